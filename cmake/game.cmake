@@ -1,0 +1,15 @@
+# The game logic: one static library over the subsystem folders.
+set(GAME_FOLDERS core hero enemies campaign army items spirits artifacts rewards)
+set(GAME_SOURCES)
+foreach(folder IN LISTS GAME_FOLDERS)
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS
+       "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  list(APPEND GAME_SOURCES ${folder_sources})
+endforeach()
+if(NOT GAME_SOURCES)
+  set(GAME_SOURCES "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+endif()
+add_library(game STATIC ${GAME_SOURCES})
+target_include_directories(game PUBLIC "${CMAKE_SOURCE_DIR}")
+target_compile_definitions(game PUBLIC GAME_DATA_DIR="${GAME_DATA_DIR}")
+target_link_libraries(game PUBLIC platform)
