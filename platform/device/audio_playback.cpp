@@ -1,0 +1,103 @@
+#include "platform/device/audio_playback.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AudioPlayback::~AudioPlayback() { StopAll(); }
+
+void AudioPlayback::SetBackend(AudioBackend* backend) {
+  if (backend_ != nullptr) {
+    for (Voice& voice : voices_) {
+      if (voice.backendVoice != 0) backend_->Stop(voice.backendVoice);
+      voice.backendVoice = 0;
+    }
+  }
+  backend_ = backend;
+  // Sounds already under way keep playing for the game; the new backend only
+  // hears sounds that start from now on.
+}
+
+const AudioMixerGroup* AudioPlayback::Route(const AudioMixerGroup* group) const {
+  if (group != nullptr || mixer_ == nullptr) return group;
+  return mixer_->DefaultGroup();
+}
+
+float AudioPlayback::GainOf(const AudioMixerGroup* group) const {
+  if (mixer_ == nullptr) return 1.0f;
+  return mixer_->GroupGain(Route(group));
+}
+
+int AudioPlayback::Start(const AudioClip& clip, const AudioMixerGroup* group, bool loop, double delaySeconds) {
+  Voice voice;
+  voice.id = nextId_++;
+  voice.clip = clip;
+  voice.group = Route(group);
+  voice.loop = loop;
+  voice.startAt = now_ + (std::isfinite(delaySeconds) && delaySeconds > 0 ? delaySeconds : 0);
+  voices_.push_back(voice);
+  if (voices_.back().startAt <= now_) Begin(voices_.back());
+  return voice.id;
+}
+
+void AudioPlayback::Begin(Voice& voice) {
+  voice.started = true;
+  voice.gain = GainOf(voice.group);
+  log_.push_back({voice.clip.name, voice.group != nullptr ? voice.group->name : "", voice.startAt, voice.loop});
+  if (backend_ != nullptr) voice.backendVoice = backend_->Start(voice.clip, voice.loop, voice.gain);
+}
+
+void AudioPlayback::End(Voice& voice) {
+  if (backend_ != nullptr && voice.backendVoice != 0) backend_->Stop(voice.backendVoice);
+  voice.backendVoice = 0;
+}
+
+void AudioPlayback::Stop(int voice) {
+  auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+  if (it == voices_.end()) return;
+  End(*it);
+  voices_.erase(it);
+}
+
+bool AudioPlayback::IsActive(int voice) const {
+  return std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+}
+
+void AudioPlayback::StopAll() {
+  for (Voice& voice : voices_) End(voice);
+  voices_.clear();
+}
+
+void AudioPlayback::Update(double realDeltaSeconds) {
+  if (std::isfinite(realDeltaSeconds) && realDeltaSeconds > 0) now_ += realDeltaSeconds;
+  for (size_t i = 0; i < voices_.size();) {
+    Voice& voice = voices_[i];
+    if (!voice.started && voice.startAt <= now_) Begin(voice);
+    if (voice.started && !voice.loop && now_ >= voice.startAt + voice.clip.length) {
+      End(voice);
+      voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (voice.started) {
+      float gain = GainOf(voice.group);
+      if (gain != voice.gain) {
+        voice.gain = gain;
+        if (backend_ != nullptr && voice.backendVoice != 0) backend_->SetGain(voice.backendVoice, gain);
+      }
+    }
+    ++i;
+  }
+}
+
+std::vector<PlaybackEntry> AudioPlayback::Playing() const {
+  std::vector<PlaybackEntry> playing;
+  for (const Voice& voice : voices_) {
+    if (voice.started) {
+      playing.push_back({voice.clip.name, voice.group != nullptr ? voice.group->name : "", voice.startAt, voice.loop});
+    }
+  }
+  return playing;
+}
+
+}  // namespace engine

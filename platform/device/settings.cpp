@@ -1,0 +1,237 @@
+#include "platform/device/settings.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/runtime/log.h"
+
+namespace engine {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const char* space = " \t\r\n";
+  size_t begin = text.find_first_not_of(space);
+  if (begin == std::string_view::npos) return {};
+  size_t end = text.find_last_not_of(space);
+  return text.substr(begin, end - begin + 1);
+}
+
+bool ParseLong(const std::string& text, long& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+  out = value;
+  return true;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+bool ParseBool(const std::string& text, bool& out) {
+  if (text == "1" || text == "true" || text == "yes" || text == "on") {
+    out = true;
+    return true;
+  }
+  if (text == "0" || text == "false" || text == "no" || text == "off") {
+    out = false;
+    return true;
+  }
+  return false;
+}
+
+const char* DefaultOf(std::string_view key) {
+  for (const Settings::Entry& entry : Settings::Defaults()) {
+    if (key == entry.key) return entry.value;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<Settings::Entry>& Settings::Defaults() {
+  static const std::vector<Entry> defaults = {
+      {kRewardedUnit, "local-rewarded", "ad unit identifier of the rewarded video"},
+      {kInterstitialUnit, "local-interstitial", "ad unit identifier of the interstitial"},
+      {kAdFill, "always", "simulated ad fill: always, never or fail_next"},
+      {kAdVideoSeconds, "5", "how long a simulated ad stays on screen, in seconds"},
+      {kStoreUrl, "https://vestiquorel.example/store", "store web page read by the version check"},
+      {kSupportMail, "support@vestiquorel.example", "support mail address"},
+      {kInfoPageUrl, "https://vestiquorel.example/", "the game's information page"},
+      {kCouponPageUrl, "https://vestiquorel.example/coupon", "the coupon notice page"},
+      {kSaveDir, "", "save folder; empty: the platform's data folder"},
+      {kSaveKey, "", "the save store's key in hex (secret)"},
+  };
+  return defaults;
+}
+
+Settings::Settings() { Reset(); }
+
+void Settings::Reset() {
+  values_.clear();
+  for (const Entry& entry : Defaults()) values_.push_back({entry.key, entry.value});
+}
+
+bool Settings::IsSecret(std::string_view key) { return key == kSaveKey; }
+
+const Settings::Value* Settings::Find(std::string_view key) const {
+  for (const Value& value : values_) {
+    if (value.key == key) return &value;
+  }
+  return nullptr;
+}
+
+Settings::Value* Settings::Find(std::string_view key) {
+  for (Value& value : values_) {
+    if (value.key == key) return &value;
+  }
+  return nullptr;
+}
+
+bool Settings::Set(std::string_view key, std::string_view value) {
+  Value* slot = Find(key);
+  if (slot == nullptr) {
+    log::Warning("settings: unknown key '" + std::string(key) + "' ignored");
+    return false;
+  }
+  slot->value = std::string(value);
+  return true;
+}
+
+bool Settings::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    log::Warning("settings: cannot read '" + path + "', keeping the defaults");
+    return false;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::string_view text = Trim(line);
+    if (text.empty() || text.front() == '#' || text.front() == ';') continue;
+    size_t equals = text.find('=');
+    std::string where = path + ":" + std::to_string(number);
+    if (equals == std::string_view::npos) {
+      log::Warning("settings: " + where + ": no '=' in the line, ignored");
+      continue;
+    }
+    std::string_view key = Trim(text.substr(0, equals));
+    std::string_view value = Trim(text.substr(equals + 1));
+    if (Find(key) == nullptr) {
+      log::Warning("settings: " + where + ": unknown key '" + std::string(key) + "' ignored");
+      continue;
+    }
+    Set(key, value);
+  }
+  return true;
+}
+
+bool Settings::ApplyCommandLine(int argc, const char* const* argv) {
+  bool ok = true;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view flag = argv[i] != nullptr ? argv[i] : "";
+    bool takesValue = flag == "--settings" || flag == "--save-dir" || flag == "--set";
+    if (!takesValue) {
+      log::Warning("settings: unknown flag '" + std::string(flag) + "' ignored");
+      ok = false;
+      continue;
+    }
+    if (i + 1 >= argc || argv[i + 1] == nullptr) {
+      log::Warning("settings: flag '" + std::string(flag) + "' needs a value");
+      ok = false;
+      continue;
+    }
+    std::string_view value = argv[++i];
+    if (flag == "--settings") {
+      ok = Load(std::string(value)) && ok;
+    } else if (flag == "--save-dir") {
+      Set(kSaveDir, value);
+    } else {
+      size_t equals = value.find('=');
+      if (equals == std::string_view::npos) {
+        log::Warning("settings: --set needs key=value");
+        ok = false;
+        continue;
+      }
+      ok = Set(Trim(value.substr(0, equals)), Trim(value.substr(equals + 1))) && ok;
+    }
+  }
+  return ok;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+  const Value* value = Find(key);
+  if (value == nullptr) {
+    log::Warning("settings: unknown key '" + std::string(key) + "', using the caller's default");
+    return std::string(fallback);
+  }
+  return value->value;
+}
+
+int Settings::GetInt(std::string_view key, int fallback) const {
+  const Value* value = Find(key);
+  if (value == nullptr) {
+    log::Warning("settings: unknown key '" + std::string(key) + "', using the caller's default");
+    return fallback;
+  }
+  long parsed = 0;
+  if (ParseLong(value->value, parsed) && parsed >= INT_MIN && parsed <= INT_MAX) {
+    return static_cast<int>(parsed);
+  }
+  const char* def = DefaultOf(key);
+  std::string shown = IsSecret(key) ? "(hidden)" : "'" + value->value + "'";
+  log::Warning("settings: " + std::string(key) + " = " + shown + " is not a whole number, using the default");
+  return def != nullptr && ParseLong(def, parsed) ? static_cast<int>(parsed) : fallback;
+}
+
+double Settings::GetDouble(std::string_view key, double fallback) const {
+  const Value* value = Find(key);
+  if (value == nullptr) {
+    log::Warning("settings: unknown key '" + std::string(key) + "', using the caller's default");
+    return fallback;
+  }
+  double parsed = 0;
+  if (ParseDouble(value->value, parsed)) return parsed;
+  const char* def = DefaultOf(key);
+  std::string shown = IsSecret(key) ? "(hidden)" : "'" + value->value + "'";
+  log::Warning("settings: " + std::string(key) + " = " + shown + " is not a number, using the default");
+  return def != nullptr && ParseDouble(def, parsed) ? parsed : fallback;
+}
+
+bool Settings::GetBool(std::string_view key, bool fallback) const {
+  const Value* value = Find(key);
+  if (value == nullptr) {
+    log::Warning("settings: unknown key '" + std::string(key) + "', using the caller's default");
+    return fallback;
+  }
+  bool parsed = false;
+  if (ParseBool(value->value, parsed)) return parsed;
+  const char* def = DefaultOf(key);
+  std::string shown = IsSecret(key) ? "(hidden)" : "'" + value->value + "'";
+  log::Warning("settings: " + std::string(key) + " = " + shown + " is not true or false, using the default");
+  return def != nullptr && ParseBool(def, parsed) ? parsed : fallback;
+}
+
+std::string Settings::SaveFolder() const {
+  std::string dir = GetString(kSaveDir);
+  if (!dir.empty()) return dir;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/vestiquorel";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/vestiquorel";
+  return "save";
+}
+
+}  // namespace engine

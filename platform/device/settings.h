@@ -1,0 +1,84 @@
+#pragma once
+// The game's settings: one `key = value` text file over compiled-in defaults,
+// then command-line flags over both.
+//
+//   Settings settings;                    // defaults only
+//   settings.Load("settings.ini");        // a missing file keeps the defaults
+//   settings.ApplyCommandLine(argc, argv);
+//   settings.GetString(Settings::kStoreUrl);
+//
+// File format: one `key = value` per line; blank lines and lines starting with
+// '#' or ';' are ignored; the value is everything after the first '=', trimmed.
+// Unknown keys, malformed lines and values of the wrong type are reported as
+// warnings and fall back to the defaults; nothing throws.
+//
+// Flags: `--settings FILE` (load FILE), `--save-dir DIR` (same as
+// `--set save.dir=DIR`), `--set key=value`. Flags apply in order.
+//
+// "save.key" holds the save store's key in hex. It is a secret: its value is
+// never written to the log, not even in warnings about it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Settings {
+ public:
+  static constexpr const char* kRewardedUnit = "ads.rewarded_unit";
+  static constexpr const char* kInterstitialUnit = "ads.interstitial_unit";
+  static constexpr const char* kAdFill = "ads.fill";
+  static constexpr const char* kAdVideoSeconds = "ads.video_seconds";
+  static constexpr const char* kStoreUrl = "store.url";
+  static constexpr const char* kSupportMail = "support.mail";
+  static constexpr const char* kInfoPageUrl = "web.info";
+  static constexpr const char* kCouponPageUrl = "web.coupon";
+  static constexpr const char* kSaveDir = "save.dir";
+  static constexpr const char* kSaveKey = "save.key";
+
+  struct Entry {
+    const char* key;
+    const char* value;
+    const char* meaning;
+  };
+  // Every known key with its compiled-in default, in a fixed order.
+  static const std::vector<Entry>& Defaults();
+
+  Settings();
+
+  // Reads `path` over the current values. Returns false (with a warning) when
+  // the file cannot be read; the current values then stay as they were.
+  bool Load(const std::string& path);
+  // Applies flags; argv[0] is the program name. Returns false when some flag
+  // was malformed or unknown (each is warned about and skipped).
+  bool ApplyCommandLine(int argc, const char* const* argv);
+
+  // Sets a known key. Unknown keys are refused with a warning.
+  bool Set(std::string_view key, std::string_view value);
+  // Back to the compiled-in defaults.
+  void Reset();
+
+  // Typed getters. An unknown key yields `fallback` with a warning; a value
+  // that does not parse as the type yields the key's default with a warning.
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  double GetDouble(std::string_view key, double fallback = 0.0) const;
+  bool GetBool(std::string_view key, bool fallback = false) const;
+
+  // The save folder: "save.dir", or when that is empty $XDG_DATA_HOME/vestiquorel,
+  // else $HOME/.local/share/vestiquorel, else ./save.
+  std::string SaveFolder() const;
+
+ private:
+  struct Value {
+    std::string key;
+    std::string value;
+  };
+  const Value* Find(std::string_view key) const;
+  Value* Find(std::string_view key);
+  static bool IsSecret(std::string_view key);
+
+  std::vector<Value> values_;
+};
+
+}  // namespace engine

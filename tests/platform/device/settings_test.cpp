@@ -1,0 +1,107 @@
+#include "platform/device/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/log.h"
+
+namespace engine {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  std::string WriteFile(const std::string& text) {
+    std::string path = dir_ + "/settings.ini";
+    std::ofstream(path) << text;
+    return path;
+  }
+  void SetUp() override {
+    dir_ = std::string(TEST_BINARY_DIR) + "/settings_test";
+    std::filesystem::create_directories(dir_);
+  }
+  std::string dir_;
+  Settings settings_;
+};
+
+TEST_F(SettingsTest, FileOverridesDefaultsAndKeepsTheRest) {
+  std::string path = WriteFile(
+      "# comment\n"
+      "; another\n"
+      "\n"
+      "  store.url =  http://127.0.0.1/page?a=b  \n"
+      "ads.video_seconds=2.5\r\n");
+  ASSERT_TRUE(settings_.Load(path));
+  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "http://127.0.0.1/page?a=b");
+  EXPECT_DOUBLE_EQ(settings_.GetDouble(Settings::kAdVideoSeconds), 2.5);
+  EXPECT_EQ(settings_.GetString(Settings::kSupportMail), "support@vestiquorel.example");
+  EXPECT_EQ(settings_.GetString(Settings::kRewardedUnit), "local-rewarded");
+}
+
+TEST_F(SettingsTest, BadLinesAndUnknownKeysAreWarnedAndSkipped) {
+  std::string path = WriteFile("no equals sign\nmystery.key = 1\nads.fill = never\n");
+  log::Capture capture;
+  ASSERT_TRUE(settings_.Load(path));
+  EXPECT_EQ(settings_.GetString(Settings::kAdFill), "never");
+  EXPECT_TRUE(capture.Contains(":1: no '='"));
+  EXPECT_TRUE(capture.Contains("unknown key 'mystery.key'"));
+}
+
+TEST_F(SettingsTest, MissingFileKeepsDefaults) {
+  log::Capture capture;
+  EXPECT_FALSE(settings_.Load(dir_ + "/absent.ini"));
+  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "https://vestiquorel.example/store");
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(SettingsTest, CommandLineAppliesInOrderOverTheFile) {
+  std::string path = WriteFile("store.url = http://from-file/\nsupport.mail = file@x\n");
+  const char* argv[] = {"game", "--settings", path.c_str(), "--save-dir", "/tmp/saves",
+                        "--set",  "store.url=http://from-flag/"};
+  EXPECT_TRUE(settings_.ApplyCommandLine(7, argv));
+  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "http://from-flag/");
+  EXPECT_EQ(settings_.GetString(Settings::kSupportMail), "file@x");
+  EXPECT_EQ(settings_.SaveFolder(), "/tmp/saves");
+}
+
+TEST_F(SettingsTest, MalformedFlagsAreSkippedNotFatal) {
+  const char* argv[] = {"game", "--bogus", "--set", "nokeyvalue", "--set", "ads.fill=never", "--save-dir"};
+  log::Capture capture;
+  EXPECT_FALSE(settings_.ApplyCommandLine(7, argv));
+  EXPECT_EQ(settings_.GetString(Settings::kAdFill), "never");
+  EXPECT_TRUE(capture.Contains("unknown flag '--bogus'"));
+  EXPECT_TRUE(capture.Contains("--set needs key=value"));
+  EXPECT_TRUE(capture.Contains("'--save-dir' needs a value"));
+}
+
+TEST_F(SettingsTest, BadTypedValuesFallBackToTheDefault) {
+  settings_.Set(Settings::kAdVideoSeconds, "soon");
+  log::Capture capture;
+  EXPECT_DOUBLE_EQ(settings_.GetDouble(Settings::kAdVideoSeconds), 5.0);
+  EXPECT_EQ(settings_.GetInt(Settings::kAdVideoSeconds), 5);
+  EXPECT_TRUE(capture.Contains("'soon'"));
+  EXPECT_EQ(settings_.GetString("no.such.key", "fallback"), "fallback");
+  EXPECT_EQ(settings_.GetInt("no.such.key", 7), 7);
+}
+
+TEST_F(SettingsTest, SaveKeyValueNeverReachesTheLog) {
+  const std::string key = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+  std::string path = WriteFile("save.key = " + key + "\n");
+  log::Capture capture;
+  ASSERT_TRUE(settings_.Load(path));
+  EXPECT_EQ(settings_.GetString(Settings::kSaveKey), key);
+  settings_.GetInt(Settings::kSaveKey);  // not a number: warned about
+  settings_.GetBool(Settings::kSaveKey);
+  EXPECT_GE(capture.Count(LogLevel::Warning), 2);
+  for (const auto& line : capture.lines) EXPECT_EQ(line.text.find("00112233"), std::string::npos) << line.text;
+}
+
+TEST_F(SettingsTest, SaveFolderDefaultsToThePlatformDataFolder) {
+  std::string folder = settings_.SaveFolder();
+  EXPECT_FALSE(folder.empty());
+  EXPECT_NE(folder.find("vestiquorel"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
