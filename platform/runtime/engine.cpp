@@ -1,0 +1,659 @@
+#include "platform/runtime/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/main_queue.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+Engine::Engine() : scheduler_(*this) {
+  previous_ = g_current;
+  g_current = this;
+}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) DestroyNow(*root);
+  objects_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (g_current == nullptr) {
+    log::Error("no engine is running");
+    std::abort();
+  }
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- frames
+
+void Engine::Step(float realDelta) {
+  if (!std::isfinite(realDelta) || realDelta < 0) {
+    log::Warning("Step: frame length must be a finite, non-negative number");
+    realDelta = 0;
+  }
+  TimeState& t = time_;
+  ++t.frameCount;
+  t.unscaledDelta = realDelta;
+  t.unscaledTime += realDelta;
+  t.delta = realDelta * t.timeScale;
+  t.time += t.delta;
+
+  RunStarts();
+  PhysicsPhase();
+  for (EngineSystem* s : systems_) s->OnInput();
+  MainQueue::Get().Drain();
+  RunStarts();
+  RunList(0);
+  for (EngineSystem* s : systems_) s->OnUpdate(t.delta);
+  scheduler_.RunFrame();
+  RunCalls();
+  RunList(2);
+  for (EngineSystem* s : systems_) s->OnRender();
+  FinishFrame();
+}
+
+void Engine::Run(float seconds, float frameDelta) {
+  if (frameDelta <= 0) frameDelta = 1.0f / 60.0f;
+  double end = time_.unscaledTime + seconds - kTimeEpsilon;
+  while (time_.unscaledTime < end) Step(frameDelta);
+}
+
+void Engine::StepFrames(int frames, float frameDelta) {
+  for (int i = 0; i < frames; ++i) Step(frameDelta);
+}
+
+void Engine::PhysicsPhase() {
+  TimeState& t = time_;
+  t.fixedAccumulator += std::min(t.delta, t.maxDelta);
+  const float frameDelta = t.delta;
+  while (t.fixedAccumulator + kTimeEpsilon >= t.fixedDelta) {
+    t.fixedAccumulator -= t.fixedDelta;
+    t.fixedTime += t.fixedDelta;
+    ++t.physicsStepCount;
+    t.inPhysicsStep = true;
+    t.delta = t.fixedDelta;
+    RunList(1);
+    for (EngineSystem* s : systems_) s->OnPhysicsStep(t.fixedDelta);
+    scheduler_.RunPhysicsStep();
+    t.delta = frameDelta;
+    t.inPhysicsStep = false;
+  }
+  if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
+}
+
+void Engine::RunStarts() {
+  while (!startQueue_.empty()) {
+    std::vector<Ref<Component>> queue;
+    queue.swap(startQueue_);
+    for (Ref<Component>& ref : queue) {
+      Component* c = ref.get();
+      if (c == nullptr) continue;
+      c->startQueued_ = false;
+      if (c->started_ || !c->activeAndEnabled_) continue;
+      c->started_ = true;
+      c->Start();
+    }
+    // Keep the buffer for the next frame: no allocation in steady state.
+    if (startQueue_.empty()) {
+      queue.clear();
+      startQueue_.swap(queue);
+    }
+  }
+}
+
+void Engine::RunList(int which) {
+  std::vector<Component*>& list = lists_[which];
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (c == nullptr) continue;
+    if (!c->started_) continue;  // Start runs first, next frame
+    switch (which) {
+      case 0: c->Update(); break;
+      case 1: c->PhysicsStep(); break;
+      default: c->LateUpdate(); break;
+    }
+  }
+  if (listHoles_[which] > 0) {
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (Component* c = list[i]) {
+        c->listIndex_[which] = static_cast<int>(out);
+        list[out++] = c;
+      }
+    }
+    list.resize(out);
+    listHoles_[which] = 0;
+  }
+}
+
+void Engine::ListAdd(Component& c) {
+  for (int k = 0; k < 3; ++k) {
+    if ((c.hookMask_ & (1u << k)) == 0 || c.listIndex_[k] >= 0) continue;
+    c.listIndex_[k] = static_cast<int>(lists_[k].size());
+    lists_[k].push_back(&c);
+  }
+}
+
+void Engine::ListRemove(Component& c) {
+  for (int k = 0; k < 3; ++k) {
+    int index = c.listIndex_[k];
+    if (index < 0) continue;
+    lists_[k][static_cast<size_t>(index)] = nullptr;
+    c.listIndex_[k] = -1;
+    ++listHoles_[k];
+  }
+}
+
+// ---------------------------------------------------------------- calls by name
+
+void Engine::Schedule(Component& c, Name name, float delay, float rate) {
+  const MethodEntry* entry = c.methods_->Find(name, MethodEntry::Kind::Method);
+  if (entry == nullptr || entry->argType != nullptr) {
+    log::Warning("no operation named '" + name.str() + "' to call on '" + c.name() + "'");
+    return;
+  }
+  if (!std::isfinite(delay) || delay < 0) delay = 0;
+  if (rate == 0 || !std::isfinite(rate)) {
+    log::Warning("repeating call '" + name.str() + "' needs a positive rate; calling it once");
+    rate = -1;
+  }
+  calls_.push_back(PendingCall{Ref<Component>(&c), name, time_.time + delay, rate, nextCallOrder_++, false});
+}
+
+void Engine::CancelCalls(Component& c, const Name* name) {
+  for (PendingCall& call : calls_) {
+    if (call.target.get() == &c && (name == nullptr || call.name == *name)) call.cancelled = true;
+  }
+}
+
+bool Engine::HasCalls(const Component& c, const Name* name) const {
+  for (const PendingCall& call : calls_) {
+    if (!call.cancelled && call.target.get() == &c && (name == nullptr || call.name == *name)) return true;
+  }
+  return false;
+}
+
+void Engine::RunCalls() {
+  const double now = time_.time + kTimeEpsilon;
+  const size_t count = calls_.size();
+  bool anyDone = false;
+  for (size_t i = 0; i < count; ++i) {
+    if (calls_[i].cancelled || calls_[i].due > now) continue;
+    Component* c = calls_[i].target.get();
+    if (c == nullptr) {
+      calls_[i].cancelled = true;
+      anyDone = true;
+      continue;
+    }
+    const Name name = calls_[i].name;
+    if (calls_[i].rate > 0) {
+      calls_[i].due += calls_[i].rate;
+    } else {
+      calls_[i].cancelled = true;
+      anyDone = true;
+    }
+    // The call may schedule more calls, so `calls_` can move under us.
+    if (!c->CallByName(name)) log::Warning("call '" + name.str() + "' found nothing on '" + c->name() + "'");
+  }
+  if (anyDone || calls_.size() > count) {
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
+                                [](const PendingCall& call) { return call.cancelled || !call.target; }),
+                 calls_.end());
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::NewObject(std::string name) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  object->id_ = nextObjectId_++;
+  object->ownerIndex_ = objects_.size();
+  GameObject& ref = *object;
+  objects_.push_back(std::move(object));
+  return ref;
+}
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  GameObject& object = NewObject(std::move(name));
+  if (parent && parent->destroyPending_) log::Warning("CreateObject: parent '" + parent->name() + "' is being destroyed");
+  object.isTemplate_ = parent ? parent->isTemplate_ : false;
+  Attach(object, parent);
+  RefreshActive(object);
+  return object;
+}
+
+GameObject& Engine::CreateTemplate(std::string name) {
+  GameObject& object = NewObject(std::move(name));
+  object.isTemplate_ = true;
+  Attach(object, nullptr);
+  return object;
+}
+
+GameObject& Engine::CopyTree(const GameObject& original, GameObject* parent, CopyMap& map) {
+  GameObject& copy = NewObject(original.name_);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.isTemplate_ = parent ? parent->isTemplate_ : false;
+  copy.transform.localPosition_ = original.transform.localPosition_;
+  copy.transform.localRotation_ = original.transform.localRotation_;
+  copy.transform.localScale_ = original.transform.localScale_;
+  Attach(copy, parent);
+  RefreshActive(copy);
+  map.objects.emplace_back(const_cast<GameObject*>(&original), &copy);
+  for (const auto& component : original.components_) {
+    if (component->copy_ == nullptr) continue;
+    Component* made = component->copy_(*component);
+    if (made == nullptr) {
+      log::Warning("a component of '" + original.name_ + "' cannot be copied");
+      continue;
+    }
+    copy.components_.emplace_back(made);
+    copy.BindComponent(*made, *component->methods_, component->copy_, component->hookMask_);
+    map.components.emplace_back(component.get(), made);
+  }
+  for (GameObject* child : original.children_) {
+    if (!child->destroyPending_) CopyTree(*child, &copy, map);
+  }
+  return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
+  Batch batch(*this);
+  CopyMap map;
+  GameObject& copy = CopyTree(original, parent, map);
+  copy.name_ = original.name_ + "(Clone)";
+  if (parent == nullptr && original.parent_ != nullptr && !original.isTemplate_) {
+    // A copy of a nested live object keeps its world place.
+    copy.transform.SetPosition(original.transform.position());
+    copy.transform.SetRotation(original.transform.rotation());
+  }
+  for (auto& [from, to] : map.components) to->OnCopied(map);
+  return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+  Batch batch(*this);
+  GameObject& copy = Instantiate(original, parent);
+  copy.transform.SetPosition(position);
+  copy.transform.SetRotation(rotation);
+  return copy;
+}
+
+void Engine::BeginBatch() { ++batchDepth_; }
+
+void Engine::EndBatch() {
+  if (batchDepth_ <= 0) {
+    log::Warning("EndBatch without BeginBatch");
+    return;
+  }
+  if (--batchDepth_ > 0) return;
+  while (!batchPending_.empty()) {
+    std::vector<Ref<Component>> pending;
+    pending.swap(batchPending_);
+    for (Ref<Component>& ref : pending) {
+      Component* c = ref.get();
+      if (c == nullptr || !c->pendingActivation_) continue;
+      c->pendingActivation_ = false;
+      if (c->object_->activeInHierarchy_) ActivateComponent(*c);
+    }
+  }
+}
+
+void Engine::Attach(GameObject& object, GameObject* parent) {
+  object.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(&object);
+}
+
+void Engine::Detach(GameObject& object) {
+  auto& list = object.parent_ ? object.parent_->children_ : roots_;
+  list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+  object.parent_ = nullptr;
+}
+
+void Engine::RefreshActive(GameObject& object) {
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  const bool active = object.activeSelf_ && !object.isTemplate_ && parentActive;
+  if (active == object.activeInHierarchy_) return;
+  object.activeInHierarchy_ = active;
+  auto& components = object.components_;
+  if (active) {
+    for (size_t i = 0; i < components.size() && object.activeInHierarchy_; ++i) {
+      if (!components[i]->pendingActivation_) ActivateComponent(*components[i]);
+    }
+  } else {
+    for (size_t i = 0; i < components.size() && !object.activeInHierarchy_; ++i) {
+      scheduler_.StopAll(*components[i]);
+      DeactivateComponent(*components[i]);
+    }
+  }
+  std::vector<GameObject*> children = object.children_;
+  for (GameObject* child : children) {
+    if (child->parent_ == &object) RefreshActive(*child);
+  }
+}
+
+void Engine::ActivateNew(Component& c) {
+  if (c.object_->isTemplate_) return;  // templates never run hooks
+  if (batchDepth_ > 0) {
+    c.pendingActivation_ = true;
+    batchPending_.emplace_back(&c);
+    return;
+  }
+  if (c.object_->activeInHierarchy_) ActivateComponent(c);
+}
+
+void Engine::ActivateComponent(Component& c) {
+  if (c.destroyPending_ || c.object_->isTemplate_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.OnCreate();
+  }
+  if (!c.enabled_ || c.activeAndEnabled_ || !c.object_->activeInHierarchy_ || c.destroyPending_) return;
+  c.activeAndEnabled_ = true;
+  ListAdd(c);
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.emplace_back(&c);
+  }
+  c.OnEnable();
+}
+
+void Engine::DeactivateComponent(Component& c) {
+  if (!c.activeAndEnabled_) return;
+  c.activeAndEnabled_ = false;
+  ListRemove(c);
+  c.OnDisable();
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+  if (object == nullptr) return;
+  if (delay > 0 && std::isfinite(delay)) {
+    timedDestroys_.push_back({Ref<GameObject>(object), time_.time + delay});
+    return;
+  }
+  if (object->destroyPending_) return;
+  object->destroyPending_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (component == nullptr || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  componentDestroyQueue_.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (object == nullptr) return;
+  if (object->parent_ != nullptr) {
+    log::Warning("DontDestroyOnLoad: '" + object->name() + "' is moved to the top of the hierarchy");
+    object->transform.SetParent(nullptr, true);
+  }
+  object->persistent_ = true;
+}
+
+void Engine::DestroyTree(GameObject& object, std::vector<GameObject*>& order) {
+  order.push_back(&object);
+  for (GameObject* child : object.children_) DestroyTree(*child, order);
+}
+
+void Engine::DestroyNow(GameObject& object) {
+  if (!object.life_.alive()) return;
+  std::vector<GameObject*> order;
+  DestroyTree(object, order);
+  for (GameObject* o : order) o->destroyPending_ = true;
+  for (GameObject* o : order) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      scheduler_.StopAll(*o->components_[i]);
+      DeactivateComponent(*o->components_[i]);
+    }
+    o->activeInHierarchy_ = false;
+  }
+  for (GameObject* o : order) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.created_ && !c.destroyed_) {
+        c.destroyed_ = true;
+        c.OnDestroy();
+      }
+    }
+  }
+  Detach(object);
+  for (GameObject* o : order) {
+    for (auto& c : o->components_) {
+      scheduler_.StopAll(*c);
+      CancelCalls(*c, nullptr);
+      ListRemove(*c);
+      c->destroyPending_ = true;
+      c->life_.Kill();
+    }
+    o->life_.Kill();
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it) FreeObject(**it);
+}
+
+void Engine::FreeObject(GameObject& object) {
+  size_t index = object.ownerIndex_;
+  if (index >= objects_.size() || objects_[index].get() != &object) return;
+  if (index + 1 != objects_.size()) {
+    std::swap(objects_[index], objects_.back());
+    objects_[index]->ownerIndex_ = index;
+  }
+  objects_.pop_back();
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  GameObject& o = *c.object_;
+  scheduler_.StopAll(c);
+  DeactivateComponent(c);
+  if (c.created_ && !c.destroyed_) {
+    c.destroyed_ = true;
+    c.OnDestroy();
+  }
+  scheduler_.StopAll(c);
+  CancelCalls(c, nullptr);
+  ListRemove(c);
+  c.life_.Kill();
+  auto& list = o.components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == &c) {
+      list.erase(it);
+      break;
+    }
+  }
+}
+
+void Engine::FinishFrame() {
+  if (!timedDestroys_.empty()) {
+    const double now = time_.time + kTimeEpsilon;
+    std::vector<TimedDestroy> due;
+    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
+      if (!it->object || it->due <= now) {
+        if (it->object) due.push_back(*it);
+        it = timedDestroys_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (TimedDestroy& d : due) Destroy(d.object.get());
+  }
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(componentDestroyQueue_);
+    for (Ref<Component>& ref : components) {
+      if (Component* c = ref.get()) DestroyComponentNow(*c);
+    }
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(destroyQueue_);
+    for (Ref<GameObject>& ref : objects) {
+      if (GameObject* o = ref.get()) DestroyNow(*o);
+    }
+  }
+  if (pendingAsync_) {
+    if (pendingAsync_->progress < 0.9f) {
+      pendingAsync_->progress = 0.9f;
+    } else {
+      std::shared_ptr<AsyncLoad> load = std::move(pendingAsync_);
+      SwitchScene(load->buildIndex);
+      load->progress = 1.0f;
+      load->isDone = true;
+    }
+  }
+  if (pendingScene_ >= 0) {
+    int index = pendingScene_;
+    pendingScene_ = -1;
+    SwitchScene(index);
+  }
+}
+
+// ---------------------------------------------------------------- lookup
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (o.isTemplate_ || !o.life_.alive()) return;
+    fn(o);
+    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+  };
+  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
+  std::vector<Ref<Component>> all;
+  ForEachObject([&](GameObject& o) {
+    for (auto& c : o.components_) all.emplace_back(c.get());
+  });
+  for (Ref<Component>& ref : all) {
+    if (Component* c = ref.get()) fn(*c);
+  }
+}
+
+GameObject* Engine::FindObject(std::string_view name) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& o) {
+    if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  ForEachObject([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+GameObject* Engine::FindObjectWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& o) {
+    if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
+  });
+  return found;
+}
+
+// ---------------------------------------------------------------- systems and scenes
+
+void Engine::AddSystem(EngineSystem* system) {
+  if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void Engine::RemoveSystem(EngineSystem* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder build) {
+  for (SceneEntry& entry : scenes_) {
+    if (entry.index == buildIndex) {
+      entry.name = std::move(name);
+      entry.build = std::move(build);
+      return;
+    }
+  }
+  scenes_.push_back({buildIndex, std::move(name), std::move(build)});
+}
+
+void Engine::LoadScene(int buildIndex) { pendingScene_ = buildIndex; }
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
+  auto load = std::make_shared<AsyncLoad>();
+  load->buildIndex = buildIndex;
+  pendingAsync_ = load;
+  return load;
+}
+
+const std::string& Engine::activeSceneName() const {
+  static const std::string none;
+  for (const SceneEntry& entry : scenes_) {
+    if (entry.index == activeScene_) return entry.name;
+  }
+  return none;
+}
+
+void Engine::LoadSceneNow(int buildIndex) { SwitchScene(buildIndex); }
+
+void Engine::SwitchScene(int buildIndex) {
+  const SceneEntry* entry = nullptr;
+  for (const SceneEntry& e : scenes_) {
+    if (e.index == buildIndex) entry = &e;
+  }
+  if (entry == nullptr) {
+    log::Warning("no scene with build index " + std::to_string(buildIndex));
+    return;
+  }
+  for (EngineSystem* s : systems_) s->OnSceneUnloading(activeScene_);
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) {
+    if (!root->persistent_) DestroyNow(*root);
+  }
+  activeScene_ = buildIndex;
+  SceneBuilder build = entry->build;
+  {
+    Batch batch(*this);
+    if (build) build(*this);
+  }
+  for (EngineSystem* s : systems_) s->OnSceneLoaded(buildIndex);
+  if (onSceneLoaded) onSceneLoaded(buildIndex);
+}
+
+// ---------------------------------------------------------------- application
+
+void Engine::SetApplicationPaused(bool paused) {
+  ForEachComponent([paused](Component& c) {
+    if (c.isActiveAndEnabled()) c.OnAppPause(paused);
+  });
+}
+
+void Engine::Quit() {
+  ForEachComponent([](Component& c) {
+    if (c.isActiveAndEnabled()) c.OnAppQuit();
+  });
+  quitRequested_ = true;
+}
+
+std::string ShortTypeName(std::string_view pretty) {
+  size_t at = pretty.find("T = ");
+  if (at == std::string_view::npos) return "Object";
+  std::string_view name = pretty.substr(at + 4);
+  size_t end = name.find_first_of(";]");
+  name = name.substr(0, end);
+  size_t depth = 0, cut = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '<') ++depth;
+    if (name[i] == '>' && depth > 0) --depth;
+    if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') cut = i + 2;
+  }
+  return std::string(name.substr(cut));
+}
+
+}  // namespace engine

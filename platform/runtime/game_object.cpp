@@ -1,0 +1,206 @@
+#include "platform/runtime/game_object.h"
+
+#include <algorithm>
+
+#include "platform/runtime/engine.h"
+#include "platform/runtime/log.h"
+
+namespace engine {
+
+// ---- Transform ----
+
+Vec3 Transform::position() const {
+  const GameObject* p = owner_.parent_;
+  return p ? p->transform.TransformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+  const GameObject* p = owner_.parent_;
+  return p ? p->transform.rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  const GameObject* p = owner_.parent_;
+  return p ? Vec3::Scale(p->transform.lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return position() + rotation() * Vec3::Scale(lossyScale(), local);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Vec3 s = lossyScale();
+  Vec3 v = rotation().Inverse() * (world - position());
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const GameObject* p = owner_.parent_;
+  localPosition_ = p ? p->transform.InverseTransformPoint(world) : world;
+}
+
+void Transform::SetRotation(Quat world) {
+  const GameObject* p = owner_.parent_;
+  localRotation_ = (p ? p->transform.rotation().Inverse() * world : world).Normalized();
+}
+
+void Transform::LookAt(Vec3 target, Vec3 up) {
+  Vec3 dir = target - position();
+  if (dir.SqrLength() < 1e-12f) return;
+  SetRotation(Quat::LookRotation(dir, up));
+}
+
+void Transform::Rotate(Vec3 axis, float degrees, bool worldSpace) {
+  Quat turn = Quat::AngleAxis(degrees, axis);
+  if (worldSpace) {
+    SetRotation(turn * rotation());
+  } else {
+    SetLocalRotation(localRotation_ * turn);
+  }
+}
+
+Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform : nullptr; }
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+  GameObject* newParent = parent ? &parent->owner_ : nullptr;
+  if (newParent == owner_.parent_) return;
+  for (GameObject* p = newParent; p; p = p->parent_) {
+    if (p == &owner_) {
+      log::Warning("SetParent: '" + owner_.name() + "' cannot become a child of its own descendant");
+      return;
+    }
+  }
+  Vec3 worldPos = position();
+  Quat worldRot = rotation();
+  Engine& engine = owner_.engine_;
+  engine.Detach(owner_);
+  engine.Attach(owner_, newParent);
+  if (keepWorld) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+  }
+  engine.RefreshActive(owner_);
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_.children_.size()); }
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) {
+    log::Warning("GetChild: index " + std::to_string(index) + " out of range on '" + owner_.name() + "'");
+    return nullptr;
+  }
+  return &owner_.children_[static_cast<size_t>(index)]->transform;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (GameObject* child : at->owner_.children_) {
+      if (child->name() == part && !child->destroyPending_) {
+        next = &child->transform;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<Transform*>(at);
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = owner_.parent_ ? owner_.parent_->children_ : owner_.engine_.roots_;
+  auto it = std::find(list.begin(), list.end(), &owner_);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& list = owner_.parent_ ? owner_.parent_->children_ : owner_.engine_.roots_;
+  auto it = std::find(list.begin(), list.end(), &owner_);
+  if (it == list.end()) return;
+  list.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, &owner_);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::root() const {
+  const GameObject* o = &owner_;
+  while (o->parent_) o = o->parent_;
+  return const_cast<Transform*>(&o->transform);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const GameObject* o = &owner_; o; o = o->parent_) {
+    if (o == &other.owner_) return true;
+  }
+  return false;
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(Engine& engine, std::string name) : transform(*this), engine_(engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    log::Warning("layer " + std::to_string(layer) + " out of range 0..31 on '" + name_ + "'");
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (!destroyPending_) engine_.RefreshActive(*this);
+}
+
+void GameObject::BindComponent(Component& c, const MethodTable& table, Component* (*copy)(const Component&),
+                               uint8_t hooks) {
+  c.object_ = this;
+  c.methods_ = &table;
+  c.copy_ = copy;
+  c.hookMask_ = hooks;
+  engine_.ActivateNew(c);
+}
+
+bool GameObject::Send(Name name, MethodArg arg) {
+  if (!activeInHierarchy_) return false;
+  bool answered = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    const MethodEntry* entry = c.methods_->Find(name, MethodEntry::Kind::Method);
+    if (entry == nullptr) continue;
+    if (entry->invoke(c, *entry, arg, nullptr)) {
+      answered = true;
+    } else {
+      log::Warning("message '" + name.str() + "' to '" + name_ + "': value of the wrong type");
+    }
+    if (!life_.alive()) break;
+  }
+  return answered;
+}
+
+bool GameObject::Broadcast(Name name, MethodArg arg) {
+  if (!activeInHierarchy_) return false;
+  bool answered = Send(name, arg);
+  std::vector<GameObject*> kids = children_;
+  for (GameObject* child : kids) answered = child->Broadcast(name, arg) || answered;
+  return answered;
+}
+
+bool GameObject::Upwards(Name name, MethodArg arg) {
+  bool answered = false;
+  for (GameObject* o = this; o; o = o->parent_) answered = o->Send(name, arg) || answered;
+  return answered;
+}
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#pragma once
+// Scene objects: a name, a tag, a layer, an own active flag, a place in the
+// hierarchy, a transform and an ordered list of components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+#include "platform/runtime/methods.h"
+#include "platform/runtime/name.h"
+#include "platform/runtime/ref.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+// Position, rotation and scale of an object relative to its parent, with the
+// world values derived through the parent chain.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  void SetPosition(Vec3 world);
+  void SetRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+
+  Vec3 forward() const { return rotation() * Vec3::Forward(); }
+  Vec3 up() const { return rotation() * Vec3::Up(); }
+  Vec3 right() const { return rotation() * Vec3::Right(); }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  // Turns so that forward points at `target` (world position).
+  void LookAt(Vec3 target, Vec3 up = Vec3::Up());
+  // Rotates by `degrees` about `axis`, in world space or in local space.
+  void Rotate(Vec3 axis, float degrees, bool worldSpace = false);
+  void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+  // ---- hierarchy ----
+  Transform* parent() const;
+  // Re-parents; keeps world position and rotation when `keepWorld` holds.
+  void SetParent(Transform* parent, bool keepWorld = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  // A child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  Transform* root() const;
+  bool IsChildOf(const Transform& other) const;
+
+ private:
+  friend class Engine;
+  GameObject& owner_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+class GameObject {
+ public:
+  GameObject(Engine& engine, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Switching on runs OnEnable below it (OnCreate first where it never ran);
+  // switching off runs OnDisable and stops the routines of every component
+  // that was active below it.
+  void SetActive(bool active);
+
+  // A template (prefab) is never active; it exists to be copied.
+  bool isTemplate() const { return isTemplate_; }
+  bool destroyPending() const { return destroyPending_; }
+  bool persistent() const { return persistent_; }
+
+  Transform transform;
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    }
+    return out;
+  }
+  // This object, then its ancestors.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+      if (!includeInactive && !o->activeInHierarchy_) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  // This object, then its descendants in hierarchy order.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (GameObject* child : children_) {
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(includeInactive, out);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // ---- named messages ----
+  // Delivered at once to every component of this object that registered a
+  // method of that name (enabled or not), unless the object is inactive in the
+  // hierarchy. Returns whether anyone answered.
+  bool SendMessage(Name name) { return Send(name, {}); }
+  template <class A>
+  bool SendMessage(Name name, const A& value) {
+    return Send(name, MethodArg{ArgTypeOf<std::decay_t<A>>(), &value});
+  }
+  // To this object and every active object below it.
+  bool BroadcastMessage(Name name) { return Broadcast(name, {}); }
+  template <class A>
+  bool BroadcastMessage(Name name, const A& value) {
+    return Broadcast(name, MethodArg{ArgTypeOf<std::decay_t<A>>(), &value});
+  }
+  // To this object and each of its ancestors.
+  bool SendMessageUpwards(Name name) { return Upwards(name, {}); }
+  template <class A>
+  bool SendMessageUpwards(Name name, const A& value) {
+    return Upwards(name, MethodArg{ArgTypeOf<std::decay_t<A>>(), &value});
+  }
+  bool Send(Name name, MethodArg arg);
+  bool Broadcast(Name name, MethodArg arg);
+  bool Upwards(Name name, MethodArg arg);
+
+  Engine& engine() const { return engine_; }
+  LifeToken* life_token() const { return life_.token(); }
+  // Unique for the engine's lifetime.
+  uint64_t id() const { return id_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+
+  template <class T>
+  void CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    }
+    for (GameObject* child : children_) child->CollectInChildren<T>(includeInactive, out);
+  }
+  void BindComponent(Component& c, const MethodTable& table, Component* (*copy)(const Component&),
+                     uint8_t hooks);
+
+  LifeOwner life_;
+  Engine& engine_;
+  uint64_t id_ = 0;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool isTemplate_ = false;
+  bool destroyPending_ = false;
+  bool persistent_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  size_t ownerIndex_ = 0;  // slot in the engine's object list
+};
+
+namespace detail {
+template <class T>
+Component* CopyComponent(const Component& original) {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return new T(static_cast<const T&>(original));
+  } else {
+    return nullptr;
+  }
+}
+}  // namespace detail
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T& component = *owned;
+  uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>) hooks |= kHookPhysics;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLate;
+  components_.push_back(std::move(owned));
+  BindComponent(component, MethodTableOf<T>(), &detail::CopyComponent<T>, hooks);
+  return component;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+}  // namespace engine

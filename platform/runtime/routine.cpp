@@ -1,0 +1,248 @@
+#include "platform/runtime/routine.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/routine_scheduler.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    log::Error(std::string("routine ended by an exception: ") + e.what());
+  } catch (...) {
+    log::Error("routine ended by an unknown exception");
+  }
+}
+
+namespace {
+RoutineSlot& SlotOf(Routine::Handle h) { return *h.promise().slot; }
+}  // namespace
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+  RoutineSlot& s = SlotOf(h);
+  s.scheduler->SetWait(s, WaitKind::Scaled, s.scheduler->engine().time().time + seconds);
+}
+
+void WaitRealtime::await_suspend(Routine::Handle h) const {
+  RoutineSlot& s = SlotOf(h);
+  s.scheduler->SetWait(s, WaitKind::Real, s.scheduler->engine().time().unscaledTime + seconds);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+  RoutineSlot& s = SlotOf(h);
+  s.scheduler->SetWait(s, WaitKind::Frame);
+}
+
+void NextPhysicsStep::await_suspend(Routine::Handle h) const {
+  RoutineSlot& s = SlotOf(h);
+  s.scheduler->SetWait(s, WaitKind::PhysicsStep);
+}
+
+namespace detail {
+
+void SetPredicateWait(Routine::Handle h, bool (*test)(void*), void* data) {
+  RoutineSlot& s = SlotOf(h);
+  s.scheduler->SetWait(s, WaitKind::Predicate);
+  s.test = test;
+  s.testData = data;
+}
+
+void SetRoutineWait(Routine::Handle h, RoutineHandle target) {
+  RoutineSlot& s = SlotOf(h);
+  s.scheduler->SetWait(s, WaitKind::Routine);
+  s.awaitedId = target.id();
+  if (target.slot() && target.slot()->id == target.id() && target.slot()->waiter == nullptr) {
+    target.slot()->waiter = &s;
+    target.slot()->waiterId = s.id;
+  }
+}
+
+bool RoutineRunning(RoutineHandle target) {
+  return target.slot() != nullptr && target.valid() && target.slot()->id == target.id();
+}
+
+}  // namespace detail
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+  RoutineSlot& s = SlotOf(parent);
+  RoutineHandle started = s.scheduler->Start(*s.owner, std::move(child));
+  if (!s.scheduler->IsRunning(started)) return false;  // ended at once: go on
+  detail::SetRoutineWait(parent, started);
+  return true;
+}
+
+// ---- scheduler ----
+
+RoutineScheduler::~RoutineScheduler() {
+  for (RoutineSlot* slot : active_) {
+    if (slot->id != 0 && slot->handle) slot->handle.destroy();
+    slot->id = 0;
+  }
+}
+
+RoutineSlot* RoutineScheduler::Acquire() {
+  if (free_.empty()) {
+    constexpr int kChunk = 256;
+    chunks_.push_back(std::make_unique<RoutineSlot[]>(kChunk));
+    RoutineSlot* chunk = chunks_.back().get();
+    for (int i = kChunk - 1; i >= 0; --i) free_.push_back(&chunk[i]);
+  }
+  RoutineSlot* slot = free_.back();
+  free_.pop_back();
+  *slot = RoutineSlot{};
+  slot->scheduler = this;
+  return slot;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, Name name) {
+  if (!routine.valid()) return {};
+  if (owner.destroyPending_ || owner.object_ == nullptr || !owner.gameObject().activeInHierarchy() ||
+      engine_.tearingDown_) {
+    log::Warning("routine not started: '" + (owner.object_ ? owner.name() : std::string("?")) +
+                 "' is inactive or destroyed");
+    return {};
+  }
+  RoutineSlot* slot = Acquire();
+  slot->handle = routine.Release();
+  slot->handle.promise().slot = slot;
+  slot->owner = &owner;
+  slot->id = nextId_++;
+  slot->name = name;
+  owner.routines_.push_back(slot);
+  active_.push_back(slot);
+  RoutineHandle handle(slot, slot->id);
+  Resume(*slot);
+  return handle;
+}
+
+void RoutineScheduler::Resume(RoutineSlot& slot) {
+  RoutineSlot* previous = current_;
+  current_ = &slot;
+  slot.running = true;
+  slot.wait = WaitKind::None;
+  slot.handle.resume();
+  slot.running = false;
+  current_ = previous;
+  if (slot.handle.done() || slot.stopRequested) Finish(slot);
+}
+
+void RoutineScheduler::Finish(RoutineSlot& slot) {
+  if (slot.id == 0) return;
+  uint64_t id = slot.id;
+  Routine::Handle handle = slot.handle;
+  RoutineSlot* waiter = slot.waiter;
+  uint64_t waiterId = slot.waiterId;
+  if (Component* owner = slot.owner) {
+    auto& list = owner->routines_;
+    list.erase(std::remove(list.begin(), list.end(), &slot), list.end());
+  }
+  slot.id = 0;
+  slot.handle = {};
+  slot.owner = nullptr;
+  ++holes_;
+  if (handle) handle.destroy();
+  if (waiter && waiter->id == waiterId && waiter->wait == WaitKind::Routine && waiter->awaitedId == id &&
+      !waiter->running) {
+    Resume(*waiter);
+  }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  RoutineSlot* slot = handle.slot();
+  if (!slot || !handle.valid() || slot->id != handle.id()) return;
+  if (slot->running) {
+    slot->stopRequested = true;
+  } else {
+    Finish(*slot);
+  }
+}
+
+void RoutineScheduler::StopAll(Component& owner) {
+  std::vector<RoutineSlot*> list = owner.routines_;
+  for (RoutineSlot* slot : list) Stop(RoutineHandle(slot, slot->id));
+}
+
+void RoutineScheduler::StopNamed(Component& owner, Name name) {
+  std::vector<RoutineSlot*> list = owner.routines_;
+  for (RoutineSlot* slot : list) {
+    if (slot->name == name) Stop(RoutineHandle(slot, slot->id));
+  }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return detail::RoutineRunning(handle); }
+
+void RoutineScheduler::SetWait(RoutineSlot& slot, WaitKind kind, double until) {
+  const TimeState& t = engine_.time();
+  slot.wait = kind;
+  slot.until = until;
+  slot.suspendFrame = t.frameCount;
+  slot.suspendStep = t.physicsStepCount;
+  slot.test = nullptr;
+  slot.testData = nullptr;
+}
+
+bool RoutineScheduler::Due(const RoutineSlot& slot) const {
+  const TimeState& t = engine_.time();
+  if (t.frameCount <= slot.suspendFrame) return false;
+  constexpr double kEpsilon = 1e-6;
+  switch (slot.wait) {
+    case WaitKind::Frame: return true;
+    case WaitKind::Scaled: return t.time + kEpsilon >= slot.until;
+    case WaitKind::Real: return t.unscaledTime + kEpsilon >= slot.until;
+    case WaitKind::Predicate: return slot.test(slot.testData);
+    case WaitKind::Routine: {
+      for (RoutineSlot* other : active_) {
+        if (other->id == slot.awaitedId) return false;
+      }
+      return true;
+    }
+    case WaitKind::None:
+    case WaitKind::PhysicsStep: return false;
+  }
+  return false;
+}
+
+void RoutineScheduler::RunFrame() {
+  size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineSlot* slot = active_[i];
+    if (slot->id != 0 && !slot->running && Due(*slot)) Resume(*slot);
+  }
+  if (current_ == nullptr) Compact();
+}
+
+void RoutineScheduler::RunPhysicsStep() {
+  const int64_t step = engine_.time().physicsStepCount;
+  size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineSlot* slot = active_[i];
+    if (slot->id != 0 && !slot->running && slot->wait == WaitKind::PhysicsStep && step > slot->suspendStep) {
+      Resume(*slot);
+    }
+  }
+  if (current_ == nullptr) Compact();
+}
+
+void RoutineScheduler::Compact() {
+  if (holes_ == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < active_.size(); ++i) {
+    RoutineSlot* slot = active_[i];
+    if (slot->id != 0) {
+      active_[out++] = slot;
+    } else {
+      free_.push_back(slot);
+    }
+  }
+  active_.resize(out);
+  holes_ = 0;
+}
+
+}  // namespace engine
