@@ -1,0 +1,487 @@
+#include "platform/store/encrypted_store.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/runtime/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS kv ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('text', 'int', 'bool')),"
+    " value NOT NULL"
+    ") WITHOUT ROWID";
+// SQLCipher 3.4 is SQLite 3.15: no UPSERT.
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kErase = "DELETE FROM kv WHERE key = ?1";
+constexpr const char* kLoad = "SELECT key, kind, value FROM kv";
+// Automatic checkpoints only as a backstop for a long stay in one scene
+// (about 8 MB of log); Checkpoint() at scene loads and quit does the work.
+constexpr const char* kWalAutoCheckpointPages = "8192";
+
+struct Failure {
+  StoreStatus status;
+  std::string message;
+};
+
+EncryptedStore::OpenResult Fail(StoreStatus status, std::string message) {
+  log::Warning("save store: " + std::string(ToString(status)) + ": " + message);
+  return {status, std::move(message), nullptr};
+}
+
+// Maps an SQLite error met while opening to what the title can tell the player.
+Failure FromSqlite(sqlite3* db, int rc, const char* doing) {
+  std::string message = std::string(doing) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return {StoreStatus::WrongKeyOrCorrupt, message};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return {StoreStatus::IoError, message + " (the save is in use by another running game)"};
+    default:
+      return {StoreStatus::IoError, message};
+  }
+}
+
+// Writes every byte, retrying short writes.
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  while (size > 0) {
+    ssize_t written = ::write(fd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Makes a rename or a new file in `folder` survive a power cut.
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+enum class KeyFile { Ok, Missing, Damaged, Unreadable };
+
+KeyFile ReadKeyFile(const std::string& path, StoreKey& key) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return errno == ENOENT ? KeyFile::Missing : KeyFile::Unreadable;
+  std::uint8_t buffer[sizeof(StoreKey) + 1];
+  std::size_t size = 0;
+  while (size < sizeof(buffer)) {
+    ssize_t got = ::read(fd, buffer + size, sizeof(buffer) - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return KeyFile::Unreadable;
+    }
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  KeyFile result = KeyFile::Damaged;
+  if (size == key.size()) {
+    std::memcpy(key.data(), buffer, key.size());
+    result = KeyFile::Ok;
+  }
+  explicit_bzero(buffer, sizeof(buffer));
+  return result;
+}
+
+// A new random key in a new owner-only file; fails rather than replace one.
+bool CreateKeyFile(const std::string& path, const std::string& folder, StoreKey& key) {
+  if (::getrandom(key.data(), key.size(), 0) != static_cast<ssize_t>(key.size())) return false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, key.data(), key.size()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    int saved = errno;
+    ::unlink(path.c_str());
+    errno = saved;
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// True when the loaded library is SQLCipher: plain SQLite answers nothing.
+bool HasCipher(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA cipher_version", -1, &statement, nullptr) != SQLITE_OK) return false;
+  bool has = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr &&
+             sqlite3_column_text(statement, 0)[0] != '\0';
+  sqlite3_finalize(statement);
+  return has;
+}
+
+// Gives the connection the raw key (no passphrase derivation).
+int ApplyKey(sqlite3* db, const StoreKey& key) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  char sql[] = "PRAGMA key = \"x'0000000000000000000000000000000000000000000000000000000000000000'\"";
+  char* digits = std::strchr(sql, '\'') + 1;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    digits[2 * i] = kHex[key[i] >> 4];
+    digits[2 * i + 1] = kHex[key[i] & 0xf];
+  }
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  explicit_bzero(sql, sizeof(sql));
+  return rc;
+}
+
+// Runs a statement that returns one text row (journal_mode) and gives it back.
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    out = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    rc = SQLITE_OK;
+  } else if (rc == SQLITE_DONE) {
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(statement);
+  return rc;
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+// Moves `path` (with its -wal and -shm companions) to `target`. Returns false
+// only when the main file existed and could not be moved.
+bool MoveAside(const std::string& path, const std::string& target) {
+  if (!Exists(path)) return true;
+  if (::rename(path.c_str(), target.c_str()) != 0) return false;
+  for (const char* companion : {"-wal", "-shm"}) {
+    std::string from = path + companion;
+    if (Exists(from)) ::rename(from.c_str(), (target + companion).c_str());
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<StoreKey> ParseStoreKey(std::string_view hex) {
+  if (hex.size() != 2 * sizeof(StoreKey)) return std::nullopt;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  StoreKey key{};
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    int high = nibble(hex[2 * i]);
+    int low = nibble(hex[2 * i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    key[i] = static_cast<std::uint8_t>(high << 4 | low);
+  }
+  return key;
+}
+
+std::string DefaultSaveFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/vestiquorel";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/vestiquorel";
+  return "save";
+}
+
+const char* ToString(StoreStatus status) {
+  switch (status) {
+    case StoreStatus::Ok: return "ok";
+    case StoreStatus::KeyUnavailable: return "key unavailable";
+    case StoreStatus::WrongKeyOrCorrupt: return "wrong key or corrupt save";
+    case StoreStatus::NoCipher: return "no encryption in the SQLite library";
+    case StoreStatus::IoError: return "i/o error";
+  }
+  return "?";
+}
+
+EncryptedStore::OpenResult EncryptedStore::Open(const StoreOptions& options) {
+  if (options.folder.empty()) return Fail(StoreStatus::IoError, "no save folder given");
+  std::error_code error;
+  fs::create_directories(options.folder, error);
+  if (error) return Fail(StoreStatus::IoError, "cannot create the save folder " + options.folder + ": " + error.message());
+
+  const std::string path = options.folder + "/" + options.fileName;
+  const std::string keyPath = options.folder + "/" + options.keyFileName;
+  struct stat saveInfo;
+  const bool saveExists = ::lstat(path.c_str(), &saveInfo) == 0;
+  // A new save is never empty (see below), and SQLite would take an empty file
+  // for a new database and start over on top of it.
+  if (saveExists && saveInfo.st_size == 0) return Fail(StoreStatus::WrongKeyOrCorrupt, "the save " + path + " is empty");
+
+  StoreKey key{};
+  if (options.key) {
+    key = *options.key;
+  } else {
+    KeyFile found = ReadKeyFile(keyPath, key);
+    if (found != KeyFile::Ok && saveExists) {
+      return Fail(StoreStatus::KeyUnavailable,
+                  "the key file " + keyPath + (found == KeyFile::Missing ? " is missing" : " is damaged or unreadable"));
+    }
+    if (found == KeyFile::Unreadable) return Fail(StoreStatus::IoError, "cannot read the key file " + keyPath);
+    // No save yet: a damaged key file is what a first run stopped mid-write leaves.
+    if (found == KeyFile::Damaged) ::unlink(keyPath.c_str());
+    if (found != KeyFile::Ok && !CreateKeyFile(keyPath, options.folder, key)) {
+      return Fail(StoreStatus::IoError, "cannot create the key file " + keyPath + ": " + std::strerror(errno));
+    }
+  }
+
+  if (!saveExists) {
+    // Built under another name and renamed into place, so that a crash during
+    // the first run never leaves an empty or half-made file under the save's name.
+    const std::string fresh = path + ".new";
+    for (const std::string& stale : {fresh, fresh + "-wal", fresh + "-shm", path + "-wal", path + "-shm"}) {
+      ::unlink(stale.c_str());
+    }
+    OpenResult made = OpenFile(fresh, &key);
+    if (made.status != StoreStatus::Ok) {
+      explicit_bzero(key.data(), key.size());
+      return made;
+    }
+    made.store->Close();
+    if (::rename(fresh.c_str(), path.c_str()) != 0) {
+      explicit_bzero(key.data(), key.size());
+      return Fail(StoreStatus::IoError, "cannot create the save " + path + ": " + std::strerror(errno));
+    }
+    SyncFolder(options.folder);
+  }
+
+  OpenResult opened = OpenFile(path, &key);
+  explicit_bzero(key.data(), key.size());
+  return opened;
+}
+
+EncryptedStore::OpenResult EncryptedStore::SetAsideAndStartFresh(const StoreOptions& options, std::string* movedTo) {
+  const std::string path = options.folder + "/" + options.fileName;
+  const std::string keyPath = options.folder + "/" + options.keyFileName;
+  std::string suffix = ".bad-" + UtcStamp();
+  for (int n = 2; Exists(path + suffix) || Exists(keyPath + suffix); ++n) suffix = ".bad-" + UtcStamp() + "-" + std::to_string(n);
+
+  if (!MoveAside(path, path + suffix)) {
+    return Fail(StoreStatus::IoError, "cannot move the save " + path + " aside: " + std::strerror(errno));
+  }
+  // The save and the key it was written with stay together.
+  if (!options.key && Exists(keyPath) && ::rename(keyPath.c_str(), (keyPath + suffix).c_str()) != 0) {
+    return Fail(StoreStatus::IoError, "cannot move the key file " + keyPath + " aside: " + std::strerror(errno));
+  }
+  SyncFolder(options.folder);
+  log::Warning("save store: the unreadable save was moved to " + path + suffix + "; starting a new one");
+  if (movedTo != nullptr) *movedTo = path + suffix;
+  return Open(options);
+}
+
+EncryptedStore::OpenResult EncryptedStore::OpenUnencryptedForBenchmark(const std::string& path) {
+  return OpenFile(path, nullptr);
+}
+
+EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, const StoreKey* key) {
+  // Owns the connection until the store takes it; a failed open writes nothing.
+  std::unique_ptr<EncryptedStore> store(new EncryptedStore());
+  int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite3* db = store->db_;
+  auto fail = [&](Failure failure) {
+    sqlite3_finalize(store->upsert_);
+    sqlite3_finalize(store->erase_);
+    store->upsert_ = store->erase_ = nullptr;
+    sqlite3_close(db);
+    store->db_ = nullptr;
+    return Fail(failure.status, std::move(failure.message));
+  };
+  if (rc != SQLITE_OK) return fail(FromSqlite(db, rc, ("cannot open " + path).c_str()));
+  // Checked before anything is written: with plain SQLite loaded, PRAGMA key
+  // is silently ignored and the save would be written in the clear.
+  if (!HasCipher(db)) return fail({StoreStatus::NoCipher, "PRAGMA cipher_version answered nothing; " + path + " left alone"});
+  if (key != nullptr && (rc = ApplyKey(db, *key)) != SQLITE_OK) return fail(FromSqlite(db, rc, "cannot set the key"));
+
+  // One connection for the whole run: hold the file exclusively, which also
+  // keeps the log's index in memory (no -shm file).
+  if ((rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    return fail(FromSqlite(db, rc, "cannot lock the save"));
+  }
+  // The first read: a wrong key or a damaged first page shows here.
+  if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    return fail(FromSqlite(db, rc, "cannot read the save"));
+  }
+  std::string mode;
+  if ((rc = QueryText(db, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return fail(FromSqlite(db, rc, "cannot set WAL"));
+  if (mode != "wal") return fail({StoreStatus::IoError, "the save refused the WAL journal (" + mode + ")"});
+  // NORMAL: a commit is in the log (the OS's cache) before Flush returns, so a
+  // crash of the game loses nothing; only a power cut may lose the flushes
+  // since the last checkpoint, and even then the file stays consistent.
+  const std::string settings =
+      std::string("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = ") + kWalAutoCheckpointPages + ";";
+  if ((rc = sqlite3_exec(db, settings.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    return fail(FromSqlite(db, rc, "cannot configure the save"));
+  }
+  // Only runs when the table is missing, i.e. on a new file.
+  if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    return fail(FromSqlite(db, rc, "cannot create the table"));
+  }
+
+  sqlite3_stmt* load = nullptr;
+  if ((rc = sqlite3_prepare_v2(db, kLoad, -1, &load, nullptr)) != SQLITE_OK) return fail(FromSqlite(db, rc, "cannot read the table"));
+  bool rowsOk = true;
+  while (rowsOk && (rc = sqlite3_step(load)) == SQLITE_ROW) {
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(load, 0));
+    const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(load, 1));
+    std::string_view kind = name != nullptr && kindText != nullptr ? kindText : "";
+    int type = sqlite3_column_type(load, 2);
+    sqlite3_int64 number = sqlite3_column_int64(load, 2);
+    if (kind == "text" && type == SQLITE_TEXT) {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(load, 2));
+      store->values_.emplace(name, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(load, 2))));
+    } else if (kind == "int" && type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
+      store->values_.emplace(name, static_cast<int>(number));
+    } else if (kind == "bool" && type == SQLITE_INTEGER && (number == 0 || number == 1)) {
+      store->values_.emplace(name, number == 1);
+    } else {
+      rowsOk = false;
+    }
+  }
+  sqlite3_finalize(load);
+  if (!rowsOk) return fail({StoreStatus::WrongKeyOrCorrupt, "a stored value does not match its kind"});
+  if (rc != SQLITE_DONE) return fail(FromSqlite(db, rc, "cannot read the values"));
+
+  if ((rc = sqlite3_prepare_v2(db, kUpsert, -1, &store->upsert_, nullptr)) != SQLITE_OK ||
+      (rc = sqlite3_prepare_v2(db, kErase, -1, &store->erase_, nullptr)) != SQLITE_OK) {
+    return fail(FromSqlite(db, rc, "cannot prepare the writes"));
+  }
+  return {StoreStatus::Ok, "", std::move(store)};
+}
+
+EncryptedStore::~EncryptedStore() { Close(); }
+
+std::string EncryptedStore::GetString(const std::string& key, std::string_view fallback) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::string(fallback);
+  const std::string* text = std::get_if<std::string>(&found->second);
+  return text != nullptr ? *text : std::string(fallback);
+}
+
+int EncryptedStore::GetInt(const std::string& key, int fallback) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const int* number = std::get_if<int>(&found->second);
+  return number != nullptr ? *number : fallback;
+}
+
+bool EncryptedStore::GetBool(const std::string& key, bool fallback) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const bool* flag = std::get_if<bool>(&found->second);
+  return flag != nullptr ? *flag : fallback;
+}
+
+void EncryptedStore::SetString(const std::string& key, std::string_view value) { Set(key, std::string(value)); }
+void EncryptedStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void EncryptedStore::SetBool(const std::string& key, bool value) { Set(key, value); }
+
+void EncryptedStore::Set(const std::string& key, Value value) {
+  auto [slot, added] = values_.try_emplace(key, value);
+  // Rewriting a value unchanged (a whole record saved at once) costs no write.
+  if (!added) {
+    if (slot->second == value) return;
+    slot->second = std::move(value);
+  }
+  dirty_.insert(key);
+}
+
+bool EncryptedStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void EncryptedStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) dirty_.insert(key);
+}
+
+bool EncryptedStore::Flush() {
+  if (dirty_.empty()) return true;
+  if (db_ == nullptr) {
+    log::Warning("save store: flush after close; changes stay in memory only");
+    return false;
+  }
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (auto key = dirty_.begin(); rc == SQLITE_OK && key != dirty_.end(); ++key) {
+    auto found = values_.find(*key);
+    sqlite3_stmt* statement = found != values_.end() ? upsert_ : erase_;
+    sqlite3_bind_text(statement, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+    if (found != values_.end()) {
+      const Value& value = found->second;
+      if (const std::string* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+      } else if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int(statement, 3, *number);
+      } else {
+        sqlite3_bind_text(statement, 2, "bool", -1, SQLITE_STATIC);
+        sqlite3_bind_int(statement, 3, std::get<bool>(value) ? 1 : 0);
+      }
+    }
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    log::Warning(std::string("save store: flush failed, the save keeps its last flush: ") + sqlite3_errmsg(db_));
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  dirty_.clear();
+  return true;
+}
+
+bool EncryptedStore::Checkpoint() {
+  if (db_ == nullptr) return false;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) log::Warning(std::string("save store: checkpoint failed: ") + sqlite3_errmsg(db_));
+  return rc == SQLITE_OK;
+}
+
+void EncryptedStore::Close() {
+  if (db_ == nullptr) return;
+  Checkpoint();
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  upsert_ = erase_ = nullptr;
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+}  // namespace engine
