@@ -1,0 +1,48 @@
+#pragma once
+// The game's save store: one encrypted key-value file holding all progress.
+// Opened once per run by the title scene and kept in memory until the app
+// ends. Values are text for nearly every key (see StoredValue.h for the
+// forms); "language", "invco", "elementInvco", "equco" and "fusco" are typed
+// ints, the gold-shop cells "SoldOut"+i and "SoldOut2"+i typed bools.
+//
+// While the store is not loaded (not opened yet, or the file did not open)
+// every write and every flush is refused with a warning, so that a save that
+// failed to load is never overwritten by a nearly empty one. Reads then give
+// their defaults.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/store/encrypted_store.h"
+
+namespace game {
+
+class SaveStore {
+ public:
+  // Where Open() finds the file; the app sets this from its settings before
+  // the title scene runs. Default: the platform's save folder.
+  static void Configure(engine::StoreOptions options);
+  // Loads the file into memory. Returns whether it is loaded; a second call
+  // while loaded does nothing.
+  static bool Open();
+  static bool Open(const engine::StoreOptions& options);
+  // True once the file's contents are in memory.
+  static bool IsLoaded();
+  // Status and message of the last open, for the title scene and support.
+  static engine::StoreStatus LastOpenStatus();
+  static const std::string& LastOpenMessage();
+
+  static std::string GetString(std::string_view key, std::string_view fallback);
+  static void SetString(std::string_view key, std::string_view value);
+  static int GetInt(std::string_view key, int fallback);
+  static void SetInt(std::string_view key, int value);
+  static bool GetBool(std::string_view key, bool fallback);
+  static void SetBool(std::string_view key, bool value);
+  // Writes every change to the file. False when refused or failed.
+  static bool Flush();
+
+  // Drops the in-memory store without flushing (app exit, tests).
+  static void Close();
+};
+
+}  // namespace game

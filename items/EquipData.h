@@ -1,0 +1,22 @@
+#pragma once
+// The list of equipped items (database entries) in the order they were put on.
+#include <vector>
+
+#include "items/Item.h"
+#include "platform/runtime/component.h"
+
+namespace game {
+
+class EquipData : public engine::Component {
+ public:
+  // Find-or-create: the cached one, else the first in the scene, else a new
+  // object "EquipData".
+  static EquipData& Instance();
+
+  std::vector<Item*> stocks;
+
+ protected:
+  void Start() override { stocks.clear(); }
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "items/FusionData.h"
+
+#include "platform/runtime/engine.h"
+
+namespace game {
+
+FusionData& FusionData::Instance() { return engine::FindOrCreate<FusionData>(); }
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "items/Inventory.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/SaveStore.h"
+#include "items/ItemDatabase.h"
+#include "platform/runtime/engine.h"
+
+namespace game {
+
+Inventory* Inventory::instance = nullptr;
+
+void Inventory::Methods(engine::MethodTable& t) { t.Method("Inven", &Inventory::Inven); }
+
+void Inventory::OnCreate() {
+  if (instance && instance != this) {
+    engine().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void Inventory::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Inventory::Start() {
+  slotCnt = 150;
+  Invoke("Inven", 3.0f);
+}
+
+void Inventory::Inven() { invenStart = true; }
+
+bool Inventory::Contains(const Item* item) const {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+bool Inventory::AddItem(Item* item, int count) {
+  ItemDatabase* db = ItemDatabase::instance;
+  int index = (db && item) ? db->IndexOf(item->itemNumber) : -1;
+  if (index < 0) {
+    engine::log::Warning("Inventory.AddItem: the item is not in the item database");
+    return false;
+  }
+  if (index > 9) SaveStore::SetString("list" + std::to_string(index), "1");
+  // The collection book's marks for grants after the start-up phase are
+  // added by the book itself (they need its page arrays).
+
+  Item& entry = db->itemDB[static_cast<size_t>(index)];
+  if (entry.count != 0) {
+    entry.count += count;
+    Redraw();
+    return true;
+  }
+  if (static_cast<int>(items.size()) >= slotCnt) return false;
+  items.push_back(item);
+  item->count = count;
+  entry.count = count;
+  Redraw();
+  if (onChangeItem) onChangeItem();
+  return true;
+}
+
+}  // namespace game

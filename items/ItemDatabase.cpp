@@ -1,0 +1,117 @@
+#include "items/ItemDatabase.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "core/DataTable.h"
+
+namespace game {
+
+ItemDatabase* ItemDatabase::instance = nullptr;
+
+namespace {
+
+ItemType ParseType(const DataTable::Row& row) {
+  static const std::unordered_map<std::string, ItemType> kTypes = {
+      {"Equipment", ItemType::Equipment}, {"Weapon", ItemType::Weapon},
+      {"Shoes", ItemType::Shoes},         {"Glove", ItemType::Glove},
+      {"Armor", ItemType::Armor},         {"Helmet", ItemType::Helmet},
+      {"Trouser", ItemType::Trouser},     {"Consumables", ItemType::Consumables},
+      {"Spell", ItemType::Spell},         {"Ring", ItemType::Ring},
+      {"Neck", ItemType::Neck}};
+  const std::string& text = row.Text("itemType");
+  auto it = kTypes.find(text);
+  if (it == kTypes.end()) throw DataTableError(row.Where() + ": unknown itemType '" + text + "'");
+  return it->second;
+}
+
+ItemGrade ParseGrade(const DataTable::Row& row) {
+  const std::string& text = row.Text("itemGrade");
+  for (int g = 0; g < 6; ++g) {
+    if (text == kItemGradeEnglish[g] || text == kItemGradeKorean[g]) return static_cast<ItemGrade>(g);
+  }
+  throw DataTableError(row.Where() + ": unknown itemGrade '" + text + "'");
+}
+
+}  // namespace
+
+std::filesystem::path ItemDatabase::DefaultTable() { return DataDir() / "items.tsv"; }
+
+std::vector<Item> ItemDatabase::LoadTable(const std::filesystem::path& file) {
+  DataTable table = DataTable::Load(file);
+  std::vector<Item> items;
+  items.reserve(table.rows().size());
+  for (const auto& row : table.rows()) {
+    if (row.Int("index") != static_cast<int>(items.size()))
+      throw DataTableError(row.Where() + ": index " + row.Text("index") + " out of order, expected " +
+                           std::to_string(items.size()));
+    Item item;
+    item.itemNumber = row.Int("itemNumber");
+    item.itemType = ParseType(row);
+    item.itemGrade = ParseGrade(row);
+    item.itemName = row.Text("itemName");
+    item.itemNameEng = row.Text("itemNameEng");
+    item.itemImage = row.Text("itemImage");
+    item.weight = row.Int("weight");
+    item.Damage = row.Int("Damage");
+    item.AttackSpeed = row.Int("AttackSpeed");
+    item.Critical = row.Int("Critical");
+    item.HP = row.Int("HP");
+    item.MovingSpeed = row.Int("MovingSpeed");
+    item.Avoidability = row.Int("Avoidability");
+    item.CriticalPower = row.Int("CriticalPower");
+    item.bullet = row.Int("bullet");
+    item.control = row.Int("control");
+    item.skill = row.Int("skill");
+    item.level = row.Int("level");
+    item.skill2 = row.Int("skill2");
+    item.level2 = row.Int("level2");
+    item.skill3 = row.Int("skill3");
+    item.level3 = row.Int("level3");
+    item.skill4 = row.Int("skill4");
+    item.level4 = row.Int("level4");
+    item.skill5 = row.Int("skill5");
+    item.level5 = row.Int("level5");
+    item.skill6 = row.Int("skill6");
+    item.level6 = row.Int("level6");
+    item.skill7 = row.Int("skill7");
+    item.level7 = row.Int("level7");
+    item.func = row.Text("func");
+    item.funcEng = row.Text("funcEng");
+    // The tier carried by the number and the shown grade must agree.
+    int expected = item.IsMyth() ? 5 : 4 - ((item.itemNumber % 5 + 5) % 5);
+    if (item.itemType != ItemType::Consumables && static_cast<int>(item.itemGrade) != expected)
+      throw DataTableError(row.Where() + ": itemGrade does not match the tier of item number " +
+                           std::to_string(item.itemNumber));
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+void ItemDatabase::OnCreate() {
+  if (itemDB.empty()) itemDB = LoadTable(DefaultTable());
+  instance = this;
+}
+
+void ItemDatabase::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+int ItemDatabase::IndexOf(int itemNumber) const {
+  for (size_t i = 0; i < itemDB.size(); ++i) {
+    if (itemDB[i].itemNumber == itemNumber) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+Item* ItemDatabase::FindByNumber(int itemNumber) {
+  int index = IndexOf(itemNumber);
+  return index < 0 ? nullptr : &itemDB[static_cast<size_t>(index)];
+}
+
+Item* ItemDatabase::At(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= itemDB.size()) return nullptr;
+  return &itemDB[static_cast<size_t>(index)];
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "rewards/Cash.h"
+
+#include "platform/runtime/engine.h"
+
+namespace game {
+
+Cash& Cash::Instance() { return engine::FindOrCreate<Cash>(); }
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// The idle mine. For now only the hired miners that the player's load sets;
+// the mine's timer, panel and rewards are built with the mine itself.
+#include "platform/runtime/component.h"
+
+namespace game {
+
+class Miner : public engine::Component {
+ public:
+  static Miner& Instance();
+
+  int miners = 0;  // hired miners (0 to 2, plus an achievement bonus)
+};
+
+}  // namespace game

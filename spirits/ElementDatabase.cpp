@@ -1,0 +1,69 @@
+#include "spirits/ElementDatabase.h"
+
+#include <string>
+
+#include "core/DataTable.h"
+
+namespace game {
+
+ElementDatabase* ElementDatabase::instance = nullptr;
+
+std::filesystem::path ElementDatabase::DefaultTable() { return DataDir() / "spirits.tsv"; }
+
+std::vector<Element> ElementDatabase::LoadTable(const std::filesystem::path& file) {
+  DataTable table = DataTable::Load(file);
+  std::vector<Element> list;
+  list.reserve(table.rows().size());
+  for (const auto& row : table.rows()) {
+    if (row.Int("index") != static_cast<int>(list.size()))
+      throw DataTableError(row.Where() + ": index " + row.Text("index") + " out of order, expected " +
+                           std::to_string(list.size()));
+    Element e;
+    e.elementNumber = row.Int("elementNumber");
+    const std::string& grade = row.Text("elementGrade");
+    int g = 0;
+    while (g < 6 && grade != kElementGradeEnglish[g] && grade != kElementGradeKorean[g]) ++g;
+    if (g == 6) throw DataTableError(row.Where() + ": unknown elementGrade '" + grade + "'");
+    e.elementGrade = static_cast<ElementGrade>(g);
+    e.elementName = row.Text("elementName");
+    e.elementNameEng = row.Text("elementNameEng");
+    e.elementImage = row.Text("elementImage");
+    e.weight = row.Int("weight");
+    e.skill7 = row.Int("skill7");
+    e.level7 = row.Int("level7");
+    e.myth = row.Int("myth");
+    e.func = row.Text("func");
+    e.funcEng = row.Text("funcEng");
+    // The equipped spirits are packed one decimal digit per slot.
+    if (e.skill7 < 0 || e.skill7 > 9 || e.level7 < 0 || e.level7 > 9)
+      throw DataTableError(row.Where() + ": skill7 and level7 must be single digits 0 to 9");
+    list.push_back(std::move(e));
+  }
+  if (list.size() < 60)
+    throw DataTableError(table.name() + ": the spirit list needs at least 60 entries, found " +
+                         std::to_string(list.size()));
+  return list;
+}
+
+void ElementDatabase::OnCreate() {
+  if (elementDB.empty()) elementDB = LoadTable(DefaultTable());
+  instance = this;
+}
+
+void ElementDatabase::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+int ElementDatabase::IndexOf(int elementNumber) const {
+  for (size_t i = 0; i < elementDB.size(); ++i) {
+    if (elementDB[i].elementNumber == elementNumber) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+Element* ElementDatabase::FindByNumber(int elementNumber) {
+  int index = IndexOf(elementNumber);
+  return index < 0 ? nullptr : &elementDB[static_cast<size_t>(index)];
+}
+
+}  // namespace game
