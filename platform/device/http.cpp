@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -44,9 +45,9 @@ HttpResponse Fetch(const std::string& url, double timeoutSeconds, std::size_t ma
   Transfer transfer;
   transfer.maxBytes = maxBytes;
   transfer.cancel = &cancel;
-  long timeoutMs = std::isfinite(timeoutSeconds) && timeoutSeconds > 0
-                       ? static_cast<long>(std::min(timeoutSeconds, 3600.0) * 1000.0)
-                       : 1;
+  // curl reads a timeout of 0 as "none": keep at least 1 ms.
+  if (!std::isfinite(timeoutSeconds) || timeoutSeconds <= 0) timeoutSeconds = HttpClient::kDefaultTimeoutSeconds;
+  long timeoutMs = std::max(1L, static_cast<long>(std::min(timeoutSeconds, 3600.0) * 1000.0));
   char errorText[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");

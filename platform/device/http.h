@@ -39,7 +39,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // `timeoutSeconds` bounds the whole transfer; `maxBytes` the page size.
+  // `timeoutSeconds` bounds the whole transfer (0, negative or NaN: the
+  // default; at most an hour); `maxBytes` the page size.
   void Get(const std::string& url, double timeoutSeconds, std::size_t maxBytes, Callback callback);
   void Get(const std::string& url, Callback callback) {
     Get(url, kDefaultTimeoutSeconds, kDefaultMaxBytes, std::move(callback));

@@ -4,6 +4,7 @@
 
 #include "platform/device/posix_spawn_launcher.h"
 #include "platform/device/recording_launcher.h"
+#include "platform/runtime/main_queue.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,9 @@ struct Owned {
 };
 
 std::vector<std::unique_ptr<Owned>>& AllOwned() {
+  // The queue is made first so that it outlives the services at exit: an HTTP
+  // worker that finishes during shutdown still posts into it.
+  MainQueue::Get();
   static std::vector<std::unique_ptr<Owned>> owned;
   return owned;
 }

@@ -103,6 +103,7 @@ TEST_F(HttpTest, BadAnswersAreErrorsNotPages) {
       {server_.Url("/missing"), 5, HttpClient::kDefaultMaxBytes, "HTTP 404"},
       {server_.Url("/huge"), 5, 64 * 1024, "larger than 65536"},
       {server_.Url("/slow"), 0.3, HttpClient::kDefaultMaxBytes, "timed out"},
+      {server_.Url("/slow"), 1e-6, HttpClient::kDefaultMaxBytes, "timed out"},  // not "no timeout"
       {server_.Url("/to-file"), 5, HttpClient::kDefaultMaxBytes, ""},
       {"file:///etc/hostname", 5, HttpClient::kDefaultMaxBytes, ""},
       {"http://127.0.0.1:1/", 5, HttpClient::kDefaultMaxBytes, ""},
