@@ -302,6 +302,7 @@ void Engine::EndBatch() {
   while (!batchPending_.empty()) {
     std::vector<Ref<Component>> pending;
     pending.swap(batchPending_);
+    SortByHierarchy(pending);
     for (Ref<Component>& ref : pending) {
       Component* c = ref.get();
       if (c == nullptr || !c->pendingActivation_) continue;
@@ -309,6 +310,39 @@ void Engine::EndBatch() {
       if (c->object_->activeInHierarchy_) ActivateComponent(*c);
     }
   }
+}
+
+namespace {
+
+// Sibling indices from the top of the hierarchy down to `object`.
+void HierarchyPath(const GameObject& object, const std::vector<GameObject*>& roots, std::vector<int>& out) {
+  out.clear();
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const auto& list = o->parent() ? o->parent()->children() : roots;
+    auto it = std::find(list.begin(), list.end(), o);
+    out.push_back(static_cast<int>(it - list.begin()));
+  }
+  std::reverse(out.begin(), out.end());
+}
+
+}  // namespace
+
+void Engine::SortByHierarchy(std::vector<Ref<Component>>& pending) const {
+  if (pending.size() < 2) return;
+  struct Keyed {
+    std::vector<int> path;
+    size_t order;
+    Ref<Component> ref;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(pending.size());
+  for (size_t i = 0; i < pending.size(); ++i) {
+    Keyed k{{}, i, pending[i]};
+    if (Component* c = pending[i].get()) HierarchyPath(c->gameObject(), roots_, k.path);
+    keyed.push_back(std::move(k));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.path < b.path; });
+  for (size_t i = 0; i < keyed.size(); ++i) pending[i] = std::move(keyed[i].ref);
 }
 
 void Engine::Attach(GameObject& object, GameObject* parent) {

@@ -184,6 +184,7 @@ class Engine {
   void Detach(GameObject& object);
   void RefreshActive(GameObject& object);
   void ActivateNew(Component& c);
+  void SortByHierarchy(std::vector<Ref<Component>>& pending) const;
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
   void ListAdd(Component& c);

@@ -1,0 +1,232 @@
+// Lifecycle order, activation, copies and destruction of scene objects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/engine.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+std::vector<std::string>* g_events = nullptr;
+
+// Records every hook it sees as "<label>:<hook>".
+class Recorder : public engine::Component {
+ public:
+  explicit Recorder(std::string label = "r") : label(std::move(label)) {}
+  std::string label;
+  int updates = 0;
+  void Log(const char* hook) {
+    if (g_events) g_events->push_back(label + ":" + hook);
+  }
+  void OnCreate() override { Log("create"); }
+  void OnEnable() override { Log("enable"); }
+  void Start() override { Log("start"); }
+  void Update() override {
+    ++updates;
+    Log("update");
+  }
+  void OnDisable() override { Log("disable"); }
+  void OnDestroy() override { Log("destroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_events = &events; }
+  void TearDown() override { g_events = nullptr; }
+  std::vector<std::string> events;
+  Engine engine;
+};
+
+TEST_F(LifecycleTest, AddComponentRunsCreateThenEnableAtOnceAndStartBeforeFirstUpdate) {
+  GameObject& o = engine.CreateObject("A");
+  o.AddComponent<Recorder>("a");
+  EXPECT_EQ(events, (std::vector<std::string>{"a:create", "a:enable"}));
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(events, (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:update"}));
+}
+
+TEST_F(LifecycleTest, BatchDefersHooksToTheEndInHierarchyOrder) {
+  {
+    Engine::Batch batch(engine);
+    GameObject& root = engine.CreateObject("Root");
+    GameObject& child = engine.CreateObject("Child", &root);
+    child.AddComponent<Recorder>("child");
+    root.AddComponent<Recorder>("root");
+    EXPECT_TRUE(events.empty());
+  }
+  // Hierarchy order, not the order the components were added in.
+  EXPECT_EQ(events, (std::vector<std::string>{"root:create", "root:enable", "child:create", "child:enable"}));
+}
+
+TEST_F(LifecycleTest, InstantiateCreatesAndEnablesEveryActiveComponentBeforeReturning) {
+  GameObject& tmpl = engine.CreateTemplate("Bullet");
+  tmpl.AddComponent<Recorder>("t");
+  GameObject& inner = engine.CreateObject("Spark", &tmpl);
+  inner.AddComponent<Recorder>("inner");
+  GameObject& off = engine.CreateObject("Off", &tmpl);
+  off.SetActive(false);
+  off.AddComponent<Recorder>("off");
+  EXPECT_TRUE(events.empty()) << "templates never run hooks";
+
+  GameObject& copy = engine.Instantiate(tmpl);
+  EXPECT_EQ(copy.name(), "Bullet(Clone)");
+  EXPECT_EQ(copy.transform.GetChild(0)->gameObject().name(), "Spark");
+  EXPECT_EQ(events, (std::vector<std::string>{"t:create", "t:enable", "inner:create", "inner:enable"}));
+  EXPECT_EQ(engine.FindObject("Bullet(Clone)"), &copy);
+  EXPECT_EQ(engine.FindObject("Bullet"), nullptr) << "templates are never found";
+
+  events.clear();
+  copy.transform.Find("Off")->gameObject().SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"off:create", "off:enable"}));
+}
+
+TEST_F(LifecycleTest, SwitchingAnAncestorOffDisablesOnlyWhatWasActive) {
+  GameObject& root = engine.CreateObject("Root");
+  GameObject& a = engine.CreateObject("A", &root);
+  GameObject& b = engine.CreateObject("B", &root);
+  a.AddComponent<Recorder>("a");
+  auto& rb = b.AddComponent<Recorder>("b");
+  rb.SetEnabled(false);
+  events.clear();
+
+  root.SetActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"a:disable"}));
+  EXPECT_FALSE(a.activeInHierarchy());
+  EXPECT_TRUE(a.activeSelf());
+
+  events.clear();
+  root.SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"a:enable"}));
+}
+
+TEST_F(LifecycleTest, ComponentOnInactiveObjectIsCreatedOnlyWhenSwitchedOn) {
+  GameObject& o = engine.CreateObject("Sleeper");
+  o.SetActive(false);
+  auto& r = o.AddComponent<Recorder>("s");
+  engine.Step(1 / 60.f);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(r.updates, 0);
+  o.SetActive(true);
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(events, (std::vector<std::string>{"s:create", "s:enable", "s:start", "s:update"}));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndReferencesReadAsDestroyed) {
+  GameObject& o = engine.CreateObject("Doomed");
+  auto& r = o.AddComponent<Recorder>("d");
+  engine::Ref<GameObject> ref(&o);
+  engine::Ref<Recorder> cref(&r);
+  engine.Destroy(&o);
+  EXPECT_TRUE(ref) << "still there until the frame ends";
+  engine.Step(1 / 60.f);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(ref.destroyed());
+  EXPECT_EQ(cref.get(), nullptr);
+  EXPECT_EQ(events.back(), "d:destroy");
+  EXPECT_EQ(engine.FindObject("Doomed"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyUsesGameTime) {
+  GameObject& o = engine.CreateObject("Later");
+  engine::Ref<GameObject> ref(&o);
+  engine.Destroy(&o, 0.5f);
+  engine.time().timeScale = 0;
+  engine.Run(2.0f);
+  EXPECT_TRUE(ref) << "time scale 0 holds a delayed destroy";
+  engine.time().timeScale = 1;
+  engine.Run(0.45f);
+  EXPECT_TRUE(ref);
+  engine.Run(0.1f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, CopiedComponentsKeepFieldValuesAndRemapInnerReferences) {
+  struct Holder : engine::Component {
+    int value = 0;
+    engine::Ref<GameObject> target;
+    void OnCopied(const engine::CopyMap& map) override { map.Remap(target); }
+  };
+  GameObject& tmpl = engine.CreateTemplate("Unit");
+  GameObject& eye = engine.CreateObject("Eye", &tmpl);
+  auto& h = tmpl.AddComponent<Holder>();
+  h.value = 42;
+  h.target = &eye;
+  GameObject& copy = engine.Instantiate(tmpl);
+  Holder* ch = copy.GetComponent<Holder>();
+  ASSERT_NE(ch, nullptr);
+  EXPECT_EQ(ch->value, 42);
+  EXPECT_EQ(ch->target.get(), &copy.transform.GetChild(0)->gameObject());
+}
+
+TEST_F(LifecycleTest, LookupsByNameTagAndType) {
+  GameObject& a = engine.CreateObject("Hero");
+  a.SetTag("Player");
+  GameObject& b = engine.CreateObject("Goblin");
+  b.SetTag("Monster");
+  GameObject& c = engine.CreateObject("Orc", &b);
+  c.SetTag("Monster");
+  c.AddComponent<Recorder>("orc");
+  EXPECT_EQ(engine.FindObject("Hero"), &a);
+  EXPECT_EQ(engine.FindObjectsWithTag("Monster").size(), 2u);
+  EXPECT_EQ(engine.FindObjectOfType<Recorder>()->label, "orc");
+  EXPECT_EQ(b.GetComponentInChildren<Recorder>()->label, "orc");
+  EXPECT_EQ(c.GetComponentInParent<Recorder>()->label, "orc");
+  b.SetActive(false);
+  EXPECT_EQ(engine.FindObject("Orc"), nullptr);
+  EXPECT_EQ(engine.FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(engine.FindObjectOfType<Recorder>(true), nullptr);
+}
+
+struct Service : engine::Component {
+  int calls = 0;
+};
+
+TEST_F(LifecycleTest, FindOrCreateReusesTheSceneInstanceOrMakesOneNamedAfterTheClass) {
+  Service& made = engine::FindOrCreate<Service>();
+  EXPECT_EQ(made.gameObject().name(), "Service");
+  EXPECT_EQ(&engine::FindOrCreate<Service>(), &made);
+  engine.Destroy(&made.gameObject());
+  engine.Step(1 / 60.f);
+  GameObject& o = engine.CreateObject("Placed");
+  Service& placed = o.AddComponent<Service>();
+  EXPECT_EQ(&engine::FindOrCreate<Service>(), &placed);
+}
+
+TEST_F(LifecycleTest, TransformWorldValuesFollowTheParent) {
+  GameObject& parent = engine.CreateObject("P");
+  GameObject& child = engine.CreateObject("C", &parent);
+  parent.transform.SetPosition({10, 0, 0});
+  parent.transform.SetRotation(engine::Quat::Euler(0, 90, 0));
+  child.transform.SetLocalPosition({0, 0, 1});
+  engine::Vec3 p = child.transform.position();
+  EXPECT_NEAR(p.x, 11, 1e-4);
+  EXPECT_NEAR(p.z, 0, 1e-4);
+  child.transform.SetParent(nullptr, true);
+  EXPECT_NEAR(child.transform.position().x, 11, 1e-4);
+  EXPECT_EQ(engine.roots().back(), &child);
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachActiveComponents) {
+  struct App : engine::Component {
+    int pauses = 0, quits = 0;
+    bool last = false;
+    void OnAppPause(bool p) override {
+      ++pauses;
+      last = p;
+    }
+    void OnAppQuit() override { ++quits; }
+  };
+  auto& app = engine.CreateObject("App").AddComponent<App>();
+  engine.SetApplicationPaused(true);
+  engine.Quit();
+  EXPECT_EQ(app.pauses, 1);
+  EXPECT_TRUE(app.last);
+  EXPECT_EQ(app.quits, 1);
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+}  // namespace

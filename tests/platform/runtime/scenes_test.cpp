@@ -1,0 +1,163 @@
+// Scene loads, persistent objects, the frame order and shared helpers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/main_queue.h"
+#include "platform/runtime/random.h"
+
+namespace {
+
+using engine::Engine;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Marker : engine::Component {
+  static inline int destroyed = 0;
+  void OnDestroy() override { ++destroyed; }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Marker::destroyed = 0;
+    engine.RegisterScene(0, "Title", [](Engine& e) { e.CreateObject("TitleCamera").AddComponent<Marker>(); });
+    engine.RegisterScene(1, "World", [](Engine& e) { e.CreateObject("Town").AddComponent<Marker>(); });
+  }
+  Engine engine;
+};
+
+TEST_F(SceneTest, LoadTakesEffectAtEndOfFrameAndKeepsPersistentObjects) {
+  engine.LoadSceneNow(0);
+  engine::GameObject& keep = engine.CreateObject("SummonSave");
+  engine.DontDestroyOnLoad(&keep);
+  engine.LoadScene(1);
+  EXPECT_NE(engine.FindObject("TitleCamera"), nullptr);
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.FindObject("TitleCamera"), nullptr);
+  EXPECT_NE(engine.FindObject("Town"), nullptr);
+  EXPECT_EQ(engine.FindObject("SummonSave"), &keep);
+  EXPECT_EQ(engine.activeScene(), 1);
+  EXPECT_EQ(Marker::destroyed, 1);
+}
+
+TEST_F(SceneTest, AsyncLoadReportsProgressThenCompletes) {
+  engine.LoadSceneNow(0);
+  auto load = engine.LoadSceneAsync(1);
+  EXPECT_FALSE(load->isDone);
+  engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_FALSE(load->isDone);
+  engine.Step(kFrame);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(engine.activeSceneName(), "World");
+}
+
+TEST_F(SceneTest, UnknownSceneIsAWarning) {
+  engine::log::Capture capture;
+  engine.LoadScene(7);
+  engine.Step(kFrame);
+  EXPECT_TRUE(capture.Contains("build index 7"));
+}
+
+TEST(FrameOrder, PhasesRunInTheirFixedOrder) {
+  std::vector<std::string> order;
+  struct Probe : engine::Component {
+    std::vector<std::string>* order = nullptr;
+    void Start() override { order->push_back("start"); }
+    void PhysicsStep() override { order->push_back("physics"); }
+    void Update() override { order->push_back("update"); }
+    void LateUpdate() override { order->push_back("late"); }
+    void Call() { order->push_back("call"); }
+    engine::Routine Loop() {
+      for (;;) {
+        co_await engine::NextFrame();
+        order->push_back("routine");
+      }
+    }
+    static void Methods(engine::MethodTable& t) { t.Method("Call", &Probe::Call); }
+  };
+  struct System : engine::EngineSystem {
+    std::vector<std::string>* order = nullptr;
+    void OnPhysicsStep(float) override { order->push_back("world"); }
+    void OnInput() override { order->push_back("input"); }
+    void OnRender() override { order->push_back("render"); }
+  };
+  Engine engine;
+  System system;
+  system.order = &order;
+  engine.AddSystem(&system);
+  auto& probe = engine.CreateObject("P").AddComponent<Probe>();
+  probe.order = &order;
+  probe.StartRoutine(probe.Loop());
+  probe.Invoke("Call", 0);
+  engine.time().fixedDelta = 1.0f / 60.0f;
+  engine::MainQueue::Get().Post([&] { order.push_back("posted"); });
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(order, (std::vector<std::string>{"start", "physics", "world", "input", "posted", "update", "routine",
+                                             "call", "late", "render"}));
+}
+
+TEST(Formats, GroupedTwoDigitAndRoundTripFloats) {
+  EXPECT_EQ(engine::Format::N0(1234), "1,234");
+  EXPECT_EQ(engine::Format::N1(1234.5), "1,234.5");
+  EXPECT_EQ(engine::Format::N2(-1234567.891), "-1,234,567.89");
+  EXPECT_EQ(engine::Format::D2(7), "07");
+  for (float v : {0.1f, 20.1f, 1.0f / 3.0f, 1e20f, -0.0001f}) {
+    float back = 0;
+    ASSERT_TRUE(engine::Format::TryParseFloat(engine::Format::FloatInvariant(v), back, engine::Culture::Invariant()));
+    EXPECT_EQ(back, v);
+  }
+  const engine::Culture& comma = engine::Culture::DecimalComma();
+  EXPECT_EQ(engine::Format::Float(20.1f, comma), "20,1");
+  EXPECT_EQ(engine::Format::Grouped(1234.5, 1, comma), "1.234,5");
+  float v = 0;
+  EXPECT_FALSE(engine::Format::TryParseFloat("20.1", v, comma)) << "a decimal point is not this culture's";
+  int i = 0;
+  EXPECT_FALSE(engine::Format::TryParseInt("12abc", i));
+  EXPECT_FALSE(engine::Format::TryParseInt("99999999999", i));
+  EXPECT_TRUE(engine::Format::TryParseInt(" 42 ", i));
+  EXPECT_EQ(i, 42);
+}
+
+TEST(Formats, DatesRoundTripInEachCulture) {
+  engine::DateTime d = engine::DateTime::FromParts(2026, 12, 30, 18, 5, 9);
+  for (const engine::Culture* c :
+       {&engine::Culture::Invariant(), &engine::Culture::UnitedStates(), &engine::Culture::DecimalComma()}) {
+    engine::DateTime back;
+    ASSERT_TRUE(c->TryParseDate(c->FormatDate(d), back)) << c->FormatDate(d);
+    EXPECT_EQ(back, d);
+  }
+  EXPECT_EQ(engine::Culture::UnitedStates().FormatDate(d), "12/30/2026 6:05:09 PM");
+  engine::DateTime bad;
+  EXPECT_FALSE(engine::Culture::Invariant().TryParseDate("2026-02-30 00:00:00", bad));
+  EXPECT_EQ(d.DayOfWeek(), 3);  // a Wednesday
+}
+
+TEST(Clock, FixedClockMovesOnlyWhenAdvanced) {
+  engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 1, 1, 23, 59, 0), 540);
+  EXPECT_EQ(engine::Clock::UtcNow().Hour(), 14);
+  engine::Clock::AdvanceSeconds(120);
+  EXPECT_EQ(engine::Clock::Now().Day(), 2);
+  EXPECT_EQ((engine::Clock::Now() - engine::DateTime::FromParts(2026, 1, 1)).TotalHours(), 24.0 + 1.0 / 60.0);
+  engine::Clock::UseSystem();
+}
+
+TEST(RandomSource, SeededAndScripted) {
+  engine::Random::Seed(7);
+  int a = engine::Random::Range(0, 100);
+  engine::Random::Seed(7);
+  EXPECT_EQ(engine::Random::Range(0, 100), a);
+  engine::Random::ScriptInts({5, 500});
+  engine::Random::ScriptFloats({0.25f});
+  EXPECT_EQ(engine::Random::Range(0, 10), 5);
+  EXPECT_EQ(engine::Random::Range(0, 10), 9) << "scripted draws are clamped into range";
+  EXPECT_FLOAT_EQ(engine::Random::Value(), 0.25f);
+  EXPECT_EQ(engine::Random::Range(3, 3), 3);
+  for (int i = 0; i < 100; ++i) EXPECT_LE(engine::Random::InsideUnitSphere().Length(), 1.0f);
+}
+
+}  // namespace
