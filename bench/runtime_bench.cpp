@@ -1,0 +1,118 @@
+// Costs of the engine runtime: a steady frame, messages by name, routine
+// resumes and object churn. Heap allocations are counted per iteration.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/runtime/engine.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions (malloc-backed,
+// so free() is the matching release).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Spinner : engine::Component {
+  float angle = 0;
+  int ticks = 0;
+  void Update() override { angle += 1.0f; }
+  void Tick() { ++ticks; }
+  engine::Routine Loop() {
+    for (;;) co_await engine::WaitSeconds(0.15f);
+  }
+  static void Methods(engine::MethodTable& t) { t.Method("Tick", &Spinner::Tick); }
+};
+
+void BM_SteadyFrame(benchmark::State& state) {
+  engine::Engine e;
+  for (int i = 0; i < 2000; ++i) {
+    auto& s = e.CreateObject("O").AddComponent<Spinner>();
+    if (i < 1000) s.StartRoutine(s.Loop());
+    if (i < 500) s.InvokeRepeating("Tick", 0.1f, 0.1f);
+  }
+  for (int i = 0; i < 120; ++i) e.Step(kFrame);  // warm up buffers
+  long before = g_allocations.load();
+  for (auto _ : state) e.Step(kFrame);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
+
+struct Receiver : engine::Component {
+  int hits = 0;
+  virtual void Hit() { ++hits; }
+  static void Methods(engine::MethodTable& t) { t.Method("Hit", &Receiver::Hit); }
+};
+struct Bystander : engine::Component {
+  int other = 0;
+  void Other() { ++other; }
+  static void Methods(engine::MethodTable& t) { t.Method("Other", &Bystander::Other); }
+};
+
+void BM_MessageByName(benchmark::State& state) {
+  engine::Engine e;
+  engine::GameObject& o = e.CreateObject("Enemy");
+  for (int i = 0; i < 4; ++i) o.AddComponent<Bystander>();
+  o.AddComponent<Receiver>();
+  static const engine::Name kHit("Hit");
+  for (auto _ : state) benchmark::DoNotOptimize(o.SendMessage(kHit));
+}
+BENCHMARK(BM_MessageByName);
+
+void BM_DirectVirtualCall(benchmark::State& state) {
+  engine::Engine e;
+  Receiver& r = e.CreateObject("Enemy").AddComponent<Receiver>();
+  Receiver* volatile target = &r;
+  for (auto _ : state) {
+    target->Hit();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DirectVirtualCall);
+
+struct Resumer : engine::Component {
+  engine::Routine Loop() {
+    for (;;) co_await engine::NextFrame();
+  }
+};
+
+void BM_RoutineResume(benchmark::State& state) {
+  engine::Engine e;
+  constexpr int kRoutines = 1000;
+  auto& r = e.CreateObject("R").AddComponent<Resumer>();
+  for (int i = 0; i < kRoutines; ++i) r.StartRoutine(r.Loop());
+  e.Step(kFrame);
+  for (auto _ : state) e.routines().RunFrame(), ++e.time().frameCount;
+  state.SetItemsProcessed(state.iterations() * kRoutines);
+}
+BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateSwitchDestroy(benchmark::State& state) {
+  engine::Engine e;
+  for (auto _ : state) {
+    engine::GameObject& o = e.CreateObject("Churn");
+    o.AddComponent<Spinner>();
+    o.SetActive(false);
+    o.SetActive(true);
+    e.Destroy(&o);
+    e.Step(kFrame);
+  }
+}
+BENCHMARK(BM_CreateSwitchDestroy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
