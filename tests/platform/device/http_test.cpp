@@ -133,6 +133,13 @@ TEST_F(HttpTest, RequestsRunSideBySide) {
   HttpResponse fast = Fetch(client_, server_.Url("/page"));
   EXPECT_TRUE(fast.ok);
   EXPECT_TRUE(results.empty());  // the slow one is still waiting
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (results.empty() && std::chrono::steady_clock::now() < deadline) {
+    MainQueue::Get().Drain();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NE(results[0].error.find("timed out"), std::string::npos);
 }
 
 TEST_F(HttpTest, ShutdownCancelsAndStillAnswers) {
