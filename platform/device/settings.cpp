@@ -105,6 +105,11 @@ bool Settings::Set(std::string_view key, std::string_view value) {
     log::Warning("settings: unknown key '" + std::string(key) + "' ignored");
     return false;
   }
+  const char* def = DefaultOf(key);
+  if (value.empty() && def != nullptr && def[0] != '\0') {
+    log::Warning("settings: " + std::string(key) + " is empty, keeping '" + def + "'");
+    return false;
+  }
   slot->value = std::string(value);
   return true;
 }

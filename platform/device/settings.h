@@ -53,7 +53,8 @@ class Settings {
   // was malformed or unknown (each is warned about and skipped).
   bool ApplyCommandLine(int argc, const char* const* argv);
 
-  // Sets a known key. Unknown keys are refused with a warning.
+  // Sets a known key. Unknown keys, and an empty value for a key whose
+  // default is not empty (an address, an ad unit), are refused with a warning.
   bool Set(std::string_view key, std::string_view value);
   // Back to the compiled-in defaults.
   void Reset();

@@ -40,10 +40,14 @@ TEST_F(SettingsTest, FileOverridesDefaultsAndKeepsTheRest) {
 }
 
 TEST_F(SettingsTest, BadLinesAndUnknownKeysAreWarnedAndSkipped) {
-  std::string path = WriteFile("no equals sign\nmystery.key = 1\nads.fill = never\n");
+  std::string path =
+      WriteFile("no equals sign\nmystery.key = 1\nads.fill = never\nstore.url =\nsave.dir =\n");
   log::Capture capture;
   ASSERT_TRUE(settings_.Load(path));
   EXPECT_EQ(settings_.GetString(Settings::kAdFill), "never");
+  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "https://vestiquorel.example/store");  // empty: default
+  EXPECT_TRUE(capture.Contains("store.url is empty"));
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 3);  // an empty save.dir is allowed
   EXPECT_TRUE(capture.Contains(":1: no '='"));
   EXPECT_TRUE(capture.Contains("unknown key 'mystery.key'"));
 }
