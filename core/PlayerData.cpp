@@ -13,6 +13,8 @@
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "rewards/Achievement.h"
 #include "rewards/Miner.h"
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
@@ -524,6 +526,105 @@ void PlayerData::Save() {
     SaveStore::SetInt("fusco", count);
   }
   SaveStore::Flush();
+}
+
+// ---- gear equip rules ----
+
+namespace {
+
+// Equipment points by grade: legend 5, special 4, rare 3, advanced 2,
+// normal 1, myth 6.
+constexpr int kGradePoints[] = {5, 4, 3, 2, 1, 6};
+
+engine::Color EquipTrailColor(ItemGrade grade) {
+  switch (grade) {
+    case ItemGrade::Legend: return {1, 0, 0, 1};
+    case ItemGrade::Special: return {1, 0.92156863f, 0.015686275f, 1};
+    case ItemGrade::Rare: return {1, 0, 1, 1};
+    case ItemGrade::Advance: return {0, 1, 0, 1};
+    case ItemGrade::Normal: return {1, 1, 1, 1};
+    case ItemGrade::Myth: return {0, 0, 0, 1};
+  }
+  return {1, 1, 1, 1};
+}
+
+}  // namespace
+
+PlayerData::Trail* PlayerData::TrailOf(const Item& item) {
+  switch (item.itemType) {
+    case ItemType::Shoes: return &boots;
+    case ItemType::Glove: return &left;
+    case ItemType::Armor: return &body;
+    case ItemType::Helmet: return &head;
+    case ItemType::Trouser: return &pants;
+    default: return nullptr;
+  }
+}
+
+void PlayerData::AddGearStats(const Item& item, float sign) {
+  float l = (1 + item.lev * 0.01f) * sign;
+  dmg += l * item.Damage;
+  attackspeed += attackspeedBasic * 0.01f * item.AttackSpeed * l;
+  maxHp += l * (item.HP * 5);
+  bullet += l * item.bullet;
+  movespeed += movespeedBasic * 0.01f * item.MovingSpeed * l;
+  critical += l * item.Critical;
+  avoid += l * item.Avoidability;
+  criticalPower += l * item.CriticalPower;
+  control += l * item.control;
+  currentControl += l * item.control;
+}
+
+void PlayerData::EquipItem(Item* item) {
+  if (!item) return;
+  AddGearStats(*item, 1);
+  skill += item->skill;
+  level += static_cast<float>(item->level);
+  skill2 += item->skill2;
+  level2 += static_cast<float>(item->level2);
+  skill3 += item->skill3;
+  level3 += static_cast<float>(item->level3);
+  skill4 += item->skill4;
+  level4 += static_cast<float>(item->level4);
+  skill5 += item->skill5;
+  level5 += static_cast<float>(item->level5);
+  skill6 += item->skill6;
+  level6 += static_cast<float>(item->level6);
+  skill7 += item->skill7;
+  level7 += static_cast<float>(item->level7);
+  if (skill2 > 0) SetActive(Child(ShieldChar.get(), skill2 - 1), true);
+  if (skill3 > 0) SetActive(Child(HelmetChar.get(), skill3 - 1), true);
+  currentHp = maxHp;
+  totalLv += kGradePoints[static_cast<int>(item->itemGrade)];
+  totalTxt = engine::Format::N1(totalLv * 2.5);
+  if (totalLv >= 40) markAchievement(26);
+  if (Trail* trail = TrailOf(*item)) {
+    trail->on = true;
+    trail->startColor = EquipTrailColor(item->itemGrade);
+  }
+}
+
+void PlayerData::DeEquipItem(Item* item) {
+  if (!item) return;
+  if (skill2 != 0) SetActive(Child(ShieldChar.get(), skill2 - 1), false);
+  if (skill3 != 0) SetActive(Child(HelmetChar.get(), skill3 - 1), false);
+  AddGearStats(*item, -1);
+  // Options are cleared, not subtracted.
+  auto clear = [](int from, int& skillField, int levelFrom, float& levelField) {
+    if (from != 0) skillField = 0;
+    if (levelFrom != 0) levelField = 0;
+  };
+  clear(item->skill, skill, item->level, level);
+  clear(item->skill2, skill2, item->level2, level2);
+  clear(item->skill3, skill3, item->level3, level3);
+  clear(item->skill4, skill4, item->level4, level4);
+  clear(item->skill5, skill5, item->level5, level5);
+  clear(item->skill6, skill6, item->level6, level6);
+  clear(item->skill7, skill7, item->level7, level7);
+  currentHp = maxHp;
+  totalLv -= kGradePoints[static_cast<int>(item->itemGrade)];
+  totalTxt = engine::Format::N1(totalLv * 2.5);
+  if (Trail* trail = TrailOf(*item)) trail->on = false;
 }
 
 // ---- spirit equip rules ----

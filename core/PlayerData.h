@@ -88,7 +88,8 @@ class PlayerData : public engine::Component {
   engine::DateTime energyTime2;  // the ad ticket timer, read by the rewarded-ad service
 
   // ---- what the load shows (scene links; any may be unset) ----
-  std::string showDif;  // difficulty caption text
+  std::string showDif;   // difficulty caption text
+  std::string totalTxt;  // equipment score shown on the HUD
   engine::Ref<engine::GameObject> equip;
   engine::Ref<engine::GameObject> req1;
   engine::Ref<engine::GameObject> req2;
@@ -120,6 +121,11 @@ class PlayerData : public engine::Component {
   // the store is not loaded.
   void Save();
 
+  // Gear equip rules: add or take away the item's bonuses at its current
+  // enhancement level, its skill options and its equipment points.
+  void EquipItem(Item* item);
+  void DeEquipItem(Item* item);
+
   // Spirit equip rules: pack the spirit's code and level as digit slot-1 of
   // skill7 and level7, and add its myth value.
   void EquipElement(Element* spirit, int slot);
@@ -140,6 +146,8 @@ class PlayerData : public engine::Component {
   void RunLoadRepairs();
   void RepairMoveSpeed();
   void ShowGearCell(Item* item);
+  void AddGearStats(const Item& item, float sign);
+  Trail* TrailOf(const Item& item);
   std::array<int*, 11> Coupons();
 
   ItemDatabase* itemDatabase_ = nullptr;
