@@ -10,7 +10,9 @@
 // reachability true. Every member is a plain pointer that may be pointed at
 // another instance; tests that do so use Services::Scoped, which puts the
 // previous set back when it ends, or call Reset() for fresh headless defaults.
-// Pointers are never null in the installed sets.
+// Pointers are never null in the installed sets. The playback reads the
+// mixer it was given: a test that swaps `mixer` also calls
+// playback->SetMixer().
 //
 // The engine's frame loop, per frame:
 //   input->BeginFrame(); <feed the window's events>; MainQueue::Get().Drain();
