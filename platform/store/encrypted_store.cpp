@@ -27,8 +27,10 @@ constexpr const char* kSchema =
     " kind TEXT NOT NULL CHECK (kind IN ('text', 'int', 'bool')),"
     " value NOT NULL"
     ") WITHOUT ROWID";
-// SQLCipher 3.4 is SQLite 3.15: no UPSERT.
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)";
+// A changed key is deleted, then inserted. INSERT OR REPLACE (there is no
+// UPSERT in SQLite 3.15) and UPDATE each open a statement journal, whose pages
+// SQLCipher encrypts one by one: that doubled the cost of a flush.
+constexpr const char* kInsert = "INSERT INTO kv (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kErase = "DELETE FROM kv WHERE key = ?1";
 constexpr const char* kLoad = "SELECT key, kind, value FROM kv";
 // Automatic checkpoints only as a backstop for a long stay in one scene
@@ -313,12 +315,13 @@ EncryptedStore::OpenResult EncryptedStore::OpenUnencryptedForBenchmark(const std
 EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, const StoreKey* key) {
   // Owns the connection until the store takes it; a failed open writes nothing.
   std::unique_ptr<EncryptedStore> store(new EncryptedStore());
-  int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // No mutexes: one thread uses the connection.
+  int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   sqlite3* db = store->db_;
   auto fail = [&](Failure failure) {
-    sqlite3_finalize(store->upsert_);
+    sqlite3_finalize(store->insert_);
     sqlite3_finalize(store->erase_);
-    store->upsert_ = store->erase_ = nullptr;
+    store->insert_ = store->erase_ = nullptr;
     sqlite3_close(db);
     store->db_ = nullptr;
     return Fail(failure.status, std::move(failure.message));
@@ -378,7 +381,7 @@ EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, con
   if (!rowsOk) return fail({StoreStatus::WrongKeyOrCorrupt, "a stored value does not match its kind"});
   if (rc != SQLITE_DONE) return fail(FromSqlite(db, rc, "cannot read the values"));
 
-  if ((rc = sqlite3_prepare_v2(db, kUpsert, -1, &store->upsert_, nullptr)) != SQLITE_OK ||
+  if ((rc = sqlite3_prepare_v2(db, kInsert, -1, &store->insert_, nullptr)) != SQLITE_OK ||
       (rc = sqlite3_prepare_v2(db, kErase, -1, &store->erase_, nullptr)) != SQLITE_OK) {
     return fail(FromSqlite(db, rc, "cannot prepare the writes"));
   }
@@ -435,27 +438,29 @@ bool EncryptedStore::Flush() {
     return false;
   }
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  for (auto key = dirty_.begin(); rc == SQLITE_OK && key != dirty_.end(); ++key) {
-    auto found = values_.find(*key);
-    sqlite3_stmt* statement = found != values_.end() ? upsert_ : erase_;
-    sqlite3_bind_text(statement, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-    if (found != values_.end()) {
-      const Value& value = found->second;
-      if (const std::string* text = std::get_if<std::string>(&value)) {
-        sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
-      } else if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 3, *number);
-      } else {
-        sqlite3_bind_text(statement, 2, "bool", -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 3, std::get<bool>(value) ? 1 : 0);
-      }
-    }
-    rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  auto run = [](sqlite3_stmt* statement) {
+    int result = sqlite3_step(statement);
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+  };
+  for (auto key = dirty_.begin(); rc == SQLITE_OK && key != dirty_.end(); ++key) {
+    sqlite3_bind_text(erase_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+    rc = run(erase_);
+    auto found = values_.find(*key);
+    if (rc != SQLITE_OK || found == values_.end()) continue;
+    sqlite3_bind_text(insert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+    const Value& value = found->second;
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text(insert_, 2, "text", -1, SQLITE_STATIC);
+      sqlite3_bind_text(insert_, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    } else if (const int* number = std::get_if<int>(&value)) {
+      sqlite3_bind_text(insert_, 2, "int", -1, SQLITE_STATIC);
+      sqlite3_bind_int(insert_, 3, *number);
+    } else {
+      sqlite3_bind_text(insert_, 2, "bool", -1, SQLITE_STATIC);
+      sqlite3_bind_int(insert_, 3, std::get<bool>(value) ? 1 : 0);
+    }
+    rc = run(insert_);
   }
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
@@ -477,9 +482,9 @@ bool EncryptedStore::Checkpoint() {
 void EncryptedStore::Close() {
   if (db_ == nullptr) return;
   Checkpoint();
-  sqlite3_finalize(upsert_);
+  sqlite3_finalize(insert_);
   sqlite3_finalize(erase_);
-  upsert_ = erase_ = nullptr;
+  insert_ = erase_ = nullptr;
   sqlite3_close(db_);
   db_ = nullptr;
 }

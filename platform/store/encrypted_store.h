@@ -127,7 +127,7 @@ class EncryptedStore {
   void Set(const std::string& key, Value value);
 
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* insert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   std::unordered_map<std::string, Value> values_;
   // Keys changed (or deleted) since the last flush.
