@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/journal.h"
 #include "platform/runtime/main_queue.h"
 
 namespace engine {
@@ -657,6 +658,7 @@ void Engine::SwitchScene(int buildIndex) {
     if (build) build(*this);
   }
   for (EngineSystem* s : systems_) s->OnSceneLoaded(buildIndex);
+  Journal::Write("scene", std::to_string(buildIndex) + " " + entry->name);
   if (onSceneLoaded) onSceneLoaded(buildIndex);
 }
 
