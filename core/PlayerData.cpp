@@ -159,6 +159,13 @@ float PlayerData::CriticalRuneShare() const {
 // ---- load ----
 
 void PlayerData::Load() {
+  // Services created after this record started are picked up here.
+  if (!itemDatabase_) itemDatabase_ = ItemDatabase::instance;
+  if (!inventory_) inventory_ = Inventory::instance;
+  if (!elementInventory_) elementInventory_ = ElementInventory::instance;
+  if (!elementDatabase_) elementDatabase_ = ElementDatabase::instance;
+  if (!equipData_) equipData_ = &EquipData::Instance();
+  if (!fusionData_) fusionData_ = &FusionData::Instance();
   if (!character_) character_ = &Character::Instance();
   ReadInt("artifactSum", "0", character_->artifactSum);
   for (int grade = 1; grade <= 5; ++grade) {

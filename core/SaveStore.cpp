@@ -1,5 +1,6 @@
 #include "core/SaveStore.h"
 
+#include "platform/device/settings.h"
 #include "platform/runtime/log.h"
 
 namespace game {
@@ -38,6 +39,18 @@ bool RefuseWrite(std::string_view what, std::string_view key) {
 void SaveStore::Configure(engine::StoreOptions options) {
   state().options = std::move(options);
   state().configured = true;
+}
+
+engine::StoreOptions SaveStore::OptionsFrom(const engine::Settings& settings) {
+  engine::StoreOptions options;
+  options.folder = settings.SaveFolder();
+  std::string hex = settings.GetString(engine::Settings::kSaveKey, "");
+  if (!hex.empty()) {
+    options.key = engine::ParseStoreKey(hex);
+    // The key itself never reaches the log.
+    if (!options.key) engine::log::Warning("SaveStore: the save.key setting is not 64 hex digits; using the key file");
+  }
+  return options;
 }
 
 bool SaveStore::Open() {

@@ -15,6 +15,10 @@
 
 #include "platform/store/encrypted_store.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace game {
 
 class SaveStore {
@@ -22,6 +26,10 @@ class SaveStore {
   // Where Open() finds the file; the app sets this from its settings before
   // the title scene runs. Default: the platform's save folder.
   static void Configure(engine::StoreOptions options);
+  // The store's folder and key from the game's settings ("save.dir",
+  // "save.key"); without a usable key setting the key file beside the save
+  // is used.
+  static engine::StoreOptions OptionsFrom(const engine::Settings& settings);
   // Loads the file into memory. Returns whether it is loaded; a second call
   // while loaded does nothing.
   static bool Open();
