@@ -274,6 +274,7 @@ EncryptedStore::OpenResult EncryptedStore::Open(const StoreOptions& options) {
     OpenResult made = OpenFile(fresh, &key);
     if (made.status != StoreStatus::Ok) {
       explicit_bzero(key.data(), key.size());
+      ::unlink(fresh.c_str());
       return made;
     }
     made.store->Close();
@@ -329,7 +330,7 @@ EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, con
   if (rc != SQLITE_OK) return fail(FromSqlite(db, rc, ("cannot open " + path).c_str()));
   // Checked before anything is written: with plain SQLite loaded, PRAGMA key
   // is silently ignored and the save would be written in the clear.
-  if (!HasCipher(db)) return fail({StoreStatus::NoCipher, "PRAGMA cipher_version answered nothing; " + path + " left alone"});
+  if (!HasCipher(db)) return fail({StoreStatus::NoCipher, "PRAGMA cipher_version answered nothing (plain SQLite is loaded); " + path + " not written"});
   if (key != nullptr && (rc = ApplyKey(db, *key)) != SQLITE_OK) return fail(FromSqlite(db, rc, "cannot set the key"));
 
   // One connection for the whole run: hold the file exclusively, which also

@@ -57,7 +57,7 @@ enum class StoreStatus {
   // The save does not open with the key, or its content is damaged.
   WrongKeyOrCorrupt,
   // The loaded SQLite library has no encryption (plain libsqlite3 won the
-  // symbol race); nothing was written.
+  // symbol race); no save was written.
   NoCipher,
   // The folder, key file or save file could not be created or read.
   IoError,

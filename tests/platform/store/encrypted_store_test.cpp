@@ -282,6 +282,41 @@ TEST(EncryptedStoreProcess, LinksSqlCipherAlone) {
   EXPECT_EQ(maps.find("libsqlite3"), std::string::npos) << "plain SQLite would take over the sqlite3_* symbols";
 }
 
+// With plain SQLite loaded first, its sqlite3_* win and PRAGMA key is ignored.
+// The test runs itself again in such a process: there the store must refuse
+// to open and leave no save behind.
+TEST(EncryptedStoreProcess, RefusesToOpenUnderPlainSqlite) {
+  const char* folder = std::getenv("STORE_TEST_PLAIN_FOLDER");
+  if (folder != nullptr) {
+    StoreOptions options;
+    options.folder = folder;
+    EncryptedStore::OpenResult opened = EncryptedStore::Open(options);
+    EXPECT_EQ(opened.status, StoreStatus::NoCipher) << opened.message;
+    EXPECT_FALSE(opened.store);
+    EXPECT_FALSE(fs::exists(fs::path(folder) / "save.db"));
+    EXPECT_FALSE(fs::exists(fs::path(folder) / "save.db.new"));
+    return;
+  }
+  const char* plain = "/usr/lib/x86_64-linux-gnu/libsqlite3.so.0";
+  if (!fs::exists(plain)) GTEST_SKIP() << plain << " is not installed";
+  std::string pattern = (fs::temp_directory_path() / "store_plain_XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("LD_PRELOAD", plain, 1);
+    setenv("STORE_TEST_PLAIN_FOLDER", pattern.c_str(), 1);
+    execl("/proc/self/exe", "store_tests", "--gtest_filter=EncryptedStoreProcess.RefusesToOpenUnderPlainSqlite",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::remove_all(pattern);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the store opened, or the child failed, with plain SQLite preloaded";
+}
+
 TEST(StoreKeyText, ParsesExactly64HexDigits) {
   std::optional<StoreKey> key = ParseStoreKey(std::string(62, '0') + "aF");
   ASSERT_TRUE(key);
