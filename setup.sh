@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlcipher-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-nanum
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libpng-dev
   libnotify-bin xdg-utils
 )
 

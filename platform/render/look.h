@@ -1,0 +1,25 @@
+#pragma once
+// How an object of the world looks in the desktop window's top-down view: a
+// plain shape in a readable colour, sized in world units on the ground plane
+// (x across, z up the screen). Templates carry one so that every copy is
+// drawn; objects without one are not drawn.
+#include <string>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+
+namespace engine {
+
+class Look : public Component {
+ public:
+  enum class Shape { Disc, Box, Ring };
+
+  Shape shape = Shape::Disc;
+  Color color = Color::White();
+  float width = 1.0f;   // world units along x (a disc's diameter)
+  float depth = 1.0f;   // world units along z (boxes)
+  int order = 0;        // higher draws later (floors 0, walls 1, units 5, effects 8)
+  std::string label;    // small text drawn over the shape, if any
+};
+
+}  // namespace engine
