@@ -1,0 +1,151 @@
+#include "core/ObjectPooler.h"
+
+#include "platform/runtime/engine.h"
+
+namespace game {
+
+engine::Ref<ObjectPooler> ObjectPooler::inst;
+
+void ObjectPooler::OnCreate() { inst = this; }
+
+void ObjectPooler::OnDestroy() {
+  if (inst.get() == this) inst = nullptr;
+}
+
+void ObjectPooler::Start() {
+  spawnObjects.clear();
+  poolDictionary.clear();
+  queued_.clear();
+  for (const Pool& pool : pools) {
+    auto [it, added] = poolDictionary.try_emplace(pool.tag);
+    if (!added) {
+      // The rest of the list gets no queue: a repeated tag is an authoring error.
+      engine::log::Error("Pool with tag " + pool.tag + " is listed twice; the pools after it are not filled.");
+      return;
+    }
+    if (pool.prefab == nullptr) {
+      engine::log::Error("Pool with tag " + pool.tag + " has no template.");
+      continue;
+    }
+    it->second.Reserve(static_cast<size_t>(pool.size > 0 ? pool.size : 0));
+    for (int i = 0; i < pool.size; ++i) ArrangePool(CreateNewObject(pool.tag, *pool.prefab));
+  }
+}
+
+engine::GameObject& ObjectPooler::CreateNewObject(const std::string& tag, const engine::GameObject& prefab) {
+  engine::GameObject& copy = engine().Instantiate(prefab, &gameObject());
+  copy.SetName(tag);
+  queued_.try_emplace(&copy, false);
+  // Switching it off runs its return component, which queues it.
+  copy.SetActive(false);
+  return copy;
+}
+
+void ObjectPooler::ArrangePool(engine::GameObject& copy) {
+  const std::vector<engine::GameObject*>& children = gameObject().children();
+  size_t index = 0;
+  bool seen = false;
+  for (; index + 1 < children.size(); ++index) {
+    const bool namesake = children[index]->name() == copy.name();
+    if (seen && !namesake) break;
+    seen = seen || namesake;
+  }
+  copy.transform.SetSiblingIndex(static_cast<int>(index));
+  spawnObjects.insert(spawnObjects.begin() + static_cast<std::ptrdiff_t>(std::min(index, spawnObjects.size())),
+                      &copy);
+}
+
+engine::GameObject* ObjectPooler::_SpawnFromPool(std::string_view tag, engine::Vec3 position, engine::Quat rotation) {
+  auto it = poolDictionary.find(tag);
+  if (it == poolDictionary.end()) {
+    engine::log::Error(NoPoolText(tag));
+    return nullptr;
+  }
+  PoolQueue& queue = it->second;
+  if (queue.empty()) {
+    for (const Pool& pool : pools) {
+      if (pool.tag != tag) continue;
+      if (pool.prefab != nullptr) ArrangePool(CreateNewObject(pool.tag, *pool.prefab));
+      break;
+    }
+    if (queue.empty()) {
+      engine::log::Error("Pool with tag " + std::string(tag) +
+                         " has no idle copy: its template does not return itself when switched off.");
+      return nullptr;
+    }
+  }
+  engine::GameObject* copy = queue.Dequeue();
+  if (auto state = queued_.find(copy); state != queued_.end()) state->second = false;
+  copy->transform.SetPosition(position);
+  copy->transform.SetRotation(rotation);
+  copy->SetActive(true);
+  return copy;
+}
+
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Vec3 position) {
+  return SpawnFromPool(tag, position, engine::Quat::Identity());
+}
+
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Vec3 position, engine::Quat rotation) {
+  ObjectPooler* pooler = inst.get();
+  if (pooler == nullptr) {
+    engine::log::Error(NoPoolText(tag));
+    return nullptr;
+  }
+  return pooler->_SpawnFromPool(tag, position, rotation);
+}
+
+void ObjectPooler::Enqueue(engine::GameObject& obj, PoolQueue& queue) {
+  auto [state, made] = queued_.try_emplace(&obj, false);
+  if (state->second) {
+    // A second return of an idle copy would hand it out twice later.
+    engine::log::Warning("'" + obj.name() + "' is already waiting in its pool; the second return is ignored.");
+    return;
+  }
+  state->second = true;
+  queue.Enqueue(&obj);
+}
+
+void ObjectPooler::ReturnToPool(engine::GameObject& obj) {
+  // An object being destroyed (the scene ending) must not be handed out again.
+  if (obj.destroyPending()) return;
+  ObjectPooler* pooler = inst.get();
+  if (pooler == nullptr) {
+    engine::log::Error(NoPoolText(obj.name()));
+    return;
+  }
+  auto it = pooler->poolDictionary.find(obj.name());
+  if (it == pooler->poolDictionary.end()) {
+    engine::log::Error(NoPoolText(obj.name()));
+    return;
+  }
+  pooler->Enqueue(obj, it->second);
+}
+
+bool ObjectPooler::IsQueued(const engine::GameObject& copy) const {
+  auto it = queued_.find(&copy);
+  return it != queued_.end() && it->second;
+}
+
+std::vector<engine::GameObject*> ObjectPooler::GetAllPools(std::string_view tag) {
+  std::vector<engine::GameObject*> out;
+  ObjectPooler* pooler = inst.get();
+  if (pooler == nullptr || !pooler->poolDictionary.count(tag)) {
+    engine::log::Error(NoPoolText(tag));
+    return out;
+  }
+  for (engine::GameObject* copy : pooler->spawnObjects) {
+    if (copy->name() == tag) out.push_back(copy);
+  }
+  return out;
+}
+
+void ObjectPooler::GetSpawnObjectsInfo() {
+  for (const Pool& pool : pools) {
+    size_t count = 0;
+    for (engine::GameObject* copy : spawnObjects) count += copy->name() == pool.tag ? 1 : 0;
+    engine::log::Info(pool.tag + " count : " + std::to_string(count));
+  }
+}
+
+}  // namespace game
