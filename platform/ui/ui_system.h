@@ -1,0 +1,114 @@
+#pragma once
+// The UI event system and layout service. It takes part in the frame: in the
+// input phase it reads the touches and the mouse (button 0) of the input
+// service, hit-tests the raycast graphics in draw order and sends pointer
+// down, up, click and drag to the topmost widget's handlers (see
+// pointer_target.h). It also keeps the selected element, answers "is this
+// screen point over the UI", and lists what to draw.
+//
+// A UiSystem registers itself with the engine when made and leaves it when
+// destroyed; the newest one alive is UiSystem::Current().
+//
+// A click is a press and a release over the same press handler; a release
+// elsewhere, or a drag of a scroll view below the pressed control, is no click.
+// Pressing selects the pressed control (or nothing when it cannot be
+// selected or nothing is hit).
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/runtime/engine.h"
+#include "platform/runtime/ref.h"
+#include "platform/ui/draw_item.h"
+#include "platform/ui/ui_view.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Input;
+
+class UiSystem : public EngineSystem {
+ public:
+  // A press that moves this far (screen pixels) starts a drag of a scroll view.
+  static constexpr float kDragThreshold = 10;
+
+  explicit UiSystem(Engine& engine);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // The newest live UI system, or nullptr.
+  static UiSystem* Current();
+
+  Engine& engine() const { return engine_; }
+
+  // ---- screen ----
+  const UiView& view() const { return view_; }
+  // The window size; the viewport becomes its 9:16 letterbox.
+  void SetScreen(float width, float height) { view_.SetScreen(width, height); }
+  // A viewport given by the camera instead of the computed letterbox.
+  void SetViewport(const UiBox& viewport) { view_.viewport = viewport; }
+  void SetWorldToScreen(UiView::WorldToScreen fn) { view_.worldToScreen = std::move(fn); }
+  // The input read each frame; nullptr (default): the input service.
+  void SetInput(Input* input) { input_ = input; }
+  Input& input() const;
+
+  // ---- hit testing ----
+  // The raycast graphics under a screen point, topmost first.
+  std::vector<Graphic*> RaycastAll(Vec2 screenPoint) const;
+  Graphic* Raycast(Vec2 screenPoint) const;
+  bool IsPointerOverUi(Vec2 screenPoint) const { return Raycast(screenPoint) != nullptr; }
+
+  // ---- selection ----
+  GameObject* selected() const { return selected_.get(); }
+  void SetSelected(GameObject* object);
+
+  // ---- drawing ----
+  std::vector<DrawItem> BuildDrawList() const;
+
+  // ---- pointers (what OnInput feeds; tests and tools may call them) ----
+  void PointerDown(int pointerId, Vec2 screenPoint);
+  void PointerMove(int pointerId, Vec2 screenPoint);
+  void PointerUp(int pointerId, Vec2 screenPoint);
+  // The pointer is gone without a release: up is sent, no click.
+  void PointerCancel(int pointerId);
+  bool IsPressed(int pointerId) const { return FindPress(pointerId) != nullptr; }
+
+  void OnInput() override;
+  void OnSceneUnloading(int buildIndex) override;
+
+ private:
+  struct Press {
+    int id = 0;
+    Vec2 pressPosition;
+    Vec2 position;
+    Ref<GameObject> pressObject;
+    Ref<GameObject> dragObject;
+    bool dragging = false;
+    bool noClick = false;
+  };
+  struct Visit {
+    Graphic* graphic;
+    Canvas* canvas;
+    UiBox rect;  // reference pixels of the canvas
+    bool clipped;
+    UiBox clip;
+  };
+  void Walk(const std::function<void(const Visit&)>& fn) const;
+  const Press* FindPress(int id) const;
+  Press* FindPress(int id);
+  void Release(int id, std::optional<Vec2> at);
+
+  Engine& engine_;
+  UiView view_;
+  Input* input_ = nullptr;
+  Ref<GameObject> selected_;
+  std::vector<Press> presses_;
+};
+
+// The view of the current UI system, else a 1080 x 1920 screen without a
+// world camera.
+const UiView& CurrentView();
+
+}  // namespace engine
