@@ -10,6 +10,7 @@ namespace {
 struct State {
   engine::StoreOptions options;
   bool configured = false;
+  engine::StoreOptions lastOptions;  // of the last open
   std::unique_ptr<engine::EncryptedStore> store;
   engine::StoreStatus lastStatus = engine::StoreStatus::IoError;
   std::string lastMessage = "not opened";
@@ -65,11 +66,27 @@ bool SaveStore::Open() {
 bool SaveStore::Open(const engine::StoreOptions& options) {
   State& s = state();
   if (s.store) return true;
+  s.lastOptions = options;
   engine::EncryptedStore::OpenResult opened = engine::EncryptedStore::Open(options);
   s.lastStatus = opened.status;
   s.lastMessage = opened.message;
   if (opened.status != engine::StoreStatus::Ok || !opened.store) {
     engine::log::Error(std::string("SaveStore: the save did not open (") + engine::ToString(opened.status) +
+                       "): " + opened.message);
+    return false;
+  }
+  s.store = std::move(opened.store);
+  return true;
+}
+
+bool SaveStore::SetAsideAndStartFresh(std::string* movedTo) {
+  State& s = state();
+  if (s.store) return true;
+  engine::EncryptedStore::OpenResult opened = engine::EncryptedStore::SetAsideAndStartFresh(s.lastOptions, movedTo);
+  s.lastStatus = opened.status;
+  s.lastMessage = opened.message;
+  if (opened.status != engine::StoreStatus::Ok || !opened.store) {
+    engine::log::Error(std::string("SaveStore: could not start a fresh save (") + engine::ToString(opened.status) +
                        "): " + opened.message);
     return false;
   }

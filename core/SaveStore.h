@@ -39,6 +39,12 @@ class SaveStore {
   // Status and message of the last open, for the title scene and support.
   static engine::StoreStatus LastOpenStatus();
   static const std::string& LastOpenMessage();
+  // After an open that failed on the file itself (wrong key or damage, a
+  // missing key file): moves the save (and its key file) aside with a time
+  // stamp, then opens a fresh empty store with the options of that open.
+  // Call it only once the player has been told. Returns whether the fresh
+  // store is loaded; `movedTo` receives the path the old save went to.
+  static bool SetAsideAndStartFresh(std::string* movedTo = nullptr);
 
   static std::string GetString(std::string_view key, std::string_view fallback);
   static void SetString(std::string_view key, std::string_view value);
