@@ -1,0 +1,69 @@
+#include "platform/world/collider.h"
+
+#include "platform/runtime/game_object.h"
+#include "platform/world/physics_world.h"
+#include "platform/world/rigid_body.h"
+
+namespace engine {
+
+Collider::Collider(const Collider& other)
+    : Component(other),
+      shape_(other.shape_),
+      radius_(other.radius_),
+      size_(other.size_),
+      height_(other.height_),
+      direction_(other.direction_),
+      center_(other.center_),
+      trigger_(other.trigger_) {}
+
+Collider::~Collider() {
+  if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider::OnEnable() {
+  if (PhysicsWorld* world = PhysicsWorld::Current(); world && world_ == nullptr) world->AddCollider(*this);
+}
+
+void Collider::OnDisable() {
+  if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider::Rebuild() {
+  if (world_ == nullptr) return;
+  PhysicsWorld* world = world_;
+  world->RemoveCollider(*this);
+  world->AddCollider(*this);
+}
+
+void Collider::SetSphere(float radius, Vec3 center) {
+  shape_ = ColliderShape::Sphere;
+  radius_ = radius;
+  center_ = center;
+  Rebuild();
+}
+
+void Collider::SetBox(Vec3 size, Vec3 center) {
+  shape_ = ColliderShape::Box;
+  size_ = size;
+  center_ = center;
+  Rebuild();
+}
+
+void Collider::SetCapsule(float radius, float height, int direction, Vec3 center) {
+  shape_ = ColliderShape::Capsule;
+  radius_ = radius;
+  height_ = height;
+  direction_ = direction;
+  center_ = center;
+  Rebuild();
+}
+
+void Collider::SetTrigger(bool trigger) {
+  if (trigger_ == trigger) return;
+  trigger_ = trigger;
+  Rebuild();
+}
+
+RigidBody* Collider::attachedRigidbody() const { return gameObject().GetComponent<RigidBody>(); }
+
+}  // namespace engine

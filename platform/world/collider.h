@@ -1,0 +1,89 @@
+#pragma once
+// A collision or trigger volume on an object. Physics runs in the ground
+// plane: the shape's footprint on the x/z plane is what touches; heights are
+// only used by ray casts (a shape stands as a vertical prism around its
+// centre).
+//
+// A collider hangs on the RigidBody of its own object when there is one;
+// otherwise it is static (walls, room volumes) and follows its object when
+// code moves it. It registers with PhysicsWorld::Current() when enabled and
+// leaves it when disabled or destroyed; leaving ends its contacts without any
+// hook on either side. Sizes are multiplied by the object's scale when the
+// collider is (re)built.
+//
+// Default shape: a sphere of radius 0.5 at the object's origin, solid.
+#include <cstdint>
+#include <vector>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld;
+class RigidBody;
+
+enum class ColliderShape { Sphere, Box, Capsule };
+
+class Collider : public Component {
+ public:
+  Collider() = default;
+  Collider(const Collider& other);
+  ~Collider() override;
+
+  // Shape. A shape with no ground-plane area (zero or negative radius, width
+  // or depth, or a non-finite value) is refused with a warning and the
+  // collider then takes no part in physics until a valid shape is set.
+  void SetSphere(float radius, Vec3 center = {});
+  // `size` is the full extent on each axis.
+  void SetBox(Vec3 size, Vec3 center = {});
+  // `height` is the full length including both caps; `direction` is the
+  // axis the capsule lies along: 0 x, 1 y (upright), 2 z.
+  void SetCapsule(float radius, float height, int direction = 1, Vec3 center = {});
+
+  ColliderShape shape() const { return shape_; }
+  float radius() const { return radius_; }
+  Vec3 size() const { return size_; }
+  float height() const { return height_; }
+  int direction() const { return direction_; }
+  Vec3 center() const { return center_; }
+
+  bool isTrigger() const { return trigger_; }
+  void SetTrigger(bool trigger);
+
+  // The rigid body of this object, if any.
+  RigidBody* attachedRigidbody() const;
+  // True while it takes part in physics (registered with a valid shape).
+  bool inWorld() const { return !fixtures_.empty(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  void Rebuild();
+
+  ColliderShape shape_ = ColliderShape::Sphere;
+  float radius_ = 0.5f;
+  Vec3 size_{1, 1, 1};
+  float height_ = 2.0f;
+  int direction_ = 1;
+  Vec3 center_{};
+  bool trigger_ = false;
+
+  // World state, never copied.
+  PhysicsWorld* world_ = nullptr;
+  b2Body* ownBody_ = nullptr;  // static body when there is no rigid body
+  b2Body* body_ = nullptr;     // the body the fixtures hang on
+  std::vector<b2Fixture*> fixtures_;
+  uint32_t id_ = 0;
+  int layer_ = 0;
+  int index_ = -1;
+  Vec3 syncedPosition_{};
+  float syncedYaw_ = 0;
+};
+
+}  // namespace engine

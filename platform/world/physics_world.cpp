@@ -1,0 +1,605 @@
+#include "platform/world/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
+#include "platform/world/camera.h"
+#include "platform/world/collider.h"
+#include "platform/world/collision.h"
+#include "platform/world/rigid_body.h"
+
+namespace engine {
+namespace {
+
+PhysicsWorld* g_current = nullptr;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+uint64_t PairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
+
+// Turn about +y in degrees, from the forward axis.
+float YawOf(Quat q) {
+  Vec3 f = q * Vec3::Forward();
+  if (std::fabs(f.x) < 1e-9f && std::fabs(f.z) < 1e-9f) return 0;
+  return std::atan2(f.x, f.z) * kRad2Deg;
+}
+
+Vec3 ToVec3(b2Vec2 v, float y = 0) { return {v.x, y, v.y}; }
+
+// Places `body` where its object is, when code moved or turned the object.
+void PlaceBody(Transform& t, b2Body* body, Vec3& synced, float& syncedYaw) {
+  Vec3 p = t.position();
+  float yaw = YawOf(t.rotation());
+  if (p.x == synced.x && p.z == synced.z && yaw == syncedYaw) return;
+  if (!p.IsFinite()) {
+    log::Warning("physics: '" + t.gameObject().name() + "' was moved to a non-finite position; it stays where it was");
+    b2Vec2 bp = body->GetPosition();
+    t.SetPosition({bp.x, std::isfinite(p.y) ? p.y : synced.y, bp.y});
+    synced = t.position();
+    syncedYaw = YawOf(t.rotation());
+    return;
+  }
+  body->SetTransform(b2Vec2(p.x, p.z), -yaw * kDeg2Rad);
+  synced = p;
+  syncedYaw = yaw;
+}
+
+}  // namespace
+
+// Pairs touch when their layers do in the matrix.
+class PhysicsWorld::Filter : public b2ContactFilter {
+ public:
+  explicit Filter(const LayerMatrix& layers) : layers_(layers) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return layers_.Touches(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
+  }
+
+ private:
+  const LayerMatrix& layers_;
+};
+
+struct PhysicsWorld::Event {
+  Ref<Collider> a;
+  Ref<Collider> b;
+  Hook hook;
+  bool trigger;
+  Vec3 point;
+  Vec3 normal;       // from b towards a
+  Vec3 relVelocity;  // b's velocity minus a's
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(&engine), world_(std::make_unique<b2World>(b2Vec2(0, 0))), filter_(std::make_unique<Filter>(layers_)) {
+  world_->SetContactFilter(filter_.get());
+  appliedLayers_ = layers_.version();
+  previous_ = g_current;
+  g_current = this;
+  engine.AddSystem(this);
+  // Pick up what is already enabled: bodies first, so colliders hang on them.
+  for (RigidBody* rb : engine.FindObjectsOfType<RigidBody>()) {
+    if (rb->isActiveAndEnabled() && rb->world_ == nullptr) AddBody(*rb);
+  }
+  for (Collider* c : engine.FindObjectsOfType<Collider>()) {
+    if (c->isActiveAndEnabled() && c->world_ == nullptr) AddCollider(*c);
+  }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : colliders_) {
+    c->world_ = nullptr;
+    c->ownBody_ = nullptr;
+    c->body_ = nullptr;
+    c->fixtures_.clear();
+    c->index_ = -1;
+  }
+  for (RigidBody* rb : bodies_) {
+    if (rb->body_) rb->velocity_ = ToVec3(rb->body_->GetLinearVelocity());
+    rb->world_ = nullptr;
+    rb->body_ = nullptr;
+    rb->index_ = -1;
+  }
+  if (Engine::HasCurrent() && &Engine::Current() == engine_) engine_->RemoveSystem(this);
+  if (g_current == this) g_current = previous_;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::AddCollider(Collider& c) {
+  c.world_ = this;
+  c.id_ = nextId_++;
+  c.layer_ = c.gameObject().layer();
+  c.index_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(&c);
+  RigidBody* rb = c.attachedRigidbody();
+  if (rb && rb->world_ == this && rb->body_) {
+    c.body_ = rb->body_;
+  } else {
+    Transform& t = c.transform();
+    Vec3 p = t.position();
+    if (!p.IsFinite()) {
+      log::Warning("physics: collider on '" + c.name() + "' has a non-finite position; placed at the origin");
+      p = {};
+    }
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(p.x, p.z);
+    c.syncedYaw_ = YawOf(t.rotation());
+    def.angle = -c.syncedYaw_ * kDeg2Rad;
+    c.ownBody_ = world_->CreateBody(&def);
+    c.syncedPosition_ = p;
+    c.body_ = c.ownBody_;
+  }
+  BuildFixtures(c);
+  if (rb && c.body_ == rb->body_) ApplyMass(*rb);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+  DropPairs(c);
+  RigidBody* rb = nullptr;
+  if (c.ownBody_) {
+    world_->DestroyBody(c.ownBody_);  // takes its fixtures along
+    c.fixtures_.clear();
+  } else {
+    rb = c.attachedRigidbody();
+    DestroyFixtures(c);
+  }
+  c.ownBody_ = nullptr;
+  c.body_ = nullptr;
+  if (c.index_ >= 0) {
+    size_t i = static_cast<size_t>(c.index_);
+    colliders_[i] = colliders_.back();
+    colliders_[i]->index_ = c.index_;
+    colliders_.pop_back();
+  }
+  c.index_ = -1;
+  c.world_ = nullptr;
+  if (rb && rb->body_) ApplyMass(*rb);
+}
+
+void PhysicsWorld::DropPairs(const Collider& c) {
+  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
+               pairs_.end());
+}
+
+void PhysicsWorld::DestroyFixtures(Collider& c) {
+  for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+  c.fixtures_.clear();
+}
+
+void PhysicsWorld::BuildFixtures(Collider& c) {
+  DestroyFixtures(c);
+  const Vec3 scale = c.transform().lossyScale();
+  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), sz = std::fabs(scale.z);
+  (void)sy;
+  const b2Vec2 offset(c.center_.x * scale.x, c.center_.z * scale.z);
+  const float flat = std::max(sx, sz);
+
+  auto finite = [](float v) { return std::isfinite(v); };
+  bool valid = c.center_.IsFinite() && scale.IsFinite();
+  switch (c.shape_) {
+    case ColliderShape::Sphere: valid = valid && finite(c.radius_) && c.radius_ * flat > 0; break;
+    case ColliderShape::Box: valid = valid && c.size_.IsFinite() && c.size_.x * sx > 0 && c.size_.z * sz > 0; break;
+    case ColliderShape::Capsule:
+      valid = valid && finite(c.radius_) && finite(c.height_) && c.radius_ * flat > 0 && c.direction_ >= 0 &&
+              c.direction_ <= 2;
+      break;
+  }
+  if (!valid) {
+    log::Warning("physics: collider on '" + c.name() + "' has no size in the ground plane; it takes no part in physics");
+    return;
+  }
+
+  b2FixtureDef def;
+  def.density = 1.0f;
+  def.friction = 0.0f;
+  def.restitution = 0.0f;
+  def.isSensor = c.trigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  auto addCircle = [&](b2Vec2 at, float r) {
+    b2CircleShape s;
+    s.m_p = at;
+    s.m_radius = r;
+    def.shape = &s;
+    c.fixtures_.push_back(c.body_->CreateFixture(&def));
+  };
+  auto addBox = [&](b2Vec2 at, float hx, float hz) {
+    b2PolygonShape s;
+    s.SetAsBox(hx, hz, at, 0.0f);
+    def.shape = &s;
+    c.fixtures_.push_back(c.body_->CreateFixture(&def));
+  };
+
+  switch (c.shape_) {
+    case ColliderShape::Sphere: addCircle(offset, c.radius_ * flat); break;
+    case ColliderShape::Box: addBox(offset, 0.5f * c.size_.x * sx, 0.5f * c.size_.z * sz); break;
+    case ColliderShape::Capsule: {
+      if (c.direction_ == 1) {
+        addCircle(offset, c.radius_ * flat);
+        break;
+      }
+      // Lying down: two caps and the box between them.
+      const bool alongX = c.direction_ == 0;
+      const float r = c.radius_ * (alongX ? sz : sx);
+      const float half = 0.5f * c.height_ * (alongX ? sx : sz) - r;
+      if (r <= 0) {
+        log::Warning("physics: collider on '" + c.name() + "' has no size in the ground plane; it takes no part in physics");
+        return;
+      }
+      if (half <= 0) {
+        addCircle(offset, r);
+        break;
+      }
+      const b2Vec2 axis = alongX ? b2Vec2(half, 0) : b2Vec2(0, half);
+      addCircle(offset + axis, r);
+      addCircle(offset - axis, r);
+      addBox(offset, alongX ? half : r, alongX ? r : half);
+      break;
+    }
+  }
+}
+
+void PhysicsWorld::AddBody(RigidBody& rb) {
+  rb.world_ = this;
+  rb.index_ = static_cast<int>(bodies_.size());
+  bodies_.push_back(&rb);
+  Transform& t = rb.transform();
+  Vec3 p = t.position();
+  if (!p.IsFinite()) {
+    log::Warning("physics: rigid body on '" + rb.name() + "' has a non-finite position; placed at the origin");
+    p = {0, 0, 0};
+    t.SetPosition(p);
+  }
+  b2BodyDef def;
+  def.type = rb.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
+  def.position.Set(p.x, p.z);
+  rb.syncedYaw_ = YawOf(t.rotation());
+  def.angle = -rb.syncedYaw_ * kDeg2Rad;
+  def.fixedRotation = rb.freezeRotation_;
+  def.linearDamping = rb.drag_;
+  def.allowSleep = false;  // a moved static volume must still find a resting body
+  def.linearVelocity.Set(rb.velocity_.x, rb.velocity_.z);
+  rb.body_ = world_->CreateBody(&def);
+  rb.syncedPosition_ = p;
+  // Colliders of the object that were static until now move onto the body.
+  for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
+    if (c->world_ != this || c->body_ == rb.body_) continue;
+    DropPairs(*c);
+    if (c->ownBody_) world_->DestroyBody(c->ownBody_);
+    c->fixtures_.clear();
+    c->ownBody_ = nullptr;
+    c->body_ = rb.body_;
+    BuildFixtures(*c);
+  }
+  ApplyMass(rb);
+}
+
+void PhysicsWorld::RemoveBody(RigidBody& rb) {
+  if (rb.body_ == nullptr) return;
+  rb.velocity_ = ToVec3(rb.body_->GetLinearVelocity());
+  // Colliders still on: back to static bodies of their own.
+  std::vector<Collider*> riders;
+  for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
+    if (c->world_ == this && c->body_ == rb.body_) riders.push_back(c);
+  }
+  for (Collider* c : riders) RemoveCollider(*c);
+  world_->DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  size_t i = static_cast<size_t>(rb.index_);
+  bodies_[i] = bodies_.back();
+  bodies_[i]->index_ = rb.index_;
+  bodies_.pop_back();
+  rb.index_ = -1;
+  rb.world_ = nullptr;
+  for (Collider* c : riders) {
+    if (c->isActiveAndEnabled()) AddCollider(*c);
+  }
+}
+
+void PhysicsWorld::ApplyMass(RigidBody& rb) {
+  b2Body* body = rb.body_;
+  if (body->GetType() != b2_dynamicBody) return;
+  body->ResetMassData();
+  b2MassData md;
+  body->GetMassData(&md);
+  const float mass = rb.mass_ > 0 && std::isfinite(rb.mass_) ? rb.mass_ : 1.0f;
+  if (md.mass > 0) {
+    md.I *= mass / md.mass;
+  } else {
+    md.I = mass * 0.5f;
+  }
+  md.mass = mass;
+  body->SetMassData(&md);
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
+  SyncIn();
+  world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
+  SyncOut();
+  Contacts();
+}
+
+void PhysicsWorld::SyncIn() {
+  const bool matrixChanged = layers_.version() != appliedLayers_;
+  appliedLayers_ = layers_.version();
+  for (Collider* c : colliders_) {
+    const int layer = c->gameObject().layer();
+    if (layer != c->layer_ || matrixChanged) {
+      c->layer_ = layer;
+      for (b2Fixture* f : c->fixtures_) f->Refilter();
+    }
+    if (c->ownBody_) PlaceBody(c->transform(), c->ownBody_, c->syncedPosition_, c->syncedYaw_);
+  }
+  for (RigidBody* rb : bodies_) PlaceBody(rb->transform(), rb->body_, rb->syncedPosition_, rb->syncedYaw_);
+}
+
+void PhysicsWorld::SyncOut() {
+  for (RigidBody* rb : bodies_) {
+    Transform& t = rb->transform();
+    const b2Vec2 bp = rb->body_->GetPosition();
+    Vec3 p = t.position();
+    if (bp.x != p.x || bp.y != p.z) {
+      t.SetPosition({bp.x, p.y, bp.y});
+      p = t.position();
+    }
+    rb->syncedPosition_ = p;
+    if (!rb->freezeRotation_) {
+      const float yaw = -rb->body_->GetAngle() * kRad2Deg;
+      const float current = YawOf(t.rotation());
+      float turn = std::remainder(yaw - current, 360.0f);
+      if (std::fabs(turn) > 1e-4f) {
+        t.SetRotation(Quat::AngleAxis(turn, Vec3::Up()) * t.rotation());
+        rb->syncedYaw_ = YawOf(t.rotation());
+      } else {
+        rb->syncedYaw_ = current;
+      }
+    }
+  }
+}
+
+void PhysicsWorld::Contacts() {
+  touches_.clear();
+  for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching()) continue;
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (a == b) continue;
+    if (a->id_ > b->id_) std::swap(a, b);
+    touches_.push_back({PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, contact});
+  }
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  touches_.erase(std::unique(touches_.begin(), touches_.end(),
+                             [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                 touches_.end());
+
+  events_.clear();
+  nextPairs_.clear();
+  auto solidDetails = [](Event& e, const Touch& t) {
+    auto* contact = static_cast<b2Contact*>(t.contact);
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    const bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == t.a;
+    const b2Vec2 n = aIsFixtureA ? -wm.normal : wm.normal;
+    e.normal = {n.x, 0, n.y};
+    const int points = contact->GetManifold()->pointCount;
+    const b2Vec2 p = points > 0 ? wm.points[0] : t.a->body_->GetPosition();
+    e.point = {p.x, t.a->transform().position().y, p.y};
+    const b2Vec2 va = t.a->body_->GetLinearVelocity(), vb = t.b->body_->GetLinearVelocity();
+    e.relVelocity = {vb.x - va.x, 0, vb.y - va.y};
+  };
+  auto touching = [&](const Touch& t, bool entered) {
+    Event e{Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Enter, t.trigger, {}, {}, {}};
+    if (!t.trigger) solidDetails(e, t);
+    if (entered) events_.push_back(e);
+    e.hook = Hook::Stay;
+    events_.push_back(std::move(e));
+    nextPairs_.push_back({t.key, t.a, t.b, t.trigger});
+  };
+  size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < touches_.size()) {
+    if (j == touches_.size() || (i < pairs_.size() && pairs_[i].key < touches_[j].key)) {
+      const Pair& p = pairs_[i++];
+      events_.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), Hook::Exit, p.trigger, {}, {}, {}});
+    } else if (i == pairs_.size() || touches_[j].key < pairs_[i].key) {
+      touching(touches_[j++], true);
+    } else {
+      touching(touches_[j++], false);
+      ++i;
+    }
+  }
+  pairs_.swap(nextPairs_);
+
+  // Hooks may switch colliders off or on, which changes the pair list.
+  std::vector<Event> events;
+  events.swap(events_);
+  for (const Event& e : events) {
+    if (Collider* a = e.a.get(); a && e.b) Deliver(e, *a, *e.b.get());
+    if (Collider* b = e.b.get(); b && e.a) Deliver(e, *b, *e.a.get());
+  }
+  events.clear();
+  if (events_.empty()) events_.swap(events);  // keep the buffer
+}
+
+void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
+  if (!self.isActiveAndEnabled()) return;
+  GameObject& object = self.gameObject();
+  const Ref<GameObject> alive(&object);
+  const Ref<Collider>& otherRef = (e.a.get() == &other) ? e.a : e.b;
+  Collision collision;
+  if (!e.trigger) {
+    const bool isA = e.a.get() == &self;
+    collision.collider = &other;
+    collision.gameObject = &other.gameObject();
+    collision.rigidbody = other.attachedRigidbody();
+    collision.point = e.point;
+    collision.normal = isA ? e.normal : -e.normal;
+    collision.relativeVelocity = isA ? e.relVelocity : -e.relVelocity;
+  }
+  for (size_t i = 0; i < object.components().size(); ++i) {
+    Component* c = object.components()[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (e.trigger) {
+      switch (e.hook) {
+        case Hook::Enter: c->OnTriggerEnter(other); break;
+        case Hook::Stay: c->OnTriggerStay(other); break;
+        case Hook::Exit: c->OnTriggerExit(other); break;
+      }
+    } else {
+      switch (e.hook) {
+        case Hook::Enter: c->OnCollisionEnter(collision); break;
+        case Hook::Stay: c->OnCollisionStay(collision); break;
+        case Hook::Exit: c->OnCollisionExit(collision); break;
+      }
+    }
+    if (!alive || !otherRef) return;
+  }
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+struct FixtureList : b2QueryCallback {
+  std::vector<b2Fixture*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    found.push_back(f);
+    return true;
+  }
+};
+
+// Vertical extent of a collider's prism.
+void HeightRange(const Collider& c, float& bottom, float& top) {
+  const Vec3 scale = c.transform().lossyScale();
+  const float sy = std::fabs(scale.y);
+  const float mid = c.transform().position().y + c.center().y * scale.y;
+  float half = 0;
+  switch (c.shape()) {
+    case ColliderShape::Sphere: half = c.radius() * sy; break;
+    case ColliderShape::Box: half = 0.5f * c.size().y * sy; break;
+    case ColliderShape::Capsule: half = c.direction() == 1 ? 0.5f * c.height() * sy : c.radius() * sy; break;
+  }
+  bottom = mid - half;
+  top = mid + half;
+}
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask,
+                           bool hitTriggers) const {
+  if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || !std::isfinite(maxDistance) || maxDistance < 0) {
+    log::Warning("physics: ray cast with a non-finite ray or distance refused");
+    return false;
+  }
+  const Vec3 dir = ray.direction.Normalized();
+  if (dir.SqrLength() == 0) return false;
+  const Vec3 o = ray.origin;
+  float best = maxDistance;
+  bool found = false;
+  RaycastHit result;
+  if (dir.y < -1e-6f || dir.y > 1e-6f) {
+    const float t = (floorHeight_ - o.y) / dir.y;
+    if (t >= 0 && t <= best) {
+      best = t;
+      found = true;
+      result.point = ray.GetPoint(t);
+      result.point.y = floorHeight_;
+      result.normal = Vec3::Up();
+      result.distance = t;
+      result.collider = nullptr;
+    }
+  }
+  // Every collider whose footprint lies under the ray's ground track.
+  const Vec3 end = o + dir * best;
+  const b2Vec2 p1(o.x, o.z), p2(end.x, end.z);
+  b2AABB box;
+  box.lowerBound.Set(std::min(p1.x, p2.x) - 0.01f, std::min(p1.y, p2.y) - 0.01f);
+  box.upperBound.Set(std::max(p1.x, p2.x) + 0.01f, std::max(p1.y, p2.y) + 0.01f);
+  FixtureList list;
+  world_->QueryAABB(&list, box);
+  const float track = b2Distance(p1, p2);
+  for (b2Fixture* f : list.found) {
+    const Collider* c = ColliderOf(f);
+    if (f->IsSensor() && !hitTriggers) continue;
+    if (((layerMask >> c->layer_) & 1u) == 0) continue;
+    float bottom, top;
+    HeightRange(*c, bottom, top);
+    float t = -1;
+    Vec3 normal;
+    // Through a side.
+    if (track > 1e-6f) {
+      b2RayCastInput in{p1, p2, 1.0f};
+      b2RayCastOutput out;
+      if (f->RayCast(&out, in, 0)) {
+        const float at = out.fraction * best;
+        const float y = o.y + dir.y * at;
+        if (y >= bottom && y <= top) {
+          t = at;
+          normal = {out.normal.x, 0, out.normal.y};
+        }
+      }
+    }
+    // Through the top (a ray from above) or the origin inside.
+    auto tryFace = [&](float at, Vec3 n) {
+      if (at < 0 || at > best || (t >= 0 && at >= t)) return;
+      const Vec3 p = ray.GetPoint(at);
+      if (f->TestPoint(b2Vec2(p.x, p.z))) {
+        t = at;
+        normal = n;
+      }
+    };
+    if (o.y >= bottom && o.y <= top) tryFace(0, -dir);
+    if (dir.y < 0 && o.y > top) tryFace((top - o.y) / dir.y, Vec3::Up());
+    if (dir.y > 0 && o.y < bottom) tryFace((bottom - o.y) / dir.y, -Vec3::Up());
+    if (t >= 0 && (t < best || (t == best && result.collider == nullptr))) {
+      best = t;
+      found = true;
+      result.point = ray.GetPoint(t);
+      result.normal = normal;
+      result.distance = t;
+      result.collider = const_cast<Collider*>(c);
+    }
+  }
+  if (found) hit = result;
+  return found;
+}
+
+bool PhysicsWorld::RaycastFromScreen(const Camera& camera, Vec2 screenPoint, RaycastHit& hit, float maxDistance,
+                                     uint32_t layerMask) const {
+  return Raycast(camera.ScreenPointToRay(screenPoint), maxDistance, hit, layerMask);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec3 center, float radius, uint32_t layerMask,
+                                                   bool includeTriggers) const {
+  std::vector<Collider*> out;
+  if (!center.IsFinite() || !std::isfinite(radius) || radius <= 0) {
+    log::Warning("physics: overlap query needs a finite centre and a positive radius");
+    return out;
+  }
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  b2Transform at;
+  at.Set(b2Vec2(center.x, center.z), 0);
+  b2AABB box;
+  box.lowerBound.Set(center.x - radius, center.z - radius);
+  box.upperBound.Set(center.x + radius, center.z + radius);
+  FixtureList list;
+  world_->QueryAABB(&list, box);
+  for (b2Fixture* f : list.found) {
+    Collider* c = ColliderOf(f);
+    if (f->IsSensor() && !includeTriggers) continue;
+    if (((layerMask >> c->layer_) & 1u) == 0) continue;
+    if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+    if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+// The physics world of the ground plane, over Box2D: world x and z are Box2D
+// x and y, a turn about world +y by `yaw` degrees is a Box2D angle of -yaw.
+// There is no gravity; heights stay on the transforms.
+//
+// Process-wide access: the newest PhysicsWorld alive is PhysicsWorld::Current()
+// (nullptr when there is none); colliders and rigid bodies register with it
+// when they are enabled. Create it after the Engine and destroy it before;
+// it registers itself as an engine system and picks up colliders and bodies
+// that are already enabled.
+//
+// Each physics step (EngineSystem::OnPhysicsStep, after the components'
+// PhysicsStep hooks):
+//   1. bodies and static colliders that code moved or turned are placed anew;
+//      layer changes are applied
+//   2. Box2D steps
+//   3. objects with a rigid body follow their body
+//   4. contact hooks are delivered on the frame thread to every active,
+//      enabled component of both objects, each given the other collider:
+//        solid pairs    OnCollisionEnter, OnCollisionStay, OnCollisionExit
+//        trigger pairs  OnTriggerEnter, OnTriggerStay, OnTriggerExit
+//      (a pair is a trigger pair when either side is a trigger). Enter comes
+//      on the first step a pair touches; Stay on every step it touches,
+//      the first included; Exit on the first step it no longer does. A
+//      collider that is switched off or destroyed drops its pairs without
+//      any hook. Delivery to an object stops as soon as it is destroyed.
+// Contacts need at least one dynamic body, as in Box2D: two static colliders,
+// or kinematic against static or kinematic, never touch.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/engine.h"
+#include "platform/runtime/math.h"
+#include "platform/world/layer_matrix.h"
+#include "platform/world/ray.h"
+
+class b2World;
+
+namespace engine {
+
+class Camera;
+class Collider;
+class RigidBody;
+
+constexpr uint32_t kAllLayers = ~0u;
+// Every layer but 2, the layer that ray casts ignore unless asked.
+constexpr uint32_t kDefaultRaycastLayers = ~(1u << 2);
+
+class PhysicsWorld : public EngineSystem {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  static PhysicsWorld* Current();
+
+  LayerMatrix& layers() { return layers_; }
+  const LayerMatrix& layers() const { return layers_; }
+
+  // Height of the floor plane that ray casts hit when no collider is nearer.
+  float floorHeight() const { return floorHeight_; }
+  void SetFloorHeight(float y) { floorHeight_ = y; }
+
+  // The first collider (as a vertical prism, see collider.h) or the floor
+  // along the ray within `maxDistance`. Triggers are skipped unless asked.
+  bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask = kDefaultRaycastLayers,
+               bool hitTriggers = false) const;
+  // The ray from `camera` through a screen point (pixels, origin bottom-left,
+  // on the current Screen size), 5000 units by default.
+  bool RaycastFromScreen(const Camera& camera, Vec2 screenPoint, RaycastHit& hit, float maxDistance = 5000.0f,
+                         uint32_t layerMask = kDefaultRaycastLayers) const;
+  // Colliders whose footprint overlaps the circle of `radius` around
+  // `center` (x, z), each once.
+  std::vector<Collider*> OverlapCircle(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
+                                       bool includeTriggers = true) const;
+
+  int bodyCount() const { return static_cast<int>(bodies_.size()); }
+  int colliderCount() const { return static_cast<int>(colliders_.size()); }
+  // Touching pairs after the last step.
+  int pairCount() const { return static_cast<int>(pairs_.size()); }
+
+  void OnPhysicsStep(float fixedDelta) override;
+
+ private:
+  friend class Collider;
+  friend class RigidBody;
+  class Filter;
+
+  struct Pair {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+  };
+  struct Touch {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    void* contact;
+  };
+  enum class Hook : uint8_t { Enter, Stay, Exit };
+  struct Event;
+
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void BuildFixtures(Collider& c);
+  void DestroyFixtures(Collider& c);
+  void DropPairs(const Collider& c);
+  void AddBody(RigidBody& rb);
+  void RemoveBody(RigidBody& rb);
+  void ApplyMass(RigidBody& rb);
+  void SyncIn();
+  void SyncOut();
+  void Contacts();
+  void Deliver(const Event& e, Collider& self, Collider& other);
+
+  Engine* engine_;
+  PhysicsWorld* previous_ = nullptr;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Filter> filter_;
+  LayerMatrix layers_;
+  uint32_t appliedLayers_ = 0;
+  float floorHeight_ = 0;
+  uint32_t nextId_ = 1;
+  std::vector<Collider*> colliders_;
+  std::vector<RigidBody*> bodies_;
+  std::vector<Pair> pairs_;     // sorted by key
+  std::vector<Touch> touches_;  // scratch
+  std::vector<Pair> nextPairs_;  // scratch
+  std::vector<Event> events_;  // scratch
+};
+
+}  // namespace engine

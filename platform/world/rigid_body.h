@@ -1,0 +1,62 @@
+#pragma once
+// A moving body in the ground plane (world x and z; height stays on the
+// transform). Dynamic bodies are pushed by contacts; kinematic ones only move
+// by their velocity. The colliders of the same object hang on it.
+//
+// The body follows its object when code moves or turns the object, and the
+// object follows the body after each physics step. Velocities are 3D in and
+// out; only x and z are applied (y reads back as 0).
+#include <cstdint>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+
+class b2Body;
+
+namespace engine {
+
+class PhysicsWorld;
+
+class RigidBody : public Component {
+ public:
+  RigidBody() = default;
+  RigidBody(const RigidBody& other);
+  ~RigidBody() override;
+
+  Vec3 velocity() const;
+  // A non-finite velocity is refused with a warning.
+  void SetVelocity(Vec3 velocity);
+
+  bool isKinematic() const { return kinematic_; }
+  void SetKinematic(bool kinematic);
+  // No turning from contacts (the object's own turns still move the body).
+  bool freezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze);
+  float mass() const { return mass_; }
+  void SetMass(float mass);
+  // Linear damping per second (0: keeps its speed).
+  float drag() const { return drag_; }
+  void SetDrag(float drag);
+
+  bool inWorld() const { return body_ != nullptr; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+
+  bool kinematic_ = false;
+  bool freezeRotation_ = false;
+  float mass_ = 1.0f;
+  float drag_ = 0.0f;
+  Vec3 velocity_{};  // kept while out of the world
+
+  PhysicsWorld* world_ = nullptr;
+  b2Body* body_ = nullptr;
+  int index_ = -1;
+  Vec3 syncedPosition_{};
+  float syncedYaw_ = 0;
+};
+
+}  // namespace engine
