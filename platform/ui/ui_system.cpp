@@ -8,8 +8,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/pointer_target.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
@@ -24,7 +26,8 @@ std::vector<UiSystem*>& Live() {
 
 bool Clips(const GameObject& o) {
   Mask* m = o.GetComponent<Mask>();
-  return m && m->isActiveAndEnabled();
+  ScrollView* s = o.GetComponent<ScrollView>();
+  return (m && m->isActiveAndEnabled()) || (s && s->isActiveAndEnabled());
 }
 
 // The nearest object at or above `from` with a live handler of the kind.
@@ -189,6 +192,22 @@ void UiSystem::SetSelected(GameObject* object) {
       if (t) t->OnSelect();
     }
   }
+}
+
+bool UiSystem::TypeText(std::string_view typed) {
+  GameObject* o = selected_.get();
+  InputField* field = o ? o->GetComponent<InputField>() : nullptr;
+  if (!field || !field->isFocused()) return false;
+  field->Type(typed);
+  return true;
+}
+
+bool UiSystem::Backspace() {
+  GameObject* o = selected_.get();
+  InputField* field = o ? o->GetComponent<InputField>() : nullptr;
+  if (!field || !field->isFocused()) return false;
+  field->Backspace();
+  return true;
 }
 
 // ---------------------------------------------------------------- pointers

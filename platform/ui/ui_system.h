@@ -15,6 +15,7 @@
 // selected or nothing is hit).
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/engine.h"
@@ -63,6 +64,11 @@ class UiSystem : public EngineSystem {
   // ---- selection ----
   GameObject* selected() const { return selected_.get(); }
   void SetSelected(GameObject* object);
+
+  // ---- keyboard text (the desktop window's text input) ----
+  // To the selected input field, if any; false when none took it.
+  bool TypeText(std::string_view typed);
+  bool Backspace();
 
   // ---- drawing ----
   std::vector<DrawItem> BuildDrawList() const;
