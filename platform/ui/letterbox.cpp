@@ -1,16 +1,13 @@
 #include "platform/ui/letterbox.h"
 
+#include "platform/world/camera.h"
+
 namespace engine {
 
-UiBox LetterboxViewport(float screenWidth, float screenHeight, float aspect) {
-  if (!(screenWidth > 0) || !(screenHeight > 0) || !(aspect > 0)) return {};
-  float w = screenWidth;
-  float h = screenWidth / aspect;
-  if (h > screenHeight) {  // too tall: bars left and right
-    h = screenHeight;
-    w = screenHeight * aspect;
-  }
-  return {(screenWidth - w) * 0.5f, (screenHeight - h) * 0.5f, w, h};
+UiBox LetterboxViewport(float screenWidth, float screenHeight) {
+  if (!(screenWidth > 0) || !(screenHeight > 0)) return {};
+  ViewportRect r = Camera::Letterbox(screenWidth, screenHeight);
+  return {r.x * screenWidth, r.y * screenHeight, r.width * screenWidth, r.height * screenHeight};
 }
 
 }  // namespace engine

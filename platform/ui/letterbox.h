@@ -1,15 +1,12 @@
 #pragma once
-// The largest rectangle of a fixed aspect ratio (width / height) centred on
-// the screen: the part of the window the game draws into, with bars on the
-// two other sides.
+// The part of the window the game draws into: the game camera's 9:16
+// letterbox (bars above and below on narrower screens, at the sides on wider
+// ones), in screen pixels with the origin bottom-left.
 #include "platform/ui/ui_box.h"
 
 namespace engine {
 
-constexpr float kPortraitAspect = 9.0f / 16.0f;
-
-// In screen pixels, origin bottom-left. A screen of zero or negative size
-// gives an empty box at the origin.
-UiBox LetterboxViewport(float screenWidth, float screenHeight, float aspect = kPortraitAspect);
+// A screen of zero or negative size gives an empty box at the origin.
+UiBox LetterboxViewport(float screenWidth, float screenHeight);
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/world/camera.h"
+#include "platform/world/screen.h"
 
 namespace engine {
 
@@ -82,6 +84,36 @@ const UiView& CurrentView() {
   return ui ? ui->view() : fallback;
 }
 
+const UiView& UiSystem::view() const {
+  if (followScreen_) {
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
+    if (w != view_.screenWidth || h != view_.screenHeight) view_.SetScreen(w, h);
+  }
+  return view_;
+}
+
+void UiSystem::SetScreen(float width, float height) {
+  followScreen_ = false;
+  view_.SetScreen(width, height);
+}
+
+void UiSystem::SetViewport(const UiBox& viewport) {
+  followScreen_ = false;
+  view_.viewport = viewport;
+}
+
+void UiSystem::UseCamera(const Camera& camera) {
+  Ref<const Camera> cam(&camera);
+  view_.worldToScreen = [this, cam](Vec3 world) -> std::optional<Vec2> {
+    const Camera* c = cam.get();
+    if (!c || !c->isActiveAndEnabled()) return std::nullopt;
+    Vec3 p = c->WorldToScreenPoint(world, view_.screenWidth, view_.screenHeight);
+    if (p.z < 0) return std::nullopt;
+    return Vec2{p.x, p.y};
+  };
+}
+
 Input& UiSystem::input() const { return input_ ? *input_ : *Services::Get().input; }
 
 // ---------------------------------------------------------------- traversal
@@ -119,7 +151,7 @@ void UiSystem::Walk(const std::function<void(const Visit&)>& fn) const {
 
   for (Canvas* canvas : roots) {
     UiBox area;
-    if (!ReferenceRectOf(canvas->gameObject(), view_, area)) continue;
+    if (!ReferenceRectOf(canvas->gameObject(), view(), area)) continue;
     visit(canvas->gameObject(), *canvas, area, false, UiBox{});
   }
 }
@@ -128,7 +160,7 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screenPoint) const {
   std::vector<Graphic*> hits;
   Walk([&](const Visit& v) {
     if (!v.graphic->raycastTarget) return;
-    Vec2 p = view_.ToReference(screenPoint, v.canvas->referenceResolution);
+    Vec2 p = view().ToReference(screenPoint, v.canvas->referenceResolution);
     if (!v.rect.Contains(p)) return;
     if (v.clipped && !v.clip.Contains(p)) return;
     hits.push_back(v.graphic);
@@ -148,9 +180,9 @@ std::vector<DrawItem> UiSystem::BuildDrawList() const {
     DrawItem item;
     Vec2 ref = v.canvas->referenceResolution;
     item.object = &v.graphic->gameObject();
-    item.rect = view_.BoxToScreen(v.rect, ref);
+    item.rect = view().BoxToScreen(v.rect, ref);
     item.clipped = v.clipped;
-    if (v.clipped) item.clip = view_.BoxToScreen(v.clip, ref);
+    if (v.clipped) item.clip = view().BoxToScreen(v.clip, ref);
     item.color = v.graphic->color;
     item.worldSpace = v.canvas->isWorldSpace();
     item.sortOrder = v.canvas->sortOrder;
@@ -162,7 +194,7 @@ std::vector<DrawItem> UiSystem::BuildDrawList() const {
     } else if (auto* text = dynamic_cast<const Text*>(v.graphic)) {
       item.kind = DrawItem::Kind::Text;
       item.runs = text->runs();
-      item.fontSize = text->fontSize * view_.Scale(ref);
+      item.fontSize = text->fontSize * view().Scale(ref);
       item.alignment = text->alignment;
     } else {
       return;

@@ -25,6 +25,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class Input;
@@ -45,12 +46,19 @@ class UiSystem : public EngineSystem {
   Engine& engine() const { return engine_; }
 
   // ---- screen ----
-  const UiView& view() const { return view_; }
-  // The window size; the viewport becomes its 9:16 letterbox.
-  void SetScreen(float width, float height) { view_.SetScreen(width, height); }
-  // A viewport given by the camera instead of the computed letterbox.
-  void SetViewport(const UiBox& viewport) { view_.viewport = viewport; }
+  // By default the view follows the Screen size (platform/world/screen.h)
+  // with the camera's 9:16 letterbox as viewport.
+  const UiView& view() const;
+  // A fixed window size instead (the viewport becomes its letterbox), or a
+  // fixed viewport; either stops following the Screen size.
+  void SetScreen(float width, float height);
+  void SetViewport(const UiBox& viewport);
+  void FollowScreen() { followScreen_ = true; }
+  // World canvases are placed through this function, or through the camera.
   void SetWorldToScreen(UiView::WorldToScreen fn) { view_.worldToScreen = std::move(fn); }
+  // Points in front of the camera map to its screen points; others are
+  // behind it and not shown. The camera is held weakly.
+  void UseCamera(const Camera& camera);
   // The input read each frame; nullptr (default): the input service.
   void SetInput(Input* input) { input_ = input; }
   Input& input() const;
@@ -107,7 +115,8 @@ class UiSystem : public EngineSystem {
   void Release(int id, std::optional<Vec2> at);
 
   Engine& engine_;
-  UiView view_;
+  mutable UiView view_;
+  bool followScreen_ = true;
   Input* input_ = nullptr;
   Ref<GameObject> selected_;
   std::vector<Press> presses_;

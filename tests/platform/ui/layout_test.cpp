@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/letterbox.h"
+#include "platform/world/camera.h"
+#include "platform/world/screen.h"
 #include "ui_fixture.h"
 
 namespace engine::uitest {
@@ -111,6 +113,34 @@ TEST_F(CanvasLayoutTest, WorldCanvasFollowsItsObjectThroughTheCamera) {
   bar.transform.SetPosition({0, -1, 0});
   EXPECT_TRUE(ui.BuildDrawList().empty());
   EXPECT_FALSE(ui.IsPointerOverUi({440, 950}));
+}
+
+TEST_F(CanvasLayoutTest, FollowsTheScreenSizeAndTheGameCamera) {
+  struct ScreenBack {
+    ~ScreenBack() { Screen::SetSize(1080, 1920); }
+  } back;
+  Screen::SetSize(1080, 2400);  // a tall phone: bars above and below
+  ExpectBox(ui.view().viewport, {0, 240, 1080, 1920});
+
+  GameObject& cam = engine.CreateObject("Main Camera");
+  Camera& camera = cam.AddComponent<Camera>();
+  camera.FitToPortrait();
+  camera.orthographicSize = 10;
+  cam.transform.SetPosition({0, 20, 0});
+  cam.transform.SetEulerAngles({90, 0, 0});  // looking straight down
+  ui.UseCamera(camera);
+
+  GameObject& bar = engine.CreateObject("Overhead");
+  bar.AddComponent<Canvas>().renderMode = CanvasMode::WorldSpace;
+  MakeImage(bar, "Hp", {100, 10});
+  EXPECT_TRUE(ui.IsPointerOverUi({540, 1200})) << "the world origin is the centre of the view";
+  bar.transform.SetPosition({0, 0, 5});  // a quarter of the view height up
+  Vec2 at = Center(*ui::FindWidget(engine, "Overhead/Hp"));
+  EXPECT_NEAR(at.x, 540, 0.5f);
+  EXPECT_NEAR(at.y, 1200 + 480, 0.5f);
+
+  camera.SetEnabled(false);
+  EXPECT_FALSE(ui.IsPointerOverUi(at)) << "no camera, no world canvases";
 }
 
 }  // namespace
