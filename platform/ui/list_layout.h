@@ -23,7 +23,6 @@ class ListLayout : public Component {
 
   void Apply();
 
- protected:
   void LateUpdate() override { Apply(); }
 };
 
