@@ -81,14 +81,7 @@ bool NavAgent::Warp(Vec3 position) {
     return false;
   }
   if (world_ == nullptr) return false;
-  const bool wasOn = onMesh_;
-  const Vec3 before = position_;
-  const float pos[3] = {before.x, before.y, before.z};
-  const dtPolyRef beforeRef = wasOn ? corridor_->getFirstPoly() : 0;
-  if (!Snap(position, kWarpReach)) {
-    if (wasOn) corridor_->reset(beforeRef, pos);
-    return false;
-  }
+  if (!Snap(position, kWarpReach)) return false;
   hasPath_ = false;
   remaining_ = 0;
   velocity_ = {};
@@ -223,7 +216,9 @@ void NavAgent::Move(float delta) {
     goal = position_ + velocity_ * delta;
   } else if (hasPath_ && !isStopped && speed > 0 && delta > 0) {
     UpdateRemaining();
-    float left = std::fmin(speed * delta, remaining_ - stoppingDistance);
+    // A hair past the stopping distance, so that rounding never leaves the
+    // agent just outside it.
+    float left = remaining_ > stoppingDistance ? std::fmin(speed * delta, remaining_ - stoppingDistance + 1e-3f) : 0;
     if (left > 0) {
       float corners[kMaxCorners * 3];
       unsigned char flags[kMaxCorners];

@@ -45,8 +45,12 @@ void NavMesh::Clear() {
 int NavMesh::polygonCount() const {
   if (!mesh_) return 0;
   const dtNavMesh* m = mesh_;
-  const dtMeshTile* tile = m->getTile(0);
-  return tile && tile->header ? tile->header->polyCount : 0;
+  int count = 0;
+  for (int i = 0; i < m->getMaxTiles(); ++i) {
+    const dtMeshTile* tile = m->getTile(i);
+    if (tile && tile->header) count += tile->header->polyCount;
+  }
+  return count;
 }
 
 bool NavMesh::Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshSettings& s) {

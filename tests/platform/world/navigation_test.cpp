@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/runtime/engine.h"
+#include "platform/runtime/log.h"
+#include "platform/world/nav_agent.h"
+#include "platform/world/navigation_world.h"
+
+namespace engine {
+namespace {
+
+float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// Two rooms joined by a 2-unit corridor:
+//   room A x 0..10, z 0..10; corridor x 10..20, z 4..6; room B x 20..30.
+class NavigationTest : public ::testing::Test {
+ protected:
+  NavigationTest() {
+    nav.AddFloorRect(0, 0, 10, 10);
+    nav.AddFloorRect(10, 4, 20, 6);
+    nav.AddFloorRect(20, 0, 30, 10);
+    built = nav.Build();
+  }
+  NavAgent& Agent(Vec3 at, float speed = 5) {
+    GameObject& o = engine.CreateObject("Walker");
+    o.transform.SetPosition(at);
+    auto& a = o.AddComponent<NavAgent>();
+    a.speed = speed;
+    return a;
+  }
+
+  Engine engine;
+  NavigationWorld nav{engine};
+  bool built = false;
+};
+
+TEST_F(NavigationTest, AgentWalksToTheOtherRoomThroughTheCorridorAndArrives) {
+  ASSERT_TRUE(built);
+  NavAgent& agent = Agent({2, 0, 1});
+  agent.stoppingDistance = 0.5f;
+  ASSERT_TRUE(agent.isOnNavMesh());
+  ASSERT_TRUE(agent.SetDestination({28, 0, 9}));
+  EXPECT_FALSE(agent.pathPending());
+  EXPECT_GT(agent.remainingDistance(), 26.0f);
+
+  Transform& t = agent.transform();
+  float worstCorridorOffset = 0;
+  float top = 0;
+  int frames = 0;
+  while (agent.remainingDistance() > agent.stoppingDistance && frames < 600) {
+    engine.Step(1.0f / 60.0f);
+    ++frames;
+    const Vec3 p = t.position();
+    if (p.x > 11 && p.x < 19) worstCorridorOffset = std::fmax(worstCorridorOffset, std::fabs(p.z - 5));
+    top = std::fmax(top, agent.velocity().Length());
+    EXPECT_EQ(p.y, 0.0f);
+  }
+  EXPECT_LT(frames, 600);
+  EXPECT_LE(worstCorridorOffset, 1.0f);
+  EXPECT_LE(top, 5.0f + 1e-3f);
+  EXPECT_NEAR(Flat(t.position(), {28, 0, 9}), 0.5f, 0.05f);
+  // Arrived agents stand still and face where they went.
+  const Vec3 there = t.position();
+  engine.StepFrames(10);
+  EXPECT_EQ(t.position(), there);
+  EXPECT_EQ(agent.velocity(), Vec3());
+  EXPECT_GT(t.forward().x, 0.0f);
+}
+
+TEST_F(NavigationTest, SamplingNeverReturnsAPointFartherThanTheRadius) {
+  ASSERT_TRUE(built);
+  struct Case {
+    Vec3 at;
+    float radius;
+    bool found;
+  };
+  const Case cases[] = {
+      {{5, 0, 5}, 1, true},     // inside a room
+      {{15, 0, 8}, 1, false},   // beside the corridor, too far
+      {{15, 0, 8}, 3, true},
+      {{-2, 0, 5}, 3, true},    // outside room A's wall
+      {{50, 0, 50}, 3, false},  // nowhere near
+      {{5, 0, 5}, 0, true},     // on the mesh itself
+  };
+  for (const Case& c : cases) {
+    NavMeshHit hit;
+    EXPECT_EQ(nav.SamplePosition(c.at, c.radius, hit), c.found) << c.at.x << "," << c.at.z << " r" << c.radius;
+    if (c.found) {
+      EXPECT_LE(Flat(hit.position, c.at), c.radius);
+    }
+  }
+  // Everywhere on a grid around the floor.
+  for (float x = -4; x <= 34; x += 0.7f) {
+    for (float z = -4; z <= 14; z += 0.7f) {
+      for (float r : {0.5f, 1.0f, 3.0f}) {
+        NavMeshHit hit;
+        if (nav.SamplePosition({x, 0, z}, r, hit)) {
+          ASSERT_LE(Flat(hit.position, {x, 0, z}), r + 1e-4f) << x << "," << z;
+          ASSERT_EQ(hit.hit, true);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(NavigationTest, BadDestinationsAreRefusedAndTheWalkGoesOn) {
+  log::Capture capture;
+  NavAgent& agent = Agent({2, 0, 5});
+  ASSERT_TRUE(agent.SetDestination({8, 0, 5}));
+  EXPECT_FALSE(agent.SetDestination({50, 0, 50}));
+  EXPECT_FALSE(agent.SetDestination({NAN, 0, 5}));
+  EXPECT_FALSE(agent.Warp({INFINITY, 0, 0}));
+  EXPECT_FALSE(agent.Warp({50, 0, 50}));
+  EXPECT_GE(capture.Count(LogLevel::Warning), 3);
+  engine.StepFrames(120);
+  EXPECT_NEAR(agent.transform().position().x, 8.0f, 1e-3f);
+  EXPECT_EQ(agent.remainingDistance(), 0.0f);
+}
+
+TEST_F(NavigationTest, DisabledOrStoppedAgentsLeaveTheirObjectWhereItIs) {
+  NavAgent& agent = Agent({2, 0, 5});
+  ASSERT_TRUE(agent.SetDestination({8, 0, 5}));
+  engine.StepFrames(12);
+  const Vec3 mid = agent.transform().position();
+  EXPECT_GT(mid.x, 2.5f);
+
+  agent.isStopped = true;
+  engine.StepFrames(12);
+  EXPECT_EQ(agent.transform().position(), mid);
+  EXPECT_TRUE(agent.hasPath());
+  agent.isStopped = false;
+
+  agent.SetEnabled(false);
+  EXPECT_FALSE(agent.SetDestination({8, 0, 5}));
+  agent.transform().SetPosition({1, 0, 1});
+  engine.StepFrames(12);
+  EXPECT_EQ(agent.transform().position(), Vec3(1, 0, 1));
+
+  // Back on: on the mesh where it stands, with no path until given one.
+  agent.SetEnabled(true);
+  EXPECT_TRUE(agent.isOnNavMesh());
+  EXPECT_FALSE(agent.hasPath());
+  engine.StepFrames(12);
+  EXPECT_NEAR(Flat(agent.transform().position(), {1, 0, 1}), 0.0f, 1e-4f);
+}
+
+TEST_F(NavigationTest, MovedByOthersTheAgentFollowsAndWarpsStayOnTheMesh) {
+  NavAgent& agent = Agent({2, 0, 5}, 2);
+  ASSERT_TRUE(agent.SetDestination({8, 0, 5}));
+  // Pushed sideways a little (a contact): walks on from there.
+  agent.transform().SetPosition({2, 0, 6});
+  engine.StepFrames(30);
+  EXPECT_GT(agent.transform().position().x, 2.5f);
+  // Pushed into the wall: kept on the mesh.
+  agent.transform().SetPosition({agent.transform().position().x, 0, 10.4f});
+  engine.Step(1.0f / 60.0f);
+  EXPECT_LE(agent.transform().position().z, 10.0f);
+
+  // Warp lands on the nearest mesh point within a unit and drops the path.
+  ASSERT_TRUE(agent.Warp({25, 0, 10.5f}));
+  EXPECT_FALSE(agent.hasPath());
+  EXPECT_NEAR(agent.transform().position().x, 25.0f, 1e-3f);
+  EXPECT_LT(agent.transform().position().z, 10.0f);
+}
+
+TEST_F(NavigationTest, UnreachableDestinationWalksToTheNearestReachablePoint) {
+  nav.AddFloorRect(40, 0, 50, 10);  // an island with no way in
+  ASSERT_TRUE(nav.Build());
+  NavAgent& agent = Agent({28, 0, 5});
+  ASSERT_TRUE(agent.SetDestination({45, 0, 5}));
+  engine.StepFrames(240);
+  EXPECT_GT(agent.transform().position().x, 29.0f);
+  EXPECT_LE(agent.transform().position().x, 30.0f);
+}
+
+TEST(NavigationScene, FloorRegisteredByTheSceneIsBuiltWhenTheSceneIsLoaded) {
+  Engine engine;
+  NavigationWorld nav(engine);
+  NavAgent* agent = nullptr;
+  engine.RegisterScene(1, "World", [&](Engine& e) {
+    NavigationWorld::Current()->AddFloorRect(0, 0, 10, 10);
+    GameObject& hero = e.CreateObject("Hero");
+    hero.transform.SetPosition({5, 0, 5});
+    agent = &hero.AddComponent<NavAgent>();
+  });
+  engine.RegisterScene(2, "Empty", [](Engine&) {});
+  engine.LoadSceneNow(1);
+  ASSERT_TRUE(nav.mesh().built());
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_TRUE(agent->SetDestination({9, 0, 9}));
+  engine.LoadSceneNow(2);
+  EXPECT_FALSE(nav.mesh().built());
+  EXPECT_EQ(nav.floorCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine

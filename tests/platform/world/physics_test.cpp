@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/engine.h"
+#include "platform/runtime/log.h"
+#include "platform/world/camera.h"
+#include "platform/world/collider.h"
+#include "platform/world/collision.h"
+#include "platform/world/physics_world.h"
+#include "platform/world/rigid_body.h"
+#include "platform/world/screen.h"
+
+namespace engine {
+namespace {
+
+// Writes down every contact hook its object receives.
+struct Recorder : Component {
+  struct Entry {
+    std::string hook;
+    std::string other;
+    int64_t step;
+  };
+  std::vector<Entry> log;
+  Collision lastCollision;
+
+  void Note(const char* hook, const Collider& other) {
+    log.push_back({hook, other.name(), Engine::Current().time().physicsStepCount});
+  }
+  void OnCollisionEnter(const Collision& c) override {
+    lastCollision = c;
+    Note("CollisionEnter", *c.collider);
+  }
+  void OnCollisionStay(const Collision& c) override { Note("CollisionStay", *c.collider); }
+  void OnCollisionExit(const Collision& c) override { Note("CollisionExit", *c.collider); }
+  void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); }
+  void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
+  void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
+
+  int Count(const std::string& hook) const {
+    int n = 0;
+    for (const Entry& e : log) n += e.hook == hook;
+    return n;
+  }
+  std::vector<int64_t> Steps(const std::string& hook) const {
+    std::vector<int64_t> out;
+    for (const Entry& e : log) {
+      if (e.hook == hook) out.push_back(e.step);
+    }
+    return out;
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  PhysicsTest() { engine.time().fixedDelta = 1.0f / 60.0f; }  // one step per frame
+
+  GameObject& Body(const std::string& name, Vec3 at, float radius, Vec3 velocity = {}) {
+    GameObject& o = engine.CreateObject(name);
+    o.transform.SetPosition(at);
+    o.AddComponent<Collider>().SetSphere(radius);
+    o.AddComponent<RigidBody>().SetVelocity(velocity);
+    return o;
+  }
+  GameObject& Static(const std::string& name, Vec3 at, Vec3 size, bool trigger) {
+    GameObject& o = engine.CreateObject(name);
+    o.transform.SetPosition(at);
+    auto& c = o.AddComponent<Collider>();
+    c.SetBox(size);
+    c.SetTrigger(trigger);
+    return o;
+  }
+  void Frames(int n) { engine.StepFrames(n, 1.0f / 60.0f); }
+
+  Engine engine;
+  PhysicsWorld world{engine};
+};
+
+TEST_F(PhysicsTest, BulletHittingAMonsterGetsOneCollisionEnterOnBothSides) {
+  GameObject& monster = engine.CreateObject("Monster");
+  monster.SetTag("Monster");
+  monster.transform.SetPosition({0, 0, 5});
+  monster.AddComponent<Collider>().SetCapsule(0.5f, 2.0f);
+  auto& monsterHooks = monster.AddComponent<Recorder>();
+  auto& monsterBody = monster.AddComponent<RigidBody>();
+  monsterBody.SetKinematic(true);
+
+  GameObject& bullet = Body("Potato", {0, 1, 0}, 0.2f, {0, 0, 30});
+  auto& bulletHooks = bullet.AddComponent<Recorder>();
+  Frames(30);
+
+  EXPECT_EQ(bulletHooks.Count("CollisionEnter"), 1);
+  EXPECT_EQ(monsterHooks.Count("CollisionEnter"), 1);
+  EXPECT_TRUE(bulletHooks.lastCollision.CompareTag("Monster"));
+  EXPECT_EQ(bulletHooks.lastCollision.gameObject, &monster);
+  EXPECT_EQ(bulletHooks.lastCollision.rigidbody, &monsterBody);
+  // The normal points from the other side towards the receiver.
+  EXPECT_LT(bulletHooks.lastCollision.normal.z, -0.9f);
+  EXPECT_GT(monsterHooks.lastCollision.normal.z, 0.9f);
+  EXPECT_NEAR(bulletHooks.lastCollision.point.z, 4.5f, 0.2f);
+  EXPECT_EQ(bullet.transform.position().y, 1.0f);  // height is kept
+}
+
+TEST_F(PhysicsTest, TriggerPassedThroughGetsEnterAStayPerStepAndExit) {
+  GameObject& room = Static("Room", {0, 0, 5}, {4, 2, 2}, true);
+  auto& roomHooks = room.AddComponent<Recorder>();
+  GameObject& hero = Body("Hero", {0, 0, 0}, 0.5f, {0, 0, 6});
+  auto& heroHooks = hero.AddComponent<Recorder>();
+  Frames(120);
+
+  ASSERT_EQ(roomHooks.Count("TriggerEnter"), 1);
+  ASSERT_EQ(roomHooks.Count("TriggerExit"), 1);
+  const int64_t enter = roomHooks.Steps("TriggerEnter")[0];
+  const int64_t exit = roomHooks.Steps("TriggerExit")[0];
+  std::vector<int64_t> expected;
+  for (int64_t s = enter; s < exit; ++s) expected.push_back(s);
+  EXPECT_EQ(roomHooks.Steps("TriggerStay"), expected);
+  // About (2 + 1) units at 6 units/s: 30 steps inside.
+  EXPECT_NEAR(static_cast<double>(exit - enter), 30.0, 2.0);
+  EXPECT_EQ(heroHooks.Count("TriggerEnter"), 1);
+  EXPECT_EQ(heroHooks.Count("TriggerExit"), 1);
+  EXPECT_EQ(heroHooks.log.front().other, "Room");
+  EXPECT_EQ(roomHooks.Count("CollisionEnter"), 0);
+}
+
+TEST_F(PhysicsTest, HooksReachEveryActiveEnabledComponentOfTheObject) {
+  GameObject& room = Static("Room", {0, 0, 0}, {4, 2, 4}, true);
+  auto& first = room.AddComponent<Recorder>();
+  auto& off = room.AddComponent<Recorder>();
+  off.SetEnabled(false);
+  auto& last = room.AddComponent<Recorder>();
+  Body("Hero", {0, 0, 0}, 0.5f);
+  Frames(1);
+  EXPECT_EQ(first.Count("TriggerEnter"), 1);
+  EXPECT_EQ(last.Count("TriggerEnter"), 1);
+  EXPECT_EQ(off.log.size(), 0u);
+}
+
+TEST_F(PhysicsTest, LayerMatrixLetsTheDashingHeroPassThroughEnemies) {
+  ASSERT_TRUE(world.layers().Load("# dash\n10 8\n10 9   # attacks\n"));
+  EXPECT_FALSE(world.layers().Touches(8, 10));
+  EXPECT_TRUE(world.layers().Touches(3, 8));
+
+  GameObject& enemy = Body("Enemy", {0, 0, 3}, 0.5f);
+  enemy.SetLayer(8);
+  enemy.GetComponent<RigidBody>()->SetKinematic(true);
+  auto& enemyHooks = enemy.AddComponent<Recorder>();
+  GameObject& hero = Body("Hero", {0, 0, 0}, 0.5f, {0, 0, 10});
+  hero.SetLayer(10);
+  Frames(60);
+  EXPECT_EQ(enemyHooks.log.size(), 0u);
+  EXPECT_GT(hero.transform.position().z, 5.0f);  // went through
+
+  // Back on layer 3 the same run is blocked and reported.
+  hero.SetLayer(3);
+  hero.transform.SetPosition({0, 0, 0});
+  hero.GetComponent<RigidBody>()->SetVelocity({0, 0, 10});
+  Frames(60);
+  EXPECT_EQ(enemyHooks.Count("CollisionEnter"), 1);
+  EXPECT_LT(hero.transform.position().z, 2.1f);
+}
+
+TEST_F(PhysicsTest, SwitchingLayersMidOverlapEndsThePairWithExit) {
+  GameObject& enemyAttack = Static("Slash", {0, 0, 0}, {2, 2, 2}, true);
+  enemyAttack.SetLayer(9);
+  auto& hooks = enemyAttack.AddComponent<Recorder>();
+  GameObject& hero = Body("Hero", {0, 0, 0}, 0.5f);
+  hero.SetLayer(3);
+  world.layers().Set(10, 9, false);
+  Frames(2);
+  hero.SetLayer(10);
+  Frames(2);
+  EXPECT_EQ(hooks.Count("TriggerEnter"), 1);
+  EXPECT_EQ(hooks.Count("TriggerExit"), 1);
+}
+
+TEST_F(PhysicsTest, ColliderSwitchedOffOrDestroyedMidOverlapReportsNothing) {
+  struct Case {
+    const char* what;
+    void (*end)(Engine&, GameObject&);
+    bool staysUntilFrameEnd;
+  };
+  const Case cases[] = {
+      {"collider disabled", [](Engine&, GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }, false},
+      {"object switched off", [](Engine&, GameObject& o) { o.SetActive(false); }, false},
+      {"object destroyed", [](Engine& e, GameObject& o) { e.Destroy(&o); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& zone = Static("Zone", {20, 0, 0}, {4, 2, 4}, true);
+    auto& zoneHooks = zone.AddComponent<Recorder>();
+    GameObject& visitor = Body("Visitor", {20, 0, 0}, 0.5f);
+    auto& visitorHooks = visitor.AddComponent<Recorder>();
+    Frames(3);
+    ASSERT_EQ(zoneHooks.Count("TriggerEnter"), 1);
+    zoneHooks.log.clear();
+    visitorHooks.log.clear();
+    c.end(engine, visitor);
+    Frames(3);
+    // A destroyed object lives to the end of the frame, and a stay may come
+    // in it; there is never an exit.
+    EXPECT_EQ(zoneHooks.Count("TriggerExit"), 0);
+    EXPECT_LE(zoneHooks.log.size(), c.staysUntilFrameEnd ? 1u : 0u);
+    if (visitor.activeInHierarchy()) {
+      EXPECT_EQ(visitorHooks.log.size(), 0u);
+    }
+    EXPECT_EQ(world.pairCount(), 0);
+    engine.Destroy(&zone);
+    if (!visitor.destroyPending()) engine.Destroy(&visitor);
+    Frames(1);
+  }
+}
+
+TEST_F(PhysicsTest, ColliderSwitchedOnAgainEntersAgain) {
+  GameObject& zone = Static("Zone", {0, 0, 0}, {4, 2, 4}, true);
+  auto& hooks = zone.AddComponent<Recorder>();
+  GameObject& visitor = Body("Visitor", {0, 0, 0}, 0.5f);
+  Frames(2);
+  visitor.SetActive(false);
+  Frames(2);
+  visitor.SetActive(true);
+  Frames(2);
+  EXPECT_EQ(hooks.Count("TriggerEnter"), 2);
+  EXPECT_EQ(hooks.Count("TriggerExit"), 0);
+}
+
+// A hook that switches its own object off: the other side still hears of the
+// contact, and nothing more reaches the switched-off object.
+struct SwitchOffOnHit : Component {
+  int hits = 0;
+  void OnCollisionEnter(const Collision&) override {
+    ++hits;
+    gameObject().SetActive(false);
+  }
+};
+
+TEST_F(PhysicsTest, ObjectSwitchedOffByItsOwnHookGetsNoFurtherHooks) {
+  GameObject& monster = Body("Monster", {0, 0, 2}, 0.5f);
+  monster.GetComponent<RigidBody>()->SetKinematic(true);
+  auto& monsterHooks = monster.AddComponent<Recorder>();
+  GameObject& bullet = Body("Bullet", {0, 0, 0}, 0.2f, {0, 0, 20});
+  auto& bulletHit = bullet.AddComponent<SwitchOffOnHit>();
+  auto& bulletHooks = bullet.AddComponent<Recorder>();
+  Frames(20);
+  EXPECT_EQ(bulletHit.hits, 1);
+  EXPECT_EQ(bulletHooks.log.size(), 0u);  // after the switch-off component in the list
+  EXPECT_EQ(monsterHooks.Count("CollisionEnter"), 1);
+  EXPECT_EQ(monsterHooks.Count("CollisionExit"), 0);
+}
+
+TEST_F(PhysicsTest, BodyFollowsCodeMovesAndObjectFollowsPhysics) {
+  GameObject& ball = Body("Ball", {0, 2, 0}, 0.5f, {3, 7, 0});
+  auto* rb = ball.GetComponent<RigidBody>();
+  EXPECT_EQ(rb->velocity(), Vec3(3, 0, 0));
+  Frames(60);
+  EXPECT_NEAR(ball.transform.position().x, 3.0f, 0.01f);
+  EXPECT_EQ(ball.transform.position().y, 2.0f);
+
+  ball.transform.SetPosition({-10, 2, 4});  // teleported by code
+  Frames(1);
+  EXPECT_NEAR(ball.transform.position().x, -10.0f + 3.0f / 60.0f, 1e-3f);
+  EXPECT_NEAR(ball.transform.position().z, 4.0f, 1e-4f);
+
+  // A wall that code moves into the ball's way blocks it.
+  GameObject& wall = Static("Wall", {50, 0, 0}, {1, 3, 10}, false);
+  wall.transform.SetPosition({-8, 0, 4});
+  Frames(60);
+  EXPECT_LT(ball.transform.position().x, -9.0f);
+}
+
+TEST_F(PhysicsTest, TurnsTravelBothWaysUnlessFrozen) {
+  GameObject& box = engine.CreateObject("Crate");
+  box.AddComponent<Collider>().SetBox({4, 1, 0.5f});
+  auto& rb = box.AddComponent<RigidBody>();
+  rb.SetFreezeRotation(true);
+  box.transform.SetEulerAngles({0, 90, 0});  // the long side now lies along z
+  GameObject& probe = Static("Probe", {0, 0, 1.5f}, {0.2f, 1, 0.2f}, true);
+  auto& hooks = probe.AddComponent<Recorder>();
+  Frames(2);
+  EXPECT_EQ(hooks.Count("TriggerEnter"), 1);
+  EXPECT_NEAR(box.transform.eulerAngles().y, 90.0f, 0.01f);
+}
+
+TEST_F(PhysicsTest, RayFromTheCameraHitsTheFirstColliderOrTheFloor) {
+  Screen::SetSize(1080, 1920);
+  GameObject& camObject = engine.CreateObject("Camera");
+  auto& camera = camObject.AddComponent<Camera>();
+  camera.orthographicSize = 20;
+  camObject.transform.SetPosition({0, 50, -45});
+  camObject.transform.LookAt({0, 0, 0});
+
+  RaycastHit hit;
+  ASSERT_TRUE(world.RaycastFromScreen(camera, {540, 960}, hit));
+  EXPECT_EQ(hit.collider, nullptr);
+  EXPECT_NEAR(hit.point.x, 0, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 0, 1e-3f);
+  EXPECT_EQ(hit.point.y, 0.0f);
+
+  // An enemy standing on the floor in the way is hit first, on its side.
+  GameObject& enemy = engine.CreateObject("Enemy");
+  enemy.transform.SetPosition({0, 0, -1});
+  enemy.AddComponent<Collider>().SetCapsule(0.5f, 2.0f, 1, {0, 1, 0});
+  GameObject& zone = Static("Zone", {0, 0, -3}, {2, 2, 2}, true);  // triggers are skipped
+  (void)zone;
+  Frames(1);
+  ASSERT_TRUE(world.RaycastFromScreen(camera, {540, 960}, hit));
+  EXPECT_EQ(hit.collider, enemy.GetComponent<Collider>());
+  EXPECT_NEAR(hit.point.z, -1.5f, 0.05f);
+  EXPECT_GT(hit.point.y, 0.0f);
+  EXPECT_LT(hit.normal.z, -0.9f);
+
+  // Too short a ray reaches nothing.
+  EXPECT_FALSE(world.RaycastFromScreen(camera, {540, 960}, hit, 10.0f));
+  // A ray straight down onto a box lands on its top.
+  Ray down{{0, 10, -1}, {0, -1, 0}};
+  ASSERT_TRUE(world.Raycast(down, 100, hit));
+  EXPECT_NEAR(hit.point.y, 2.0f, 1e-4f);
+  EXPECT_EQ(hit.normal, Vec3::Up());
+}
+
+TEST_F(PhysicsTest, OverlapFindsFootprintsInTheCircle) {
+  Static("Near", {1, 0, 0}, {1, 1, 1}, false);
+  Static("Zone", {0, 0, 1}, {1, 1, 1}, true);
+  Static("Far", {5, 0, 0}, {1, 1, 1}, false);
+  auto found = world.OverlapCircle({0, 0, 0}, 1.0f);
+  std::vector<std::string> names;
+  for (Collider* c : found) names.push_back(c->name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Near", "Zone"}));
+  EXPECT_EQ(world.OverlapCircle({0, 0, 0}, 1.0f, kAllLayers, false).size(), 1u);
+}
+
+TEST_F(PhysicsTest, BadInputIsRefusedAndTheWorldKeepsRunning) {
+  log::Capture capture;
+  GameObject& ball = Body("Ball", {0, 0, 0}, 0.5f, {1, 0, 0});
+  auto* rb = ball.GetComponent<RigidBody>();
+  rb->SetVelocity({NAN, 0, 0});
+  rb->SetVelocity({INFINITY, 0, 0});
+  EXPECT_EQ(rb->velocity(), Vec3(1, 0, 0));
+
+  ball.transform.SetPosition({NAN, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(ball.transform.position().IsFinite());
+  EXPECT_NEAR(ball.transform.position().x, 1.0f / 60.0f, 1e-4f);
+
+  GameObject& flat = engine.CreateObject("Flat");
+  flat.transform.SetPosition({0, 0, 30});
+  auto& zero = flat.AddComponent<Collider>();
+  zero.SetBox({0, 1, 1});
+  EXPECT_FALSE(zero.inWorld());
+  zero.SetSphere(-1);
+  EXPECT_FALSE(zero.inWorld());
+  zero.SetSphere(1);
+  EXPECT_TRUE(zero.inWorld());
+
+  EXPECT_FALSE(world.layers().Load("10\n3 40\n2 3\n"));
+  EXPECT_FALSE(world.layers().Touches(2, 3));
+
+  Frames(10);
+  EXPECT_NEAR(ball.transform.position().x, 11.0f / 60.0f, 1e-3f);
+  EXPECT_GE(capture.Count(LogLevel::Warning), 7);
+}
+
+TEST(PhysicsWorldAccess, CurrentIsTheNewestWorldAndPicksUpEnabledColliders) {
+  Engine engine;
+  EXPECT_EQ(PhysicsWorld::Current(), nullptr);
+  GameObject& early = engine.CreateObject("Early");
+  auto& c = early.AddComponent<Collider>();
+  EXPECT_FALSE(c.inWorld());
+  {
+    PhysicsWorld world(engine);
+    EXPECT_EQ(PhysicsWorld::Current(), &world);
+    EXPECT_TRUE(c.inWorld());
+    EXPECT_EQ(world.colliderCount(), 1);
+  }
+  EXPECT_EQ(PhysicsWorld::Current(), nullptr);
+  EXPECT_FALSE(c.inWorld());
+  engine.Step(0.1f);  // no world: nothing to do, nothing breaks
+}
+
+}  // namespace
+}  // namespace engine
