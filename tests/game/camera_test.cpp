@@ -13,7 +13,11 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/image.h"
 #include "platform/world/animator.h"
+#include "core/townshake.h"
 #include "platform/world/camera.h"
+#include "platform/world/collider.h"
+#include "platform/world/physics_world.h"
+#include "platform/world/rigid_body.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/screen.h"
 #include "record_fixture.h"
@@ -293,6 +297,35 @@ TEST_F(CameraTest, FlashesAndBlinkEndHidden) {
   EXPECT_TRUE(fade->gameObject().activeSelf());
   world_->engine.StepFrames(1, kFrame);
   EXPECT_FALSE(fade->gameObject().activeSelf());
+}
+
+TEST_F(CameraTest, TownZoneTremblesTheCameraWhileTheHeroStaysInside) {
+  engine::Engine& e = world_->engine;
+  engine::PhysicsWorld physics(e);
+  engine::GameObject& zone = e.CreateObject("TownShake");
+  engine::Collider& volume = zone.AddComponent<engine::Collider>();
+  volume.SetBox({10, 2, 10});
+  volume.SetTrigger(true);
+  zone.AddComponent<townshake>();
+  hero->AddComponent<engine::RigidBody>();
+  hero->AddComponent<engine::Collider>();
+
+  auto countShakes = [&](float seconds) {
+    int started = 0;
+    bool was = cam->isOnShake;
+    for (float t = 0; t < seconds; t += kFrame) {
+      e.Step(kFrame);
+      if (cam->isOnShake && !was) ++started;
+      was = cam->isOnShake;
+    }
+    return started;
+  };
+  hero->SetTag("Untagged");
+  EXPECT_EQ(countShakes(1), 0);
+  hero->SetTag("Player");
+  // A tremble on the first step, then one every 17 steps of 0.02 s.
+  EXPECT_EQ(countShakes(1), 3);
+  EXPECT_NEAR(cam->shakeIntensity, 0.05f, 1e-6f);
 }
 
 struct LetterboxCase {
