@@ -1,15 +1,33 @@
 #include "core/EffectSet.h"
 
+#include "core/ObjectPooler.h"
 #include "platform/runtime/engine.h"
 
 namespace game {
 
 EffectSet& EffectSet::Instance() { return engine::FindOrCreate<EffectSet>(); }
 
-void EffectSet::TextSet(std::string_view text) {
+void EffectSet::TextSet(std::string_view text) { Show("ItemText", text); }
+
+void EffectSet::RewardSet(std::string_view text) { Show("ItemText2", text); }
+
+void EffectSet::TutorialSet(std::string_view text) {
   lastText = std::string(text);
   ++shownCount;
-  engine::log::Info("toast: " + lastText);
+  if (engine::GameObject* panel = tutorial.get()) panel->SetActive(true);
+  if (engine::Text* line = tutMsg.get()) line->SetText(lastText);
+}
+
+void EffectSet::Show(std::string_view tag, std::string_view text) {
+  lastText = std::string(text);
+  ++shownCount;
+  engine::GameObject* toast = ObjectPooler::SpawnFromPool(tag, transform().position(), engine::Quat::Identity());
+  if (toast == nullptr) return;
+  // Keeps the toast's local placement inside the notice area.
+  if (engine::GameObject* area = textParent.get()) toast->transform.SetParent(&area->transform, false);
+  engine::Transform* label = toast->transform.childCount() > 0 ? toast->transform.GetChild(0) : nullptr;
+  engine::Text* line = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+  if (line != nullptr) line->SetText(lastText);
 }
 
 }  // namespace game

@@ -1,23 +1,47 @@
 #pragma once
-// Notices shown to the player. Minimal for now: only the toast the player
-// record needs, which is logged and kept as the last shown text. The pooled
-// toasts, reward toasts and tutorial panel complete it with the object pool.
+// The notice service: toasts for failures, grants and hints, reward toasts,
+// and the tutorial message panel. Callers pass the text already picked in
+// the player's language. Toasts come from the pool ("ItemText" and
+// "ItemText2") and time out on real time, so they also go away while the game
+// is paused.
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
 class EffectSet : public engine::Component {
  public:
+  // Find-or-create: the cached one, else the first in the scene, else a new
+  // object "EffectSet".
   static EffectSet& Instance();
 
-  // Shows a toast.
-  void TextSet(std::string_view text);
+  // ---- authored ----
+  // The notice area; every toast is moved under it.
+  engine::Ref<engine::GameObject> textParent;
+  // The tutorial message panel and its message line.
+  engine::Ref<engine::GameObject> tutorial;
+  engine::Ref<engine::Text> tutMsg;
+  // The gem-gain and gold-gain marks flashed by currency grants.
+  engine::Ref<engine::GameObject> gemGet, goldGet;
 
+  // Shows one notice toast; two calls show two toasts.
+  void TextSet(std::string_view text);
+  // Shows one reward toast.
+  void RewardSet(std::string_view text);
+  // Shows the tutorial message panel with `text`; its own control hides it.
+  void TutorialSet(std::string_view text);
+
+  // The last text shown by any of the three, and how many were shown.
   std::string lastText;
   int shownCount = 0;
+
+ private:
+  void Show(std::string_view tag, std::string_view text);
 };
 
 }  // namespace game

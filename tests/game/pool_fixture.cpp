@@ -1,5 +1,7 @@
 #include "pool_fixture.h"
 
+#include "core/PoolList.h"
+
 namespace game::testing {
 
 PoolWorld::PoolWorld()
@@ -12,6 +14,8 @@ engine::GameObject& PoolWorld::AddPool(const std::string& tag, int size,
   pooler.pools.push_back(Pool{tag, &prefab, size});
   return prefab;
 }
+
+void PoolWorld::LoadAuthoredPools() { pooler.pools = PoolList::Load(engine, PoolList::DefaultFile()); }
 
 size_t PoolWorld::Idle(const std::string& tag) const {
   auto it = pooler.poolDictionary.find(tag);

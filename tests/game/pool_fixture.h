@@ -22,6 +22,9 @@ class PoolWorld {
     return AddPool(tag, size, [](engine::GameObject& root) { root.AddComponent<Lifetime>(); });
   }
 
+  // The authored pool list of the game world (data/pools.tsv).
+  void LoadAuthoredPools();
+
   // Runs the first frame, in which the pooler fills its queues.
   void Start() { engine.Step(kFrame); }
   // Steps frames of kFrame for `seconds` of real time.
