@@ -1,0 +1,77 @@
+#include "app/game_host.h"
+
+#include <vector>
+
+#include "core/Scenes.h"
+#include "platform/device/services.h"
+#include "platform/runtime/journal.h"
+#include "platform/runtime/random.h"
+#include "platform/world/screen.h"
+
+namespace app {
+
+GameHost::GameHost(Options options) : options_(std::move(options)) {}
+
+GameHost::~GameHost() = default;
+
+bool GameHost::Boot(bool desktop, std::string* error) {
+  engine::Services& services = engine::Services::Get();
+  std::vector<const char*> args{"vestiquorel"};
+  for (const std::string& a : options_.settingsArgs) args.push_back(a.c_str());
+  if (!options_.saveDir.empty()) {
+    args.push_back("--save-dir");
+    args.push_back(options_.saveDir.c_str());
+  }
+  if (!services.settings->ApplyCommandLine(static_cast<int>(args.size()), args.data())) {
+    if (error) *error = "the settings could not be read";
+    return false;
+  }
+  if (desktop) engine::Services::InstallDesktop();
+  if (options_.seed) engine::Random::Seed(*options_.seed);
+  // The language flag stands in for the system language, which the title
+  // reads only while no language has been saved: so it acts on a first start.
+  if (options_.language) services.device->SetSystemLanguage(*options_.language == 0 ? "Korean" : "English");
+  SetScreen(options_.width, options_.height);
+  ui_.SetWorldToScreen([this](engine::Vec3 world) -> std::optional<engine::Vec2> {
+    engine::Camera* camera = WorldCamera();
+    if (!camera) return std::nullopt;
+    engine::Vec3 p = camera->WorldToScreenPoint(world, static_cast<float>(width_), static_cast<float>(height_));
+    if (p.z < 0) return std::nullopt;
+    return engine::Vec2{p.x, p.y};
+  });
+  game::RegisterScenes(engine_);
+  engine_.LoadSceneNow(0);
+  return true;
+}
+
+void GameHost::SetScreen(int width, int height) {
+  width_ = width < 1 ? 1 : width;
+  height_ = height < 1 ? 1 : height;
+  engine::Screen::SetSize(width_, height_);
+  ui_.SetScreen(static_cast<float>(width_), static_cast<float>(height_));
+}
+
+void GameHost::BeginFrame() { engine::Services::Get().input->BeginFrame(); }
+
+void GameHost::Step(float realDelta) {
+  engine_.Step(realDelta);
+  engine::Services::Get().Update(engine_.time().unscaledDelta);
+}
+
+void GameHost::Quit() {
+  engine_.Quit();
+  engine::Services::Get().Update(0);
+}
+
+bool GameHost::quitRequested() const {
+  return engine_.quitRequested() || engine::Services::Get().device->QuitRequested();
+}
+
+engine::Camera* GameHost::WorldCamera() const {
+  for (engine::Camera* camera : engine_.FindObjectsOfType<engine::Camera>()) {
+    if (camera->enabled() && !camera->uiCamera) return camera;
+  }
+  return nullptr;
+}
+
+}  // namespace app

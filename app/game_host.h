@@ -1,0 +1,57 @@
+#pragma once
+// The game as a program runs it: the engine with its world and UI services,
+// the device services, the scenes, and one frame at a time. The window and
+// the headless runner both drive a GameHost.
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/runtime/engine.h"
+#include "platform/ui/ui_system.h"
+#include "platform/world/camera.h"
+#include "platform/world/world_services.h"
+
+namespace app {
+
+class GameHost {
+ public:
+  explicit GameHost(Options options);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Applies the settings and flags, registers the scenes and builds the
+  // title. `desktop` wires the device services to the machine.
+  bool Boot(bool desktop, std::string* error);
+
+  // The window size in pixels; the game view is its 9:16 letterbox.
+  void SetScreen(int width, int height);
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
+
+  // Starts a frame: input edges from the last frame end here; feed this
+  // frame's input after it.
+  void BeginFrame();
+  // Runs the frame of `realDelta` seconds and the device services after it.
+  void Step(float realDelta);
+  // Quit handlers, then the last service update.
+  void Quit();
+  bool quitRequested() const;
+
+  engine::Engine& engine() { return engine_; }
+  engine::UiSystem& ui() { return ui_; }
+  // The camera drawing the world: the first enabled camera that is not a UI
+  // camera, or nullptr.
+  engine::Camera* WorldCamera() const;
+  const Options& options() const { return options_; }
+
+ private:
+  Options options_;
+  engine::Engine engine_;
+  engine::WorldServices world_{engine_};
+  engine::UiSystem ui_{engine_};
+  int width_ = 540;
+  int height_ = 960;
+};
+
+}  // namespace app

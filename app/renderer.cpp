@@ -1,0 +1,250 @@
+#include "app/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/png_writer.h"
+#include "platform/render/look.h"
+#include "platform/runtime/log.h"
+#include "platform/ui/draw_item.h"
+#include "platform/ui/letterbox.h"
+
+namespace app {
+
+struct TextJob {
+  const engine::DrawItem* item;
+  int screenHeight;
+};
+
+namespace {
+
+SDL_Color ToSdl(engine::Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void SetColor(SDL_Renderer* r, engine::Color c) {
+  SDL_Color s = ToSdl(c);
+  SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
+}
+
+// A screen box (origin bottom-left) as an SDL rectangle (origin top-left).
+SDL_Rect ToSdlRect(const engine::UiBox& box, int screenHeight) {
+  int x = static_cast<int>(std::floor(box.x));
+  int w = static_cast<int>(std::ceil(box.x + box.w)) - x;
+  int top = static_cast<int>(std::floor(screenHeight - (box.y + box.h)));
+  int h = static_cast<int>(std::ceil(screenHeight - box.y)) - top;
+  return {x, top, std::max(w, 0), std::max(h, 0)};
+}
+
+void FillDisc(SDL_Renderer* r, float cx, float cy, float radius) {
+  int ir = static_cast<int>(std::ceil(radius));
+  for (int dy = -ir; dy <= ir; ++dy) {
+    float half = std::sqrt(std::max(0.0f, radius * radius - static_cast<float>(dy * dy)));
+    SDL_RenderDrawLineF(r, cx - half, cy + static_cast<float>(dy), cx + half, cy + static_cast<float>(dy));
+  }
+}
+
+void DrawRing(SDL_Renderer* r, float cx, float cy, float radius) {
+  const int segments = 32;
+  for (int i = 0; i < segments; ++i) {
+    float a0 = static_cast<float>(i) / segments * 2 * engine::kPi;
+    float a1 = static_cast<float>(i + 1) / segments * 2 * engine::kPi;
+    SDL_RenderDrawLineF(r, cx + radius * std::cos(a0), cy + radius * std::sin(a0), cx + radius * std::cos(a1),
+                        cy + radius * std::sin(a1));
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(std::string font) : fontPath_(font.empty() ? DefaultFont() : std::move(font)) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    engine::log::Warning(std::string("text rendering is off: ") + TTF_GetError());
+    return;
+  }
+  ttfReady_ = true;
+}
+
+Renderer::~Renderer() {
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  if (ttfReady_) TTF_Quit();
+}
+
+std::string Renderer::DefaultFont() {
+  const char* candidates[] = {
+      "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+      "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf",
+  };
+  for (const char* path : candidates) {
+    if (SDL_RWops* f = SDL_RWFromFile(path, "rb")) {
+      SDL_RWclose(f);
+      return path;
+    }
+  }
+  return {};
+}
+
+TTF_Font* Renderer::Font(int pixelSize) {
+  if (!ttfReady_ || fontPath_.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  if (!font) engine::log::Warning("cannot open font " + fontPath_ + ": " + TTF_GetError());
+  fonts_[pixelSize] = font;
+  return font;
+}
+
+void Renderer::Draw(SDL_Renderer* r, GameHost& host, int width, int height) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  DrawWorld(r, host, width, height);
+  DrawUi(r, host, height);
+}
+
+void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height) {
+  engine::Camera* camera = host.WorldCamera();
+  engine::UiBox view = engine::LetterboxViewport(static_cast<float>(width), static_cast<float>(height));
+  SDL_Rect clip = ToSdlRect(view, height);
+  SDL_RenderSetClipRect(r, &clip);
+  engine::Color background = camera ? camera->backgroundColor : engine::Color{0.08f, 0.08f, 0.1f, 1};
+  SetColor(r, background);
+  SDL_RenderFillRect(r, &clip);
+  if (camera) {
+    std::vector<engine::Look*> looks = host.engine().FindObjectsOfType<engine::Look>();
+    std::stable_sort(looks.begin(), looks.end(),
+                     [](const engine::Look* a, const engine::Look* b) { return a->order < b->order; });
+    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+    const float size = camera->orthographicSize > 0.01f ? camera->orthographicSize : 0.01f;
+    const float pixelsPerUnit = view.h / (2.0f * size);
+    for (engine::Look* look : looks) {
+      if (!look->enabled()) continue;
+      engine::Vec3 p = camera->WorldToScreenPoint(look->transform().position(), fw, fh);
+      float cx = p.x, cy = fh - p.y;
+      engine::Vec3 scale = look->transform().lossyScale();
+      float w = look->width * std::fabs(scale.x) * pixelsPerUnit;
+      float d = look->depth * std::fabs(scale.z) * pixelsPerUnit;
+      SetColor(r, look->color);
+      switch (look->shape) {
+        case engine::Look::Shape::Disc: FillDisc(r, cx, cy, w * 0.5f); break;
+        case engine::Look::Shape::Ring: DrawRing(r, cx, cy, w * 0.5f); break;
+        case engine::Look::Shape::Box: {
+          SDL_FRect rect{cx - w * 0.5f, cy - d * 0.5f, w, d};
+          SDL_RenderFillRectF(r, &rect);
+          break;
+        }
+      }
+      if (!look->label.empty()) {
+        engine::DrawItem item;
+        item.kind = engine::DrawItem::Kind::Text;
+        item.rect = {cx - 200, fh - cy - 20, 400, 40};
+        item.fontSize = std::max(12.0f, view.h / 60.0f);
+        item.runs.push_back({look->label, engine::Color::White()});
+        DrawText(r, TextJob{&item, height});
+      }
+    }
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+void Renderer::DrawUi(SDL_Renderer* r, GameHost& host, int height) {
+  std::vector<engine::DrawItem> items = host.ui().BuildDrawList();
+  for (const engine::DrawItem& item : items) {
+    if (item.clipped) {
+      SDL_Rect clip = ToSdlRect(item.clip, height);
+      SDL_RenderSetClipRect(r, &clip);
+    }
+    if (item.kind == engine::DrawItem::Kind::Image) {
+      engine::UiBox box = item.rect;
+      if (item.fillMethod != engine::FillMethod::None) {
+        float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
+        if (item.fillMethod == engine::FillMethod::Vertical) {
+          box.h *= fill;
+        } else {
+          box.w *= fill;
+        }
+      }
+      SetColor(r, item.color);
+      SDL_Rect rect = ToSdlRect(box, height);
+      SDL_RenderFillRect(r, &rect);
+    } else {
+      DrawText(r, TextJob{&item, height});
+    }
+    if (item.clipped) SDL_RenderSetClipRect(r, nullptr);
+  }
+}
+
+void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
+  const engine::DrawItem& item = *job.item;
+  TTF_Font* font = Font(static_cast<int>(std::lround(item.fontSize)));
+  if (!font) return;
+  // Lay the runs out line by line, each run in its colour.
+  struct Piece {
+    SDL_Texture* texture;
+    int w, h;
+  };
+  std::vector<std::vector<Piece>> lines(1);
+  auto emit = [&](const std::string& text, engine::Color color) {
+    if (text.empty()) return;
+    SDL_Color c = ToSdl(color);
+    c.a = static_cast<Uint8>(c.a * item.color.a);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c);
+    if (!s) return;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (t) lines.back().push_back({t, s->w, s->h});
+    SDL_FreeSurface(s);
+  };
+  for (const engine::TextRun& run : item.runs) {
+    size_t start = 0;
+    while (true) {
+      size_t nl = run.text.find('\n', start);
+      emit(run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start), run.color);
+      if (nl == std::string::npos) break;
+      lines.emplace_back();
+      start = nl + 1;
+    }
+  }
+  const int lineHeight = TTF_FontLineSkip(font);
+  const int total = lineHeight * static_cast<int>(lines.size());
+  SDL_Rect box = ToSdlRect(item.rect, job.screenHeight);
+  const int align = static_cast<int>(item.alignment);
+  // TextAlign is laid out row by row: upper, middle, lower; left, centre, right.
+  const int row = align / 3, column = align % 3;
+  int y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
+  for (auto& line : lines) {
+    int width = 0;
+    for (const Piece& p : line) width += p.w;
+    int x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
+    for (const Piece& p : line) {
+      SDL_Rect dst{x, y, p.w, p.h};
+      SDL_RenderCopy(r, p.texture, nullptr, &dst);
+      SDL_DestroyTexture(p.texture);
+      x += p.w;
+    }
+    y += lineHeight;
+  }
+}
+
+bool Renderer::Screenshot(GameHost& host, int width, int height, const std::string& path, std::string* error) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    if (error) *error = SDL_GetError();
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  Draw(r, host, width, height);
+  SDL_RenderPresent(r);
+  bool ok = WritePng(path, static_cast<const unsigned char*>(surface->pixels), width, height, surface->pitch, error);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace app

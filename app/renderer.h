@@ -1,0 +1,44 @@
+#pragma once
+// Draws a frame of the game with SDL's 2D renderer: black bars, the world
+// seen top-down from the game camera (every object carrying a Look), then the
+// UI draw list with its texts. The same code draws into the window and into
+// an offscreen surface for screenshots.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+
+#include "app/game_host.h"
+
+namespace app {
+
+class Renderer {
+ public:
+  // `font` is a TrueType file with Korean glyphs (empty: the default one).
+  explicit Renderer(std::string font = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The bundled Korean-capable font, or an empty string when none is found.
+  static std::string DefaultFont();
+
+  // Draws the host's current frame on `target` of `width` x `height` pixels.
+  void Draw(SDL_Renderer* target, GameHost& host, int width, int height);
+
+  // Renders the frame offscreen and writes it as a PNG; false on failure.
+  bool Screenshot(GameHost& host, int width, int height, const std::string& path, std::string* error);
+
+ private:
+  void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height);
+  void DrawUi(SDL_Renderer* r, GameHost& host, int height);
+  void DrawText(SDL_Renderer* r, const struct TextJob& job);
+  TTF_Font* Font(int pixelSize);
+
+  std::string fontPath_;
+  bool ttfReady_ = false;
+  std::map<int, TTF_Font*> fonts_;
+};
+
+}  // namespace app
