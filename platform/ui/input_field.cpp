@@ -68,6 +68,11 @@ void InputField::OnDeselect() {
   }
 }
 
+void InputField::OnCopied(const CopyMap& map) {
+  map.Remap(textComponent);
+  map.Remap(placeholder);
+}
+
 void InputField::UpdateDisplay() {
   if (Text* t = textComponent.get()) t->SetText(text_);
   if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());

@@ -50,6 +50,7 @@ class InputField : public Selectable {
   bool CanSelect() const override { return interactable; }
   void OnSelect() override;
   void OnDeselect() override;
+  void OnCopied(const CopyMap& map) override;
 
  protected:
   void OnEnable() override { UpdateDisplay(); }

@@ -83,6 +83,8 @@ void ScrollView::SetHorizontalNormalizedPosition(float t) {
   ScrollBy({c.w > vp.w ? want - c.x : 0.0f, 0});
 }
 
+void ScrollView::OnCopied(const CopyMap& map) { map.Remap(content); }
+
 void ScrollView::OnDrag(const PointerEvent& e) {
   Canvas* canvas = CanvasOf(gameObject());
   if (!canvas) return;

@@ -43,6 +43,7 @@ class ScrollView : public PointerTarget {
 
   bool HandlesDrag() const override { return true; }
   void OnDrag(const PointerEvent& e) override;
+  void OnCopied(const CopyMap& map) override;
 
  private:
   bool Boxes(UiBox& viewport, UiBox& contentBox) const;

@@ -90,6 +90,11 @@ void Slider::OnPointerDown(const PointerEvent& e) {
   if (IsUsable()) SetFromPointer(e.position);
 }
 
+void Slider::OnCopied(const CopyMap& map) {
+  map.Remap(fillRect);
+  map.Remap(handleRect);
+}
+
 void Slider::OnDrag(const PointerEvent& e) {
   if (IsUsable()) SetFromPointer(e.position);
 }

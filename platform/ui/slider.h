@@ -40,6 +40,7 @@ class Slider : public Selectable {
   bool HandlesDrag() const override { return true; }
   void OnPointerDown(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
+  void OnCopied(const CopyMap& map) override;
 
  protected:
   void OnEnable() override { UpdateVisuals(); }

@@ -22,6 +22,8 @@ void Toggle::UpdateGraphic() {
   if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
 }
 
+void Toggle::OnCopied(const CopyMap& map) { map.Remap(graphic); }
+
 void Toggle::OnPointerClick(const PointerEvent&) {
   if (IsUsable()) SetIsOn(!isOn_);
 }

@@ -21,6 +21,7 @@ class Toggle : public Selectable {
   void SetIsOnWithoutNotify(bool on);
 
   void OnPointerClick(const PointerEvent& e) override;
+  void OnCopied(const CopyMap& map) override;
 
  protected:
   void OnEnable() override { UpdateGraphic(); }

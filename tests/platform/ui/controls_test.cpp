@@ -176,5 +176,37 @@ TEST_F(InputFieldTest, TypingGoesToTheTappedFieldUntilItLosesSelection) {
   EXPECT_EQ(field->text(), "12");
 }
 
+struct Popup : Component {
+  int opened = 0;
+  void Pop() { ++opened; }
+  static void Methods(MethodTable& t) { t.Method("Pop", &Popup::Pop); }
+};
+
+TEST_F(ControlsTest, CopiesOfATemplateDriveTheirOwnParts) {
+  // An overhead bar template: a slider with its fill and a button bound by name.
+  GameObject& tpl = engine.CreateTemplate("EnemyCanvas");
+  tpl.AddComponent<Canvas>();
+  Popup& popup = tpl.AddComponent<Popup>();
+  GameObject& bar = engine.CreateObject("Hp", &tpl);
+  bar.AddComponent<UiRect>().sizeDelta = {200, 20};
+  Slider& slider = bar.AddComponent<Slider>();
+  GameObject& fill = engine.CreateObject("Fill", &bar);
+  slider.fillRect = &fill.AddComponent<UiRect>();
+  Button& b = MakeButton(tpl, "Target", {100, 100}, {}, nullptr);
+  b.AddCall(popup, "Pop");
+  slider.SetValueWithoutNotify(0);
+
+  GameObject& copy = engine.Instantiate(tpl);
+  Slider* s2 = copy.transform.Find("Hp")->gameObject().GetComponent<Slider>();
+  s2->SetValue(0.75f);
+  EXPECT_FLOAT_EQ(s2->fillRect->anchorMax.x, 0.75f);
+  EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 0.0f) << "the template's fill is untouched";
+  EXPECT_EQ(s2->fillRect.get(), copy.transform.Find("Hp/Fill")->gameObject().GetComponent<UiRect>());
+
+  ui::TapAt(engine, {540, 960});
+  EXPECT_EQ(copy.GetComponent<Popup>()->opened, 1);
+  EXPECT_EQ(popup.opened, 0);
+}
+
 }  // namespace
 }  // namespace engine::uitest
