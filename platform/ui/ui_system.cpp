@@ -114,6 +114,16 @@ void UiSystem::UseCamera(const Camera& camera) {
   };
 }
 
+bool ui::IsPointerOverUi(Vec2 screenPoint) {
+  UiSystem* ui = UiSystem::Current();
+  return ui && ui->IsPointerOverUi(screenPoint);
+}
+
+GameObject* ui::SelectedObject() {
+  UiSystem* ui = UiSystem::Current();
+  return ui ? ui->selected() : nullptr;
+}
+
 Input& UiSystem::input() const { return input_ ? *input_ : *Services::Get().input; }
 
 // ---------------------------------------------------------------- traversal

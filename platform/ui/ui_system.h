@@ -126,4 +126,10 @@ class UiSystem : public EngineSystem {
 // world camera.
 const UiView& CurrentView();
 
+namespace ui {
+// Through the current UI system; false / nullptr when there is none.
+bool IsPointerOverUi(Vec2 screenPoint);
+GameObject* SelectedObject();
+}  // namespace ui
+
 }  // namespace engine
