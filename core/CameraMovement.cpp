@@ -2,6 +2,7 @@
 
 #include "campaign/TutorialMgr.h"
 #include "core/PlayerData.h"
+#include "core/SoundManager.h"
 #include "hero/PlayerMovement.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
@@ -11,6 +12,7 @@
 #include "platform/world/animator.h"
 #include "platform/world/camera.h"
 #include "platform/world/nav_agent.h"
+#include "platform/world/sky.h"
 
 namespace game {
 
@@ -297,8 +299,14 @@ void CameraMovement::SetSize(float size) {
   if (engine::Camera* cam = uiCamera.get()) cam->orthographicSize = size;
 }
 
-void CameraMovement::SetSkyboxRotation(float degrees) { (void)degrees; }
+void CameraMovement::SetSkyboxRotation(float degrees) {
+  if (!sky) sky = engine().FindObjectOfType<engine::Sky>();
+  if (engine::Sky* s = sky.get()) s->SetFloat("_Rotation", degrees);
+}
 
-void CameraMovement::Click() {}
+void CameraMovement::Click() {
+  SoundManager& sound = SoundManager::instance();
+  sound.SFXPlay("click", sound.error);
+}
 
 }  // namespace game

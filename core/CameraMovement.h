@@ -20,6 +20,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Image;
+class Sky;
 }  // namespace engine
 
 namespace game {
@@ -60,6 +61,8 @@ class CameraMovement : public engine::Component {
   // HUD button groups hidden while the camera looks at a target.
   engine::Ref<engine::GameObject> buttons;
   engine::Ref<engine::GameObject> options;
+  // The scene's sky, turned by the wide view; found when first needed.
+  engine::Ref<engine::Sky> sky;
 
   // ---- state ----
   // A shake is running; the follow pauses meanwhile.

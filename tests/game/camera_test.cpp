@@ -13,11 +13,13 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/image.h"
 #include "platform/world/animator.h"
+#include "core/SoundManager.h"
 #include "core/townshake.h"
 #include "platform/world/camera.h"
 #include "platform/world/collider.h"
 #include "platform/world/physics_world.h"
 #include "platform/world/rigid_body.h"
+#include "platform/world/sky.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/screen.h"
 #include "record_fixture.h"
@@ -153,6 +155,7 @@ TEST_F(CameraTest, FarDoesNothingBeforeTheFirstStoryStep) {
   EXPECT_EQ(agent->speed, 3);
 
   cam->offsetZ = -35;
+  engine::Sky& sky = world_->engine.CreateObject("Sky").AddComponent<engine::Sky>();
   TutorialMgr::Instance().tut[0] = 1;
   cam->Far();
   EXPECT_EQ(camera->orthographicSize, 40);
@@ -160,6 +163,7 @@ TEST_F(CameraTest, FarDoesNothingBeforeTheFirstStoryStep) {
   EXPECT_EQ(agent->speed, 0);
   Run(1 + 77 * 0.02f + 0.1f);
   EXPECT_NEAR(camera->orthographicSize, 19.98f, 1e-3f);
+  EXPECT_NEAR(sky.GetFloat("_Rotation"), 19.98f, 1e-3f);
   EXPECT_EQ(agent->speed, MoveSpeed());
   EXPECT_FALSE(movement->dontMove);
 }
@@ -167,8 +171,11 @@ TEST_F(CameraTest, FarDoesNothingBeforeTheFirstStoryStep) {
 TEST_F(CameraTest, LookComesBackToTheHeroAndLeavesHimFrozen) {
   engine::GameObject& station = world_->engine.CreateObject("Station");
   station.transform.SetPosition({40, 0, 10});
+  static const engine::AudioClip error{"error", 0.5, ""};
+  SoundManager::instance().error = &error;
   anim->SetBool("Walk", true);
   cam->Look(&station);
+  EXPECT_NE(world_->engine.FindObject("clickSound"), nullptr);
   EXPECT_FLOAT_EQ(camera->orthographicSize, 19.3f);
   EXPECT_TRUE(movement->dontMove);
   EXPECT_FALSE(agent->enabled());
