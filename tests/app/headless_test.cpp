@@ -1,0 +1,154 @@
+// The game program run headless: a scripted start into the world, and
+// screenshots rendered offscreen by the window's renderer.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/game_host.h"
+#include "app/headless.h"
+#include "app/renderer.h"
+#include "platform/device/services.h"
+#include "platform/ui/ui_find.h"
+
+namespace {
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Services::Reset();
+    char pattern[] = "/tmp/vq-headless-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    engine::Services::Reset();
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::string path = dir + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+  app::Options Base() {
+    app::Options o;
+    o.headless = true;
+    o.saveDir = dir + "/save";
+    return o;
+  }
+  int Run(const app::Options& o) {
+    out.str("");
+    err.str("");
+    return app::RunHeadless(o, out, err);
+  }
+  std::string dir;
+  std::ostringstream out, err;
+};
+
+TEST_F(HeadlessTest, ScriptTapsStartAndTheWorldLoads) {
+  app::Options o = Base();
+  o.script = Write("start.txt", "at 1.0 tap \"StartBtn\"\n");
+  o.seconds = 3;
+  ASSERT_EQ(Run(o), 0) << err.str();
+  const std::string log = out.str();
+  size_t title = log.find("scene: 0 Title");
+  size_t world = log.find("scene: 1 World");
+  ASSERT_NE(title, std::string::npos) << log;
+  ASSERT_NE(world, std::string::npos) << log;
+  EXPECT_LT(title, world);
+}
+
+TEST_F(HeadlessTest, ScriptLineNamingNothingIsAnErrorWithItsLine) {
+  app::Options o = Base();
+  o.script = Write("bad.txt", "# first\nat 0.5 tap \"NoSuchButton\"\n");
+  EXPECT_EQ(Run(o), 3);
+  EXPECT_NE(err.str().find("script line 2"), std::string::npos) << err.str();
+  o.script = Write("worse.txt", "at 0.5 dance\n");
+  EXPECT_EQ(Run(o), 2);
+  EXPECT_NE(err.str().find("line 1"), std::string::npos) << err.str();
+}
+
+TEST_F(HeadlessTest, ScreenshotIsAPngOfTheRequestedSize) {
+  app::Options o = Base();
+  o.screenshot = dir + "/title.png";
+  o.screenshotAt = 0.5;
+  o.width = 270;
+  o.height = 600;  // taller than 9:16: bars above and below
+  ASSERT_EQ(Run(o), 0) << err.str();
+  std::ifstream png(o.screenshot, std::ios::binary);
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), sizeof header);
+  ASSERT_TRUE(png.good());
+  EXPECT_EQ(header[1], 'P');
+  EXPECT_EQ(header[2], 'N');
+  EXPECT_EQ(header[3], 'G');
+  auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  EXPECT_EQ(be32(16), 270);
+  EXPECT_EQ(be32(20), 600);
+}
+
+// Renders the host's frame into memory for pixel checks.
+struct Frame {
+  SDL_Surface* surface = nullptr;
+  explicit Frame(app::GameHost& host, int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    app::Renderer renderer;
+    renderer.Draw(r, host, w, h);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+  }
+  ~Frame() { SDL_FreeSurface(surface); }
+  // Pixel at (x, y) counted from the top-left, as brightness 0..765.
+  int Brightness(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return p[0] + p[1] + p[2];
+  }
+  // How many pixels of a box (screen pixels, origin bottom-left) are bright.
+  int BrightIn(const engine::UiBox& box, int threshold = 500) const {
+    int count = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x) {
+        if (Brightness(x, surface->h - 1 - y) > threshold) ++count;
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(HeadlessTest, TitleShowsBarsAndKoreanGlyphs) {
+  app::Options o = Base();
+  o.language = 0;
+  app::GameHost host(o);
+  ASSERT_TRUE(host.Boot(false, nullptr));
+  host.SetScreen(300, 700);
+  for (int i = 0; i < 30; ++i) host.Step(1 / 60.f);
+  Frame frame(host, 300, 700);
+  // The 9:16 view of a 300 x 700 screen is 300 x 533, centred: black bars.
+  EXPECT_EQ(frame.Brightness(150, 5), 0);
+  EXPECT_EQ(frame.Brightness(150, 694), 0);
+  engine::GameObject* korean = engine::ui::FindWidget(host.engine(), "Korean");
+  ASSERT_NE(korean, nullptr);
+  EXPECT_EQ(engine::ui::TextOf(host.engine(), "Korean/Label"), "한국어");
+  // The label's pixels are drawn, and with real Korean glyphs: the font
+  // provides each of them (a missing glyph would draw an empty box).
+  engine::Vec2 centre = engine::ui::ScreenPointOf(*korean);
+  EXPECT_GT(frame.BrightIn({centre.x - 40, centre.y - 15, 80, 30}), 20);
+  std::string font = app::Renderer::DefaultFont();
+  ASSERT_FALSE(font.empty()) << "no Korean-capable font installed";
+  ASSERT_EQ(TTF_WasInit() > 0 || TTF_Init() == 0, true);
+  TTF_Font* f = TTF_OpenFont(font.c_str(), 24);
+  ASSERT_NE(f, nullptr);
+  for (Uint32 glyph : {U'한', U'국', U'어'}) EXPECT_TRUE(TTF_GlyphIsProvided32(f, glyph)) << glyph;
+  TTF_CloseFont(f);
+}
+
+}  // namespace
