@@ -28,7 +28,9 @@ struct DrawItem {
   std::string sprite;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;
-  // Text
+  // Text. Each run's colour is final: the text's colour and alpha are
+  // already applied (untagged runs are `color`, tagged runs take the tag's
+  // rgb and the tag alpha times the text alpha), so multiply nothing more.
   std::vector<TextRun> runs;
   float fontSize = 0;  // screen pixels
   TextAlign alignment = TextAlign::MiddleCenter;
