@@ -47,7 +47,6 @@ class InputField : public Selectable {
   // Removes the last character (while focused and usable).
   void Backspace();
 
-  bool CanSelect() const override { return interactable; }
   void OnSelect() override;
   void OnDeselect() override;
   void OnCopied(const CopyMap& map) override;

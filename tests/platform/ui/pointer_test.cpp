@@ -166,5 +166,34 @@ TEST_F(PointerTest, PointerOverUiUsesScreenPixelsOfTheLetterbox) {
   EXPECT_FALSE(ui.IsPointerOverUi({600, 1070}));  // in the side bar of the letterbox
 }
 
+TEST_F(PointerTest, PadDragsFromTheStartWhileAnotherFingerPressesAButton) {
+  GameObject& canvas = MakeCanvas();
+  GameObject& pad = MakeRect(canvas, "JoyPad", {400, 400}, {-300, -600});  // centre (240, 360)
+  pad.AddComponent<Image>();
+  PointerEvents& events = pad.AddComponent<PointerEvents>();
+  std::vector<Vec2> drags;
+  events.onDrag.push_back([&](const PointerEvent& e) { drags.push_back(e.delta); });
+  int attacks = 0;
+  MakeButton(canvas, "Attack", {200, 200}, {300, -600}, &attacks);  // centre (840, 360)
+
+  input.BeginFrame();
+  input.TouchDown(0, 240, 360);
+  engine.Step(0.016f);
+  input.BeginFrame();
+  input.TouchMove(0, 243, 360);  // under the scroll threshold, still a drag of the pad itself
+  input.Tap(840, 360);           // second finger
+  engine.Step(0.016f);
+  input.BeginFrame();
+  input.TouchMove(0, 243, 460);  // far off the pad: still its drag
+  engine.Step(0.016f);
+  EXPECT_EQ(attacks, 1);
+  EXPECT_EQ(drags, (std::vector<Vec2>{{3, 0}, {0, 100}}));
+  EXPECT_TRUE(ui.IsPressed(0));
+
+  input.Clear();  // focus lost: the finger is gone without an end
+  engine.Step(0.016f);
+  EXPECT_FALSE(ui.IsPressed(0));
+}
+
 }  // namespace
 }  // namespace engine::uitest
