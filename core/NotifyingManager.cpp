@@ -1,5 +1,7 @@
 #include "core/NotifyingManager.h"
 
+#include <optional>
+
 #include "core/PlayerData.h"
 #include "core/SaveStore.h"
 #include "core/StoredValue.h"
