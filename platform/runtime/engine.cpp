@@ -261,6 +261,7 @@ GameObject& Engine::CopyTree(const GameObject& original, GameObject* parent, Cop
       continue;
     }
     copy.components_.emplace_back(made);
+    ++copy.componentsVersion_;
     copy.BindComponent(*made, *component->methods_, component->copy_, component->hookMask_);
     map.components.emplace_back(component.get(), made);
   }
@@ -504,6 +505,7 @@ void Engine::DestroyComponentNow(Component& c) {
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == &c) {
       list.erase(it);
+      ++o.componentsVersion_;
       break;
     }
   }

@@ -174,12 +174,33 @@ void GameObject::BindComponent(Component& c, const MethodTable& table, Component
 
 bool GameObject::Send(Name name, MethodArg arg) {
   if (!activeInHierarchy_) return false;
+  MessageCache& cache = messageCache_;
+  if (cache.name != name.id() || cache.version != componentsVersion_) {
+    cache.handlers.clear();
+    for (const auto& c : components_) {
+      if (const MethodEntry* entry = c->methods_->Find(name, MethodEntry::Kind::Method)) {
+        cache.handlers.emplace_back(c.get(), entry);
+      }
+    }
+    cache.name = name.id();
+    cache.version = componentsVersion_;
+  }
+  if (cache.handlers.empty()) return false;
+  if (cache.handlers.size() == 1) {
+    // The common case, without a copy: one component answers.
+    auto [component, entry] = cache.handlers.front();
+    if (entry->invoke(*component, *entry, arg, nullptr)) return true;
+    log::Warning("message '" + name.str() + "' to '" + name_ + "': value of the wrong type");
+    return false;
+  }
+  // A handler may add or remove components (or send another message here),
+  // so walk a copy and stop if the object dies.
+  auto handlers = cache.handlers;
   bool answered = false;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component& c = *components_[i];
-    const MethodEntry* entry = c.methods_->Find(name, MethodEntry::Kind::Method);
-    if (entry == nullptr) continue;
-    if (entry->invoke(c, *entry, arg, nullptr)) {
+  const uint32_t version = componentsVersion_;
+  for (auto [component, entry] : handlers) {
+    if (componentsVersion_ != version && !StillHas(component)) continue;
+    if (entry->invoke(*component, *entry, arg, nullptr)) {
       answered = true;
     } else {
       log::Warning("message '" + name.str() + "' to '" + name_ + "': value of the wrong type");
@@ -187,6 +208,13 @@ bool GameObject::Send(Name name, MethodArg arg) {
     if (!life_.alive()) break;
   }
   return answered;
+}
+
+bool GameObject::StillHas(const Component* component) const {
+  for (const auto& c : components_) {
+    if (c.get() == component) return true;
+  }
+  return false;
 }
 
 bool GameObject::Broadcast(Name name, MethodArg arg) {

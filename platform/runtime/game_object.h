@@ -196,6 +196,7 @@ class GameObject {
     }
     for (GameObject* child : children_) child->CollectInChildren<T>(includeInactive, out);
   }
+  bool StillHas(const Component* component) const;
   void BindComponent(Component& c, const MethodTable& table, Component* (*copy)(const Component&),
                      uint8_t hooks);
 
@@ -214,6 +215,16 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t ownerIndex_ = 0;  // slot in the engine's object list
+
+  // The answering components of the last message name sent here; rebuilt
+  // when the name or the component list changes.
+  struct MessageCache {
+    uint32_t name = 0;
+    uint32_t version = ~0u;
+    std::vector<std::pair<Component*, const MethodEntry*>> handlers;
+  };
+  MessageCache messageCache_;
+  uint32_t componentsVersion_ = 0;
 };
 
 namespace detail {
@@ -237,6 +248,7 @@ T& GameObject::AddComponent(Args&&... args) {
   if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>) hooks |= kHookPhysics;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLate;
   components_.push_back(std::move(owned));
+  ++componentsVersion_;
   BindComponent(component, MethodTableOf<T>(), &detail::CopyComponent<T>, hooks);
   return component;
 }
