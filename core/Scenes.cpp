@@ -1,0 +1,211 @@
+#include "core/Scenes.h"
+
+#include <string>
+
+#include "artifacts/Character.h"
+#include "core/Between.h"
+#include "core/DoNotDestroy.h"
+#include "core/Main.h"
+#include "core/PlayerData.h"
+#include "core/SaveErrorPanel.h"
+#include "core/SoundClips.h"
+#include "core/SoundManager.h"
+#include "core/camera.h"
+#include "items/EquipData.h"
+#include "items/FusionData.h"
+#include "items/Inventory.h"
+#include "items/ItemDatabase.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/world/camera.h"
+#include "platform/world/sky.h"
+#include "rewards/Miner.h"
+#include "spirits/ElementDatabase.h"
+#include "spirits/ElementInventory.h"
+
+namespace game {
+
+namespace {
+
+// The parts of the game world, in build order: one line per subsystem. The
+// player record comes first, so that it has read the language before any
+// language widget is switched on.
+constexpr WorldPart kWorldParts[] = {
+    BuildPlayerRecordPart,
+    BuildSoundPart,
+};
+
+using engine::GameObject;
+using engine::Vec2;
+
+GameObject& Widget(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, Vec2 position = {}) {
+  GameObject& o = e.CreateObject(name, &parent);
+  o.AddComponent<engine::UiRect>().Place(anchor, size, position);
+  return o;
+}
+
+engine::Text& Label(engine::Engine& e, const char* name, GameObject& parent, std::string text, float fontSize = 40) {
+  GameObject& o = e.CreateObject(name, &parent);
+  o.AddComponent<engine::UiRect>().Stretch();
+  engine::Text& t = o.AddComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.raycastTarget = false;
+  return t;
+}
+
+engine::Button& MakeButton(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
+                           std::string text) {
+  GameObject& o = Widget(e, name, parent, anchor, size);
+  o.AddComponent<engine::Image>().color = {0.2f, 0.2f, 0.25f, 0.9f};
+  engine::Button& b = o.AddComponent<engine::Button>();
+  Label(e, "Label", o, std::move(text));
+  return b;
+}
+
+GameObject& Panel(engine::Engine& e, const char* name, GameObject& parent, Vec2 size, bool shown) {
+  GameObject& o = Widget(e, name, parent, {0.5f, 0.5f}, size);
+  o.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
+  o.SetActive(shown);
+  return o;
+}
+
+}  // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+  engine.RegisterScene(0, "Title", BuildTitle);
+  engine.RegisterScene(1, "World", BuildWorld);
+  engine.RegisterScene(3, "Between", BuildBetween);
+}
+
+void BuildTitle(engine::Engine& e) {
+  const SoundClips& sounds = SoundClips::Shipped();
+  engine::Sky& sky = e.CreateObject("Sky").AddComponent<engine::Sky>();
+  sky.material = "TitleSky";
+
+  // The camera first: it opens the save store when it is created.
+  GameObject& cameraObject = e.CreateObject("Main Camera");
+  engine::Camera& view = cameraObject.AddComponent<engine::Camera>();
+  view.uiCamera = true;
+  camera& titleCamera = cameraObject.AddComponent<camera>();
+  titleCamera.uiCamera = &view;
+  titleCamera.sky = &sky;
+
+  GameObject& canvas = e.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  GameObject& mainObject = e.CreateObject("Main");
+  Main& main = mainObject.AddComponent<Main>();
+  main.sky = &sky;
+  main.StartClip.clip = sounds.Clip("StartClip");
+  main.revClip.clip = sounds.Clip("revClip");
+  engine::Ref<Main> mainRef = &main;
+
+  MakeButton(e, "StartBtn", canvas, {0.5f, 0.3f}, {600, 160}, "START").AddCall(main, "StartBtn");
+  MakeButton(e, "Korean", canvas, {0.3f, 0.15f}, {300, 100}, "한국어").AddListener([mainRef] {
+    if (Main* m = mainRef.get()) m->Language(0);
+  });
+  MakeButton(e, "English", canvas, {0.7f, 0.15f}, {300, 100}, "English").AddListener([mainRef] {
+    if (Main* m = mainRef.get()) m->Language(1);
+  });
+  MakeButton(e, "QuitBtn", canvas, {0.9f, 0.95f}, {160, 100}, "X").AddCall(main, "QuitBtn");
+
+  GameObject& thanks = Panel(e, "Thanks", canvas, {900, 1200}, false);
+  MakeButton(e, "Close", thanks, {0.5f, 0.1f}, {300, 100}, "OK").AddCall(main, "ThanksOff");
+  GameObject& loading = Panel(e, "Loading", canvas, {1080, 1920}, false);
+  GameObject& alarm = Panel(e, "Alarm", canvas, {900, 160}, false);
+  engine::Text& line = Label(e, "Text", alarm, "");
+
+  GameObject& problem = Panel(e, "SaveError", canvas, {960, 900}, false);
+  SaveErrorPanel& report = problem.AddComponent<SaveErrorPanel>();
+  report.message = &Label(e, "Message", problem, "", 36);
+  engine::Button& fresh = MakeButton(e, "FreshBtn", problem, {0.3f, 0.12f}, {360, 120}, "");
+  fresh.AddCall(report, "StartFresh");
+  engine::Button& quit = MakeButton(e, "QuitBtn", problem, {0.7f, 0.12f}, {360, 120}, "");
+  quit.AddCall(report, "QuitBtn");
+  report.freshButton = &fresh.gameObject();
+  report.freshLabel = fresh.gameObject().transform.GetChild(0)->gameObject().GetComponent<engine::Text>();
+  report.quitLabel = quit.gameObject().transform.GetChild(0)->gameObject().GetComponent<engine::Text>();
+  report.noticeBox = &alarm;
+  report.noticeLine = &line;
+
+  main.alarm = &alarm;
+  main.lang = &line;
+  main.thanks = &thanks;
+  main.loading = &loading;
+  main.saveError = &report;
+}
+
+void BuildWorld(engine::Engine& e) {
+  for (WorldPart part : kWorldParts) part(e);
+}
+
+void BuildBetween(engine::Engine& e) { e.CreateObject("Between").AddComponent<Between>().num = 1; }
+
+void BuildPlayerRecordPart(engine::Engine& e) {
+  e.CreateObject("ItemDatabase").AddComponent<ItemDatabase>();
+  e.CreateObject("Inventory").AddComponent<Inventory>();
+  e.CreateObject("EquipBtn").AddComponent<EquipData>();
+  e.CreateObject("FusionBtn").AddComponent<FusionData>();
+  e.CreateObject("ElementDatabase").AddComponent<ElementDatabase>();
+  e.CreateObject("ElementInventory").AddComponent<ElementInventory>();
+  e.CreateObject("Character").AddComponent<Character>();
+  e.CreateObject("Miner").AddComponent<Miner>();
+  e.CreateObject("PlayerData").AddComponent<PlayerData>();
+}
+
+void BuildSoundPart(engine::Engine& e) {
+  const SoundClips& sounds = SoundClips::Shipped();
+  SoundManager& sound = e.CreateObject("SoundManager").AddComponent<SoundManager>();
+  sound.bglist = sounds.List("bglist");
+  sound.error = sounds.Clip("error");
+  sound.get = sounds.Clip("get");
+  sound.teleport = sounds.Clip("teleport");
+  sound.shoot1 = sounds.Clip("shoot1");
+  sound.poision = sounds.Clip("poision");
+
+  // The options: the object tagged "Sound" holds the panel as its first child.
+  GameObject& options = e.CreateObject("Options");
+  options.SetTag("Sound");
+  options.AddComponent<engine::Canvas>().sortOrder = 10;
+  DoNotDestroy& menu = options.AddComponent<DoNotDestroy>();
+  GameObject& panel = Panel(e, "OptionPanel", options, {960, 1400}, false);
+  GameObject& effect = Widget(e, "SwitchEffect", panel, {0.5f, 0.9f}, {200, 200});
+  sound.SetSwitchEffect(&effect);
+
+  sound.check = &Label(e, "SfxLabel", Widget(e, "Sfx", panel, {0.5f, 0.8f}, {400, 80}), SoundManager::kSfxOnLabel);
+  MakeButton(e, "SfxOn", panel, {0.3f, 0.72f}, {240, 90}, "ON").AddCall(sound, "SFXOn");
+  MakeButton(e, "SfxOff", panel, {0.7f, 0.72f}, {240, 90}, "OFF").AddCall(sound, "SFXOFf");
+  sound.checkBGM = &Label(e, "BgmLabel", Widget(e, "Bgm", panel, {0.5f, 0.62f}, {400, 80}), SoundManager::kBgmOnLabel);
+  MakeButton(e, "BgmOn", panel, {0.3f, 0.54f}, {240, 90}, "ON").AddCall(sound, "BGMOn");
+  MakeButton(e, "BgmOff", panel, {0.7f, 0.54f}, {240, 90}, "OFF").AddCall(sound, "BGMOFf");
+
+  engine::Ref<SoundManager> soundRef = &sound;
+  engine::Slider& sfx = Widget(e, "SfxSlider", panel, {0.5f, 0.46f}, {700, 60}).AddComponent<engine::Slider>();
+  sfx.SetRange(0.0001f, 1);
+  sfx.SetValueWithoutNotify(1);
+  sfx.onValueChanged.push_back([soundRef](float v) {
+    if (SoundManager* s = soundRef.get()) s->SFXVolume(v);
+  });
+  engine::Slider& bgm = Widget(e, "BgmSlider", panel, {0.5f, 0.38f}, {700, 60}).AddComponent<engine::Slider>();
+  bgm.SetRange(0.0001f, 1);
+  bgm.SetValueWithoutNotify(1);
+  bgm.onValueChanged.push_back([soundRef](float v) {
+    if (SoundManager* s = soundRef.get()) s->BGMVolume(v);
+  });
+
+  engine::Ref<DoNotDestroy> menuRef = &menu;
+  MakeButton(e, "JoyLow", panel, {0.3f, 0.28f}, {240, 90}, "").AddListener([menuRef] {
+    if (DoNotDestroy* m = menuRef.get()) m->joyPos(0);
+  });
+  MakeButton(e, "JoyHigh", panel, {0.7f, 0.28f}, {240, 90}, "").AddListener([menuRef] {
+    if (DoNotDestroy* m = menuRef.get()) m->joyPos(1);
+  });
+  MakeButton(e, "Close", panel, {0.3f, 0.1f}, {240, 90}, "X").AddCall(menu, "DeActiveOption");
+  MakeButton(e, "Quit", panel, {0.7f, 0.1f}, {240, 90}, "").AddCall(menu, "off");
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+// Sound of the world scene: one-shot effects for every subsystem, the
+// looping music, and the effects and music switches with their labels and
+// volume sliders. The switches are stored ("sfxSet", "bgmSet": "0" off,
+// "1" on) and applied to the mixer at every scene start; the slider volumes
+// are stored but never read back, so the next switch or scene start sets
+// the mixer to the switch's value again.
+#include <string_view>
+#include <vector>
+
+#include "platform/device/audio_source.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/ref.h"
+
+namespace engine {
+class AudioMixer;
+struct AudioClip;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class SoundManager : public engine::Component {
+ public:
+  // Find-or-create: the cached one, else the first in the scene, else a new
+  // object "SoundManager".
+  static SoundManager& instance();
+  static void Methods(engine::MethodTable& t);
+
+  // Mixer values of a switch.
+  static constexpr float kOffDb = -80.0f;
+  static constexpr float kOnDb = 0.5f;
+
+  static constexpr const char* kSfxOnLabel = "SFX <color=green>ON</color>";
+  static constexpr const char* kSfxOffLabel = "SFX <color=red>OFF</color>";
+  static constexpr const char* kBgmOnLabel = "BGM <color=green>ON</color>";
+  static constexpr const char* kBgmOffLabel = "BGM <color=red>OFF</color>";
+
+  // ---- scene references (set when the scene is built) ----
+  // The game's mixer; null: the device's.
+  engine::AudioMixer* mixer = nullptr;
+  // Music: 0 at scene start, 1 in labyrinth areas, 3 in boss areas.
+  std::vector<const engine::AudioClip*> bglist;
+  engine::AudioSource bgSound;
+  // Shared effect clips other components pass to SFXPlay.
+  const engine::AudioClip* error = nullptr;
+  const engine::AudioClip* get = nullptr;
+  const engine::AudioClip* teleport = nullptr;
+  const engine::AudioClip* shoot1 = nullptr;
+  const engine::AudioClip* poision = nullptr;
+  // The switch labels of the options panel.
+  engine::Ref<engine::Text> check;
+  engine::Ref<engine::Text> checkBGM;
+
+  // ---- state ----
+  int sfxSet = 1;  // 0 off, 1 on; only this gates SFXPlay
+  int bgmSet = 1;
+
+  // Plays `clip` once on a new object named name + "Sound", destroyed when
+  // the clip has played; nothing while the effects are off.
+  void SFXPlay(std::string_view name, const engine::AudioClip* clip);
+  // Makes `clip` the looping music, starting 2 s from now.
+  void BGMPlay(const engine::AudioClip* clip);
+
+  // The options panel's switches and sliders.
+  void SFXOn();
+  void SFXOFf();
+  void BGMOn();
+  void BGMOFf();
+  // Slider value `v` (linear, 0..1) to decibels, stored as "sfx" / "bgm".
+  void SFXVolume(float v);
+  void BGMVolume(float v);
+
+  // A small effect restarted by every switch.
+  void SetSwitchEffect(engine::GameObject* effect);
+
+  // ---- engine hooks ----
+  void Start() override;
+
+ private:
+  engine::AudioMixer& Mixer() const;
+  void SetSfx(int value);
+  void SetBgm(int value);
+  void RestartEffect();
+
+  engine::Ref<engine::GameObject> eff;
+};
+
+}  // namespace game

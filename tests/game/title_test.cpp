@@ -1,0 +1,566 @@
+// The title scene, the loader scene, sound and the settings widgets, run
+// headless on the real save store in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "core/DoNotDestroy.h"
+#include "core/Main.h"
+#include "core/OneShotSound.h"
+#include "core/SaveErrorPanel.h"
+#include "core/SaveStore.h"
+#include "core/Scenes.h"
+#include "core/SoundManager.h"
+#include "core/TransImg.h"
+#include "hero/PlayerMovement.h"
+#include "core/TransUI.h"
+#include "core/Translator.h"
+#include "core/TranslatorTMP.h"
+#include "platform/device/services.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/journal.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_find.h"
+#include "platform/ui/ui_rect.h"
+#include "record_fixture.h"
+
+namespace game::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int CountEntries(std::string_view kind, std::string_view fragment) {
+  const auto& entries = engine::Journal::Entries();
+  return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const engine::JournalEntry& e) {
+    return e.kind == kind && e.text.find(fragment) != std::string::npos;
+  }));
+}
+
+int CountPlayed(std::string_view clip) {
+  const auto& log = engine::Services::Get().playback->Log();
+  return static_cast<int>(
+      std::count_if(log.begin(), log.end(), [&](const engine::PlaybackEntry& e) { return e.clip == clip; }));
+}
+
+float MixerValue(const char* parameter) {
+  float value = -1000;
+  engine::Services::Get().mixer->GetFloat(parameter, value);
+  return value;
+}
+
+// A fresh save folder and fresh device services per test; the store is
+// closed, so that the title's camera is the one that opens it.
+class TitleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Services::Reset();
+    engine::Journal::Clear();
+    SaveStore::Close();
+    folder_ = std::make_unique<TempSaveFolder>();
+    SaveStore::Configure(folder_->options());
+    RegisterScenes(engine_);
+  }
+  void TearDown() override {
+    SaveStore::Close();
+    folder_.reset();
+    engine::Services::Reset();
+  }
+
+  // Writes values into the save file, then closes it again.
+  void Seed(const std::map<std::string, std::string>& values, int language = -1) {
+    ASSERT_TRUE(SaveStore::Open(folder_->options()));
+    for (const auto& [key, value] : values) SaveStore::SetString(key, value);
+    if (language >= 0) SaveStore::SetInt("language", language);
+    ASSERT_TRUE(SaveStore::Flush());
+    SaveStore::Close();
+  }
+
+  // Frames of the engine with the device services beside it.
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) Frame();
+  }
+  void Frame() {
+    engine::Services::Get().input->BeginFrame();
+    engine_.Step(kFrame);
+    engine::Services::Get().Update(kFrame);
+  }
+  void PressBack() {
+    engine::Services::Get().input->BeginFrame();
+    engine::Services::Get().input->PressBack();
+    engine_.Step(kFrame);
+    engine::Services::Get().Update(kFrame);
+  }
+
+  void StartTitle(const char* systemLanguage = "English") {
+    engine::Services::Get().device->SetSystemLanguage(systemLanguage);
+    engine_.LoadSceneNow(0);
+    Frame();
+  }
+  Main& TitleMain() { return *engine_.FindObjectOfType<Main>(); }
+  bool Shown(const char* path) {
+    engine::GameObject* o = engine::ui::FindWidget(engine_, path);
+    return o && o->activeInHierarchy();
+  }
+  bool Quit() const { return engine_.quitRequested() && engine::Services::Get().device->QuitRequested(); }
+
+  std::filesystem::path SavePath() const { return folder_->path() / "save.db"; }
+
+  std::unique_ptr<TempSaveFolder> folder_;
+  engine::Engine engine_;
+};
+
+// ---- the title ----
+
+TEST_F(TitleTest, TitleCameraOpensTheStore) {
+  Seed({{"gold", "77"}});
+  EXPECT_FALSE(SaveStore::IsLoaded());
+  StartTitle();
+  EXPECT_TRUE(SaveStore::IsLoaded());
+  EXPECT_EQ(SaveStore::GetString("gold", "0"), "77");
+  EXPECT_FALSE(Shown("Canvas/SaveError"));
+}
+
+struct LanguageCase {
+  const char* device;
+  int stored;  // -1: absent
+  int expected;
+  const char* notice;  // nullptr: no notice
+};
+
+class TitleLanguageTest : public TitleTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(TitleLanguageTest, FirstStartTakesTheSystemLanguage) {
+  const LanguageCase& c = GetParam();
+  if (c.stored >= 0) Seed({}, c.stored);
+  StartTitle(c.device);
+  EXPECT_EQ(TitleMain().language, c.expected);
+  EXPECT_EQ(SaveStore::GetInt("language", -1), c.expected);
+  if (c.notice) {
+    EXPECT_TRUE(Shown("Canvas/Alarm"));
+    EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), c.notice);
+  } else {
+    EXPECT_FALSE(Shown("Canvas/Alarm"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TitleLanguageTest,
+                         ::testing::Values(LanguageCase{"Korean", -1, 0, "Language: 한국어"},
+                                           LanguageCase{"English", -1, 1, "Language: English"},
+                                           LanguageCase{"French", -1, 1, "Language: English"},
+                                           LanguageCase{"Unknown", -1, 1, "Language: English"},
+                                           LanguageCase{"Korean", 1, 1, nullptr},
+                                           LanguageCase{"English", 0, 0, nullptr}));
+
+TEST_F(TitleTest, LanguageButtonsStoreAndFlush) {
+  StartTitle("Korean");
+  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/English"));
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), "Language: English");
+  SaveStore::Close();
+  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  EXPECT_EQ(SaveStore::GetInt("language", -1), 1);
+}
+
+struct SwitchCase {
+  const char* sfxSet;  // nullptr: absent
+  const char* bgmSet;
+  float sfx;
+  float bgm;
+};
+
+class TitleSwitchTest : public TitleTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(TitleSwitchTest, StoredSwitchesSetTheMixer) {
+  const SwitchCase& c = GetParam();
+  std::map<std::string, std::string> values;
+  if (c.sfxSet) values["sfxSet"] = c.sfxSet;
+  if (c.bgmSet) values["bgmSet"] = c.bgmSet;
+  Seed(values);
+  // Something else than either value, so that the title must write both.
+  engine::Services::Get().mixer->SetFloat("SFXVolumePara", 7);
+  engine::Services::Get().mixer->SetFloat("BGMVolumePara", 7);
+  StartTitle();
+  EXPECT_FLOAT_EQ(MixerValue("SFXVolumePara"), c.sfx);
+  EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), c.bgm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, TitleSwitchTest,
+                         ::testing::Values(SwitchCase{nullptr, nullptr, 0.5f, 0.5f},
+                                           SwitchCase{"0", "1", -80.0f, 0.5f},
+                                           SwitchCase{"1", "0", 0.5f, -80.0f},
+                                           SwitchCase{"0", "0", -80.0f, -80.0f},
+                                           SwitchCase{"x", "2", 0.5f, 0.5f}));
+
+TEST_F(TitleTest, StartButtonLoadsTheWorldOnce) {
+  StartTitle();
+  Run(1.2f);
+  EXPECT_EQ(CountPlayed("title_open"), 1);  // the opening sound, 1 s in
+  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/StartBtn"));
+  engine::ui::Click(engine_, "Canvas/StartBtn");
+  EXPECT_TRUE(Shown("Canvas/Loading"));
+  EXPECT_EQ(engine_.activeScene(), 0);  // the title stays until the load completes
+  Frame();
+  engine::ui::Click(engine_, "Canvas/StartBtn");
+  Run(0.2f);
+  EXPECT_EQ(engine_.activeScene(), 1);
+  EXPECT_EQ(CountEntries("scene", "1 World"), 1);
+  EXPECT_EQ(CountPlayed("title_start"), 1);
+  Run(0.5f);
+  EXPECT_EQ(CountEntries("scene", "1 World"), 1);
+}
+
+struct BackCase {
+  float gap;
+  bool quits;
+};
+
+class TitleBackTest : public TitleTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_F(TitleTest, QuitButtonQuits) {
+  StartTitle();
+  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/QuitBtn"));
+  EXPECT_TRUE(Quit());
+}
+
+TEST_P(TitleBackTest, BackTwice) {
+  const BackCase& c = GetParam();
+  StartTitle();
+  TitleMain().ThanksOn();
+  PressBack();
+  EXPECT_FALSE(engine_.quitRequested());
+  EXPECT_TRUE(Shown("Canvas/Alarm"));
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), "Touch 'back key' again for quit the game");
+  EXPECT_FALSE(Shown("Canvas/Thanks"));
+  Run(c.gap);
+  if (!c.quits) {
+    EXPECT_FALSE(Shown("Canvas/Alarm"));
+  }
+  PressBack();
+  EXPECT_EQ(Quit(), c.quits);
+  if (!c.quits) {
+    EXPECT_TRUE(Shown("Canvas/Alarm"));
+    EXPECT_TRUE(TitleMain().goBack);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, TitleBackTest,
+                         ::testing::Values(BackCase{0.0f, true}, BackCase{0.5f, true}, BackCase{0.95f, true},
+                                           BackCase{1.1f, false}, BackCase{1.5f, false}));
+
+// ---- a save that does not open ----
+
+TEST_F(TitleTest, CorruptSaveIsReportedAndKeptUntilThePlayerChooses) {
+  Seed({{"gold", "5000"}});
+  {
+    std::fstream f(SavePath(), std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(0);
+    f << std::string(4096, 'x');
+  }
+  const std::string damaged = ReadBytes(SavePath());
+  StartTitle("Korean");
+  EXPECT_FALSE(SaveStore::IsLoaded());
+  ASSERT_TRUE(Shown("Canvas/SaveError"));
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kDamagedKorean);
+  EXPECT_TRUE(Shown("Canvas/SaveError/FreshBtn"));
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/FreshBtn/Label"), "새로 시작");
+  EXPECT_EQ(CountEntries("panel", "저장 데이터를 열 수 없습니다"), 1);
+
+  // Start does not run the world over the unreadable save.
+  engine::ui::Click(engine_, "Canvas/StartBtn");
+  Run(0.5f);
+  EXPECT_EQ(engine_.activeScene(), 0);
+  EXPECT_FALSE(Shown("Canvas/Loading"));
+  EXPECT_EQ(ReadBytes(SavePath()), damaged);
+
+  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/SaveError/FreshBtn"));
+  EXPECT_TRUE(SaveStore::IsLoaded());
+  EXPECT_FALSE(Shown("Canvas/SaveError"));
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), SaveErrorPanel::kFreshKorean);
+  const std::string movedTo = engine_.FindObjectOfType<SaveErrorPanel>(true)->movedTo;
+  ASSERT_FALSE(movedTo.empty());
+  EXPECT_EQ(ReadBytes(movedTo), damaged);
+  EXPECT_EQ(SaveStore::GetString("gold", "none"), "none");
+  EXPECT_EQ(SaveStore::GetInt("language", -1), 0);
+
+  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/StartBtn"));
+  Run(0.2f);
+  EXPECT_EQ(engine_.activeScene(), 1);
+}
+
+TEST_F(TitleTest, SaveUnderAnotherKeyIsReportedInEnglish) {
+  engine::StoreOptions written = folder_->options();
+  written.key = engine::ParseStoreKey(std::string(64, 'a'));
+  ASSERT_TRUE(SaveStore::Open(written));
+  SaveStore::SetString("gold", "5000");
+  ASSERT_TRUE(SaveStore::Flush());
+  SaveStore::Close();
+  const std::string before = ReadBytes(SavePath());
+
+  engine::StoreOptions other = written;
+  other.key = engine::ParseStoreKey(std::string(64, 'b'));
+  SaveStore::Configure(other);
+  StartTitle("English");
+  EXPECT_FALSE(SaveStore::IsLoaded());
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kDamagedEnglish);
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/QuitBtn/Label"), "Quit");
+  Run(1.0f);
+  EXPECT_EQ(ReadBytes(SavePath()), before);
+
+  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/SaveError/QuitBtn"));
+  EXPECT_TRUE(Quit());
+  EXPECT_EQ(ReadBytes(SavePath()), before);
+}
+
+TEST_F(TitleTest, UnusableFolderOffersOnlyQuitting) {
+  engine::StoreOptions blocked = folder_->options();
+  blocked.folder = (folder_->path() / "file").string();
+  std::ofstream(blocked.folder) << "not a folder";
+  SaveStore::Configure(blocked);
+  StartTitle("English");
+  EXPECT_FALSE(SaveStore::IsLoaded());
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kFolderEnglish);
+  EXPECT_FALSE(Shown("Canvas/SaveError/FreshBtn"));
+  EXPECT_EQ(ReadBytes(blocked.folder), "not a folder");
+}
+
+// ---- the loader ----
+
+TEST_F(TitleTest, LoaderWaitsHalfASecondThenLoadsTheWorld) {
+  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  engine_.LoadSceneNow(3);
+  Run(0.45f);
+  EXPECT_EQ(engine_.activeScene(), 3);
+  Run(0.1f);
+  EXPECT_EQ(engine_.activeScene(), 1);
+  EXPECT_EQ(CountEntries("scene", "1 World"), 1);
+}
+
+TEST_F(TitleTest, LoaderWaitsInGameTime) {
+  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  engine_.LoadSceneNow(3);
+  engine_.time().timeScale = 0;
+  Run(1.0f);
+  EXPECT_EQ(engine_.activeScene(), 3);
+  engine_.time().timeScale = 1;
+  Run(0.6f);
+  EXPECT_EQ(engine_.activeScene(), 1);
+}
+
+// ---- sound ----
+
+class SoundTest : public TitleTest {
+ protected:
+  SoundManager& StartWorld(const std::map<std::string, std::string>& values = {}) {
+    Seed(values);
+    ASSERT_OPEN();
+    engine_.LoadSceneNow(1);
+    Frame();
+    return *engine_.FindObjectOfType<SoundManager>();
+  }
+  void ASSERT_OPEN() { ASSERT_TRUE(SaveStore::Open(folder_->options())); }
+  std::string Stored(const char* key) {
+    SaveStore::Close();
+    EXPECT_TRUE(SaveStore::Open(folder_->options()));
+    return SaveStore::GetString(key, "absent");
+  }
+};
+
+TEST_F(SoundTest, WorldStartAppliesTheStoredSwitchesAndLabels) {
+  SoundManager& sound = StartWorld({{"sfxSet", "0"}, {"bgmSet", "1"}});
+  EXPECT_EQ(sound.sfxSet, 0);
+  EXPECT_EQ(sound.bgmSet, 1);
+  EXPECT_FLOAT_EQ(MixerValue("SFXVolumePara"), -80);
+  EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), 0.5f);
+  EXPECT_EQ(sound.check->text, "SFX <color=red>OFF</color>");
+  EXPECT_EQ(sound.checkBGM->text, "BGM <color=green>ON</color>");
+}
+
+TEST_F(SoundTest, SwitchesStoreSetTheMixerAndRelabel) {
+  SoundManager& sound = StartWorld();
+  sound.SFXOFf();
+  EXPECT_EQ(sound.check->text, "SFX <color=red>OFF</color>");
+  EXPECT_FLOAT_EQ(MixerValue("SFXVolumePara"), -80);
+  sound.BGMOFf();
+  EXPECT_EQ(sound.checkBGM->text, "BGM <color=red>OFF</color>");
+  EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), -80);
+  EXPECT_EQ(Stored("sfxSet"), "0");
+  EXPECT_EQ(Stored("bgmSet"), "0");
+  sound.SFXOn();
+  sound.BGMOn();
+  EXPECT_EQ(sound.check->text, "SFX <color=green>ON</color>");
+  EXPECT_EQ(sound.checkBGM->text, "BGM <color=green>ON</color>");
+  EXPECT_FLOAT_EQ(MixerValue("SFXVolumePara"), 0.5f);
+  EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), 0.5f);
+  EXPECT_EQ(Stored("sfxSet"), "1");
+  EXPECT_EQ(Stored("bgmSet"), "1");
+}
+
+TEST_F(SoundTest, OneShotsFollowOnlyTheEffectsSwitch) {
+  SoundManager& sound = StartWorld();
+  sound.BGMOFf();
+  sound.SFXPlay("hit", sound.get);
+  sound.SFXPlay("hit", sound.get);  // effects overlap: one object each
+  EXPECT_EQ(CountPlayed("get"), 2);
+  EXPECT_EQ(engine_.FindObjectsOfType<OneShotSound>().size(), 2u);
+  ASSERT_NE(engine_.FindObject("hitSound"), nullptr);
+  Run(0.6f);  // the clip is 0.5 s long
+  EXPECT_EQ(engine_.FindObject("hitSound"), nullptr);
+
+  sound.SFXOFf();
+  sound.SFXPlay("hit", sound.get);
+  EXPECT_EQ(engine_.FindObject("hitSound"), nullptr);
+  EXPECT_EQ(CountPlayed("get"), 2);
+}
+
+TEST_F(SoundTest, MusicAtStartOnlyAfterTheIntro) {
+  StartWorld({{"tut0", "0"}});
+  EXPECT_EQ(CountPlayed("bgm_town"), 0);
+  engine_.LoadSceneNow(1);
+  SaveStore::SetString("tut0", "1");
+  engine_.LoadSceneNow(1);
+  Frame();
+  auto playing = engine::Services::Get().playback->Playing();
+  ASSERT_EQ(playing.size(), 1u);
+  EXPECT_EQ(playing[0].clip, "bgm_town");
+  EXPECT_TRUE(playing[0].loop);
+  EXPECT_EQ(playing[0].group, "BGMVolume");
+}
+
+TEST_F(SoundTest, BgmPlayLoopsTheClipAfterTwoSeconds) {
+  SoundManager& sound = StartWorld();
+  sound.BGMPlay(sound.bglist[3]);
+  Run(1.9f);
+  EXPECT_EQ(CountPlayed("bgm_boss"), 0);
+  Run(0.2f);
+  ASSERT_EQ(CountPlayed("bgm_boss"), 1);
+  EXPECT_TRUE(engine::Services::Get().playback->Log().back().loop);
+  EXPECT_EQ(engine::Services::Get().playback->Log().back().group, "BGMVolume");
+}
+
+TEST_F(SoundTest, SlidersSetDecibelsUntilTheNextSceneStart) {
+  SoundManager& sound = StartWorld();
+  sound.SFXVolume(0.5f);
+  sound.BGMVolume(0.1f);
+  EXPECT_NEAR(MixerValue("SFXVolumePara"), -6.0206f, 1e-3);
+  EXPECT_NEAR(MixerValue("BGMVolumePara"), -20.0f, 1e-3);
+  EXPECT_NEAR(std::stof(Stored("sfx")), -6.0206f, 1e-3);
+  EXPECT_NEAR(std::stof(Stored("bgm")), -20.0f, 1e-3);
+  engine_.LoadSceneNow(1);
+  Frame();
+  EXPECT_FLOAT_EQ(MixerValue("SFXVolumePara"), 0.5f);
+  EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), 0.5f);
+}
+
+TEST_F(SoundTest, JoystickPlacementIsStoredAndRestored) {
+  StartWorld();
+  engine::GameObject& joy = engine_.CreateObject("Joystick");
+  joy.SetTag("Joy");
+  engine::UiRect& rect = joy.AddComponent<engine::UiRect>();
+  DoNotDestroy& options = *engine_.FindObjectOfType<DoNotDestroy>();
+  options.joyPos(1);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 200);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 600);
+  EXPECT_EQ(Stored("joyPos"), "1");
+  rect.anchoredPosition = {0, 0};
+  options.OnGo();
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 600);
+  options.joyPos(0);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 300);
+}
+
+TEST_F(SoundTest, ClosingTheOptionsHidesThePanelAndFreesTheHero) {
+  StartWorld();
+  engine::GameObject* panel = engine::ui::FindWidget(engine_, "Options/OptionPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  PlayerMovement& hero = engine_.CreateObject("Player").AddComponent<PlayerMovement>();
+  hero.dontMove = true;
+  ASSERT_TRUE(engine::ui::Click(engine_, "Options/OptionPanel/Close"));
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(hero.dontMove);
+}
+
+// ---- language widgets ----
+
+struct WidgetWorld {
+  engine::Engine engine;
+  engine::Text* text = nullptr;
+  engine::Text* world = nullptr;
+  engine::Text* rich = nullptr;
+  engine::Image* image = nullptr;
+
+  // Widgets on an object that is switched on afterwards.
+  void Build() {
+    engine::GameObject& root = engine.CreateObject("Panel");
+    root.SetActive(false);
+    text = &AddText<Translator>(root, "Plain", "시작", "Start");
+    world = &AddText<TranslatorTMP>(root, "Overhead", "적", "Enemy");
+    rich = &AddText<TransUI>(root, "Rich", "<color=red>경고</color>", "<color=red>Warning</color>");
+    engine::GameObject& pic = engine.CreateObject("Picture", &root);
+    image = &pic.AddComponent<engine::Image>();
+    image->sprite = "banner_ko";
+    pic.AddComponent<TransImg>("banner_en");
+    root.SetActive(true);
+  }
+  template <class W>
+  engine::Text& AddText(engine::GameObject& parent, const char* name, const char* korean, const char* english) {
+    engine::GameObject& o = engine.CreateObject(name, &parent);
+    engine::Text& t = o.AddComponent<engine::Text>();
+    t.text = korean;
+    o.AddComponent<W>(english);
+    return t;
+  }
+};
+
+class LanguageWidgetTest : public RecordTest {};
+
+TEST_F(LanguageWidgetTest, EnglishRecordSwapsInTheTwins) {
+  SaveStore::SetInt("language", 1);
+  WidgetWorld w;
+  w.engine.CreateObject("PlayerData").AddComponent<PlayerData>();
+  w.Build();
+  EXPECT_EQ(w.text->text, "Start");
+  EXPECT_EQ(w.world->text, "Enemy");
+  EXPECT_EQ(w.rich->text, "<color=red>Warning</color>");
+  EXPECT_EQ(w.image->sprite, "banner_en");
+}
+
+TEST_F(LanguageWidgetTest, KoreanKeepsTheAuthoredContentAndNothingSwitchesBack) {
+  WidgetWorld w;
+  PlayerData& record = w.engine.CreateObject("PlayerData").AddComponent<PlayerData>();
+  w.Build();
+  EXPECT_EQ(w.text->text, "시작");
+  EXPECT_EQ(w.rich->text, "<color=red>경고</color>");
+  EXPECT_EQ(w.image->sprite, "banner_ko");
+
+  record.language = 1;
+  engine::GameObject* panel = w.engine.FindObject("Panel");
+  panel->SetActive(false);
+  panel->SetActive(true);
+  EXPECT_EQ(w.text->text, "Start");
+  record.language = 0;
+  panel->SetActive(false);
+  panel->SetActive(true);
+  EXPECT_EQ(w.text->text, "Start");
+}
+
+TEST_F(LanguageWidgetTest, WithoutARecordTheStoredLanguageCounts) {
+  SaveStore::SetInt("language", 1);
+  WidgetWorld w;
+  w.Build();
+  EXPECT_EQ(w.text->text, "Start");
+  EXPECT_EQ(w.engine.FindObjectOfType<PlayerData>(true), nullptr);  // none was made for it
+}
+
+}  // namespace
+}  // namespace game::testing
