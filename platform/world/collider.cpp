@@ -64,6 +64,9 @@ void Collider::SetTrigger(bool trigger) {
   Rebuild();
 }
 
-RigidBody* Collider::attachedRigidbody() const { return gameObject().GetComponent<RigidBody>(); }
+RigidBody* Collider::attachedRigidbody() const {
+  if (world_) return rigidBody_;
+  return gameObject().GetComponent<RigidBody>();
+}
 
 }  // namespace engine

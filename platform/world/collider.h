@@ -78,6 +78,7 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   b2Body* ownBody_ = nullptr;  // static body when there is no rigid body
   b2Body* body_ = nullptr;     // the body the fixtures hang on
+  RigidBody* rigidBody_ = nullptr;  // set while it hangs on a rigid body
   std::vector<b2Fixture*> fixtures_;
   uint32_t id_ = 0;
   int layer_ = 0;

@@ -48,6 +48,7 @@ class NavMesh {
   // The nearest polygon within a box of `halfExtents` around `position`.
   bool FindNearest(Vec3 position, Vec3 halfExtents, uint32_t& polygon, Vec3& point) const;
 
+  dtNavMesh* detourMesh() const { return mesh_; }
   dtNavMeshQuery* query() const { return query_; }
   const dtQueryFilter& filter() const { return *filter_; }
 

@@ -96,6 +96,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->world_ = nullptr;
     c->ownBody_ = nullptr;
     c->body_ = nullptr;
+    c->rigidBody_ = nullptr;
     c->fixtures_.clear();
     c->index_ = -1;
   }
@@ -119,9 +120,11 @@ void PhysicsWorld::AddCollider(Collider& c) {
   c.layer_ = c.gameObject().layer();
   c.index_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
-  RigidBody* rb = c.attachedRigidbody();
+  RigidBody* rb = c.gameObject().GetComponent<RigidBody>();
+  c.rigidBody_ = nullptr;
   if (rb && rb->world_ == this && rb->body_) {
     c.body_ = rb->body_;
+    c.rigidBody_ = rb;
   } else {
     Transform& t = c.transform();
     Vec3 p = t.position();
@@ -139,7 +142,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     c.body_ = c.ownBody_;
   }
   BuildFixtures(c);
-  if (rb && c.body_ == rb->body_) ApplyMass(*rb);
+  if (c.rigidBody_) ApplyMass(*c.rigidBody_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
@@ -149,11 +152,12 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     world_->DestroyBody(c.ownBody_);  // takes its fixtures along
     c.fixtures_.clear();
   } else {
-    rb = c.attachedRigidbody();
+    rb = c.rigidBody_;
     DestroyFixtures(c);
   }
   c.ownBody_ = nullptr;
   c.body_ = nullptr;
+  c.rigidBody_ = nullptr;
   if (c.index_ >= 0) {
     size_t i = static_cast<size_t>(c.index_);
     colliders_[i] = colliders_.back();
@@ -277,6 +281,7 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
     c->fixtures_.clear();
     c->ownBody_ = nullptr;
     c->body_ = rb.body_;
+    c->rigidBody_ = &rb;
     BuildFixtures(*c);
   }
   ApplyMass(rb);
