@@ -55,7 +55,7 @@ class Animator : public Component {
 
   // Runs the state machine by `delta` seconds (the engine does this).
   void Advance(float delta);
-  void LateUpdate();
+  void LateUpdate() override;
 
  private:
   struct Resolved {

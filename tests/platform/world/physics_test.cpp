@@ -251,6 +251,37 @@ TEST_F(PhysicsTest, ObjectSwitchedOffByItsOwnHookGetsNoFurtherHooks) {
   EXPECT_EQ(monsterHooks.Count("CollisionExit"), 0);
 }
 
+// A hook that loads another scene: everything is destroyed under the
+// delivery, which must stop at once.
+struct LoadOnEnter : Component {
+  void OnTriggerEnter(Collider&) override { Engine::Current().LoadSceneNow(2); }
+};
+struct CountEnters : Component {
+  static inline int calls = 0;
+  void OnTriggerEnter(Collider&) override { ++calls; }
+};
+
+TEST_F(PhysicsTest, DeliveryStopsWhenTheObjectsDieUnderIt) {
+  engine.RegisterScene(1, "Room", [&](Engine& e) {
+    GameObject& zone = e.CreateObject("Zone");
+    zone.AddComponent<Collider>().SetTrigger(true);
+    zone.AddComponent<LoadOnEnter>();
+    zone.AddComponent<CountEnters>();  // after the load: never called
+    GameObject& visitor = e.CreateObject("Visitor");
+    visitor.AddComponent<Collider>();
+    visitor.AddComponent<RigidBody>();
+    visitor.AddComponent<CountEnters>();  // the other side: gone too
+  });
+  engine.RegisterScene(2, "Empty", [](Engine&) {});
+  engine.LoadSceneNow(1);
+  CountEnters::calls = 0;
+  Frames(3);
+  EXPECT_EQ(engine.activeScene(), 2);
+  EXPECT_EQ(CountEnters::calls, 0);
+  EXPECT_EQ(world.colliderCount(), 0);
+  EXPECT_EQ(world.pairCount(), 0);
+}
+
 TEST_F(PhysicsTest, BodyFollowsCodeMovesAndObjectFollowsPhysics) {
   GameObject& ball = Body("Ball", {0, 2, 0}, 0.5f, {3, 7, 0});
   auto* rb = ball.GetComponent<RigidBody>();
