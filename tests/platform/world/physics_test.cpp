@@ -198,18 +198,19 @@ TEST_F(PhysicsTest, ColliderSwitchedOffOrDestroyedMidOverlapReportsNothing) {
     ASSERT_EQ(zoneHooks.Count("TriggerEnter"), 1);
     zoneHooks.log.clear();
     visitorHooks.log.clear();
+    const Ref<GameObject> alive(&visitor);
     c.end(engine, visitor);
     Frames(3);
     // A destroyed object lives to the end of the frame, and a stay may come
     // in it; there is never an exit.
     EXPECT_EQ(zoneHooks.Count("TriggerExit"), 0);
     EXPECT_LE(zoneHooks.log.size(), c.staysUntilFrameEnd ? 1u : 0u);
-    if (visitor.activeInHierarchy()) {
+    if (alive) {
       EXPECT_EQ(visitorHooks.log.size(), 0u);
     }
     EXPECT_EQ(world.pairCount(), 0);
     engine.Destroy(&zone);
-    if (!visitor.destroyPending()) engine.Destroy(&visitor);
+    engine.Destroy(alive.get());
     Frames(1);
   }
 }
