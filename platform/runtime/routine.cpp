@@ -47,11 +47,10 @@ void NextPhysicsStep::await_suspend(Routine::Handle h) const {
 
 namespace detail {
 
-void SetPredicateWait(Routine::Handle h, bool (*test)(void*), void* data) {
+void SetPredicateWait(Routine::Handle h, std::function<bool()> test) {
   RoutineSlot& s = SlotOf(h);
   s.scheduler->SetWait(s, WaitKind::Predicate);
-  s.test = test;
-  s.testData = data;
+  s.test = std::move(test);
 }
 
 void SetRoutineWait(Routine::Handle h, RoutineHandle target) {
@@ -127,6 +126,7 @@ void RoutineScheduler::Resume(RoutineSlot& slot) {
   current_ = &slot;
   slot.running = true;
   slot.wait = WaitKind::None;
+  slot.test = nullptr;  // let go of what the last wait captured
   slot.handle.resume();
   slot.running = false;
   current_ = previous;
@@ -146,6 +146,7 @@ void RoutineScheduler::Finish(RoutineSlot& slot) {
   slot.id = 0;
   slot.handle = {};
   slot.owner = nullptr;
+  slot.test = nullptr;
   ++holes_;
   if (handle) handle.destroy();
   if (waiter && waiter->id == waiterId && waiter->wait == WaitKind::Routine && waiter->awaitedId == id &&
@@ -185,7 +186,6 @@ void RoutineScheduler::SetWait(RoutineSlot& slot, WaitKind kind, double until) {
   slot.suspendFrame = t.frameCount;
   slot.suspendStep = t.physicsStepCount;
   slot.test = nullptr;
-  slot.testData = nullptr;
 }
 
 bool RoutineScheduler::Due(const RoutineSlot& slot) const {
@@ -196,7 +196,7 @@ bool RoutineScheduler::Due(const RoutineSlot& slot) const {
     case WaitKind::Frame: return true;
     case WaitKind::Scaled: return t.time + kEpsilon >= slot.until;
     case WaitKind::Real: return t.unscaledTime + kEpsilon >= slot.until;
-    case WaitKind::Predicate: return slot.test(slot.testData);
+    case WaitKind::Predicate: return slot.test && slot.test();
     case WaitKind::Routine: {
       for (RoutineSlot* other : active_) {
         if (other->id == slot.awaitedId) return false;

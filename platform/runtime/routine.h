@@ -19,6 +19,8 @@
 // component does not stop them.
 #include <coroutine>
 #include <cstdint>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/runtime/name.h"
@@ -124,20 +126,28 @@ struct NextPhysicsStep {
 };
 
 namespace detail {
-void SetPredicateWait(Routine::Handle h, bool (*test)(void*), void* data);
+void SetPredicateWait(Routine::Handle h, std::function<bool()> test);
 void SetRoutineWait(Routine::Handle h, RoutineHandle target);
 bool RoutineRunning(RoutineHandle target);
 }  // namespace detail
 
 // Resumes on the first frame on which `test()` holds (checked once a frame).
+// The test is moved into the routine's slot when the routine suspends, so it
+// never depends on the awaiter object staying where it was.
+//
+// The test may capture only what needs no destructor (`this`, pointers,
+// references, numbers, Refs' raw targets): g++ 12 can destroy a lambda that
+// is a temporary of a co_await expression twice, so a captured shared_ptr or
+// string would be freed under the routine's feet. Keep such values in the
+// routine's locals and capture a pointer to them.
 template <class F>
 struct WaitUntil {
+  static_assert(std::is_trivially_destructible_v<F>,
+                "WaitUntil: capture only pointers, references and plain values (see above)");
   explicit WaitUntil(F f) : test(std::move(f)) {}
   F test;
   bool await_ready() { return test(); }
-  void await_suspend(Routine::Handle h) {
-    detail::SetPredicateWait(h, [](void* self) { return static_cast<WaitUntil*>(self)->test(); }, this);
-  }
+  void await_suspend(Routine::Handle h) { detail::SetPredicateWait(h, std::function<bool()>(std::move(test))); }
   void await_resume() const noexcept {}
 };
 

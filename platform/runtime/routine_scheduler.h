@@ -2,6 +2,7 @@
 // Runs the routines of every component. Slots are pooled, so a running
 // routine costs no allocation per frame.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,7 @@ struct RoutineSlot {
   int64_t suspendFrame = 0;
   int64_t suspendStep = 0;
   double until = 0;
-  bool (*test)(void*) = nullptr;
-  void* testData = nullptr;
+  std::function<bool()> test;
   uint64_t awaitedId = 0;  // routine this one waits for
   RoutineSlot* waiter = nullptr;
   uint64_t waiterId = 0;

@@ -1,6 +1,7 @@
 // Timed routines: waits on both clocks, ownership and stopping rules.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ class Ticker : public engine::Component {
   Routine Immediate() {
     log.push_back("immediate");
     co_return;
+  }
+  Routine HeldGate(std::shared_ptr<bool> open) {
+    bool* flag = open.get();
+    co_await engine::WaitUntil([flag] { return *flag; });
+    log.push_back("held gate open " + std::to_string(open.use_count()));
   }
   Routine Gate() {
     co_await engine::WaitUntil([this] { return flag; });
@@ -123,6 +129,18 @@ TEST_F(RoutineTest, WaitUntilChecksOncePerFrame) {
   ticker.flag = true;
   engine.Step(kFrame);
   EXPECT_EQ(ticker.log, (std::vector<std::string>{"gate open"}));
+}
+
+TEST_F(RoutineTest, WaitUntilOnAValueKeptByTheRoutine) {
+  auto open = std::make_shared<bool>(false);
+  ticker.StartRoutine(ticker.HeldGate(open));
+  engine.StepFrames(2, kFrame);
+  *open = true;
+  engine.Step(kFrame);
+  ASSERT_EQ(ticker.log.size(), 1u);
+  EXPECT_EQ(ticker.log[0].rfind("held gate open", 0), 0u);
+  EXPECT_EQ(ticker.log[0], "held gate open 2") << "the routine's own copy is alive while it runs";
+  EXPECT_EQ(open.use_count(), 1) << "and released when it ends";
 }
 
 TEST_F(RoutineTest, SwitchingTheObjectOffStopsRoutinesButDisablingTheComponentDoesNot) {
