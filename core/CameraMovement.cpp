@@ -85,20 +85,16 @@ void CameraMovement::uiCameraOn() {
 
 // ---- looks ----
 
-void CameraMovement::Look(engine::GameObject* target) {
-  ShowHud(false);
-  Player = target;
-  FreezeHero(true);
-  StandHero();
-  StartRoutine(LookSequence(true));
-}
+void CameraMovement::Look(engine::GameObject* target) { BeginLook(target, true); }
 
-void CameraMovement::OnlyLook(engine::GameObject* target) {
+void CameraMovement::OnlyLook(engine::GameObject* target) { BeginLook(target, false); }
+
+void CameraMovement::BeginLook(engine::GameObject* target, bool backToHero) {
   ShowHud(false);
   Player = target;
   FreezeHero(true);
   StandHero();
-  StartRoutine(LookSequence(false));
+  StartRoutine(LookSequence(backToHero));
 }
 
 engine::Routine CameraMovement::LookSequence(bool backToHero) {

@@ -118,6 +118,7 @@ class CameraMovement : public engine::Component {
 
  private:
   engine::Routine ShakeByPosition();
+  void BeginLook(engine::GameObject* target, bool backToHero);
   engine::Routine LookSequence(bool backToHero);
   engine::Routine FarLookSequence();
   engine::Routine FarSequence();
