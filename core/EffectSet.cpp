@@ -2,6 +2,7 @@
 
 #include "core/ObjectPooler.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/ui_rect.h"
 
 namespace game {
 
@@ -23,8 +24,16 @@ void EffectSet::Show(std::string_view tag, std::string_view text) {
   ++shownCount;
   engine::GameObject* toast = ObjectPooler::SpawnFromPool(tag, transform().position(), engine::Quat::Identity());
   if (toast == nullptr) return;
-  // Keeps the toast's local placement inside the notice area.
-  if (engine::GameObject* area = textParent.get()) toast->transform.SetParent(&area->transform, false);
+  // Keeps the toast's local placement inside the notice area; a toast shown
+  // while others still show goes below them.
+  if (engine::GameObject* area = textParent.get()) {
+    toast->transform.SetParent(&area->transform, false);
+    if (engine::UiRect* rect = toast->GetComponent<engine::UiRect>()) {
+      int showing = 0;
+      for (const engine::GameObject* other : area->children()) showing += other != toast && other->activeSelf();
+      rect->anchoredPosition.y = -(rect->sizeDelta.y * 0.5f + static_cast<float>(showing) * kToastSpacing);
+    }
+  }
   engine::Transform* label = toast->transform.childCount() > 0 ? toast->transform.GetChild(0) : nullptr;
   engine::Text* line = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
   if (line != nullptr) line->SetText(lastText);

@@ -20,6 +20,9 @@ class EffectSet : public engine::Component {
   // object "EffectSet".
   static EffectSet& Instance();
 
+  // Distance between toasts shown at the same time, in reference pixels.
+  static constexpr float kToastSpacing = 120;
+
   // ---- authored ----
   // The notice area; every toast is moved under it.
   engine::Ref<engine::GameObject> textParent;

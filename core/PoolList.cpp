@@ -21,9 +21,10 @@ namespace {
 
 void NoBody(engine::GameObject&, const DataTable::Row&) {}
 
-// A toast: a strip with its rich-text label as first child.
+// A toast: a strip at the top of the notice area with its rich-text label as
+// first child.
 void ToastBody(engine::GameObject& root, const DataTable::Row&) {
-  root.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {1000, 110});
+  root.AddComponent<engine::UiRect>().Place({0.5f, 1.0f}, {1000, 110}, {0, -55});
   engine::GameObject& label = root.engine().CreateObject("Text", &root);
   label.AddComponent<engine::UiRect>().Stretch();
   engine::Text& text = label.AddComponent<engine::Text>();

@@ -2,7 +2,9 @@
 // The HUD holder: the experience bar, refreshed from the player record every
 // 0.5 s of game time, and the references of the joystick and the death
 // screen.
+#include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "core/DataTable.h"
 #include "platform/runtime/component.h"
@@ -18,6 +20,8 @@ class Engine;
 namespace game {
 
 class PlayerData;
+class EffectSet;
+class PlayerHpBar;
 
 class UiController : public engine::Component {
  public:
@@ -37,6 +41,24 @@ class UiController : public engine::Component {
   engine::Ref<PlayerData> playerData;
 
   engine::Routine Sometimes();
+
+  // The HUD built from its authored layout (data/hud.tsv): the screen canvas
+  // with this controller, the notice service and the currency texts, and the
+  // hero's overhead canvas with its bars.
+  struct Hud {
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* overhead = nullptr;
+    UiController* controller = nullptr;
+    EffectSet* notices = nullptr;
+    PlayerHpBar* bars = nullptr;
+    // Every object of the layout by its row name ("goldTxt", "gemTxt", ...).
+    std::unordered_map<std::string, engine::GameObject*> objects;
+    engine::GameObject* Find(const std::string& name) const;
+  };
+  // Throws DataTableError naming the file and line on a bad row, or the file
+  // when a row the HUD needs is missing.
+  static Hud BuildHud(engine::Engine& engine, const DataTable& layout);
+  static Hud LoadHud(engine::Engine& engine, const std::filesystem::path& file = DataDir() / "hud.tsv");
 
   void Start() override;
 

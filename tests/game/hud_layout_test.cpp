@@ -1,0 +1,130 @@
+// The HUD built from its authored layout.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EffectSet.h"
+#include "core/ObjectPooler.h"
+#include "core/PlayerHpBar.h"
+#include "core/PoolList.h"
+#include "core/UiController.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_view.h"
+#include "record_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using engine::GameObject;
+using engine::UiBox;
+
+bool Overlap(const UiBox& a, const UiBox& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+class HudLayoutTest : public RecordTest {
+ protected:
+  void SetUp() override {
+    RecordTest::SetUp();
+    world.Create();
+    hud = UiController::LoadHud(world.engine);
+    GameObject& pool = world.engine.CreateObject("ObjectPooler");
+    pool.AddComponent<ObjectPooler>().pools = PoolList::Load(world.engine, PoolList::DefaultFile());
+    world.Boot();
+  }
+  UiBox Box(const std::string& name) {
+    UiBox box;
+    EXPECT_TRUE(engine::ReferenceRectOf(*hud.Find(name), view, box)) << name;
+    return box;
+  }
+
+  RecordWorld world;
+  UiController::Hud hud;
+  engine::UiView view;
+};
+
+TEST_F(HudLayoutTest, TopBarFitsTheReferenceScreenWithoutOverlaps) {
+  const std::vector<std::string> topBar = {"PlayerLvTxt", "goldIcon", "goldTxt", "goldGet", "gemIcon", "gemTxt",
+                                           "gemGet", "energyIcon", "energyTxt", "energyForestIcon",
+                                           "energyForestTxt"};
+  std::vector<UiBox> boxes;
+  for (const std::string& name : topBar) {
+    hud.Find(name)->SetActive(true);  // the gain marks start hidden
+    UiBox b = Box(name);
+    EXPECT_GE(b.x, 0) << name;
+    EXPECT_LE(b.xMax(), 1080) << name;
+    EXPECT_LE(b.yMax(), 1920 - 18) << name << " runs into the experience bar";
+    boxes.push_back(b);
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << topBar[i] << " and " << topBar[j];
+    }
+  }
+  const UiBox exp = Box("PlayerExpBar");
+  EXPECT_EQ(exp, (UiBox{0, 1902, 1080, 18}));
+}
+
+TEST_F(HudLayoutTest, ServicesAreWiredAndTheirPartsStartHidden) {
+  EXPECT_EQ(&UiController::Instance(), hud.controller);
+  EXPECT_EQ(&EffectSet::Instance(), hud.notices);
+  EXPECT_EQ(&PlayerHpBar::Instance(), hud.bars);
+  EXPECT_EQ(hud.notices->textParent.get(), hud.Find("TextParent"));
+  EXPECT_FALSE(hud.notices->tutorial->activeSelf());
+  EXPECT_FALSE(hud.notices->goldGet->activeSelf());
+  EXPECT_EQ(hud.bars->hpBar->gameObject().name(), "hpBar");
+  EXPECT_FALSE(hud.bars->hpBar->interactable);
+  // The bars show the record: full at the first start.
+  EXPECT_FLOAT_EQ(hud.bars->hpBar->value(), 1);
+  EXPECT_FLOAT_EQ(hud.controller->PlayerExpBar->value(), 0);
+
+  hud.notices->TutorialSet("tap");
+  EXPECT_TRUE(hud.notices->tutorial->activeSelf());
+}
+
+TEST_F(HudLayoutTest, ToastsShownTogetherStackInsideTheNoticeArea) {
+  hud.notices->TextSet("Not enough gold");
+  hud.notices->RewardSet("+3 gems");
+  GameObject* area = hud.Find("TextParent");
+  ASSERT_EQ(area->children().size(), 2u);
+  UiBox first, second;
+  ASSERT_TRUE(engine::ReferenceRectOf(*area->children()[0], view, first));
+  ASSERT_TRUE(engine::ReferenceRectOf(*area->children()[1], view, second));
+  const UiBox inside = Box("TextParent");
+  for (const UiBox& b : {first, second}) {
+    EXPECT_GE(b.y, inside.y);
+    EXPECT_LE(b.yMax(), inside.yMax());
+  }
+  EXPECT_FALSE(Overlap(first, second));
+  EXPECT_LT(second.y, first.y);
+}
+
+TEST(HudLayoutFileTest, BadRowsNameTheFileAndLine) {
+  const std::string header = "name\tparent\twidget\tanchorMin\tanchorMax\tpivot\tsize\tposition\tstyle\n";
+  const std::string canvas = "HUD\t-\tCanvas\t-\t-\t-\t-\t-\t-\n";
+  const struct {
+    std::string rows;
+    const char* message;
+  } cases[] = {
+      {canvas + "bar\tNope\tRect\t-\t-\t-\t-\t-\t-\n", "hud.tsv:3: parent 'Nope' is not an earlier row"},
+      {canvas + "bar\tHUD\tSlider\t0,1\t1,1\t-\t0,18\t0,0\tgreenish\n", "hud.tsv:3: style must be a colour"},
+      {canvas + "bar\tHUD\tRect\t0;1\t-\t-\t-\t-\t-\n", "hud.tsv:3: anchorMin must be 'x,y'"},
+      {canvas + "t\tHUD\tText\t-\t-\t-\t-\t-\t0\n", "hud.tsv:3: style of a Text is its font size"},
+      {canvas + "HUD\t-\tRect\t-\t-\t-\t-\t-\t-\n", "hud.tsv:3: name 'HUD' is listed twice"},
+      {canvas, "hud.tsv: the HUD needs a row 'PlayerHpBar'"},
+  };
+  for (const auto& c : cases) {
+    engine::Engine e;
+    try {
+      UiController::BuildHud(e, DataTable::Parse(header + c.rows, "hud.tsv"));
+      ADD_FAILURE() << "accepted: " << c.rows;
+    } catch (const DataTableError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
