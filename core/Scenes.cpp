@@ -4,8 +4,11 @@
 
 #include "artifacts/Character.h"
 #include "core/Between.h"
+#include "core/CameraSetup.h"
 #include "core/DoNotDestroy.h"
 #include "core/Main.h"
+#include "core/ObjectPooler.h"
+#include "core/PoolList.h"
 #include "core/PlayerData.h"
 #include "core/SaveErrorPanel.h"
 #include "core/SoundClips.h"
@@ -36,6 +39,8 @@ namespace {
 // language widget is switched on.
 constexpr WorldPart kWorldParts[] = {
     BuildPlayerRecordPart,
+    BuildPoolPart,
+    BuildCameraPart,
     BuildSoundPart,
 };
 
@@ -156,6 +161,13 @@ void BuildPlayerRecordPart(engine::Engine& e) {
   e.CreateObject("Miner").AddComponent<Miner>();
   e.CreateObject("PlayerData").AddComponent<PlayerData>();
 }
+
+void BuildPoolPart(engine::Engine& e) {
+  ObjectPooler& pooler = e.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
+  pooler.pools = PoolList::Load(e, PoolList::DefaultFile());
+}
+
+void BuildCameraPart(engine::Engine& e) { BuildCamera(e); }
 
 void BuildSoundPart(engine::Engine& e) {
   const SoundClips& sounds = SoundClips::Shipped();

@@ -23,6 +23,10 @@ using WorldPart = void (*)(engine::Engine& engine);
 // ---- parts of the game world ----
 // The player record and the tables and storages it loads into.
 void BuildPlayerRecordPart(engine::Engine& engine);
+// The object pool with the authored pool list.
+void BuildPoolPart(engine::Engine& engine);
+// The game camera with its fade images.
+void BuildCameraPart(engine::Engine& engine);
 // The sound manager and the options panel.
 void BuildSoundPart(engine::Engine& engine);
 

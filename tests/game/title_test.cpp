@@ -28,6 +28,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_find.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/world/camera.h"
+#include "platform/world/sky.h"
 #include "record_fixture.h"
 
 namespace game::testing {
@@ -129,6 +131,22 @@ TEST_F(TitleTest, TitleCameraOpensTheStore) {
   EXPECT_TRUE(SaveStore::IsLoaded());
   EXPECT_EQ(SaveStore::GetString("gold", "0"), "77");
   EXPECT_FALSE(Shown("Canvas/SaveError"));
+}
+
+TEST_F(TitleTest, TitleZoomStopsAtItsSizeWhileTheSkyTurnsOn) {
+  StartTitle();
+  engine::Camera* view = engine_.FindObjectOfType<engine::Camera>();
+  ASSERT_NE(view, nullptr);
+  engine_.time().timeScale = 0;  // the zoom runs on real time
+  Run(1.1f);
+  EXPECT_LT(view->orthographicSize, 2.98f);
+  EXPECT_GT(view->orthographicSize, 2.7f);
+  Run(5.0f);
+  EXPECT_FLOAT_EQ(view->orthographicSize, 1.48f);
+  float sky = engine_.FindObjectOfType<engine::Sky>()->GetFloat("_Rotation");
+  Run(0.5f);
+  EXPECT_LT(engine_.FindObjectOfType<engine::Sky>()->GetFloat("_Rotation"), sky);
+  EXPECT_FLOAT_EQ(view->orthographicSize, 1.48f);
 }
 
 struct LanguageCase {
@@ -483,7 +501,7 @@ TEST_F(SoundTest, ClosingTheOptionsHidesThePanelAndFreesTheHero) {
   engine::GameObject* panel = engine::ui::FindWidget(engine_, "Options/OptionPanel");
   ASSERT_NE(panel, nullptr);
   panel->SetActive(true);
-  PlayerMovement& hero = engine_.CreateObject("Player").AddComponent<PlayerMovement>();
+  PlayerMovement& hero = PlayerMovement::Instance();
   hero.dontMove = true;
   ASSERT_TRUE(engine::ui::Click(engine_, "Options/OptionPanel/Close"));
   EXPECT_FALSE(panel->activeSelf());
