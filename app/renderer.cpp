@@ -188,8 +188,7 @@ void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
   std::vector<std::vector<Piece>> lines(1);
   auto emit = [&](const std::string& text, engine::Color color) {
     if (text.empty()) return;
-    SDL_Color c = ToSdl(color);
-    c.a = static_cast<Uint8>(c.a * item.color.a);
+    SDL_Color c = ToSdl(color);  // the run's colour already carries the text's alpha
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c);
     if (!s) return;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);

@@ -133,6 +133,11 @@ bool SaveStore::Flush() {
   return state().store->Flush();
 }
 
+void SaveStore::Checkpoint() {
+  State& s = state();
+  if (s.store && IsLoaded()) s.store->Checkpoint();
+}
+
 void SaveStore::Close() {
   State& s = state();
   if (s.store) s.store->Close();

@@ -55,6 +55,10 @@ class SaveStore {
   // Writes every change to the file. False when refused or failed.
   static bool Flush();
 
+  // Folds the file's write-ahead log back into it. Slow (tens of ms), so it
+  // runs where a pause is not felt: at scene loads. Nothing when not loaded.
+  static void Checkpoint();
+
   // Drops the in-memory store without flushing (app exit, tests).
   static void Close();
 };
