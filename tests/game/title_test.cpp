@@ -244,6 +244,16 @@ struct BackCase {
 
 class TitleBackTest : public TitleTest, public ::testing::WithParamInterface<BackCase> {};
 
+TEST_F(TitleTest, OnePressOnALongFrameDoesNotQuit) {
+  StartTitle();
+  // 0.05 s holds two physics steps: the press still counts once.
+  engine::Services::Get().input->BeginFrame();
+  engine::Services::Get().input->PressBack();
+  engine_.Step(0.05f);
+  EXPECT_FALSE(engine_.quitRequested());
+  EXPECT_TRUE(TitleMain().goBack);
+}
+
 TEST_F(TitleTest, QuitButtonQuits) {
   StartTitle();
   ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/QuitBtn"));
@@ -361,6 +371,13 @@ TEST_F(TitleTest, LoaderWaitsHalfASecondThenLoadsTheWorld) {
   Run(0.1f);
   EXPECT_EQ(engine_.activeScene(), 1);
   EXPECT_EQ(CountEntries("scene", "1 World"), 1);
+}
+
+TEST_F(TitleTest, OnlyTheTitleOpensTheStore) {
+  engine_.LoadSceneNow(1);
+  Run(1.0f);
+  EXPECT_FALSE(SaveStore::IsLoaded());
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
 TEST_F(TitleTest, LoaderWaitsInGameTime) {
