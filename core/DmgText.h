@@ -1,6 +1,8 @@
 #pragma once
 // A floating damage number over an enemy: taken from the pool by the health
 // bar, given its number, rises for 1 s of game time and goes back.
+#include <string>
+
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
 #include "platform/ui/text.h"

@@ -1,5 +1,7 @@
 #include "core/ObjectPooler.h"
 
+#include <algorithm>
+
 #include "platform/runtime/engine.h"
 
 namespace game {
