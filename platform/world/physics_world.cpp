@@ -273,9 +273,11 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
   def.linearVelocity.Set(rb.velocity_.x, rb.velocity_.z);
   rb.body_ = world_->CreateBody(&def);
   rb.syncedPosition_ = p;
-  // Colliders of the object that were static until now move onto the body.
-  for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
-    if (c->world_ != this || c->body_ == rb.body_) continue;
+  // Colliders of the object that were static until now move onto the body
+  // (those being destroyed too: they still hold fixtures until they go).
+  for (const auto& component : rb.gameObject().components()) {
+    auto* c = dynamic_cast<Collider*>(component.get());
+    if (c == nullptr || c->world_ != this || c->body_ == rb.body_) continue;
     DropPairs(*c);
     if (c->ownBody_) world_->DestroyBody(c->ownBody_);
     c->fixtures_.clear();
@@ -292,8 +294,8 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
   rb.velocity_ = ToVec3(rb.body_->GetLinearVelocity());
   // Colliders still on: back to static bodies of their own.
   std::vector<Collider*> riders;
-  for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
-    if (c->world_ == this && c->body_ == rb.body_) riders.push_back(c);
+  for (Collider* c : colliders_) {
+    if (c->body_ == rb.body_) riders.push_back(c);
   }
   for (Collider* c : riders) RemoveCollider(*c);
   world_->DestroyBody(rb.body_);

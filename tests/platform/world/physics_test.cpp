@@ -283,6 +283,32 @@ TEST_F(PhysicsTest, DeliveryStopsWhenTheObjectsDieUnderIt) {
   EXPECT_EQ(world.pairCount(), 0);
 }
 
+TEST_F(PhysicsTest, BodiesAndCollidersComeAndGoInAnyOrder) {
+  GameObject& o = Body("Crate", {0, 0, 0}, 0.5f);
+  auto* collider = o.GetComponent<Collider>();
+  auto* rb = o.GetComponent<RigidBody>();
+  auto& second = o.AddComponent<Collider>();
+  second.SetBox({1, 1, 1}, {2, 0, 0});
+  EXPECT_EQ(collider->attachedRigidbody(), rb);
+
+  // A collider being destroyed while its body goes away in the same frame.
+  engine.Destroy(collider);
+  rb->SetEnabled(false);
+  EXPECT_EQ(second.attachedRigidbody(), nullptr);
+  EXPECT_TRUE(second.inWorld());  // static now
+  Frames(1);
+  EXPECT_EQ(world.colliderCount(), 1);
+  rb->SetEnabled(true);
+  EXPECT_EQ(second.attachedRigidbody(), rb);
+  engine.Destroy(rb);
+  Frames(1);
+  EXPECT_EQ(world.bodyCount(), 0);
+  EXPECT_TRUE(second.inWorld());
+  engine.Destroy(&o);
+  Frames(1);
+  EXPECT_EQ(world.colliderCount(), 0);
+}
+
 TEST_F(PhysicsTest, BodyFollowsCodeMovesAndObjectFollowsPhysics) {
   GameObject& ball = Body("Ball", {0, 2, 0}, 0.5f, {3, 7, 0});
   auto* rb = ball.GetComponent<RigidBody>();
