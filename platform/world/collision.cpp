@@ -6,6 +6,6 @@ namespace engine {
 
 Transform& Collision::transform() const { return gameObject->transform; }
 
-bool Collision::CompareTag(const char* tag) const { return gameObject && gameObject->CompareTag(tag); }
+bool Collision::CompareTag(std::string_view tag) const { return gameObject && gameObject->CompareTag(tag); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // What a solid contact hook is told about the other side of the contact.
+#include <string_view>
+
 #include "platform/runtime/math.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ struct Collision {
   Vec3 relativeVelocity{};
 
   Transform& transform() const;
-  bool CompareTag(const char* tag) const;
+  bool CompareTag(std::string_view tag) const;
 };
 
 }  // namespace engine
