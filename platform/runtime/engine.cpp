@@ -170,15 +170,25 @@ void Engine::Schedule(Component& c, Name name, float delay, float rate) {
     rate = -1;
   }
   calls_.push_back(PendingCall{Ref<Component>(&c), name, time_.time + delay, rate, nextCallOrder_++, false});
+  ++c.pendingInvokes_;
+}
+
+void Engine::DropCall(PendingCall& call) {
+  if (call.cancelled) return;
+  call.cancelled = true;
+  ++cancelledCalls_;
+  if (Component* c = call.target.get()) --c->pendingInvokes_;
 }
 
 void Engine::CancelCalls(Component& c, const Name* name) {
+  if (c.pendingInvokes_ == 0) return;
   for (PendingCall& call : calls_) {
-    if (call.target.get() == &c && (name == nullptr || call.name == *name)) call.cancelled = true;
+    if (call.target.get() == &c && (name == nullptr || call.name == *name)) DropCall(call);
   }
 }
 
 bool Engine::HasCalls(const Component& c, const Name* name) const {
+  if (c.pendingInvokes_ == 0) return false;
   for (const PendingCall& call : calls_) {
     if (!call.cancelled && call.target.get() == &c && (name == nullptr || call.name == *name)) return true;
   }
@@ -188,29 +198,28 @@ bool Engine::HasCalls(const Component& c, const Name* name) const {
 void Engine::RunCalls() {
   const double now = time_.time + kTimeEpsilon;
   const size_t count = calls_.size();
-  bool anyDone = false;
   for (size_t i = 0; i < count; ++i) {
     if (calls_[i].cancelled || calls_[i].due > now) continue;
     Component* c = calls_[i].target.get();
     if (c == nullptr) {
       calls_[i].cancelled = true;
-      anyDone = true;
+      ++cancelledCalls_;
       continue;
     }
     const Name name = calls_[i].name;
     if (calls_[i].rate > 0) {
       calls_[i].due += calls_[i].rate;
     } else {
-      calls_[i].cancelled = true;
-      anyDone = true;
+      DropCall(calls_[i]);
     }
     // The call may schedule more calls, so `calls_` can move under us.
     if (!c->CallByName(name)) log::Warning("call '" + name.str() + "' found nothing on '" + c->name() + "'");
   }
-  if (anyDone || calls_.size() > count) {
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                                [](const PendingCall& call) { return call.cancelled || !call.target; }),
+  // Sweep once a good share of the list is dead, so cancelled calls never pile up.
+  if (cancelledCalls_ > 0 && cancelledCalls_ * 4 >= calls_.size()) {
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const PendingCall& call) { return call.cancelled; }),
                  calls_.end());
+    cancelledCalls_ = 0;
   }
 }
 
@@ -374,10 +383,8 @@ void Engine::RefreshActive(GameObject& object) {
       DeactivateComponent(*components[i]);
     }
   }
-  std::vector<GameObject*> children = object.children_;
-  for (GameObject* child : children) {
-    if (child->parent_ == &object) RefreshActive(*child);
-  }
+  // By index: a hook may re-parent children; each is refreshed from its parent's state anyway.
+  for (size_t i = 0; i < object.children_.size(); ++i) RefreshActive(*object.children_[i]);
 }
 
 void Engine::ActivateNew(Component& c) {

@@ -199,6 +199,7 @@ class Engine {
   void SwitchScene(int buildIndex);
   void Schedule(Component& c, Name name, float delay, float rate);
   void CancelCalls(Component& c, const Name* name);
+  void DropCall(PendingCall& call);
   bool HasCalls(const Component& c, const Name* name) const;
   void PhysicsPhase();
   void ForEachComponent(const std::function<void(Component&)>& fn);
@@ -221,6 +222,7 @@ class Engine {
   std::vector<Ref<Component>> startQueue_;
 
   std::vector<PendingCall> calls_;
+  size_t cancelledCalls_ = 0;  // dead entries still in calls_
   uint64_t nextCallOrder_ = 1;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<Ref<GameObject>> destroyQueue_;
