@@ -384,6 +384,7 @@ void PhysicsWorld::Contacts() {
     if (a->id_ > b->id_) std::swap(a, b);
     touches_.push_back({PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, contact});
   }
+  KinematicTriggers();
   std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
   touches_.erase(std::unique(touches_.begin(), touches_.end(),
                              [](const Touch& x, const Touch& y) { return x.key == y.key; }),
@@ -435,6 +436,41 @@ void PhysicsWorld::Contacts() {
   }
   events.clear();
   if (events_.empty()) events_.swap(events);  // keep the buffer
+}
+
+// Box2D only makes contacts where a dynamic body takes part. Triggers also
+// work between a kinematic body and a static or kinematic collider: those
+// overlaps are found here.
+void PhysicsWorld::KinematicTriggers() {
+  struct Query : b2QueryCallback {
+    std::vector<b2Fixture*>* found;
+    bool ReportFixture(b2Fixture* f) override {
+      found->push_back(f);
+      return true;
+    }
+  };
+  Query query;
+  query.found = &scratch_;
+  for (RigidBody* rb : bodies_) {
+    if (!rb->kinematic_) continue;
+    b2Body* body = rb->body_;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      scratch_.clear();
+      world_->QueryAABB(&query, f->GetAABB(0));
+      Collider* a = ColliderOf(f);
+      for (b2Fixture* g : scratch_) {
+        b2Body* other = g->GetBody();
+        if (other == body || other->GetType() == b2_dynamicBody) continue;
+        if (!f->IsSensor() && !g->IsSensor()) continue;
+        Collider* b = ColliderOf(g);
+        if (a == b || !layers_.Touches(a->layer_, b->layer_)) continue;
+        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) continue;
+        Collider* lo = a->id_ < b->id_ ? a : b;
+        Collider* hi = lo == a ? b : a;
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, nullptr});
+      }
+    }
+  }
 }
 
 void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {

@@ -24,8 +24,9 @@
 //      the first included; Exit on the first step it no longer does. A
 //      collider that is switched off or destroyed drops its pairs without
 //      any hook. Delivery to an object stops as soon as it is destroyed.
-// Contacts need at least one dynamic body, as in Box2D: two static colliders,
-// or kinematic against static or kinematic, never touch.
+// Solid contacts need a dynamic body on one side (as in Box2D); trigger
+// pairs need a rigid body of either kind on one side. Two colliders without a
+// rigid body never touch.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "platform/world/layer_matrix.h"
 #include "platform/world/ray.h"
 
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -115,6 +117,7 @@ class PhysicsWorld : public EngineSystem {
   void SyncIn();
   void SyncOut();
   void Contacts();
+  void KinematicTriggers();
   void Deliver(const Event& e, Collider& self, Collider& other);
 
   Engine* engine_;
@@ -131,6 +134,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Touch> touches_;  // scratch
   std::vector<Pair> nextPairs_;  // scratch
   std::vector<Event> events_;  // scratch
+  std::vector<b2Fixture*> scratch_;
 };
 
 }  // namespace engine

@@ -126,6 +126,38 @@ TEST_F(PhysicsTest, TriggerPassedThroughGetsEnterAStayPerStepAndExit) {
   EXPECT_EQ(roomHooks.Count("CollisionEnter"), 0);
 }
 
+TEST_F(PhysicsTest, KinematicBodiesMeetTriggersButNotStaticSolids) {
+  GameObject& room = Static("Room", {0, 0, 5}, {4, 2, 2}, true);
+  auto& roomHooks = room.AddComponent<Recorder>();
+  GameObject& wall = Static("Wall", {0, 0, 12}, {4, 2, 1}, false);
+  auto& wallHooks = wall.AddComponent<Recorder>();
+  GameObject& walker = Body("Walker", {0, 0, 0}, 0.5f, {0, 0, 6});
+  walker.GetComponent<RigidBody>()->SetKinematic(true);
+  auto& walkerHooks = walker.AddComponent<Recorder>();
+  Frames(150);
+  EXPECT_EQ(roomHooks.Count("TriggerEnter"), 1);
+  EXPECT_EQ(roomHooks.Count("TriggerExit"), 1);
+  EXPECT_NEAR(roomHooks.Count("TriggerStay"), 30, 2);
+  EXPECT_EQ(walkerHooks.Count("TriggerEnter"), 1);
+  EXPECT_EQ(wallHooks.log.size(), 0u);        // kinematic against static: no contact
+  EXPECT_GT(walker.transform.position().z, 13.0f);  // and nothing stops it
+
+  // A kinematic trigger meets a kinematic body too, layers permitting.
+  GameObject& blade = Body("Blade", {30, 0, 0}, 1.0f);
+  blade.GetComponent<RigidBody>()->SetKinematic(true);
+  blade.GetComponent<Collider>()->SetTrigger(true);
+  auto& bladeHooks = blade.AddComponent<Recorder>();
+  walker.transform.SetPosition({30, 0, 0});
+  walker.GetComponent<RigidBody>()->SetVelocity({});
+  Frames(2);
+  EXPECT_EQ(bladeHooks.Count("TriggerEnter"), 1);
+  walker.SetLayer(4);
+  blade.SetLayer(5);
+  world.layers().Set(4, 5, false);
+  Frames(1);
+  EXPECT_EQ(bladeHooks.Count("TriggerExit"), 1);
+}
+
 TEST_F(PhysicsTest, HooksReachEveryActiveEnabledComponentOfTheObject) {
   GameObject& room = Static("Room", {0, 0, 0}, {4, 2, 4}, true);
   auto& first = room.AddComponent<Recorder>();
