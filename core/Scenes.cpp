@@ -3,7 +3,13 @@
 #include <string>
 
 #include "artifacts/Character.h"
+#include "campaign/Places.h"
 #include "core/Between.h"
+#include "core/NotifyingManager.h"
+#include "core/UiController.h"
+#include "core/VersionMgr.h"
+#include "hero/HeroPart.h"
+#include "platform/device/services.h"
 #include "core/CameraSetup.h"
 #include "core/DoNotDestroy.h"
 #include "core/Main.h"
@@ -40,8 +46,12 @@ namespace {
 constexpr WorldPart kWorldParts[] = {
     BuildPlayerRecordPart,
     BuildPoolPart,
+    BuildTownPart,
+    BuildHeroPart,
     BuildCameraPart,
+    BuildHudPart,
     BuildSoundPart,
+    BuildRemindersPart,
 };
 
 using engine::GameObject;
@@ -168,6 +178,20 @@ void BuildPoolPart(engine::Engine& e) {
 }
 
 void BuildCameraPart(engine::Engine& e) { BuildCamera(e); }
+
+void BuildHudPart(engine::Engine& e) { UiController::LoadHud(e); }
+
+void BuildRemindersPart(engine::Engine& e) {
+  e.CreateObject("NotifyingManager").AddComponent<NotifyingManager>();
+  GameObject& popups = e.CreateObject("PopupCanvas");
+  popups.AddComponent<engine::Canvas>().sortOrder = 50;
+  VersionMgr& version = e.CreateObject("VersionMgr").AddComponent<VersionMgr>();
+  version.popupTemplate = &UpdatePopup::BuildTemplate(e);
+  version._transformPopup = &popups;
+  // The store page is fetched only by the desktop program, never in tests or
+  // scripted runs.
+  version.isTestMode = !engine::Services::Get().desktop;
+}
 
 void BuildSoundPart(engine::Engine& e) {
   const SoundClips& sounds = SoundClips::Shipped();

@@ -6,6 +6,8 @@
 // The game world is put together by parts, one per subsystem, each placing
 // its own objects; a subsystem joins by adding its builder to the list in
 // Scenes.cpp (one line) and declaring it below.
+#include "campaign/Places.h"
+#include "hero/HeroPart.h"
 #include "platform/runtime/engine.h"
 
 namespace game {
@@ -27,6 +29,10 @@ void BuildPlayerRecordPart(engine::Engine& engine);
 void BuildPoolPart(engine::Engine& engine);
 // The game camera with its fade images.
 void BuildCameraPart(engine::Engine& engine);
+// The HUD: bars, currency texts, notices (data/hud.tsv).
+void BuildHudPart(engine::Engine& engine);
+// Reminders and the store-page version check.
+void BuildRemindersPart(engine::Engine& engine);
 // The sound manager and the options panel.
 void BuildSoundPart(engine::Engine& engine);
 

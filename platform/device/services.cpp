@@ -71,6 +71,7 @@ void Services::InstallDesktop() {
   s.device->UseSystemLocale();
   s.device->UseSystemReachability();
   if (s.simulatedAds != nullptr) s.simulatedAds->ApplySettings(*s.settings);
+  s.desktop = true;
 }
 
 void Services::Update(double realDeltaSeconds) {

@@ -46,6 +46,10 @@ struct Services {
   Links* links = nullptr;
   Device* device = nullptr;
   ProcessLauncher* launcher = nullptr;
+  // False in the headless set (tests, scripted runs), true once InstallDesktop
+  // ran: features that reach outside the machine (the version check) only
+  // run on the desktop.
+  bool desktop = false;
 
   // The current set.
   static Services& Get();
