@@ -151,4 +151,28 @@ TEST_F(HeadlessTest, TitleShowsBarsAndKoreanGlyphs) {
   TTF_CloseFont(f);
 }
 
+TEST_F(HeadlessTest, TownShowsTheWorldUnderTheHud) {
+  app::Options o = Base();
+  app::GameHost host(o);
+  ASSERT_TRUE(host.Boot(false, nullptr));
+  host.SetScreen(540, 960);
+  for (int i = 0; i < 30; ++i) host.Step(1 / 60.f);
+  ASSERT_TRUE(engine::ui::Click(host.engine(), "StartBtn"));
+  for (int i = 0; i < 240 && host.engine().activeScene() != 1; ++i) host.Step(1 / 60.f);
+  ASSERT_EQ(host.engine().activeScene(), 1);
+  for (int i = 0; i < 300; ++i) host.Step(1 / 60.f);  // past the camera's opening fade
+  Frame frame(host, 540, 960);
+  // The town's floor fills the middle of the view ...
+  const Uint8* centre = static_cast<const Uint8*>(frame.surface->pixels) + 700 * frame.surface->pitch + 100 * 4;
+  EXPECT_GT(centre[1], centre[0]) << "the square's floor is green-grey";
+  EXPECT_GT(centre[1], 40);
+  // ... and the HUD draws over the top of it: its icons differ from the floor.
+  int hudPixels = 0;
+  for (int y = 10; y < 90; ++y) {
+    for (int x = 0; x < 540; ++x) hudPixels += frame.Brightness(x, y) > 400 ? 1 : 0;
+  }
+  EXPECT_GT(hudPixels, 500);
+  ASSERT_NE(host.engine().FindObject("Player"), nullptr);
+}
+
 }  // namespace
