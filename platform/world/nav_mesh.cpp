@@ -25,6 +25,7 @@ using RecastPtr = std::unique_ptr<T, RecastFree>;
 
 constexpr unsigned short kWalkFlag = 1;
 constexpr int kMaxQueryNodes = 4096;
+constexpr float kClearance = 0.05f;
 
 }  // namespace
 
@@ -92,7 +93,9 @@ bool NavMesh::Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshS
   cfg.walkableSlopeAngle = 45.0f;
   cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
   cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+  // A little clearance beyond the radius: a collider exactly at a wall's
+  // face already counts as touching it.
+  cfg.walkableRadius = static_cast<int>(std::ceil((s.agentRadius + kClearance) / cfg.cs));
   cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
   cfg.maxSimplificationError = 1.3f;
   cfg.minRegionArea = 4;

@@ -16,7 +16,10 @@ namespace engine {
 struct NavMeshSettings {
   float cellSize = 0.2f;    // horizontal voxel size
   float cellHeight = 0.1f;  // vertical voxel size
-  float agentRadius = 0.3f;  // the walkable area keeps this far from the floor's edges
+  // The walkable area keeps more than this from the floor's open edges (at
+  // least 0.05 more, rounded up to whole cells): colliders of walking units up
+  // to this radius stay clear of walls standing on those edges.
+  float agentRadius = 0.5f;
   float agentHeight = 2.0f;
   float agentClimb = 0.4f;
 };

@@ -70,6 +70,29 @@ TEST_F(WorldSceneTest, HeroWalkingIntoAWallIsPushedBack) {
   EXPECT_EQ(bounce.bounces, 1);
 }
 
+TEST_F(WorldSceneTest, WalkingAlongTheRoomWallsNeverTouchesThem) {
+  // Walls standing just outside the floor's edges.
+  const struct {
+    Vec3 at, size;
+  } walls[] = {{{10, 0, -0.5f}, {22, 4, 1}}, {{10, 0, 20.5f}, {22, 4, 1}}, {{-0.5f, 0, 10}, {1, 4, 22}},
+               {{20.5f, 0, 10}, {1, 4, 22}}};
+  for (const auto& w : walls) {
+    GameObject& o = engine.CreateObject("Wall");
+    o.SetTag("Wall");
+    o.transform.SetPosition(w.at);
+    o.AddComponent<Collider>().SetBox(w.size);
+  }
+  auto& bounce = hero->AddComponent<WallBounce>();
+  // Corner to corner, hugging the walls.
+  for (Vec3 corner : {Vec3{0, 0, 0}, Vec3{20, 0, 0}, Vec3{20, 0, 20}, Vec3{0, 0, 20}, Vec3{0, 0, 0}}) {
+    ASSERT_TRUE(agent->SetDestination(corner));
+    for (int i = 0; i < 300 && agent->remainingDistance() > 0; ++i) engine.Step(1.0f / 60.0f);
+  }
+  EXPECT_EQ(bounce.bounces, 0);
+  EXPECT_NEAR(hero->transform.position().x, 0.6f, 0.05f);
+  EXPECT_NEAR(hero->transform.position().z, 0.6f, 0.05f);
+}
+
 TEST_F(WorldSceneTest, TapOnTheFloorSendsTheHeroThere) {
   Screen::SetSize(1080, 1920);
   GameObject& camObject = engine.CreateObject("Main Camera");
