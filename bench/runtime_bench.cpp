@@ -74,12 +74,19 @@ void BM_MessageByName(benchmark::State& state) {
 }
 BENCHMARK(BM_MessageByName);
 
+// The baseline: a virtual call the compiler cannot turn into a direct one
+// (g++ would otherwise guess the target and inline it, which no real caller
+// of a handler gets).
+__attribute__((noinline, optimize("no-devirtualize", "no-devirtualize-speculatively"))) void CallHit(Receiver* r) {
+  r->Hit();
+}
+
 void BM_DirectVirtualCall(benchmark::State& state) {
   engine::Engine e;
   Receiver& r = e.CreateObject("Enemy").AddComponent<Receiver>();
   Receiver* volatile target = &r;
   for (auto _ : state) {
-    target->Hit();
+    CallHit(target);
     benchmark::ClobberMemory();
   }
 }
