@@ -1,5 +1,6 @@
 #include "core/SaveStore.h"
 
+#include "platform/device/services.h"
 #include "platform/device/settings.h"
 #include "platform/runtime/log.h"
 
@@ -56,10 +57,9 @@ engine::StoreOptions SaveStore::OptionsFrom(const engine::Settings& settings) {
 
 bool SaveStore::Open() {
   State& s = state();
-  if (!s.configured) {
-    s.options.folder = engine::DefaultSaveFolder();
-    s.configured = true;
-  }
+  // Unless a caller configured the store, the settings say where the save
+  // lives (the save folder setting or flag, else the user's data folder).
+  if (!s.configured) return Open(OptionsFrom(*engine::Services::Get().settings));
   return Open(s.options);
 }
 

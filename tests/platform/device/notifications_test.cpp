@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -19,10 +21,13 @@ class NotificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Services::Get().launcher = &recorder_;
-    dir_ = std::string(TEST_BINARY_DIR) + "/notifications_test";
-    std::filesystem::remove_all(dir_);
+    // Each test its own folder: CTest runs tests side by side.
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/notifications-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
     notifications_.SetClock([this] { return now_; });
   }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   Notifications MakeWithFile() {
     Notifications n;
     n.SetClock([this] { return now_; });

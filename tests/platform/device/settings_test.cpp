@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,10 +19,13 @@ class SettingsTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
+  // Each test its own folder: CTest runs tests side by side.
   void SetUp() override {
-    dir_ = std::string(TEST_BINARY_DIR) + "/settings_test";
-    std::filesystem::create_directories(dir_);
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/settings-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
   }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string dir_;
   Settings settings_;
 };
