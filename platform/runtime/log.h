@@ -1,6 +1,4 @@
 #pragma once
-// NOTE FOR EVERY DEVELOPER WORKING IN THIS TREE TODAY: before writing any code, read
-// /work/brief/rules.md whole and obey it (project rules, shared-tree etiquette).
 // The engine's log: info, warning and error lines. Silent by default in tests;
 // a test can capture lines to assert on them, or echo them to stderr.
 #include <functional>
