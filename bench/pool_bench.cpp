@@ -6,15 +6,11 @@
 // in the timed loop once the pool is warm.
 //
 // Every 64 iterations (a busy fight frame's spawns), outside the timed part,
-// one frame runs, so that the engine drops the cancelled delayed calls as it
-// does in the game: cancelling a copy's calls scans the engine's pending
-// calls, which is most of a spark's cost.
+// one frame runs, as the game would between its spawns: the engine sweeps the
+// cancelled delayed calls then.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/alloc_counter.h"
 #include "core/ObjectPooler.h"
 #include "core/PoolList.h"
 #include "platform/runtime/engine.h"
@@ -22,21 +18,6 @@
 namespace {
 
 constexpr int kSpawnsPerFrame = 64;
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Counting replacement of the global allocator (malloc underneath).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 // Gives the frame one due call, so the engine's call list is compacted.
 class FrameTick : public engine::Component {
@@ -65,10 +46,10 @@ void SpawnAndReturn(benchmark::State& state, const char* tag) {
   long long iterations = 0;
   int sinceFrame = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load(std::memory_order_relaxed);
+    const long long before = bench::AllocationCount();
     engine::GameObject* copy = game::ObjectPooler::SpawnFromPool(tag, at);
     copy->SetActive(false);
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::AllocationCount() - before;
     ++iterations;
     if (++sinceFrame == kSpawnsPerFrame) {
       state.PauseTiming();

@@ -2,26 +2,8 @@
 // resumes and object churn. Heap allocations are counted per iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/alloc_counter.h"
 #include "platform/runtime/engine.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (malloc-backed,
-// so free() is the matching release).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -46,10 +28,10 @@ void BM_SteadyFrame(benchmark::State& state) {
     if (i < 500) s.InvokeRepeating("Tick", 0.1f, 0.1f);
   }
   for (int i = 0; i < 120; ++i) e.Step(kFrame);  // warm up buffers
-  long before = g_allocations.load();
+  long before = bench::AllocationCount();
   for (auto _ : state) e.Step(kFrame);
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -27,9 +27,7 @@ ItemType ParseType(const DataTable::Row& row) {
 
 ItemGrade ParseGrade(const DataTable::Row& row) {
   const std::string& text = row.Text("itemGrade");
-  for (int g = 0; g < 6; ++g) {
-    if (text == kItemGradeEnglish[g] || text == kItemGradeKorean[g]) return static_cast<ItemGrade>(g);
-  }
+  if (int g = GradeFromLabel(text); g >= 0) return static_cast<ItemGrade>(g);
   throw DataTableError(row.Where() + ": unknown itemGrade '" + text + "'");
 }
 

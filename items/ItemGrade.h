@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/GradeLabels.h"
+
 namespace game {
 
 // Grade of an item, in the order the save and the tables use. The Korean
@@ -14,12 +16,7 @@ enum class ItemGrade {
   Myth = 5,     // 신화
 };
 
-inline constexpr std::string_view kItemGradeKorean[] = {"전설", "특별", "희귀", "고급", "일반", "신화"};
-inline constexpr std::string_view kItemGradeEnglish[] = {"LEGEND", "SPECIAL", "RARE", "ADVANCE", "NORMAL", "MYTH"};
-inline constexpr std::string_view kItemGradeColorTag[] = {"<color=orange>", "<color=yellow>", "<color=purple>",
-                                                          "<color=green>",  "<color=white>",  "<color=red>"};
-
-inline std::string_view KoreanLabel(ItemGrade g) { return kItemGradeKorean[static_cast<int>(g)]; }
-inline std::string_view ColorTag(ItemGrade g) { return kItemGradeColorTag[static_cast<int>(g)]; }
+inline std::string_view KoreanLabel(ItemGrade g) { return kGradeKorean[static_cast<int>(g)]; }
+inline std::string_view ColorTag(ItemGrade g) { return kGradeColorTag[static_cast<int>(g)]; }
 
 }  // namespace game

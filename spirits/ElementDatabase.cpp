@@ -21,9 +21,8 @@ std::vector<Element> ElementDatabase::LoadTable(const std::filesystem::path& fil
     Element e;
     e.elementNumber = row.Int("elementNumber");
     const std::string& grade = row.Text("elementGrade");
-    int g = 0;
-    while (g < 6 && grade != kElementGradeEnglish[g] && grade != kElementGradeKorean[g]) ++g;
-    if (g == 6) throw DataTableError(row.Where() + ": unknown elementGrade '" + grade + "'");
+    int g = GradeFromLabel(grade);
+    if (g < 0) throw DataTableError(row.Where() + ": unknown elementGrade '" + grade + "'");
     e.elementGrade = static_cast<ElementGrade>(g);
     e.elementName = row.Text("elementName");
     e.elementNameEng = row.Text("elementNameEng");

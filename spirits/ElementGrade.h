@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/GradeLabels.h"
+
 namespace game {
 
 // Grade of a spirit; same values as the item grades.
@@ -13,9 +15,6 @@ enum class ElementGrade {
   Myth = 5,     // 신화
 };
 
-inline constexpr std::string_view kElementGradeKorean[] = {"전설", "특별", "희귀", "고급", "일반", "신화"};
-inline constexpr std::string_view kElementGradeEnglish[] = {"LEGEND", "SPECIAL", "RARE", "ADVANCE", "NORMAL", "MYTH"};
-
-inline std::string_view KoreanLabel(ElementGrade g) { return kElementGradeKorean[static_cast<int>(g)]; }
+inline std::string_view KoreanLabel(ElementGrade g) { return kGradeKorean[static_cast<int>(g)]; }
 
 }  // namespace game
