@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/game_host.h"
@@ -38,7 +39,9 @@ int RunWindow(const Options& options) {
   {
     SdlAudio audio;
     engine::Services& services = engine::Services::Get();
-    services.clips->LoadFolder(std::string(GAME_DATA_DIR) + "/sounds");
+    // Sound files are optional: without them every clip is silent.
+    const std::string soundFolder = std::string(GAME_DATA_DIR) + "/sounds";
+    if (std::filesystem::is_directory(soundFolder)) services.clips->LoadFolder(soundFolder);
     services.playback->SetBackend(audio.ready() ? &audio : nullptr);
 
     GameHost host(options);

@@ -35,7 +35,11 @@ void Write(LogLevel level, std::string_view text) {
   State& state = GetState();
   if (level == LogLevel::Warning) ++state.warnings;
   if (level == LogLevel::Error) ++state.errors;
-  if (state.capture != nullptr) state.capture->lines.push_back({level, std::string(text)});
+  if (state.capture != nullptr) {
+    // A captured line is the capturer's to show or drop.
+    state.capture->lines.push_back({level, std::string(text)});
+    return;
+  }
   if (level < state.minimum) return;
   if (state.echo) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());

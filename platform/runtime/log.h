@@ -31,7 +31,8 @@ void ResetCounts();
 
 using Sink = std::function<void(LogLevel, std::string_view)>;
 
-// Captures every line written while it lives (tests read `lines`).
+// Captures every line written while it lives (tests read `lines`); captured
+// lines are not echoed. Counts still include them.
 class Capture {
  public:
   Capture();
