@@ -20,6 +20,14 @@ int StoredSwitch(const char* key, int current) {
   return value ? *value : current;
 }
 
+// A slider's linear value in decibels, never below the off value: the
+// bottom of the slider (0) would otherwise be minus infinity, and a value
+// below it not a number at all.
+float SliderDb(float v) {
+  float dB = 20.0f * std::log10(v);
+  return dB >= SoundManager::kOffDb ? dB : SoundManager::kOffDb;
+}
+
 void SetLabel(const engine::Ref<engine::Text>& label, const char* text) {
   if (engine::Text* t = label.get()) t->SetText(text);
 }
@@ -124,14 +132,14 @@ void SoundManager::BGMOFf() {
 }
 
 void SoundManager::SFXVolume(float v) {
-  float dB = 20.0f * std::log10(v);
+  float dB = SliderDb(v);
   Mixer().SetFloat("SFXVolumePara", dB);
   SaveStore::SetString("sfx", FormatStoredFloat(dB));
   SaveStore::Flush();
 }
 
 void SoundManager::BGMVolume(float v) {
-  float dB = 20.0f * std::log10(v);
+  float dB = SliderDb(v);
   Mixer().SetFloat("BGMVolumePara", dB);
   SaveStore::SetString("bgm", FormatStoredFloat(dB));
   SaveStore::Flush();

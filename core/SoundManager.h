@@ -68,7 +68,8 @@ class SoundManager : public engine::Component {
   void SFXOFf();
   void BGMOn();
   void BGMOFf();
-  // Slider value `v` (linear, 0..1) to decibels, stored as "sfx" / "bgm".
+  // Slider value `v` (linear, 0..1) to decibels, at least the off value
+  // (-80), stored as "sfx" / "bgm".
   void SFXVolume(float v);
   void BGMVolume(float v);
 

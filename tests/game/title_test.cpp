@@ -496,6 +496,18 @@ TEST_F(SoundTest, SlidersSetDecibelsUntilTheNextSceneStart) {
   EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), 0.5f);
 }
 
+TEST_F(SoundTest, SliderBottomIsTheOffValueNotMinusInfinity) {
+  SoundManager& sound = StartWorld();
+  for (float v : {0.0f, -0.5f, 0.00001f}) {
+    sound.SFXVolume(v);
+    sound.BGMVolume(v);
+    EXPECT_FLOAT_EQ(MixerValue("SFXVolumePara"), -80) << v;
+    EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), -80) << v;
+    EXPECT_FLOAT_EQ(std::stof(Stored("sfx")), -80) << v;
+    EXPECT_FLOAT_EQ(std::stof(Stored("bgm")), -80) << v;
+  }
+}
+
 TEST_F(SoundTest, JoystickPlacementIsStoredAndRestored) {
   StartWorld();
   engine::GameObject& joy = engine_.CreateObject("Joystick");
