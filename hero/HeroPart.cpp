@@ -9,6 +9,8 @@ namespace game {
 void BuildHeroPart(engine::Engine& engine) {
   engine::GameObject& hero = engine.CreateObject("Player");
   hero.SetTag("Player");
+  // The hero's own layer.
+  hero.SetLayer(3);
   hero.transform.SetPosition(Places::StartOf("Town"));
   engine::Look& look = hero.AddComponent<engine::Look>();
   look.shape = engine::Look::Shape::Disc;

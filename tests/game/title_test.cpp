@@ -9,14 +9,17 @@
 #include <map>
 #include <string>
 
+#include "core/CameraMovement.h"
 #include "core/DoNotDestroy.h"
 #include "core/Main.h"
+#include "core/ObjectPooler.h"
 #include "core/OneShotSound.h"
 #include "core/SaveErrorPanel.h"
 #include "core/SaveStore.h"
 #include "core/Scenes.h"
 #include "core/SoundManager.h"
 #include "core/TransImg.h"
+#include "core/UiController.h"
 #include "hero/PlayerMovement.h"
 #include "core/TransUI.h"
 #include "core/Translator.h"
@@ -235,6 +238,34 @@ TEST_F(TitleTest, StartButtonLoadsTheWorldOnce) {
   EXPECT_EQ(CountPlayed("title_start"), 1);
   Run(0.5f);
   EXPECT_EQ(CountEntries("scene", "1 World"), 1);
+}
+
+TEST_F(TitleTest, StartRunsIntoTheWorldWithTheRecordLoaded) {
+  Seed({{"gold", "5000"}, {"PlayerLv", "7"}, {"bgmSet", "0"}}, 1);
+  StartTitle("Korean");
+  Run(1.2f);
+  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/StartBtn"));
+  Run(1.0f);  // past the record's load, 0.3 s after the world starts
+  ASSERT_EQ(engine_.activeScene(), 1);
+  EXPECT_TRUE(SaveStore::IsLoaded());  // still the title's store
+  EXPECT_EQ(engine_.FindObjectOfType<Main>(true), nullptr);
+
+  PlayerData* record = engine_.FindObjectOfType<PlayerData>();
+  ASSERT_NE(record, nullptr);
+  EXPECT_FLOAT_EQ(record->gold, 5000);
+  EXPECT_FLOAT_EQ(record->PlayerLv, 7);
+  EXPECT_EQ(record->language, 1);
+  engine::GameObject* hero = engine_.FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->layer(), 3);
+  EXPECT_NE(hero->GetComponent<PlayerMovement>(), nullptr);
+  EXPECT_NE(engine_.FindObjectOfType<ObjectPooler>(), nullptr);
+  EXPECT_NE(engine_.FindObjectOfType<CameraMovement>(), nullptr);
+  EXPECT_NE(engine_.FindObjectOfType<UiController>(), nullptr);
+  SoundManager* sound = engine_.FindObjectOfType<SoundManager>();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->bgmSet, 0);
+  EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), -80);
 }
 
 struct BackCase {
