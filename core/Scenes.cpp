@@ -12,6 +12,7 @@
 #include "platform/device/services.h"
 #include "core/CameraSetup.h"
 #include "core/DoNotDestroy.h"
+#include "core/JoyStickMovement.h"
 #include "core/Main.h"
 #include "core/ObjectPooler.h"
 #include "core/PoolList.h"
@@ -232,6 +233,12 @@ void BuildSoundPart(engine::Engine& e) {
   bgm.onValueChanged.push_back([soundRef](float v) {
     if (SoundManager* s = soundRef.get()) s->BGMVolume(v);
   });
+
+  // The on-screen joystick's placement, which the options move low or high.
+  GameObject& joy =
+      Widget(e, "JoyStickMovement", options, {0, 0}, {200, 200}, {DoNotDestroy::kJoyX, DoNotDestroy::kJoyLowY});
+  joy.SetTag("Joy");
+  joy.AddComponent<JoyStickMovement>();
 
   engine::Ref<DoNotDestroy> menuRef = &menu;
   MakeButton(e, "JoyLow", panel, {0.3f, 0.28f}, {240, 90}, "").AddListener([menuRef] {

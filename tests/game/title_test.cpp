@@ -8,9 +8,13 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "core/CameraMovement.h"
 #include "core/DoNotDestroy.h"
+#include "core/JoyStickMovement.h"
+#include "core/animatior.h"
+#include "core/buton.h"
 #include "core/Main.h"
 #include "core/ObjectPooler.h"
 #include "core/OneShotSound.h"
@@ -541,19 +545,41 @@ TEST_F(SoundTest, SliderBottomIsTheOffValueNotMinusInfinity) {
 
 TEST_F(SoundTest, JoystickPlacementIsStoredAndRestored) {
   StartWorld();
-  engine::GameObject& joy = engine_.CreateObject("Joystick");
-  joy.SetTag("Joy");
-  engine::UiRect& rect = joy.AddComponent<engine::UiRect>();
-  DoNotDestroy& options = *engine_.FindObjectOfType<DoNotDestroy>();
-  options.joyPos(1);
+  engine::GameObject* joy = engine_.FindObjectWithTag("Joy");
+  ASSERT_NE(joy, nullptr);
+  engine::UiRect& rect = *joy->GetComponent<engine::UiRect>();
+  EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 300);
+  engine::ui::FindWidget(engine_, "Options/OptionPanel")->SetActive(true);
+  ASSERT_TRUE(engine::ui::Click(engine_, "Options/OptionPanel/JoyHigh"));
   EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 200);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 600);
   EXPECT_EQ(Stored("joyPos"), "1");
   rect.anchoredPosition = {0, 0};
+  DoNotDestroy& options = *engine_.FindObjectOfType<DoNotDestroy>();
   options.OnGo();
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 600);
   options.joyPos(0);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 300);
+  EXPECT_EQ(Stored("joyPos"), "0");
+}
+
+// Components that some scene objects carry and that do nothing.
+static_assert(std::is_base_of_v<engine::Component, animatior> && std::is_base_of_v<engine::Component, buton>);
+
+TEST_F(SoundTest, JoystickNotesWhereTheFirstTouchWentDown) {
+  StartWorld();
+  JoyStickMovement& joystick = JoyStickMovement::Instance();
+  EXPECT_EQ(engine_.FindObjectsOfType<JoyStickMovement>().size(), 1u);  // the scene's own
+  engine::Input& input = *engine::Services::Get().input;
+  input.BeginFrame();
+  input.TouchDown(0, 300, 400);
+  engine_.Step(0.05f);  // physics steps run
+  EXPECT_FLOAT_EQ(joystick.touchStart.x, 300);
+  EXPECT_FLOAT_EQ(joystick.touchStart.y, 400);
+  input.BeginFrame();
+  input.TouchMove(0, 500, 500);  // a moving finger is not a new start
+  engine_.Step(0.05f);
+  EXPECT_FLOAT_EQ(joystick.touchStart.x, 300);
 }
 
 TEST_F(SoundTest, ClosingTheOptionsHidesThePanelAndFreesTheHero) {
