@@ -281,6 +281,7 @@ void PlayerData::Load() {
 
   LoadEquipped();
   RunLoadRepairs();
+  loaded_ = true;
 }
 
 void PlayerData::RepairMoveSpeed() {
@@ -426,6 +427,10 @@ void PlayerData::RunLoadRepairs() {
 void PlayerData::Save() {
   if (!SaveStore::IsLoaded()) {
     EffectSet::Instance().TextSet(kSaveRefusedText);
+    return;
+  }
+  if (!loaded_) {
+    engine::log::Warning("PlayerData.Save: refused, the record has not been loaded yet");
     return;
   }
   WriteFloat("dmg", dmg - DmgRuneShare());
@@ -662,14 +667,16 @@ void PlayerData::DeEquipElement(Element* spirit, int slot) {
     int packedLevel = static_cast<int>(std::lround(level7));
     int code = Digit(skill7, slot);
     int lv = Digit(packedLevel, slot);
-    if (code != spirit->skill7 || lv != spirit->level7)
+    bool held = code == spirit->skill7 && lv == spirit->level7;
+    if (!held)
       engine::log::Warning("PlayerData.DeEquipElement: spirit slot " + std::to_string(slot) +
                            " did not hold spirit " + std::to_string(spirit->elementNumber) + "; the slot is cleared");
     // Clearing the slot's digits keeps the other slots intact even when the
     // packed values were out of step.
     skill7 -= code * w;
     level7 = static_cast<float>(packedLevel - lv * w);
-    myth -= static_cast<float>(spirit->myth);
+    // Its myth value was added only if it was packed in (see EquipElement).
+    if (held) myth -= static_cast<float>(spirit->myth);
   }
   if (elementReset) elementReset();
 }

@@ -118,7 +118,8 @@ class PlayerData : public engine::Component {
   // Reads the whole record from the store, then repairs it.
   void Load();
   // Writes everything the record owns and flushes; refused with a toast while
-  // the store is not loaded.
+  // the store is not loaded, and refused (with a warning) until Load has run:
+  // the authored values of the first 0.3 s would overwrite the stored record.
   void Save();
 
   // Gear equip rules: add or take away the item's bonuses at its current
@@ -157,6 +158,7 @@ class PlayerData : public engine::Component {
   ElementInventory* elementInventory_ = nullptr;
   ElementDatabase* elementDatabase_ = nullptr;
   Character* character_ = nullptr;
+  bool loaded_ = false;
 };
 
 }  // namespace game

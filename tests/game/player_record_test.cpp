@@ -324,6 +324,7 @@ TEST_F(PlayerRecordTest, SpiritDigitsStayApart) {
     return e;
   };
   Element a = spirit(3, 2), b = spirit(5, 1), c = spirit(2, 4), big = spirit(10, 1), tall = spirit(1, 12);
+  big.myth = 1;
   p.EquipElement(&a, 1);
   p.EquipElement(&b, 2);
   p.EquipElement(&c, 3);
@@ -337,9 +338,29 @@ TEST_F(PlayerRecordTest, SpiritDigitsStayApart) {
   p.EquipElement(&a, 5);
   EXPECT_EQ(p.skill7, 253);
   EXPECT_FLOAT_EQ(p.level7, 412);
+  EXPECT_FLOAT_EQ(p.myth, 0);
+  // Taking off a spirit that was refused leaves the myth sum alone.
+  p.DeEquipElement(&big, 4);
+  EXPECT_FLOAT_EQ(p.myth, 0);
   p.DeEquipElement(&b, 2);
   EXPECT_EQ(p.skill7, 203);
   EXPECT_FLOAT_EQ(p.level7, 402);
+}
+
+TEST_F(PlayerRecordTest, ASaveBeforeTheLoadHasRunWritesNothing) {
+  Store("gold", "777");
+  SaveStore::SetInt("invco", 1);
+  Store("inv0", "311");
+  ASSERT_TRUE(SaveStore::Flush());
+  RecordWorld world;
+  world.Create();
+  world.engine.Run(0.1f);  // started, the load is still 0.3 s away
+  engine::log::Capture log;
+  world.player->Save();  // as a quit in the first moments of the world
+  EXPECT_TRUE(log.Contains("not been loaded"));
+  Reopen();
+  EXPECT_EQ(SaveStore::GetString("gold", ""), "777");
+  EXPECT_EQ(SaveStore::GetInt("invco", 0), 1);
 }
 
 }  // namespace
