@@ -18,7 +18,9 @@ void ListLayout::Apply() {
   }
   UiRect* own = GetComponent<UiRect>();
   UiBox box;
-  if (own) box = own->ReferenceRect(CurrentView());
+  // Without a place on screen (no canvas above, a world canvas off screen)
+  // the own size is unknown and is left as it is.
+  bool placed = own && ReferenceRectOf(gameObject(), CurrentView(), box);
 
   int perRow = 1;
   if (axis == ListAxis::Grid) {
@@ -57,7 +59,7 @@ void ListLayout::Apply() {
       }
     }
   }
-  if (!fitContent || !own) return;
+  if (!fitContent || !placed) return;
   if (axis == ListAxis::Horizontal) {
     own->sizeDelta.x += extent - box.w;
   } else {

@@ -160,5 +160,22 @@ TEST_F(DrawListTest, GridLayoutFillsRowsLeftToRight) {
   EXPECT_EQ(c4, (UiBox{bagBox.x + 10, bagBox.yMax() - 5 - 110 - 100, 100, 100}));
 }
 
+TEST_F(DrawListTest, ListThatCannotBePlacedKeepsItsSize) {
+  // An overhead list on a world canvas without a camera has no place on
+  // screen; its fitted height must not creep from frame to frame.
+  GameObject& over = engine.CreateObject("Overhead");
+  over.AddComponent<Canvas>().renderMode = CanvasMode::WorldSpace;
+  GameObject& list = MakeRect(over, "Buffs", {200, 50});
+  list.AddComponent<ListLayout>();
+  MakeRect(list, "First", {200, 50});
+  MakeRect(list, "Second", {200, 50});
+  engine.StepFrames(5);
+  EXPECT_EQ(list.GetComponent<UiRect>()->sizeDelta.y, 50);
+
+  ui.SetWorldToScreen([](Vec3) { return std::optional<Vec2>(Vec2{540, 960}); });
+  engine.StepFrames(2);
+  EXPECT_EQ(list.GetComponent<UiRect>()->ReferenceRect(ui.view()).h, 100) << "fitted once it is placed";
+}
+
 }  // namespace
 }  // namespace engine::uitest
