@@ -56,8 +56,9 @@ void TapAt(Engine& engine, Vec2 p, float frameDelta) {
 
 bool TapWidget(Engine& engine, std::string_view path, float frameDelta) {
   GameObject* o = FindWidget(engine, path);
-  if (!o) return false;
-  TapAt(engine, ScreenPointOf(*o), frameDelta);
+  UiBox box;
+  if (!o || !o->activeInHierarchy() || !ScreenRectOf(*o, CurrentView(), box)) return false;
+  TapAt(engine, box.center(), frameDelta);
   return true;
 }
 

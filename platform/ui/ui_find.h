@@ -46,7 +46,8 @@ Vec2 ScreenPointOf(const GameObject& object);
 // frame begins, the finger goes down, one frame runs, the next frame begins
 // and runs with the finger up. So a button under the point is clicked before this returns.
 void TapAt(Engine& engine, Vec2 screenPoint, float frameDelta = 1.0f / 60.0f);
-// Taps the centre of the widget at the path; false when it is missing.
+// Taps the centre of the widget at the path; false (no tap) when it is
+// missing or not on screen (hidden, or a world canvas that cannot be placed).
 bool TapWidget(Engine& engine, std::string_view pathOrName, float frameDelta = 1.0f / 60.0f);
 
 // The plain text (tags removed) of the Text on the object at the path; empty

@@ -239,7 +239,7 @@ void UiSystem::SetSelected(GameObject* object) {
 bool UiSystem::TypeText(std::string_view typed) {
   GameObject* o = selected_.get();
   InputField* field = o ? o->GetComponent<InputField>() : nullptr;
-  if (!field || !field->isFocused()) return false;
+  if (!field || !field->isFocused() || !field->IsUsable()) return false;
   field->Type(typed);
   return true;
 }
@@ -247,7 +247,7 @@ bool UiSystem::TypeText(std::string_view typed) {
 bool UiSystem::Backspace() {
   GameObject* o = selected_.get();
   InputField* field = o ? o->GetComponent<InputField>() : nullptr;
-  if (!field || !field->isFocused()) return false;
+  if (!field || !field->isFocused() || !field->IsUsable()) return false;
   field->Backspace();
   return true;
 }

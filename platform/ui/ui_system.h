@@ -74,7 +74,8 @@ class UiSystem : public EngineSystem {
   void SetSelected(GameObject* object);
 
   // ---- keyboard text (the desktop window's text input) ----
-  // To the selected input field, if any; false when none took it.
+  // To the selected input field while it is focused and usable (shown,
+  // enabled, interactable); false when none took it.
   bool TypeText(std::string_view typed);
   bool Backspace();
 

@@ -174,6 +174,14 @@ TEST_F(InputFieldTest, TypingGoesToTheTappedFieldUntilItLosesSelection) {
   EXPECT_EQ(ended, (std::vector<std::string>{"12"}));
   EXPECT_FALSE(ui.TypeText("7"));
   EXPECT_EQ(field->text(), "12");
+
+  // A focused field whose panel is hidden takes nothing and says so.
+  ui::TapAt(engine, {540, 960});
+  ASSERT_TRUE(field->isFocused());
+  field->gameObject().SetActive(false);
+  EXPECT_FALSE(ui.TypeText("7"));
+  EXPECT_FALSE(ui.Backspace());
+  EXPECT_EQ(field->text(), "12");
 }
 
 struct Popup : Component {

@@ -33,6 +33,11 @@ TEST_F(FindTest, ByPathOrNameAndReadTextBack) {
   EXPECT_TRUE(ui::TapWidget(engine, "Canvas/Panel/StartBtn"));
   EXPECT_FALSE(ui::Click(engine, "Canvas/Panel/Missing"));
   EXPECT_EQ(clicks, 2);
+
+  panel.SetActive(false);  // found by path, but not on screen: no tap
+  EXPECT_FALSE(ui::TapWidget(engine, "Canvas/Panel/StartBtn"));
+  EXPECT_FALSE(ui::TapWidget(engine, "Canvas/Panel/Missing"));
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
