@@ -19,6 +19,9 @@ namespace {
 PhysicsWorld* g_current = nullptr;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Travel per Box2D step kept below its cap, with room for contact pushes.
+constexpr float kStepReach = 0.75f * b2_maxTranslation;
+constexpr int kMaxSubsteps = 16;
 
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
@@ -331,7 +334,14 @@ void PhysicsWorld::ApplyMass(RigidBody& rb) {
 
 void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   SyncIn();
-  world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
+  // Box2D caps how far a body may move in one of its steps (b2_maxTranslation)
+  // and cuts the velocity of anything faster for good; a step is split so
+  // that the fastest body stays under the cap.
+  float fastest = 0;
+  for (const RigidBody* rb : bodies_) fastest = std::max(fastest, rb->body_->GetLinearVelocity().LengthSquared());
+  const float reach = std::sqrt(fastest) * fixedDelta;
+  const int parts = reach > kStepReach ? std::min(kMaxSubsteps, static_cast<int>(std::ceil(reach / kStepReach))) : 1;
+  for (int i = 0; i < parts; ++i) world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
   SyncOut();
   Contacts();
 }

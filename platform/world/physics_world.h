@@ -13,7 +13,9 @@
 // PhysicsStep hooks):
 //   1. bodies and static colliders that code moved or turned are placed anew;
 //      layer changes are applied
-//   2. Box2D steps
+//   2. Box2D steps, in up to 16 parts when a body is faster than Box2D lets
+//      a body move in one of its steps (2 units): velocities are kept as set
+//      up to 16 x 1.5 units per physics step (1200 units/s at 0.02 s)
 //   3. objects with a rigid body follow their body
 //   4. contact hooks are delivered on the frame thread to every active,
 //      enabled component of both objects, each given the other collider:

@@ -361,6 +361,31 @@ TEST_F(PhysicsTest, BodyFollowsCodeMovesAndObjectFollowsPhysics) {
   EXPECT_LT(ball.transform.position().x, -9.0f);
 }
 
+TEST_F(PhysicsTest, FastBodiesKeepTheSpeedTheyWereGiven) {
+  // Fast bolts (70 and more units a second) fly as fast as they were sent,
+  // kinematic or not, and still stop at a wall.
+  for (float speed : {70.0f, 140.0f, 400.0f}) {
+    for (bool kinematic : {false, true}) {
+      SCOPED_TRACE(std::to_string(speed) + (kinematic ? " kinematic" : " dynamic"));
+      GameObject& bolt = Body("Bolt", {0, 0, 0}, 0.3f, {0, 0, speed});
+      auto* rb = bolt.GetComponent<RigidBody>();
+      rb->SetKinematic(kinematic);
+      Frames(30);
+      EXPECT_NEAR(bolt.transform.position().z, speed * 0.5f, speed * 1e-3f);
+      EXPECT_NEAR(rb->velocity().z, speed, 1e-3f);
+      engine.Destroy(&bolt);
+      Frames(1);
+    }
+  }
+  GameObject& wall = Static("Wall", {0, 0, 40}, {10, 2, 1}, false);
+  GameObject& bolt = Body("Bolt", {0, 0, 0}, 0.3f, {0, 0, 400});
+  auto& hooks = bolt.AddComponent<Recorder>();
+  Frames(30);
+  EXPECT_EQ(hooks.Count("CollisionEnter"), 1);
+  EXPECT_LT(bolt.transform.position().z, 40.0f);
+  (void)wall;
+}
+
 TEST_F(PhysicsTest, TurnsTravelBothWaysUnlessFrozen) {
   GameObject& box = engine.CreateObject("Crate");
   box.AddComponent<Collider>().SetBox({4, 1, 0.5f});
