@@ -24,6 +24,7 @@
 #include "core/SoundManager.h"
 #include "core/TransImg.h"
 #include "core/UiController.h"
+#include "core/camera.h"
 #include "hero/PlayerMovement.h"
 #include "core/TransUI.h"
 #include "core/Translator.h"
@@ -154,6 +155,24 @@ TEST_F(TitleTest, TitleZoomStopsAtItsSizeWhileTheSkyTurnsOn) {
   Run(0.5f);
   EXPECT_LT(engine_.FindObjectOfType<engine::Sky>()->GetFloat("_Rotation"), sky);
   EXPECT_FLOAT_EQ(view->orthographicSize, 1.48f);
+}
+
+TEST_F(TitleTest, TitleCameraShakesNowAndThenAndReturnsToItsPlace) {
+  StartTitle();
+  engine::GameObject& view = engine_.FindObjectOfType<camera>()->gameObject();
+  const engine::Vec3 rest = view.transform.position();
+  Run(1.9f);
+  EXPECT_EQ(view.transform.position(), rest);
+  Run(0.3f);  // the first shake, 1.5 s from 2 s on
+  engine::Vec3 off = view.transform.position() - rest;
+  EXPECT_NE(view.transform.position(), rest);
+  EXPECT_LE(off.x * off.x + off.y * off.y + off.z * off.z, 0.01f * 0.01f + 1e-9f);
+  Run(1.4f);  // 3.6 s: ended
+  EXPECT_EQ(view.transform.position(), rest);
+  Run(0.6f);  // 4.2 s: the next one, 0.5 s long
+  EXPECT_NE(view.transform.position(), rest);
+  Run(0.5f);
+  EXPECT_EQ(view.transform.position(), rest);
 }
 
 struct LanguageCase {
