@@ -26,6 +26,7 @@ bool GameHost::Boot(bool desktop, std::string* error) {
     if (error) *error = "the settings could not be read";
     return false;
   }
+  services.ApplySettings();
   if (desktop) engine::Services::InstallDesktop();
   if (options_.seed) engine::Random::Seed(*options_.seed);
   // The language flag stands in for the system language, which the title

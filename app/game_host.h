@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ad_panel.h"
 #include "app/options.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/ui_system.h"
@@ -40,6 +41,7 @@ class GameHost {
 
   engine::Engine& engine() { return engine_; }
   engine::UiSystem& ui() { return ui_; }
+  const AdPanel& adPanel() const { return adPanel_; }
   // The camera drawing the world: the first enabled camera that is not a UI
   // camera, or nullptr.
   engine::Camera* WorldCamera() const;
@@ -50,6 +52,7 @@ class GameHost {
   engine::Engine engine_;
   engine::WorldServices world_{engine_};
   engine::UiSystem ui_{engine_};
+  AdPanel adPanel_{engine_};  // the simulated ad's full-screen panel
   int width_ = 540;
   int height_ = 960;
 };

@@ -70,8 +70,11 @@ void Services::InstallDesktop() {
   s.notifications->UseScheduleFile(s.settings->SaveFolder() + "/notifications.txt");
   s.device->UseSystemLocale();
   s.device->UseSystemReachability();
-  if (s.simulatedAds != nullptr) s.simulatedAds->ApplySettings(*s.settings);
   s.desktop = true;
+}
+
+void Services::ApplySettings() {
+  if (simulatedAds != nullptr && settings != nullptr) simulatedAds->ApplySettings(*settings);
 }
 
 void Services::Update(double realDeltaSeconds) {

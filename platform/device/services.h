@@ -60,6 +60,11 @@ struct Services {
   // system language and network state come from the machine. Uses *settings.
   static void InstallDesktop();
 
+  // Hands the settings to the services that read them (the simulated ad
+  // provider's fill and video length). Programs call it once the settings
+  // file and flags are applied, headless or not.
+  void ApplySettings();
+
   // Advances the time-driven services by one frame: the simulated ad on
   // screen, the playback clock, due notifications.
   void Update(double realDeltaSeconds);

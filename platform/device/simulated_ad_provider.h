@@ -2,8 +2,9 @@
 // The ad platform of this build: a local stand-in with no network. Loads fill
 // from the "ads.fill" setting (always, never, or fail_next: the next load
 // fails, later ones fill); a shown ad stays on screen for "ads.video_seconds"
-// of real time and then rewards (rewarded videos) and closes. The UI draws its
-// full-screen panel from IsShowing() and RemainingSeconds().
+// of real time and then rewards (rewarded videos) and closes. The program's
+// full-screen ad panel (app/ad_panel.h) follows IsShowing() and
+// RemainingSeconds().
 //
 // Time advances only through Update(realDeltaSeconds), which the engine calls
 // every frame with the unscaled frame time (so an ad finishes while the game
