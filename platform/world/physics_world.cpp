@@ -339,8 +339,8 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   // that the fastest body stays under the cap.
   float fastest = 0;
   for (const RigidBody* rb : bodies_) fastest = std::max(fastest, rb->body_->GetLinearVelocity().LengthSquared());
-  const float reach = std::sqrt(fastest) * fixedDelta;
-  const int parts = reach > kStepReach ? std::min(kMaxSubsteps, static_cast<int>(std::ceil(reach / kStepReach))) : 1;
+  const float need = std::ceil(std::sqrt(fastest) * fixedDelta / kStepReach);  // may be infinite
+  const int parts = need > 1 ? (need < kMaxSubsteps ? static_cast<int>(need) : kMaxSubsteps) : 1;
   for (int i = 0; i < parts; ++i) world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
   SyncOut();
   Contacts();
