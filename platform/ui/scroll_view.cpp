@@ -85,6 +85,14 @@ void ScrollView::SetHorizontalNormalizedPosition(float t) {
 
 void ScrollView::OnCopied(const CopyMap& map) { map.Remap(content); }
 
+void ScrollView::LateUpdate() {
+  UiRect* c = content.get();
+  if (!c) return;
+  // The content's own layout may come later in the frame: size it first.
+  if (ListLayout* layout = c->GetComponent<ListLayout>(); layout && layout->isActiveAndEnabled()) layout->Apply();
+  ScrollBy({0, 0});
+}
+
 void ScrollView::OnDrag(const PointerEvent& e) {
   Canvas* canvas = CanvasOf(gameObject());
   if (!canvas) return;

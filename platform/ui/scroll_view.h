@@ -5,7 +5,8 @@
 // scroll view is cut off at the viewport's edges, for drawing and for taps.
 // Scrolling keeps the content within reach: it never moves further than its
 // edges allow, and content smaller than the viewport rests at its top (or
-// left).
+// left). After the updates of each frame a content that changed size (a list
+// rebuilt shorter) is moved back within reach the same way.
 // A drag starting on a button in the list scrolls instead of clicking once
 // the finger has moved UiSystem::kDragThreshold pixels.
 #include <vector>
@@ -44,6 +45,7 @@ class ScrollView : public PointerTarget {
   bool HandlesDrag() const override { return true; }
   void OnDrag(const PointerEvent& e) override;
   void OnCopied(const CopyMap& map) override;
+  void LateUpdate() override;
 
  private:
   bool Boxes(UiBox& viewport, UiBox& contentBox) const;

@@ -141,6 +141,22 @@ TEST_F(ScrollViewTest, DragScrollsWithinReachAndIsNoClick) {
   EXPECT_TRUE(scroll->Items().empty());
 }
 
+TEST_F(ScrollViewTest, ListRebuiltShorterComesBackIntoView) {
+  scroll->SetVerticalNormalizedPosition(0);  // scrolled to the bottom
+  scroll->ClearItems();
+  engine.Step(0.016f);
+  GameObject& entry = engine.CreateTemplate("Short");
+  entry.AddComponent<UiRect>().sizeDelta = {600, 100};
+  entry.AddComponent<Image>();
+  entry.AddComponent<Button>().AddListener([this] { ++clicks[0]; });
+  scroll->AddItem(entry);
+  scroll->AddItem(entry);
+  engine.Step(0.016f);
+  EXPECT_EQ(scroll->content->ReferenceRect(ui.view()).yMax(), 1210) << "rests at the top again";
+  ui::TapAt(engine, {540, 1160});
+  EXPECT_EQ(clicks[0], 1);
+}
+
 TEST_F(DrawListTest, GridLayoutFillsRowsLeftToRight) {
   GameObject& canvas = MakeCanvas();
   GameObject& bag = MakeRect(canvas, "Bag", {500, 100});
