@@ -44,8 +44,9 @@ bool Inventory::AddItem(Item* item, int count) {
     return false;
   }
   if (index > 9) SaveStore::SetString("list" + std::to_string(index), "1");
-  // The collection book's marks for grants after the start-up phase are
-  // added by the book itself (they need its page arrays).
+  // After the start-up phase a grant is noted; the collection book's marks
+  // for such grants are added by the book itself (they need its page arrays).
+  if (invenStart) SaveStore::SetString("itemGet", "1");
 
   Item& entry = db->itemDB[static_cast<size_t>(index)];
   if (entry.count != 0) {

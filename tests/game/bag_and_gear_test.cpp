@@ -25,6 +25,11 @@ TEST_F(BagAndGearTest, AFullBagStillStacksButRefusesANewItem) {
   // The ever-owned mark is written even for the refused item.
   EXPECT_EQ(SaveStore::GetString("list21", "0"), "1");
   EXPECT_EQ(SaveStore::GetString("list2", "0"), "0");
+  // Within the bag's first 3 s a grant is not noted as a new find.
+  EXPECT_EQ(SaveStore::GetString("itemGet", "0"), "0");
+  world.engine.Run(3.0f);
+  bag.AddItem(owned, 1);
+  EXPECT_EQ(SaveStore::GetString("itemGet", "0"), "1");
 }
 
 TEST_F(BagAndGearTest, AFullStorageStacksOwnedKindsOnly) {
