@@ -14,7 +14,7 @@ SdlAudio::SdlAudio() {
     engine::log::Warning(std::string("no sound: ") + Mix_GetError());
     return;
   }
-  Mix_AllocateChannels(32);
+  owner_.assign(static_cast<size_t>(Mix_AllocateChannels(32)), 0);
   ready_ = true;
 }
 
@@ -31,17 +31,31 @@ int SdlAudio::Start(const engine::AudioClip& clip, bool loop, float gain) {
   if (!chunk) chunk = Mix_LoadWAV(clip.path.c_str());
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0) return 0;
+  if (channel < 0 || static_cast<size_t>(channel) >= owner_.size()) return 0;
   Mix_Volume(channel, Volume(gain));
-  return channel + 1;
+  const int voice = nextVoice_++;
+  if (owner_[static_cast<size_t>(channel)] != 0) channelOf_.erase(owner_[static_cast<size_t>(channel)]);
+  owner_[static_cast<size_t>(channel)] = voice;
+  channelOf_[voice] = channel;
+  return voice;
+}
+
+int SdlAudio::ChannelOf(int voice) const {
+  auto it = channelOf_.find(voice);
+  return it != channelOf_.end() ? it->second : -1;
 }
 
 void SdlAudio::SetGain(int voice, float gain) {
-  if (ready_ && voice > 0) Mix_Volume(voice - 1, Volume(gain));
+  const int channel = ChannelOf(voice);
+  if (ready_ && channel >= 0) Mix_Volume(channel, Volume(gain));
 }
 
 void SdlAudio::Stop(int voice) {
-  if (ready_ && voice > 0) Mix_HaltChannel(voice - 1);
+  const int channel = ChannelOf(voice);
+  if (!ready_ || channel < 0) return;
+  Mix_HaltChannel(channel);
+  owner_[static_cast<size_t>(channel)] = 0;
+  channelOf_.erase(voice);
 }
 
 }  // namespace app
