@@ -49,6 +49,13 @@ void CameraMovement::Methods(engine::MethodTable& t) {
 
 void CameraMovement::OnCreate() { engine::Services::Get().device->SetScreenNeverSleeps(true); }
 
+void CameraMovement::OnEnable() {
+  // Switching the camera object off stops a running shake before it could
+  // clear the flag; left set, the follow would stay paused until the next
+  // shake.
+  if (isOnShake && !IsRoutineRunning(shake_)) isOnShake = false;
+}
+
 void CameraMovement::Start() {
   playerMovement = &PlayerMovement::Instance();
   playerData = &PlayerData::Instance();
@@ -217,7 +224,7 @@ void CameraMovement::OnShakeCamera(float time, float intensity) {
   shakeTime = time;
   shakeIntensity = intensity;
   StopRoutine(engine::Name("ShakeByPosition"));
-  StartRoutine(engine::Name("ShakeByPosition"));
+  shake_ = StartRoutine(engine::Name("ShakeByPosition"));
 }
 
 engine::Routine CameraMovement::ShakeByPosition() {

@@ -113,6 +113,7 @@ class CameraMovement : public engine::Component {
 
   // ---- engine hooks ----
   void OnCreate() override;
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 
@@ -148,6 +149,8 @@ class CameraMovement : public engine::Component {
 
   engine::Ref<PlayerMovement> playerMovement;
   engine::Ref<PlayerData> playerData;
+  // The running shake routine, if any.
+  engine::RoutineHandle shake_;
 };
 
 }  // namespace game

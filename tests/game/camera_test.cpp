@@ -136,6 +136,23 @@ TEST_F(CameraTest, SecondShakeReplacesTheFirstThenFollowResumes) {
   ExpectNear(CameraAt(), FollowPoint(*hero));
 }
 
+TEST_F(CameraTest, CameraSwitchedOffMidShakeFollowsAgainWhenBack) {
+  cam->OnShakeCamera(1.0f, 0.5f);
+  Run(0.1f);
+  // Switching only the component off leaves the shake running.
+  cam->SetEnabled(false);
+  cam->SetEnabled(true);
+  EXPECT_TRUE(cam->isOnShake);
+
+  cam->gameObject().SetActive(false);
+  Run(0.1f);
+  cam->gameObject().SetActive(true);
+  EXPECT_FALSE(cam->isOnShake);
+  hero->transform.SetPosition({-20, 0, 15});
+  Run(kFrame);
+  ExpectNear(CameraAt(), FollowPoint(*hero));
+}
+
 TEST_F(CameraTest, ShakeRunsAndEndsWhileThePauseHolds) {
   engine::Time::SetTimeScale(0);
   cam->OnShakeCamera(0.2f, 0.5f);
