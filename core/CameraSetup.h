@@ -9,9 +9,10 @@ class CameraMovement;
 
 // Adds the camera object ("Main Camera": Camera, CameraResolution,
 // CameraMovement) and a top canvas with the fade images to the scene being
-// built. The camera follows the object tagged "Player" when there is one;
-// the HUD builder sets `canvas`, `buttons` and `options`, the hero's
-// builder `soldier` and `Player` when the hero comes later.
+// built. The camera follows the object tagged "Player" when there is one,
+// so the hero is built first. `canvas`, `buttons` and `options` stay empty
+// until the HUD has those groups; the room fade and the looks skip what is
+// empty.
 CameraMovement& BuildCamera(engine::Engine& engine);
 
 }  // namespace game
