@@ -72,7 +72,11 @@ int BoundedCount(std::string_view key, size_t limit) {
 }
 
 // The stored number of list entry `key`, or nullopt when it does not parse.
-std::optional<int> StoredNumber(const std::string& key) { return ParseStoredInt(SaveStore::GetString(key, "100")); }
+// Every entry below a list's count is written with the count, so an absent
+// one means the count itself is damaged: it is skipped rather than read as
+// the default item, which would put items the player never had into the
+// bag, the gear slots or the smithy.
+std::optional<int> StoredNumber(const std::string& key) { return ParseStoredInt(SaveStore::GetString(key, "")); }
 
 void SetActive(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);

@@ -1,6 +1,8 @@
 // The player record's load and save against the real store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/EffectSet.h"
 #include "core/StoredValue.h"
 #include "platform/runtime/log.h"
@@ -306,6 +308,11 @@ TEST_P(CorruptCountTest, LoadsWhatCanBeLoadedAndSkipsTheRest) {
   if (c.invco <= 0) {
     EXPECT_TRUE(world.bag->items.empty());
   }
+  // Entries missing below a damaged count bring in nothing.
+  Item* wand = world.items->FindByNumber(100);
+  EXPECT_FALSE(world.bag->Contains(wand));
+  EXPECT_EQ(std::count(world.equipped->stocks.begin(), world.equipped->stocks.end(), wand), 0);
+  EXPECT_EQ(std::count(world.fusion->stocks.begin(), world.fusion->stocks.end(), wand), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptCountTest,
