@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,13 @@ namespace fs = std::filesystem;
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// "k" + index, built without operator+ (which trips a false -Wrestrict in g++ 12).
+std::string KeyName(int i) {
+  std::string name = "k";
+  name += std::to_string(i);
+  return name;
 }
 
 StoreKey KeyOf(std::uint8_t fill) {
@@ -109,6 +117,52 @@ TEST_F(EncryptedStoreTest, UnflushedChangesAreLostOnReopen) {
   EXPECT_FALSE(store->HasKey("invco"));
 }
 
+// A flush the file system refuses (here: past the process's file size limit)
+// is reported, keeps its changes pending for the next flush and leaves the
+// file as of the last completed flush.
+TEST_F(EncryptedStoreTest, FailedFlushIsReportedAndKeepsItsChanges) {
+  struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+      getrlimit(RLIMIT_FSIZE, &saved);
+      rlimit limited = saved;
+      limited.rlim_cur = bytes;
+      setrlimit(RLIMIT_FSIZE, &limited);
+      oldHandler = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+    }
+    ~FileSizeLimit() {
+      setrlimit(RLIMIT_FSIZE, &saved);
+      signal(SIGXFSZ, oldHandler);
+    }
+    rlimit saved{};
+    sighandler_t oldHandler = SIG_DFL;
+  };
+  const std::string big(20000, 'x');  // about twenty pages of log
+  for (bool retry : {true, false}) {
+    {
+      auto store = OpenOk();
+      ASSERT_TRUE(store);
+      store->SetString("gold", "1");
+      store->DeleteKey("big");
+      ASSERT_TRUE(store->Flush());
+      store->SetString("gold", "2");
+      store->SetString("big", big);
+      {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(store->Flush());
+      }
+      EXPECT_EQ(store->PendingCount(), 2u);
+      EXPECT_EQ(store->GetString("gold"), "2");
+      if (retry) {
+        EXPECT_TRUE(store->Flush());
+      }
+    }
+    auto store = OpenOk();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("gold"), retry ? "2" : "1") << "retry " << retry;
+    EXPECT_EQ(store->GetString("big"), retry ? big : "") << "retry " << retry;
+  }
+}
+
 TEST_F(EncryptedStoreTest, UnchangedWritesLeaveNothingToFlush) {
   auto store = OpenOk();
   store->SetString("gold", "5");
@@ -137,7 +191,7 @@ TEST_F(EncryptedStoreTest, KilledMidFlushKeepsTheLastCompletedFlush) {
       EncryptedStore::OpenResult opened = EncryptedStore::Open(options_);
       if (opened.status != StoreStatus::Ok) _exit(2);
       for (int generation = opened.store->GetInt("generation") + 1;; ++generation) {
-        for (int i = 0; i < kKeys; ++i) opened.store->SetString("k" + std::to_string(i), std::to_string(generation));
+        for (int i = 0; i < kKeys; ++i) opened.store->SetString(KeyName(i), std::to_string(generation));
         opened.store->SetInt("generation", generation);
         if (!opened.store->Flush()) _exit(3);
         if (write(pipeFds[1], &generation, sizeof(generation)) != sizeof(generation)) _exit(4);
@@ -158,7 +212,8 @@ TEST_F(EncryptedStoreTest, KilledMidFlushKeepsTheLastCompletedFlush) {
     ASSERT_TRUE(store);
     int stored = store->GetInt("generation");
     EXPECT_TRUE(stored == lastReported || stored == lastReported + 1) << stored << " vs " << lastReported;
-    for (int i = 0; i < kKeys; ++i) ASSERT_EQ(store->GetString("k" + std::to_string(i)), std::to_string(stored));
+    // A child killed before its first flush leaves no keys: generation 0 reads as the defaults.
+    for (int i = 0; i < kKeys; ++i) ASSERT_EQ(store->GetString(KeyName(i), "0"), std::to_string(stored));
     lastReported = stored;
   }
   EXPECT_GT(lastReported, 10);
@@ -213,6 +268,8 @@ TEST_F(EncryptedStoreTest, DamagedSaveIsReported) {
       {"empty", ""},
       {"first page cut", whole.substr(0, 100)},
       {"half", whole.substr(0, whole.size() / 2)},
+      // Whole pages lost from the end, as a crash of the file system leaves it.
+      {"last page lost", whole.substr(0, whole.size() - 1024)},
       {"one byte changed", flipped},
   };
   for (const Damage& damage : cases) {
