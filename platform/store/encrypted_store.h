@@ -41,7 +41,8 @@ std::optional<StoreKey> ParseStoreKey(std::string_view hex);
 std::string DefaultSaveFolder();
 
 struct StoreOptions {
-  // Created (owner-only) when missing.
+  // Created when missing (ordinary permissions: the save is encrypted and
+  // only the key file is owner-only).
   std::string folder;
   std::string fileName = "save.db";
   // A key from a setting. Without one, the key lives in `keyFileName` beside
