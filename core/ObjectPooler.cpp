@@ -37,13 +37,14 @@ void ObjectPooler::Start() {
 engine::GameObject& ObjectPooler::CreateNewObject(const std::string& tag, const engine::GameObject& prefab) {
   engine::GameObject& copy = engine().Instantiate(prefab, &gameObject());
   copy.SetName(tag);
-  queued_.try_emplace(&copy, false);
+  State(copy);
   // Switching it off runs its return component, which queues it.
   copy.SetActive(false);
   return copy;
 }
 
 void ObjectPooler::ArrangePool(engine::GameObject& copy) {
+  DropDestroyed();
   const std::vector<engine::GameObject*>& children = gameObject().children();
   size_t index = 0;
   bool seen = false;
@@ -54,7 +55,7 @@ void ObjectPooler::ArrangePool(engine::GameObject& copy) {
   }
   copy.transform.SetSiblingIndex(static_cast<int>(index));
   spawnObjects.insert(spawnObjects.begin() + static_cast<std::ptrdiff_t>(std::min(index, spawnObjects.size())),
-                      &copy);
+                      engine::Ref<engine::GameObject>(&copy));
 }
 
 engine::GameObject* ObjectPooler::_SpawnFromPool(std::string_view tag, engine::Vec3 position, engine::Quat rotation) {
@@ -64,20 +65,20 @@ engine::GameObject* ObjectPooler::_SpawnFromPool(std::string_view tag, engine::V
     return nullptr;
   }
   PoolQueue& queue = it->second;
-  if (queue.empty()) {
+  engine::GameObject* copy = TakeIdle(queue, tag);
+  if (copy == nullptr) {
     for (const Pool& pool : pools) {
       if (pool.tag != tag) continue;
       if (pool.prefab != nullptr) ArrangePool(CreateNewObject(pool.tag, *pool.prefab));
       break;
     }
-    if (queue.empty()) {
+    copy = TakeIdle(queue, tag);
+    if (copy == nullptr) {
       engine::log::Error("Pool with tag " + std::string(tag) +
                          " has no idle copy: its template does not return itself when switched off.");
       return nullptr;
     }
   }
-  engine::GameObject* copy = queue.Dequeue();
-  if (auto state = queued_.find(copy); state != queued_.end()) state->second = false;
   copy->transform.SetPosition(position);
   copy->transform.SetRotation(rotation);
   copy->SetActive(true);
@@ -97,14 +98,37 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Ve
   return pooler->_SpawnFromPool(tag, position, rotation);
 }
 
+ObjectPooler::CopyState& ObjectPooler::State(engine::GameObject& obj) {
+  CopyState& state = queued_[&obj];
+  if (state.object.get() != &obj) state = CopyState{&obj, false};
+  return state;
+}
+
+engine::GameObject* ObjectPooler::TakeIdle(PoolQueue& queue, std::string_view tag) {
+  while (!queue.empty()) {
+    if (engine::GameObject* copy = queue.Dequeue()) {
+      State(*copy).queued = false;
+      return copy;
+    }
+    // Destroyed while idle, with the parent its last user gave it.
+    engine::log::Warning("An idle copy of '" + std::string(tag) + "' was destroyed; the pool forgets it.");
+  }
+  return nullptr;
+}
+
+void ObjectPooler::DropDestroyed() {
+  std::erase_if(spawnObjects, [](const engine::Ref<engine::GameObject>& copy) { return copy.get() == nullptr; });
+  std::erase_if(queued_, [](const auto& entry) { return entry.second.object.get() == nullptr; });
+}
+
 void ObjectPooler::Enqueue(engine::GameObject& obj, PoolQueue& queue) {
-  auto [state, made] = queued_.try_emplace(&obj, false);
-  if (state->second) {
+  CopyState& state = State(obj);
+  if (state.queued) {
     // A second return of an idle copy would hand it out twice later.
     engine::log::Warning("'" + obj.name() + "' is already waiting in its pool; the second return is ignored.");
     return;
   }
-  state->second = true;
+  state.queued = true;
   queue.Enqueue(&obj);
 }
 
@@ -126,7 +150,7 @@ void ObjectPooler::ReturnToPool(engine::GameObject& obj) {
 
 bool ObjectPooler::IsQueued(const engine::GameObject& copy) const {
   auto it = queued_.find(&copy);
-  return it != queued_.end() && it->second;
+  return it != queued_.end() && it->second.object.get() == &copy && it->second.queued;
 }
 
 std::vector<engine::GameObject*> ObjectPooler::GetAllPools(std::string_view tag) {
@@ -136,8 +160,9 @@ std::vector<engine::GameObject*> ObjectPooler::GetAllPools(std::string_view tag)
     engine::log::Error(NoPoolText(tag));
     return out;
   }
-  for (engine::GameObject* copy : pooler->spawnObjects) {
-    if (copy->name() == tag) out.push_back(copy);
+  for (const engine::Ref<engine::GameObject>& ref : pooler->spawnObjects) {
+    engine::GameObject* copy = ref.get();
+    if (copy != nullptr && copy->name() == tag) out.push_back(copy);
   }
   return out;
 }
@@ -145,7 +170,7 @@ std::vector<engine::GameObject*> ObjectPooler::GetAllPools(std::string_view tag)
 void ObjectPooler::GetSpawnObjectsInfo() {
   for (const Pool& pool : pools) {
     size_t count = 0;
-    for (engine::GameObject* copy : spawnObjects) count += copy->name() == pool.tag ? 1 : 0;
+    for (const engine::Ref<engine::GameObject>& copy : spawnObjects) count += copy && copy->name() == pool.tag ? 1 : 0;
     engine::log::Info(pool.tag + " count : " + std::to_string(count));
   }
 }

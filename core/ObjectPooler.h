@@ -46,7 +46,9 @@ class ObjectPooler : public engine::Component {
 
   // ---- state ----
   // Every copy made, in the order the copies stand among this object's children.
-  std::vector<engine::GameObject*> spawnObjects;
+  // A copy destroyed with a parent its last user gave it reads as empty and is
+  // dropped the next time a copy is made.
+  std::vector<engine::Ref<engine::GameObject>> spawnObjects;
   struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -71,7 +73,8 @@ class ObjectPooler : public engine::Component {
   // components of pooled objects when they are switched off.
   static void ReturnToPool(engine::GameObject& obj);
 
-  // Every copy of `tag` ever made, idle or in use, in `spawnObjects` order.
+  // Every copy of `tag` ever made, idle or in use, in `spawnObjects` order
+  // (destroyed ones left out).
   static std::vector<engine::GameObject*> GetAllPools(std::string_view tag);
   template <class T>
   static std::vector<T*> GetAllPools(std::string_view tag);
@@ -92,9 +95,19 @@ class ObjectPooler : public engine::Component {
 
  private:
   void Enqueue(engine::GameObject& obj, PoolQueue& queue);
+  // The longest idle live copy of the queue; destroyed ones are dropped.
+  engine::GameObject* TakeIdle(PoolQueue& queue, std::string_view tag);
+  // Forgets copies that have been destroyed.
+  void DropDestroyed();
 
-  // Copies this pooler made, and whether each waits in its queue now.
-  std::unordered_map<const engine::GameObject*, bool> queued_;
+  // Copies this pooler has seen, and whether each waits in its queue now. The
+  // reference tells a live copy from a destroyed one whose address came back.
+  struct CopyState {
+    engine::Ref<engine::GameObject> object;
+    bool queued = false;
+  };
+  CopyState& State(engine::GameObject& obj);
+  std::unordered_map<const engine::GameObject*, CopyState> queued_;
 };
 
 template <class T>

@@ -1,13 +1,14 @@
 #pragma once
 // First-in-first-out queue of idle pooled copies. A ring over a vector: once
 // its storage is as large as the number of copies of its tag, taking and
-// appending never allocate.
+// appending never allocate. Entries are weak references: a copy destroyed
+// while it waits (with a parent its last user gave it) reads as empty.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
-namespace engine {
-class GameObject;
-}
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ class PoolQueue {
   // Makes room for `n` copies without moving the queued ones out of order.
   void Reserve(size_t n) {
     if (n <= ring_.size()) return;
-    std::vector<engine::GameObject*> grown(n < 2 * ring_.size() ? 2 * ring_.size() : n, nullptr);
-    for (size_t i = 0; i < count_; ++i) grown[i] = ring_[(head_ + i) % ring_.size()];
+    std::vector<engine::Ref<engine::GameObject>> grown(n < 2 * ring_.size() ? 2 * ring_.size() : n);
+    for (size_t i = 0; i < count_; ++i) grown[i] = std::move(ring_[(head_ + i) % ring_.size()]);
     ring_.swap(grown);
     head_ = 0;
   }
@@ -34,19 +35,20 @@ class PoolQueue {
   }
 
   // Takes the copy that has been idle longest; the queue must not be empty.
+  // nullptr when that copy has been destroyed since it was queued.
   engine::GameObject* Dequeue() {
-    engine::GameObject* copy = ring_[head_];
-    ring_[head_] = nullptr;
+    engine::GameObject* copy = ring_[head_].get();
+    ring_[head_].Reset();
     head_ = (head_ + 1) % ring_.size();
     --count_;
     return copy;
   }
 
-  // The queued copy at `i` from the front.
-  engine::GameObject* at(size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+  // The queued copy at `i` from the front (nullptr when destroyed).
+  engine::GameObject* at(size_t i) const { return ring_[(head_ + i) % ring_.size()].get(); }
 
  private:
-  std::vector<engine::GameObject*> ring_;
+  std::vector<engine::Ref<engine::GameObject>> ring_;
   size_t head_ = 0;
   size_t count_ = 0;
 };

@@ -219,6 +219,37 @@ TEST(ObjectPoolTest, ACopyIsNeverQueuedTwice) {
   EXPECT_EQ(w.Idle("Potion"), 1u);
 }
 
+TEST(ObjectPoolTest, CopiesDestroyedWithTheParentTheirUserGaveThemAreForgotten) {
+  // The target marker is made a child of its enemy and stays there when it
+  // goes back; the enemy's death destroys it with the enemy.
+  PoolWorld w;
+  w.AddPool("beam", 1, [](GameObject& root) { root.AddComponent<PoolerTime>(1.5f); });
+  w.Start();
+  GameObject& enemy = w.engine.CreateObject("Enemy");
+  GameObject& boss = w.engine.CreateObject("Boss");
+  GameObject* idle = ObjectPooler::SpawnFromPool("beam", Vec3{0, 20, 0});
+  GameObject* inUse = ObjectPooler::SpawnFromPool("beam", Vec3{0, 20, 0});  // grown
+  idle->transform.SetParent(&enemy.transform, true);
+  inUse->SetActive(false);
+  w.Run(1.6f);
+  ASSERT_TRUE(w.pooler.IsQueued(*idle));
+  ASSERT_EQ(ObjectPooler::SpawnFromPool("beam", Vec3{0, 20, 0}), inUse);
+  inUse->transform.SetParent(&boss.transform, true);
+  w.engine.Destroy(&enemy);
+  w.engine.Destroy(&boss);
+  w.Run(PoolWorld::kFrame);
+  EXPECT_TRUE(ObjectPooler::GetAllPools("beam").empty());
+
+  engine::log::Capture log;
+  GameObject* next = ObjectPooler::SpawnFromPool("beam", Vec3{1, 0, 0});
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next->activeInHierarchy());
+  EXPECT_EQ(next->transform.parent(), &w.root.transform);
+  EXPECT_TRUE(log.Contains("An idle copy of 'beam' was destroyed"));
+  EXPECT_EQ(ObjectPooler::GetAllPools("beam"), (std::vector<GameObject*>{next}));
+  EXPECT_EQ(w.pooler.spawnObjects.size(), 1u);
+}
+
 TEST(ObjectPoolTest, TemplateWithoutReturnComponentCannotBeSpawned) {
   PoolWorld w;
   w.AddPool("LaserShot", 1, [](GameObject&) {});

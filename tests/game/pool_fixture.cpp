@@ -24,7 +24,7 @@ size_t PoolWorld::Idle(const std::string& tag) const {
 
 size_t PoolWorld::Copies(const std::string& tag) const {
   size_t n = 0;
-  for (engine::GameObject* copy : pooler.spawnObjects) n += copy->name() == tag ? 1 : 0;
+  for (const engine::Ref<engine::GameObject>& copy : pooler.spawnObjects) n += copy && copy->name() == tag ? 1 : 0;
   return n;
 }
 
