@@ -44,7 +44,8 @@ class EffectSet : public engine::Component {
   int shownCount = 0;
 
  private:
-  void Show(std::string_view tag, std::string_view text);
+  // Spawns a toast of `tag`, and notes it in the journal as `kind`.
+  void Show(std::string_view tag, std::string_view kind, std::string_view text);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/EffectSet.h"
 #include "core/PoolList.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/journal.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/canvas.h"
@@ -59,6 +60,9 @@ TEST_F(NoticeTest, TwoToastsAtOnceEachLiveTheirOwnRealTimeEvenWhilePaused) {
   EXPECT_EQ(Label(*first)->text, "Not enough gold");
   EXPECT_EQ(Label(*second)->text, "골드가 부족합니다");
   EXPECT_EQ(Label(*reward)->text, "<color=green>+100</color>");
+  // The headless runner prints what the player sees.
+  EXPECT_TRUE(engine::Journal::Contains("toast", "골드가 부족합니다"));
+  EXPECT_TRUE(engine::Journal::Contains("reward", "+100"));
 
   world.Run(2.05f);
   EXPECT_FALSE(first->activeSelf());
