@@ -341,7 +341,12 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   for (const RigidBody* rb : bodies_) fastest = std::max(fastest, rb->body_->GetLinearVelocity().LengthSquared());
   const float need = std::ceil(std::sqrt(fastest) * fixedDelta / kStepReach);  // may be infinite
   const int parts = need > 1 ? (need < kMaxSubsteps ? static_cast<int>(need) : kMaxSubsteps) : 1;
-  for (int i = 0; i < parts; ++i) world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
+  // What touched after any of the parts counts for the whole step.
+  touches_.clear();
+  for (int i = 0; i < parts; ++i) {
+    world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
+    CollectTouches(i);
+  }
   SyncOut();
   Contacts();
 }
@@ -384,40 +389,41 @@ void PhysicsWorld::SyncOut() {
   }
 }
 
-void PhysicsWorld::Contacts() {
-  touches_.clear();
+void PhysicsWorld::CollectTouches(int part) {
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (a == b) continue;
     if (a->id_ > b->id_) std::swap(a, b);
-    touches_.push_back({PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, contact});
+    Touch t{PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, part, {}, {}, {}};
+    if (!t.trigger) {
+      b2WorldManifold wm;
+      contact->GetWorldManifold(&wm);
+      const b2Vec2 n = ColliderOf(contact->GetFixtureA()) == a ? -wm.normal : wm.normal;
+      t.normal = {n.x, 0, n.y};
+      const b2Vec2 p = contact->GetManifold()->pointCount > 0 ? wm.points[0] : a->body_->GetPosition();
+      t.point = {p.x, a->transform().position().y, p.y};
+      const b2Vec2 va = a->body_->GetLinearVelocity(), vb = b->body_->GetLinearVelocity();
+      t.relVelocity = {vb.x - va.x, 0, vb.y - va.y};
+    }
+    touches_.push_back(t);
   }
-  KinematicTriggers();
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  KinematicTriggers(part);
+}
+
+void PhysicsWorld::Contacts() {
+  // The earliest touch of a pair in the step is the one reported.
+  std::sort(touches_.begin(), touches_.end(),
+            [](const Touch& x, const Touch& y) { return x.key < y.key || (x.key == y.key && x.part < y.part); });
   touches_.erase(std::unique(touches_.begin(), touches_.end(),
                              [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                  touches_.end());
 
   events_.clear();
   nextPairs_.clear();
-  auto solidDetails = [](Event& e, const Touch& t) {
-    auto* contact = static_cast<b2Contact*>(t.contact);
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    const bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == t.a;
-    const b2Vec2 n = aIsFixtureA ? -wm.normal : wm.normal;
-    e.normal = {n.x, 0, n.y};
-    const int points = contact->GetManifold()->pointCount;
-    const b2Vec2 p = points > 0 ? wm.points[0] : t.a->body_->GetPosition();
-    e.point = {p.x, t.a->transform().position().y, p.y};
-    const b2Vec2 va = t.a->body_->GetLinearVelocity(), vb = t.b->body_->GetLinearVelocity();
-    e.relVelocity = {vb.x - va.x, 0, vb.y - va.y};
-  };
   auto touching = [&](const Touch& t, bool entered) {
-    Event e{Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Enter, t.trigger, {}, {}, {}};
-    if (!t.trigger) solidDetails(e, t);
+    Event e{Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Enter, t.trigger, t.point, t.normal, t.relVelocity};
     if (entered) events_.push_back(e);
     e.hook = Hook::Stay;
     events_.push_back(std::move(e));
@@ -451,7 +457,7 @@ void PhysicsWorld::Contacts() {
 // Box2D only makes contacts where a dynamic body takes part. Triggers also
 // work between a kinematic body and a static or kinematic collider: those
 // overlaps are found here.
-void PhysicsWorld::KinematicTriggers() {
+void PhysicsWorld::KinematicTriggers(int part) {
   struct Query : b2QueryCallback {
     std::vector<b2Fixture*>* found;
     bool ReportFixture(b2Fixture* f) override {
@@ -477,7 +483,7 @@ void PhysicsWorld::KinematicTriggers() {
         if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
         Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, nullptr});
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, part, {}, {}, {}});
       }
     }
   }

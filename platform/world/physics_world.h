@@ -103,7 +103,11 @@ class PhysicsWorld : public EngineSystem {
     Collider* a;
     Collider* b;
     bool trigger;
-    void* contact;
+    int part;  // of the step, see OnPhysicsStep
+    // Solid pairs: as in Collision, for a.
+    Vec3 point;
+    Vec3 normal;
+    Vec3 relVelocity;
   };
   enum class Hook : uint8_t { Enter, Stay, Exit };
   struct Event;
@@ -118,8 +122,9 @@ class PhysicsWorld : public EngineSystem {
   void ApplyMass(RigidBody& rb);
   void SyncIn();
   void SyncOut();
+  void CollectTouches(int part);
   void Contacts();
-  void KinematicTriggers();
+  void KinematicTriggers(int part);
   void Deliver(const Event& e, Collider& self, Collider& other);
 
   Engine* engine_;

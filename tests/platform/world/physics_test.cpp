@@ -383,7 +383,35 @@ TEST_F(PhysicsTest, FastBodiesKeepTheSpeedTheyWereGiven) {
   Frames(30);
   EXPECT_EQ(hooks.Count("CollisionEnter"), 1);
   EXPECT_LT(bolt.transform.position().z, 40.0f);
-  (void)wall;
+  engine.Destroy(&wall);
+  engine.Destroy(&bolt);
+  Frames(1);
+
+  // A fast bolt passing through a row of enemies enters every one of them,
+  // though it moves farther in a step than an enemy is wide.
+  for (bool kinematic : {false, true}) {
+    SCOPED_TRACE(kinematic ? "kinematic bolt" : "dynamic bolt");
+    std::vector<Recorder*> row;
+    std::vector<GameObject*> enemies;
+    for (int i = 1; i <= 10; ++i) {
+      GameObject& enemy = engine.CreateObject("Monster");
+      enemy.transform.SetPosition({0, 0, 9.3f * static_cast<float>(i)});
+      enemy.AddComponent<Collider>().SetSphere(0.5f);
+      row.push_back(&enemy.AddComponent<Recorder>());
+      enemies.push_back(&enemy);
+    }
+    GameObject& thunder = Body("Thunder", {0, 0, 0}, 0.3f, {0, 0, 400});
+    thunder.GetComponent<Collider>()->SetTrigger(true);
+    thunder.GetComponent<RigidBody>()->SetKinematic(kinematic);
+    Frames(20);
+    for (Recorder* r : row) {
+      EXPECT_EQ(r->Count("TriggerEnter"), 1);
+      EXPECT_EQ(r->Count("TriggerExit"), 1);
+    }
+    engine.Destroy(&thunder);
+    for (GameObject* e : enemies) engine.Destroy(e);
+    Frames(1);
+  }
 }
 
 TEST_F(PhysicsTest, TurnsTravelBothWaysUnlessFrozen) {
