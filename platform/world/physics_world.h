@@ -15,7 +15,8 @@
 //      layer changes are applied
 //   2. Box2D steps, in up to 16 parts when a body is faster than Box2D lets
 //      a body move in one of its steps (2 units): velocities are kept as set
-//      up to 16 x 1.5 units per physics step (1200 units/s at 0.02 s)
+//      up to 16 x 1.5 units per physics step (1200 units/s at 0.02 s); a
+//      pair that touched after any of the parts touched in this step
 //   3. objects with a rigid body follow their body
 //   4. contact hooks are delivered on the frame thread to every active,
 //      enabled component of both objects, each given the other collider:
