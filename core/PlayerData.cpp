@@ -310,7 +310,15 @@ void PlayerData::LoadLists() {
     for (int i = 0; i < n; ++i) {
       auto number = StoredNumber(Key("inv", i));
       if (!number) continue;
-      if (Item* item = itemDatabase_->FindByNumber(*number)) inventory_->AddItem(item, 1);
+      Item* item = itemDatabase_->FindByNumber(*number);
+      if (!item || inventory_->AddItem(item, 1)) continue;
+      // The bag starts every scene at its first capacity, while the saved bag
+      // may have filled cells bought later: a cell the player already had is
+      // put back rather than dropped from the bag for good.
+      if (!inventory_->Contains(item)) {
+        inventory_->items.push_back(item);
+        item->count = 1;
+      }
     }
   }
   // Spirit storage: cells only, the counts follow.

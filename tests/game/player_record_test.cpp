@@ -239,6 +239,28 @@ TEST_F(PlayerRecordTest, AnOwnedMagicKeyIsPutBackIntoTheBag) {
   EXPECT_EQ(world.items->At(160)->count, 2);
 }
 
+TEST_F(PlayerRecordTest, ABagFilledBeyondTheFirstCapacityComesBackWhole) {
+  // Saved after cells were bought: more distinct items than the 150 cells
+  // every scene starts with.
+  size_t saved = 0;
+  {
+    RecordWorld first;
+    first.Boot();
+    first.bag->SetSlotCnt(200);
+    for (int p = 0; p < 160; ++p) first.bag->AddItem(first.items->At(p), 1);
+    first.player->Save();
+    saved = first.bag->items.size();
+  }
+  ASSERT_GT(saved, 150u);
+
+  RecordWorld world;
+  world.Boot();
+  EXPECT_EQ(world.bag->SlotCnt(), 150);
+  EXPECT_EQ(world.bag->items.size(), saved);
+  EXPECT_EQ(world.items->At(159)->count, 1);
+  EXPECT_FALSE(world.bag->AddItem(world.items->At(161), 1));  // new kinds wait for a free cell
+}
+
 TEST_F(PlayerRecordTest, ASaveWhileTheStoreIsNotLoadedWritesNothing) {
   Store("gold", "5");
   ASSERT_TRUE(SaveStore::Flush());
