@@ -18,6 +18,7 @@
 #include "core/PoolList.h"
 #include "core/PlayerData.h"
 #include "core/SaveErrorPanel.h"
+#include "core/SaveStore.h"
 #include "core/SoundClips.h"
 #include "core/SoundManager.h"
 #include "core/camera.h"
@@ -96,6 +97,12 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(0, "Title", BuildTitle);
   engine.RegisterScene(1, "World", BuildWorld);
   engine.RegisterScene(3, "Between", BuildBetween);
+  // A scene load is the game's quiet moment: fold the save's write-ahead log
+  // into the file there, so that flushes during play stay small.
+  engine.onSceneLoaded = [previous = std::move(engine.onSceneLoaded)](int buildIndex) {
+    SaveStore::Checkpoint();
+    if (previous) previous(buildIndex);
+  };
 }
 
 void BuildTitle(engine::Engine& e) {

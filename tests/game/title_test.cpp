@@ -434,6 +434,21 @@ TEST_F(TitleTest, OnlyTheTitleOpensTheStore) {
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
+TEST_F(TitleTest, ASceneLoadFoldsTheSaveLogIntoTheFile) {
+  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  for (int i = 0; i < 20; ++i) {
+    SaveStore::SetInt("count", i);
+    ASSERT_TRUE(SaveStore::Flush());
+  }
+  const std::filesystem::path log = folder_->path() / "save.db-wal";
+  ASSERT_GT(std::filesystem::file_size(log), 0u);
+  engine_.LoadSceneNow(3);
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
+  SaveStore::Close();
+  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  EXPECT_EQ(SaveStore::GetInt("count", -1), 19);
+}
+
 TEST_F(TitleTest, LoaderWaitsInGameTime) {
   ASSERT_TRUE(SaveStore::Open(folder_->options()));
   engine_.LoadSceneNow(3);
