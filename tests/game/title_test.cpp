@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <type_traits>
 
@@ -182,6 +183,10 @@ struct LanguageCase {
   const char* notice;  // nullptr: no notice
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << "device " << c.device << ", stored " << c.stored << " -> " << c.expected;
+}
+
 class TitleLanguageTest : public TitleTest, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(TitleLanguageTest, FirstStartTakesTheSystemLanguage) {
@@ -221,6 +226,10 @@ struct SwitchCase {
   float sfx;
   float bgm;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << "sfxSet " << (c.sfxSet ? c.sfxSet : "absent") << ", bgmSet " << (c.bgmSet ? c.bgmSet : "absent");
+}
 
 class TitleSwitchTest : public TitleTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -295,6 +304,8 @@ struct BackCase {
   float gap;
   bool quits;
 };
+
+void PrintTo(const BackCase& c, std::ostream* os) { *os << "gap " << c.gap << (c.quits ? " quits" : " stays"); }
 
 class TitleBackTest : public TitleTest, public ::testing::WithParamInterface<BackCase> {};
 
