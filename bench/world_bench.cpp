@@ -179,14 +179,18 @@ void BM_DetourCrowd100CrossingARoom(benchmark::State& state) {
 BENCHMARK(BM_DetourCrowd100CrossingARoom)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // A labyrinth stage: a row of ten 20 x 20 rooms joined by 4-unit corridors.
-void BM_NavMeshBuildTenRooms(benchmark::State& state) {
-  Engine engine;
-  NavigationWorld nav(engine);
+void AddTenRoomStage(NavigationWorld& nav) {
   for (int i = 0; i < 10; ++i) {
     const float x = i * 30.0f;
     nav.AddFloorRect(x, 0, x + 20, 20);
     if (i < 9) nav.AddFloorRect(x + 20, 8, x + 30, 12);
   }
+}
+
+void BM_NavMeshBuildTenRooms(benchmark::State& state) {
+  Engine engine;
+  NavigationWorld nav(engine);
+  AddTenRoomStage(nav);
   for (auto _ : state) benchmark::DoNotOptimize(nav.Build());
   state.counters["polygons"] = nav.mesh().polygonCount();
 }
@@ -196,11 +200,7 @@ BENCHMARK(BM_NavMeshBuildTenRooms)->Unit(benchmark::kMillisecond);
 void BM_SetDestinationAcrossTenRooms(benchmark::State& state) {
   Engine engine;
   NavigationWorld nav(engine);
-  for (int i = 0; i < 10; ++i) {
-    const float x = i * 30.0f;
-    nav.AddFloorRect(x, 0, x + 20, 20);
-    if (i < 9) nav.AddFloorRect(x + 20, 8, x + 30, 12);
-  }
+  AddTenRoomStage(nav);
   nav.Build();
   GameObject& o = engine.CreateObject("Hero");
   o.transform.SetPosition({2, 0, 2});
