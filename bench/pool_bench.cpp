@@ -11,8 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
-#include "core/ObjectPooler.h"
-#include "core/PoolList.h"
+#include "core/pool/ObjectPooler.h"
+#include "core/pool/PoolList.h"
 #include "platform/runtime/engine.h"
 
 namespace {

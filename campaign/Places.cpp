@@ -1,6 +1,6 @@
 #include "campaign/Places.h"
 
-#include "core/DataTable.h"
+#include "core/record/DataTable.h"
 #include "platform/render/look.h"
 #include "platform/world/collider.h"
 #include "platform/world/navigation_world.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/DataTable.h"
+#include "core/record/DataTable.h"
 
 namespace game {
 

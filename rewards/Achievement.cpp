@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SaveStore.h"
+#include "core/record/SaveStore.h"
 #include "platform/runtime/engine.h"
 
 namespace game {

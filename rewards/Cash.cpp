@@ -1,7 +1,7 @@
 #include "rewards/Cash.h"
 
-#include "core/SaveStore.h"
-#include "core/StoredValue.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
 #include "platform/runtime/engine.h"
 
 namespace game {

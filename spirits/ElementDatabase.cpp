@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/DataTable.h"
+#include "core/record/DataTable.h"
 
 namespace game {
 

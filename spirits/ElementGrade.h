@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "core/GradeLabels.h"
+#include "core/record/GradeLabels.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The authored item and spirit tables, and the table reader's errors.
 #include <gtest/gtest.h>
 
-#include "core/DataTable.h"
+#include "core/record/DataTable.h"
 #include "items/ItemDatabase.h"
 #include "spirits/ElementDatabase.h"
 

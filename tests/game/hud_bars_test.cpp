@@ -2,11 +2,11 @@
 // and the HUD's self-hiding and VIP popups.
 #include <gtest/gtest.h>
 
-#include "core/CameraMovement.h"
-#include "core/Dialogue.h"
-#include "core/PlayerHpBar.h"
-#include "core/UiController.h"
-#include "core/VIP.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/Dialogue.h"
+#include "core/hud/PlayerHpBar.h"
+#include "core/hud/UiController.h"
+#include "core/hud/VIP.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/slider.h"
 #include "record_fixture.h"

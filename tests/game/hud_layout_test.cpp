@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/EffectSet.h"
-#include "core/ObjectPooler.h"
-#include "core/PlayerHpBar.h"
-#include "core/PoolList.h"
-#include "core/UiController.h"
+#include "core/hud/EffectSet.h"
+#include "core/pool/ObjectPooler.h"
+#include "core/hud/PlayerHpBar.h"
+#include "core/pool/PoolList.h"
+#include "core/hud/UiController.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_view.h"

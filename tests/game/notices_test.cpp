@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "core/DmgText.h"
-#include "core/EffectSet.h"
-#include "core/PoolList.h"
+#include "core/hud/DmgText.h"
+#include "core/hud/EffectSet.h"
+#include "core/pool/PoolList.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/log.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Deactive.h"
-#include "core/DeactiveValue.h"
-#include "core/ObjectPooler.h"
-#include "core/PoolerBasic.h"
-#include "core/PoolerForest.h"
-#include "core/PoolerTime.h"
-#include "core/TextPool.h"
-#include "core/TextPool2.h"
+#include "core/pool/Deactive.h"
+#include "core/pool/DeactiveValue.h"
+#include "core/pool/ObjectPooler.h"
+#include "core/pool/PoolerBasic.h"
+#include "core/pool/PoolerForest.h"
+#include "core/pool/PoolerTime.h"
+#include "core/pool/TextPool.h"
+#include "core/pool/TextPool2.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 #include "pool_fixture.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/EffectSet.h"
-#include "core/StoredValue.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/StoredValue.h"
 #include "platform/runtime/log.h"
 #include "record_fixture.h"
 

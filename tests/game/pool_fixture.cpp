@@ -1,6 +1,6 @@
 #include "pool_fixture.h"
 
-#include "core/PoolList.h"
+#include "core/pool/PoolList.h"
 
 namespace game::testing {
 

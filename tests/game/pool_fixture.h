@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/ObjectPooler.h"
+#include "core/pool/ObjectPooler.h"
 #include "platform/runtime/engine.h"
 
 namespace game::testing {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "artifacts/Character.h"
-#include "core/AreaRecords.h"
-#include "core/PlayerData.h"
-#include "core/SaveStore.h"
+#include "core/record/AreaRecords.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
 #include "items/EquipData.h"
 #include "items/FusionData.h"
 #include "items/Inventory.h"

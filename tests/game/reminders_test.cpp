@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/NotifyingManager.h"
-#include "core/PlayerData.h"
-#include "core/SaveStore.h"
-#include "core/StoredValue.h"
-#include "core/VersionMgr.h"
+#include "core/reminders/NotifyingManager.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "core/reminders/VersionMgr.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"

@@ -1,0 +1,69 @@
+#pragma once
+// The HUD holder: the experience bar, refreshed from the player record every
+// 0.5 s of game time, and the references of the joystick and the death
+// screen.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "core/record/DataTable.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
+#include "platform/runtime/routine.h"
+#include "platform/ui/slider.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class PlayerData;
+class EffectSet;
+class PlayerHpBar;
+
+class UiController : public engine::Component {
+ public:
+  // Find-or-create: the cached one, else the first in the scene, else a new
+  // object "UiController".
+  static UiController& Instance();
+  static void Methods(engine::MethodTable& t);
+
+  // ---- authored ----
+  engine::Ref<engine::GameObject> JoyStickGO;
+  engine::Ref<engine::GameObject> JoyStickPanelGO;
+  // The death panel and the death sound's clip name.
+  engine::Ref<engine::GameObject> EndGameGO;
+  std::string GameoverClip;
+  engine::Ref<engine::Slider> PlayerExpBar;
+
+  engine::Ref<PlayerData> playerData;
+
+  engine::Routine Sometimes();
+
+  // The HUD built from its authored layout (data/hud.tsv): the screen canvas
+  // with this controller, the notice service and the currency texts, and the
+  // hero's overhead canvas with its bars.
+  struct Hud {
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* overhead = nullptr;
+    UiController* controller = nullptr;
+    EffectSet* notices = nullptr;
+    PlayerHpBar* bars = nullptr;
+    // Every object of the layout by its row name ("goldTxt", "gemTxt", ...).
+    std::unordered_map<std::string, engine::GameObject*> objects;
+    engine::GameObject* Find(const std::string& name) const;
+  };
+  // Throws DataTableError naming the file and line on a bad row, or the file
+  // when a row the HUD needs is missing.
+  static Hud BuildHud(engine::Engine& engine, const DataTable& layout);
+  static Hud LoadHud(engine::Engine& engine, const std::filesystem::path& file = DataDir() / "hud.tsv");
+
+  void Start() override;
+
+ private:
+  engine::WaitSeconds Delay50{0.5f};
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "core/pool/ObjectPooler.h"
+
+#include <algorithm>
+
+#include "platform/runtime/engine.h"
+
+namespace game {
+
+engine::Ref<ObjectPooler> ObjectPooler::inst;
+
+void ObjectPooler::OnCreate() { inst = this; }
+
+void ObjectPooler::OnDestroy() {
+  if (inst.get() == this) inst = nullptr;
+}
+
+void ObjectPooler::Start() {
+  spawnObjects.clear();
+  poolDictionary.clear();
+  queued_.clear();
+  for (const Pool& pool : pools) {
+    auto [it, added] = poolDictionary.try_emplace(pool.tag);
+    if (!added) {
+      // The rest of the list gets no queue: a repeated tag is an authoring error.
+      engine::log::Error("Pool with tag " + pool.tag + " is listed twice; the pools after it are not filled.");
+      return;
+    }
+    if (pool.prefab == nullptr) {
+      engine::log::Error("Pool with tag " + pool.tag + " has no template.");
+      continue;
+    }
+    it->second.Reserve(static_cast<size_t>(pool.size > 0 ? pool.size : 0));
+    for (int i = 0; i < pool.size; ++i) ArrangePool(CreateNewObject(pool.tag, *pool.prefab));
+  }
+}
+
+engine::GameObject& ObjectPooler::CreateNewObject(const std::string& tag, const engine::GameObject& prefab) {
+  engine::GameObject& copy = engine().Instantiate(prefab, &gameObject());
+  copy.SetName(tag);
+  State(copy);
+  // Switching it off runs its return component, which queues it.
+  copy.SetActive(false);
+  return copy;
+}
+
+void ObjectPooler::ArrangePool(engine::GameObject& copy) {
+  DropDestroyed();
+  const std::vector<engine::GameObject*>& children = gameObject().children();
+  size_t index = 0;
+  bool seen = false;
+  for (; index + 1 < children.size(); ++index) {
+    const bool namesake = children[index]->name() == copy.name();
+    if (seen && !namesake) break;
+    seen = seen || namesake;
+  }
+  copy.transform.SetSiblingIndex(static_cast<int>(index));
+  spawnObjects.insert(spawnObjects.begin() + static_cast<std::ptrdiff_t>(std::min(index, spawnObjects.size())),
+                      engine::Ref<engine::GameObject>(&copy));
+}
+
+engine::GameObject* ObjectPooler::_SpawnFromPool(std::string_view tag, engine::Vec3 position, engine::Quat rotation) {
+  auto it = poolDictionary.find(tag);
+  if (it == poolDictionary.end()) {
+    engine::log::Error(NoPoolText(tag));
+    return nullptr;
+  }
+  PoolQueue& queue = it->second;
+  engine::GameObject* copy = TakeIdle(queue, tag);
+  if (copy == nullptr) {
+    for (const Pool& pool : pools) {
+      if (pool.tag != tag) continue;
+      if (pool.prefab != nullptr) ArrangePool(CreateNewObject(pool.tag, *pool.prefab));
+      break;
+    }
+    copy = TakeIdle(queue, tag);
+    if (copy == nullptr) {
+      engine::log::Error("Pool with tag " + std::string(tag) +
+                         " has no idle copy: its template does not return itself when switched off.");
+      return nullptr;
+    }
+  }
+  copy->transform.SetPosition(position);
+  copy->transform.SetRotation(rotation);
+  copy->SetActive(true);
+  return copy;
+}
+
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Vec3 position) {
+  return SpawnFromPool(tag, position, engine::Quat::Identity());
+}
+
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Vec3 position, engine::Quat rotation) {
+  ObjectPooler* pooler = inst.get();
+  if (pooler == nullptr) {
+    engine::log::Error(NoPoolText(tag));
+    return nullptr;
+  }
+  return pooler->_SpawnFromPool(tag, position, rotation);
+}
+
+ObjectPooler::CopyState& ObjectPooler::State(engine::GameObject& obj) {
+  CopyState& state = queued_[&obj];
+  if (state.object.get() != &obj) state = CopyState{&obj, false};
+  return state;
+}
+
+engine::GameObject* ObjectPooler::TakeIdle(PoolQueue& queue, std::string_view tag) {
+  while (!queue.empty()) {
+    if (engine::GameObject* copy = queue.Dequeue()) {
+      State(*copy).queued = false;
+      return copy;
+    }
+    // Destroyed while idle, with the parent its last user gave it.
+    engine::log::Warning("An idle copy of '" + std::string(tag) + "' was destroyed; the pool forgets it.");
+  }
+  return nullptr;
+}
+
+void ObjectPooler::DropDestroyed() {
+  std::erase_if(spawnObjects, [](const engine::Ref<engine::GameObject>& copy) { return copy.get() == nullptr; });
+  std::erase_if(queued_, [](const auto& entry) { return entry.second.object.get() == nullptr; });
+}
+
+void ObjectPooler::Enqueue(engine::GameObject& obj, PoolQueue& queue) {
+  CopyState& state = State(obj);
+  if (state.queued) {
+    // A second return of an idle copy would hand it out twice later.
+    engine::log::Warning("'" + obj.name() + "' is already waiting in its pool; the second return is ignored.");
+    return;
+  }
+  state.queued = true;
+  queue.Enqueue(&obj);
+}
+
+void ObjectPooler::ReturnToPool(engine::GameObject& obj) {
+  // An object being destroyed (the scene ending) must not be handed out again.
+  if (obj.destroyPending()) return;
+  ObjectPooler* pooler = inst.get();
+  if (pooler == nullptr) {
+    engine::log::Error(NoPoolText(obj.name()));
+    return;
+  }
+  auto it = pooler->poolDictionary.find(obj.name());
+  if (it == pooler->poolDictionary.end()) {
+    engine::log::Error(NoPoolText(obj.name()));
+    return;
+  }
+  pooler->Enqueue(obj, it->second);
+}
+
+bool ObjectPooler::IsQueued(const engine::GameObject& copy) const {
+  auto it = queued_.find(&copy);
+  return it != queued_.end() && it->second.object.get() == &copy && it->second.queued;
+}
+
+std::vector<engine::GameObject*> ObjectPooler::GetAllPools(std::string_view tag) {
+  std::vector<engine::GameObject*> out;
+  ObjectPooler* pooler = inst.get();
+  if (pooler == nullptr || !pooler->poolDictionary.count(tag)) {
+    engine::log::Error(NoPoolText(tag));
+    return out;
+  }
+  for (const engine::Ref<engine::GameObject>& ref : pooler->spawnObjects) {
+    engine::GameObject* copy = ref.get();
+    if (copy != nullptr && copy->name() == tag) out.push_back(copy);
+  }
+  return out;
+}
+
+void ObjectPooler::GetSpawnObjectsInfo() {
+  for (const Pool& pool : pools) {
+    size_t count = 0;
+    for (const engine::Ref<engine::GameObject>& copy : spawnObjects) count += copy && copy->name() == pool.tag ? 1 : 0;
+    engine::log::Info(pool.tag + " count : " + std::to_string(count));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The authored pool list (data/pools.tsv): for each tag the template that is
+// copied, its size and its return component. Template bodies are made by
+// builders registered under a kind name; the components of shots and drops
+// register theirs when they exist, and until then their kinds make a bare
+// object with the return component of the table.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/record/DataTable.h"
+#include "core/pool/Pool.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class PoolList {
+ public:
+  // Makes the body of a template (children and components) on `root`.
+  using Builder = std::function<void(engine::GameObject& root, const DataTable::Row& row)>;
+
+  // Registers or replaces the builder of a template kind.
+  static void RegisterTemplate(const std::string& kind, Builder builder);
+  static bool HasTemplate(const std::string& kind);
+
+  // Reads the table and makes one template per row, in table order. Throws
+  // DataTableError naming the file and line on any bad row.
+  static std::vector<Pool> Load(engine::Engine& engine, const std::filesystem::path& file);
+  static std::vector<Pool> Build(engine::Engine& engine, const DataTable& table);
+  // data/pools.tsv.
+  static std::filesystem::path DefaultFile();
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "core/record/SaveErrorPanel.h"
+
+#include "core/record/SaveStore.h"
+#include "platform/device/services.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/journal.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+namespace {
+
+// A failure of the file itself, which a fresh file mends.
+bool FileProblem(engine::StoreStatus status) {
+  return status == engine::StoreStatus::WrongKeyOrCorrupt || status == engine::StoreStatus::KeyUnavailable;
+}
+
+}  // namespace
+
+void SaveErrorPanel::Methods(engine::MethodTable& t) {
+  t.Method("StartFresh", &SaveErrorPanel::StartFresh);
+  t.Method("QuitBtn", &SaveErrorPanel::QuitBtn);
+}
+
+void SaveErrorPanel::SetMessage(const char* korean, const char* english) {
+  const char* text = language == 0 ? korean : english;
+  if (engine::Text* m = message.get()) m->SetText(text);
+  engine::Journal::Write("panel", text);
+}
+
+void SaveErrorPanel::Show(int shownLanguage) {
+  if (SaveStore::IsLoaded()) return;
+  language = shownLanguage;
+  bool fresh = FileProblem(SaveStore::LastOpenStatus());
+  if (fresh) {
+    SetMessage(kDamagedKorean, kDamagedEnglish);
+  } else {
+    SetMessage(kFolderKorean, kFolderEnglish);
+  }
+  if (engine::GameObject* b = freshButton.get()) b->SetActive(fresh);
+  if (engine::Text* l = freshLabel.get()) l->SetText(language == 0 ? kFreshButtonKorean : kFreshButtonEnglish);
+  if (engine::Text* l = quitLabel.get()) l->SetText(language == 0 ? kQuitButtonKorean : kQuitButtonEnglish);
+  gameObject().SetActive(true);
+}
+
+void SaveErrorPanel::StartFresh() {
+  if (SaveStore::IsLoaded() || !FileProblem(SaveStore::LastOpenStatus())) return;
+  if (!SaveStore::SetAsideAndStartFresh(&movedTo)) {
+    SetMessage(kMoveFailedKorean, kMoveFailedEnglish);
+    if (engine::GameObject* b = freshButton.get()) b->SetActive(false);
+    return;
+  }
+  // A first start of the new save: the language the title settled on.
+  SaveStore::SetInt("language", language);
+  const char* done = language == 0 ? kFreshKorean : kFreshEnglish;
+  if (engine::Text* line = noticeLine.get()) line->SetText(done);
+  if (engine::GameObject* box = noticeBox.get()) box->SetActive(true);
+  engine::Journal::Write("notice", done);
+  gameObject().SetActive(false);
+}
+
+void SaveErrorPanel::QuitBtn() {
+  engine::Services::Get().device->RequestQuit();
+  engine().Quit();
+}
+
+}  // namespace game

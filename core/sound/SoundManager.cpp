@@ -1,0 +1,148 @@
+#include "core/sound/SoundManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/sound/OneShotSound.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "platform/device/services.h"
+#include "platform/runtime/engine.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+namespace {
+
+// A switch's stored value; one that is not a whole number leaves `current`.
+int StoredSwitch(const char* key, int current) {
+  std::optional<int> value = ParseStoredInt(SaveStore::GetString(key, "1"));
+  return value ? *value : current;
+}
+
+// A slider's linear value in decibels, never below the off value: the
+// bottom of the slider (0) would otherwise be minus infinity, and a value
+// below it not a number at all.
+float SliderDb(float v) {
+  float dB = 20.0f * std::log10(v);
+  return dB >= SoundManager::kOffDb ? dB : SoundManager::kOffDb;
+}
+
+void SetLabel(const engine::Ref<engine::Text>& label, const char* text) {
+  if (engine::Text* t = label.get()) t->SetText(text);
+}
+
+}  // namespace
+
+SoundManager& SoundManager::instance() { return engine::FindOrCreate<SoundManager>(); }
+
+void SoundManager::Methods(engine::MethodTable& t) {
+  t.Method("SFXOn", &SoundManager::SFXOn);
+  t.Method("SFXOFf", &SoundManager::SFXOFf);
+  t.Method("BGMOn", &SoundManager::BGMOn);
+  t.Method("BGMOFf", &SoundManager::BGMOFf);
+  t.Method("SFXVolume", &SoundManager::SFXVolume);
+  t.Method("BGMVolume", &SoundManager::BGMVolume);
+}
+
+engine::AudioMixer& SoundManager::Mixer() const { return mixer ? *mixer : *engine::Services::Get().mixer; }
+
+void SoundManager::SetSwitchEffect(engine::GameObject* effect) { eff = effect; }
+
+void SoundManager::Start() {
+  // The intro has been seen: the town music plays at once.
+  std::optional<int> intro = ParseStoredInt(SaveStore::GetString("tut0", "0"));
+  if (intro && *intro != 0 && !bglist.empty() && bglist[0]) {
+    std::vector<const engine::AudioMixerGroup*> groups = Mixer().FindMatchingGroups("BGMVolume");
+    if (!groups.empty()) bgSound.outputAudioMixerGroup = groups.front();
+    bgSound.clip = bglist[0];
+    bgSound.loop = true;
+    bgSound.Play();
+  }
+  SetSfx(StoredSwitch("sfxSet", sfxSet));
+  SetBgm(StoredSwitch("bgmSet", bgmSet));
+}
+
+void SoundManager::SFXPlay(std::string_view name, const engine::AudioClip* clip) {
+  if (sfxSet == 0) return;
+  if (!clip) {
+    engine::log::Warning("SoundManager: no clip for the sound " + std::string(name));
+    return;
+  }
+  engine::GameObject& object = engine().CreateObject(std::string(name) + "Sound");
+  OneShotSound& sound = object.AddComponent<OneShotSound>();
+  sound.source.clip = clip;
+  sound.source.Play();
+  engine().Destroy(&object, static_cast<float>(clip->length));
+}
+
+void SoundManager::BGMPlay(const engine::AudioClip* clip) {
+  std::vector<const engine::AudioMixerGroup*> groups = Mixer().FindMatchingGroups("BGMVolume");
+  if (!groups.empty()) bgSound.outputAudioMixerGroup = groups.front();
+  bgSound.clip = clip;
+  bgSound.loop = true;
+  bgSound.PlayDelayed(2.0);
+}
+
+void SoundManager::SetSfx(int value) {
+  sfxSet = value;
+  Mixer().SetFloat("SFXVolumePara", value == 0 ? kOffDb : kOnDb);
+  SetLabel(check, value == 0 ? kSfxOffLabel : kSfxOnLabel);
+}
+
+void SoundManager::SetBgm(int value) {
+  bgmSet = value;
+  Mixer().SetFloat("BGMVolumePara", value == 0 ? kOffDb : kOnDb);
+  SetLabel(checkBGM, value == 0 ? kBgmOffLabel : kBgmOnLabel);
+}
+
+void SoundManager::RestartEffect() {
+  if (engine::GameObject* e = eff.get()) {
+    e->SetActive(false);
+    e->SetActive(true);
+  }
+}
+
+void SoundManager::SFXOn() {
+  RestartEffect();
+  SaveStore::SetString("sfxSet", "1");
+  SetSfx(1);
+  SaveStore::Flush();
+}
+
+void SoundManager::SFXOFf() {
+  RestartEffect();
+  SaveStore::SetString("sfxSet", "0");
+  SetSfx(0);
+  SaveStore::Flush();
+}
+
+void SoundManager::BGMOn() {
+  RestartEffect();
+  SaveStore::SetString("bgmSet", "1");
+  SetBgm(1);
+  SaveStore::Flush();
+}
+
+void SoundManager::BGMOFf() {
+  RestartEffect();
+  SaveStore::SetString("bgmSet", "0");
+  SetBgm(0);
+  SaveStore::Flush();
+}
+
+void SoundManager::SFXVolume(float v) {
+  float dB = SliderDb(v);
+  Mixer().SetFloat("SFXVolumePara", dB);
+  SaveStore::SetString("sfx", FormatStoredFloat(dB));
+  SaveStore::Flush();
+}
+
+void SoundManager::BGMVolume(float v) {
+  float dB = SliderDb(v);
+  Mixer().SetFloat("BGMVolumePara", dB);
+  SaveStore::SetString("bgm", FormatStoredFloat(dB));
+  SaveStore::Flush();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "core/title/DoNotDestroy.h"
+
+#include "core/camera/CameraMovement.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "hero/PlayerMovement.h"
+#include "platform/device/services.h"
+#include "platform/runtime/engine.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/world/nav_agent.h"
+
+namespace game {
+
+void DoNotDestroy::Methods(engine::MethodTable& t) {
+  t.Method("joyPos", &DoNotDestroy::joyPos);
+  t.Method("OnGo", &DoNotDestroy::OnGo);
+  t.Method("DeActiveOption", &DoNotDestroy::DeActiveOption);
+  t.Method("off", &DoNotDestroy::off);
+}
+
+void DoNotDestroy::joyPos(int position) {
+  if (engine::GameObject* joy = engine().FindObjectWithTag("Joy")) {
+    joyPosition = joy->GetComponent<engine::UiRect>();
+  }
+  if (engine::UiRect* rect = joyPosition.get()) {
+    rect->anchoredPosition = {kJoyX, position == 0 ? kJoyLowY : kJoyHighY};
+  }
+  SaveStore::SetString("joyPos", FormatStoredInt(position));
+  SaveStore::Flush();
+}
+
+void DoNotDestroy::OnGo() {
+  std::optional<int> stored = ParseStoredInt(SaveStore::GetString("joyPos", "0"));
+  joyPos(stored ? *stored : 0);
+}
+
+void DoNotDestroy::DeActiveOption() {
+  PlayerMovement& hero = PlayerMovement::Instance();
+  hero.dontMove = false;
+  if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(true);
+  if (engine::GameObject* sound = engine().FindObjectWithTag("Sound")) {
+    if (engine::Transform* first = sound->transform.GetChild(0)) option = &first->gameObject();
+  }
+  CameraMovement::Instance().ClearTool();
+  if (engine::GameObject* panel = option.get()) panel->SetActive(false);
+}
+
+void DoNotDestroy::off() {
+  engine::Services::Get().device->RequestQuit();
+  engine().Quit();
+}
+
+}  // namespace game
