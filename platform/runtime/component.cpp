@@ -2,6 +2,7 @@
 
 #include "platform/runtime/engine.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/guard.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -38,7 +39,14 @@ RoutineHandle StartNamed(Component& c, Name name, MethodArg arg) {
     return {};
   }
   Routine routine;
-  if (!entry->invoke(c, *entry, arg, &routine)) {
+  bool fits = true;
+  try {
+    fits = entry->invoke(c, *entry, arg, &routine);
+  } catch (...) {
+    detail::ReportFailure("routine '" + name.str() + "'", &c);
+    return {};
+  }
+  if (!fits) {
     log::Warning("routine '" + name.str() + "' on '" + c.name() + "': argument does not fit");
     return {};
   }
@@ -73,7 +81,12 @@ bool Component::IsInvoking(Name name) const { return engine().HasCalls(*this, &n
 bool Component::CallByName(Name name, MethodArg arg) {
   const MethodEntry* entry = methods_->Find(name, MethodEntry::Kind::Method);
   if (entry == nullptr) return false;
-  return entry->invoke(*this, *entry, arg, nullptr);
+  try {
+    return entry->invoke(*this, *entry, arg, nullptr);
+  } catch (...) {
+    detail::ReportFailure("call '" + name.str() + "'", this);
+    return false;
+  }
 }
 
 GameObject* CopyMap::Map(GameObject* original) const {

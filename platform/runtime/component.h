@@ -40,6 +40,8 @@ class Component {
   virtual ~Component();
 
   GameObject& gameObject() const { return *object_; }
+  // False only before AddComponent has bound it to an object.
+  bool hasObject() const { return object_ != nullptr; }
   Transform& transform() const;
   const std::string& name() const;
   const std::string& tag() const;
@@ -76,7 +78,8 @@ class Component {
   bool IsInvoking() const;
   bool IsInvoking(Name name) const;
 
-  // Calls the operation registered under `name` right now; false if none.
+  // Calls the operation registered under `name` right now; false if none, if
+  // the value does not fit, or if it threw (logged as an error).
   bool CallByName(Name name, MethodArg arg = {});
 
   const MethodTable& methods() const { return *methods_; }

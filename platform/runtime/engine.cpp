@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/guard.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/main_queue.h"
 
@@ -51,15 +52,15 @@ void Engine::Step(float realDelta) {
 
   RunStarts();
   PhysicsPhase();
-  for (EngineSystem* s : systems_) s->OnInput();
+  ForEachSystem("input", [](EngineSystem& s) { s.OnInput(); });
   MainQueue::Get().Drain();
   RunStarts();
   RunList(0);
-  for (EngineSystem* s : systems_) s->OnUpdate(t.delta);
+  ForEachSystem("update", [&t](EngineSystem& s) { s.OnUpdate(t.delta); });
   scheduler_.RunFrame();
   RunCalls();
   RunList(2);
-  for (EngineSystem* s : systems_) s->OnRender();
+  ForEachSystem("render", [](EngineSystem& s) { s.OnRender(); });
   FinishFrame();
 }
 
@@ -84,7 +85,7 @@ void Engine::PhysicsPhase() {
     t.inPhysicsStep = true;
     t.delta = t.fixedDelta;
     RunList(1);
-    for (EngineSystem* s : systems_) s->OnPhysicsStep(t.fixedDelta);
+    ForEachSystem("physics step", [&t](EngineSystem& s) { s.OnPhysicsStep(t.fixedDelta); });
     scheduler_.RunPhysicsStep();
     t.delta = frameDelta;
     t.inPhysicsStep = false;
@@ -102,7 +103,7 @@ void Engine::RunStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->activeAndEnabled_) continue;
       c->started_ = true;
-      c->Start();
+      Guarded("Start", c, [c] { c->Start(); });
     }
     // Keep the buffer for the next frame: no allocation in steady state.
     if (startQueue_.empty()) {
@@ -120,9 +121,9 @@ void Engine::RunList(int which) {
     if (c == nullptr) continue;
     if (!c->started_) continue;  // Start runs first, next frame
     switch (which) {
-      case 0: c->Update(); break;
-      case 1: c->PhysicsStep(); break;
-      default: c->LateUpdate(); break;
+      case 0: Guarded("Update", c, [c] { c->Update(); }); break;
+      case 1: Guarded("PhysicsStep", c, [c] { c->PhysicsStep(); }); break;
+      default: Guarded("LateUpdate", c, [c] { c->LateUpdate(); }); break;
     }
   }
   if (listHoles_[which] > 0) {
@@ -213,7 +214,16 @@ void Engine::RunCalls() {
       DropCall(calls_[i]);
     }
     // The call may schedule more calls, so `calls_` can move under us.
-    if (!c->CallByName(name)) log::Warning("call '" + name.str() + "' found nothing on '" + c->name() + "'");
+    const MethodEntry* entry = c->methods_->Find(name, MethodEntry::Kind::Method);
+    if (entry == nullptr) {
+      log::Warning("call '" + name.str() + "' found nothing on '" + c->name() + "'");
+      continue;
+    }
+    try {
+      entry->invoke(*c, *entry, {}, nullptr);
+    } catch (...) {
+      detail::ReportFailure("call '" + name.str() + "'", c);
+    }
   }
   // Sweep once a good share of the list is dead, so cancelled calls never pile up.
   if (cancelledCalls_ > 0 && cancelledCalls_ * 4 >= calls_.size()) {
@@ -290,7 +300,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
     copy.transform.SetPosition(original.transform.position());
     copy.transform.SetRotation(original.transform.rotation());
   }
-  for (auto& [from, to] : map.components) to->OnCopied(map);
+  for (auto& [from, to] : map.components) Guarded("OnCopied", to, [&map, to = to] { to->OnCopied(map); });
   return copy;
 }
 
@@ -401,7 +411,7 @@ void Engine::ActivateComponent(Component& c) {
   if (c.destroyPending_ || c.object_->isTemplate_) return;
   if (!c.created_) {
     c.created_ = true;
-    c.OnCreate();
+    Guarded("OnCreate", &c, [&c] { c.OnCreate(); });
   }
   if (!c.enabled_ || c.activeAndEnabled_ || !c.object_->activeInHierarchy_ || c.destroyPending_) return;
   c.activeAndEnabled_ = true;
@@ -410,14 +420,14 @@ void Engine::ActivateComponent(Component& c) {
     c.startQueued_ = true;
     startQueue_.emplace_back(&c);
   }
-  c.OnEnable();
+  Guarded("OnEnable", &c, [&c] { c.OnEnable(); });
 }
 
 void Engine::DeactivateComponent(Component& c) {
   if (!c.activeAndEnabled_) return;
   c.activeAndEnabled_ = false;
   ListRemove(c);
-  c.OnDisable();
+  Guarded("OnDisable", &c, [&c] { c.OnDisable(); });
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
@@ -468,7 +478,7 @@ void Engine::DestroyNow(GameObject& object) {
       Component& c = *o->components_[i];
       if (c.created_ && !c.destroyed_) {
         c.destroyed_ = true;
-        c.OnDestroy();
+        Guarded("OnDestroy", &c, [&c] { c.OnDestroy(); });
       }
     }
   }
@@ -502,7 +512,7 @@ void Engine::DestroyComponentNow(Component& c) {
   DeactivateComponent(c);
   if (c.created_ && !c.destroyed_) {
     c.destroyed_ = true;
-    c.OnDestroy();
+    Guarded("OnDestroy", &c, [&c] { c.OnDestroy(); });
   }
   scheduler_.StopAll(c);
   CancelCalls(c, nullptr);
@@ -608,6 +618,14 @@ GameObject* Engine::FindObjectWithTag(std::string_view tag) const {
 
 // ---------------------------------------------------------------- systems and scenes
 
+void Engine::ForEachSystem(std::string_view what, const std::function<void(EngineSystem&)>& fn) {
+  // By index: a system may add or remove systems while it runs.
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    EngineSystem* s = systems_[i];
+    Guarded(what, nullptr, [&fn, s] { fn(*s); });
+  }
+}
+
 void Engine::AddSystem(EngineSystem* system) {
   if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
 }
@@ -655,7 +673,8 @@ void Engine::SwitchScene(int buildIndex) {
     log::Warning("no scene with build index " + std::to_string(buildIndex));
     return;
   }
-  for (EngineSystem* s : systems_) s->OnSceneUnloading(activeScene_);
+  const int unloading = activeScene_;
+  ForEachSystem("scene unloading", [unloading](EngineSystem& s) { s.OnSceneUnloading(unloading); });
   std::vector<GameObject*> roots = roots_;
   for (GameObject* root : roots) {
     if (!root->persistent_) DestroyNow(*root);
@@ -664,24 +683,25 @@ void Engine::SwitchScene(int buildIndex) {
   SceneBuilder build = entry->build;
   {
     Batch batch(*this);
-    if (build) build(*this);
+    // A builder that fails leaves the scene as far as it got; the frame goes on.
+    if (build) Guarded("building scene " + std::to_string(buildIndex), nullptr, [&] { build(*this); });
   }
-  for (EngineSystem* s : systems_) s->OnSceneLoaded(buildIndex);
+  ForEachSystem("scene loaded", [buildIndex](EngineSystem& s) { s.OnSceneLoaded(buildIndex); });
   Journal::Write("scene", std::to_string(buildIndex) + " " + entry->name);
-  if (onSceneLoaded) onSceneLoaded(buildIndex);
+  if (onSceneLoaded) Guarded("scene loaded", nullptr, [&] { onSceneLoaded(buildIndex); });
 }
 
 // ---------------------------------------------------------------- application
 
 void Engine::SetApplicationPaused(bool paused) {
   ForEachComponent([paused](Component& c) {
-    if (c.isActiveAndEnabled()) c.OnAppPause(paused);
+    if (c.isActiveAndEnabled()) Guarded("OnAppPause", &c, [&c, paused] { c.OnAppPause(paused); });
   });
 }
 
 void Engine::Quit() {
   ForEachComponent([](Component& c) {
-    if (c.isActiveAndEnabled()) c.OnAppQuit();
+    if (c.isActiveAndEnabled()) Guarded("OnAppQuit", &c, [&c] { c.OnAppQuit(); });
   });
   quitRequested_ = true;
 }

@@ -202,6 +202,7 @@ class Engine {
   void DropCall(PendingCall& call);
   bool HasCalls(const Component& c, const Name* name) const;
   void PhysicsPhase();
+  void ForEachSystem(std::string_view what, const std::function<void(EngineSystem&)>& fn);
   void ForEachComponent(const std::function<void(Component&)>& fn);
   GameObject& NewObject(std::string name);
   GameObject& CopyTree(const GameObject& original, GameObject* parent, CopyMap& map);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/engine.h"
+#include "platform/runtime/guard.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -189,9 +190,7 @@ bool GameObject::Send(Name name, MethodArg arg) {
   if (cache.handlers.size() == 1) {
     // The common case, without a copy: one component answers.
     auto [component, entry] = cache.handlers.front();
-    if (entry->invoke(*component, *entry, arg, nullptr)) return true;
-    log::Warning("message '" + name.str() + "' to '" + name_ + "': value of the wrong type");
-    return false;
+    return Deliver(name, *component, *entry, arg);
   }
   // A handler may add or remove components (or send another message here),
   // so walk a copy and stop if the object dies.
@@ -200,14 +199,22 @@ bool GameObject::Send(Name name, MethodArg arg) {
   const uint32_t version = componentsVersion_;
   for (auto [component, entry] : handlers) {
     if (componentsVersion_ != version && !StillHas(component)) continue;
-    if (entry->invoke(*component, *entry, arg, nullptr)) {
-      answered = true;
-    } else {
-      log::Warning("message '" + name.str() + "' to '" + name_ + "': value of the wrong type");
-    }
+    if (Deliver(name, *component, *entry, arg)) answered = true;
     if (!life_.alive()) break;
   }
   return answered;
+}
+
+bool GameObject::Deliver(Name name, Component& component, const MethodEntry& entry, MethodArg arg) {
+  try {
+    if (entry.invoke(component, entry, arg, nullptr)) return true;
+  } catch (...) {
+    // A handler that threw did not answer.
+    detail::ReportFailure("message '" + name.str() + "'", &component);
+    return false;
+  }
+  log::Warning("message '" + name.str() + "' to '" + name_ + "': value of the wrong type");
+  return false;
 }
 
 bool GameObject::StillHas(const Component* component) const {

@@ -157,7 +157,8 @@ class GameObject {
   // ---- named messages ----
   // Delivered at once to every component of this object that registered a
   // method of that name (enabled or not), unless the object is inactive in the
-  // hierarchy. Returns whether anyone answered.
+  // hierarchy. Returns whether anyone answered; a handler that throws is
+  // logged as an error, counts as no answer, and the others still get it.
   bool SendMessage(Name name) { return Send(name, {}); }
   template <class A>
   bool SendMessage(Name name, const A& value) {
@@ -197,6 +198,7 @@ class GameObject {
     for (GameObject* child : children_) child->CollectInChildren<T>(includeInactive, out);
   }
   bool StillHas(const Component* component) const;
+  bool Deliver(Name name, Component& component, const MethodEntry& entry, MethodArg arg);
   void BindComponent(Component& c, const MethodTable& table, Component* (*copy)(const Component&),
                      uint8_t hooks);
 

@@ -1,5 +1,7 @@
 #include "platform/runtime/main_queue.h"
 
+#include "platform/runtime/guard.h"
+
 namespace engine {
 
 MainQueue& MainQueue::Get() {
@@ -20,7 +22,7 @@ int MainQueue::Drain() {
   }
   int count = 0;
   for (auto& work : running_) {
-    if (work) work();
+    if (work) Guarded("posted work", nullptr, work);
     ++count;
   }
   running_.clear();

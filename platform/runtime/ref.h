@@ -3,10 +3,23 @@
 // a Ref shares it and reads as empty once the object is destroyed, so game code
 // never follows a dangling pointer. The engine runs on one thread, so the
 // count is a plain int.
+//
+// `ref->member` and `*ref` are checked: on an empty or dead reference they
+// throw engine::DeadRef, which the guarded hooks catch and log, so a step that
+// follows a dead reference fails alone instead of taking the program down.
+// `get()` is the unchecked way: it answers nullptr and never throws.
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
+
+// Thrown by a checked access (`->`, `*`) through an empty or dead Ref.
+class DeadRef : public std::runtime_error {
+ public:
+  explicit DeadRef(bool destroyed)
+      : std::runtime_error(destroyed ? "reference to a destroyed object" : "empty reference") {}
+};
 
 class LifeToken {
  public:
@@ -79,8 +92,13 @@ class Ref {
 
   // The object, or nullptr when none was set or it has been destroyed.
   T* get() const { return (token_ && token_->alive()) ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // The object; throws DeadRef when there is none.
+  T* operator->() const { return &checked(); }
+  T& operator*() const { return checked(); }
+  T& checked() const {
+    if (T* object = get()) return *object;
+    throw DeadRef(destroyed());
+  }
   explicit operator bool() const { return get() != nullptr; }
   // True when a reference was set and its object has since been destroyed.
   bool destroyed() const { return token_ && !token_->alive(); }

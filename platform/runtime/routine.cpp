@@ -6,19 +6,17 @@
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/guard.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/routine_scheduler.h"
 
 namespace engine {
 
+// The routine ends; its owner and every other routine go on.
 void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    log::Error(std::string("routine ended by an exception: ") + e.what());
-  } catch (...) {
-    log::Error("routine ended by an unknown exception");
-  }
+  const Component* owner = slot ? slot->owner : nullptr;
+  detail::ReportFailure(slot && slot->name.id() != 0 ? "routine '" + slot->name.str() + "'" : std::string("routine"),
+                        owner);
 }
 
 namespace {
@@ -188,7 +186,7 @@ void RoutineScheduler::SetWait(RoutineSlot& slot, WaitKind kind, double until) {
   slot.test = nullptr;
 }
 
-bool RoutineScheduler::Due(const RoutineSlot& slot) const {
+bool RoutineScheduler::Due(RoutineSlot& slot) {
   const TimeState& t = engine_.time();
   if (t.frameCount <= slot.suspendFrame) return false;
   constexpr double kEpsilon = 1e-6;
@@ -196,7 +194,16 @@ bool RoutineScheduler::Due(const RoutineSlot& slot) const {
     case WaitKind::Frame: return true;
     case WaitKind::Scaled: return t.time + kEpsilon >= slot.until;
     case WaitKind::Real: return t.unscaledTime + kEpsilon >= slot.until;
-    case WaitKind::Predicate: return slot.test && slot.test();
+    case WaitKind::Predicate: {
+      if (!slot.test) return false;
+      bool holds = false;
+      // A test that throws ends its routine, as a throw inside the routine would.
+      if (!Guarded("routine wait test", slot.owner, [&] { holds = slot.test(); })) {
+        Finish(slot);
+        return false;
+      }
+      return holds;
+    }
     case WaitKind::Routine: {
       for (RoutineSlot* other : active_) {
         if (other->id == slot.awaitedId) return false;

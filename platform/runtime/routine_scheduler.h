@@ -61,7 +61,7 @@ class RoutineScheduler {
   RoutineSlot* Acquire();
   void Resume(RoutineSlot& slot);
   void Finish(RoutineSlot& slot);
-  bool Due(const RoutineSlot& slot) const;
+  bool Due(RoutineSlot& slot);
   void Compact();
 
   Engine& engine_;

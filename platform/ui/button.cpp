@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include "platform/runtime/guard.h"
+
 namespace engine {
 
 void Button::AddCall(Component& target, Name method) { calls_.push_back({Ref<Component>(&target), method}); }
@@ -10,7 +12,7 @@ bool Button::Press() {
   std::vector<std::function<void()>> handlers = onClick;
   std::vector<Call> calls = calls_;
   for (auto& handler : handlers) {
-    if (handler) handler();
+    if (handler) Guarded("button click", this, handler);
   }
   for (Call& call : calls) {
     if (Component* c = call.target.get()) c->CallByName(call.method);

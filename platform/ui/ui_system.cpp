@@ -5,6 +5,7 @@
 #include "platform/device/input.h"
 #include "platform/device/services.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/guard.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -51,7 +52,9 @@ void Deliver(GameObject* object, bool drag, Fn fn) {
   for (PointerTarget* t : object->GetComponents<PointerTarget>()) targets.emplace_back(t);
   for (Ref<PointerTarget>& ref : targets) {
     PointerTarget* t = ref.get();
-    if (t && !t->destroyPending() && t->isActiveAndEnabled() && (drag ? t->HandlesDrag() : t->HandlesPress())) fn(*t);
+    if (t && !t->destroyPending() && t->isActiveAndEnabled() && (drag ? t->HandlesDrag() : t->HandlesPress())) {
+      Guarded("pointer event", t, [&] { fn(*t); });
+    }
   }
 }
 
@@ -224,14 +227,14 @@ void UiSystem::SetSelected(GameObject* object) {
     std::vector<Ref<PointerTarget>> targets;
     for (PointerTarget* t : old->GetComponents<PointerTarget>()) targets.emplace_back(t);
     for (auto& t : targets) {
-      if (t) t->OnDeselect();
+      if (PointerTarget* p = t.get()) Guarded("OnDeselect", p, [p] { p->OnDeselect(); });
     }
   }
   if (GameObject* now = selected_.get()) {
     std::vector<Ref<PointerTarget>> targets;
     for (PointerTarget* t : now->GetComponents<PointerTarget>()) targets.emplace_back(t);
     for (auto& t : targets) {
-      if (t) t->OnSelect();
+      if (PointerTarget* p = t.get()) Guarded("OnSelect", p, [p] { p->OnSelect(); });
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/guard.h"
 #include "platform/runtime/log.h"
 #include "platform/world/camera.h"
 #include "platform/world/collider.h"
@@ -507,19 +508,21 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
   for (size_t i = 0; i < object.components().size(); ++i) {
     Component* c = object.components()[i].get();
     if (!c->isActiveAndEnabled()) continue;
-    if (e.trigger) {
-      switch (e.hook) {
-        case Hook::Enter: c->OnTriggerEnter(other); break;
-        case Hook::Stay: c->OnTriggerStay(other); break;
-        case Hook::Exit: c->OnTriggerExit(other); break;
+    Guarded(e.trigger ? "trigger contact" : "collision contact", c, [&] {
+      if (e.trigger) {
+        switch (e.hook) {
+          case Hook::Enter: c->OnTriggerEnter(other); break;
+          case Hook::Stay: c->OnTriggerStay(other); break;
+          case Hook::Exit: c->OnTriggerExit(other); break;
+        }
+      } else {
+        switch (e.hook) {
+          case Hook::Enter: c->OnCollisionEnter(collision); break;
+          case Hook::Stay: c->OnCollisionStay(collision); break;
+          case Hook::Exit: c->OnCollisionExit(collision); break;
+        }
       }
-    } else {
-      switch (e.hook) {
-        case Hook::Enter: c->OnCollisionEnter(collision); break;
-        case Hook::Stay: c->OnCollisionStay(collision); break;
-        case Hook::Exit: c->OnCollisionExit(collision); break;
-      }
-    }
+    });
     if (!alive || !otherRef) return;
   }
 }
