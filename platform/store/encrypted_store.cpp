@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS kv ("
+    "CREATE TABLE kv ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL CHECK (kind IN ('text', 'int', 'bool')),"
     " value NOT NULL"
@@ -194,6 +194,71 @@ bool MoveAside(const std::string& path, const std::string& target) {
   return true;
 }
 
+// Reads every row into `values`; a value that does not match its kind is damage.
+Failure LoadRows(sqlite3* db, std::unordered_map<std::string, std::variant<std::string, int, bool>>& values) {
+  values.clear();
+  sqlite3_stmt* load = nullptr;
+  int rc = sqlite3_prepare_v2(db, kLoad, -1, &load, nullptr);
+  // A database without the table is not a save.
+  if (rc == SQLITE_ERROR) return {StoreStatus::WrongKeyOrCorrupt, std::string("no table of values: ") + sqlite3_errmsg(db)};
+  if (rc != SQLITE_OK) return FromSqlite(db, rc, "cannot read the table");
+  bool rowsOk = true;
+  while (rowsOk && (rc = sqlite3_step(load)) == SQLITE_ROW) {
+    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(load, 0));
+    const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(load, 1));
+    std::string_view kind = name != nullptr && kindText != nullptr ? kindText : "";
+    int type = sqlite3_column_type(load, 2);
+    sqlite3_int64 number = sqlite3_column_int64(load, 2);
+    if (kind == "text" && type == SQLITE_TEXT) {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(load, 2));
+      values.emplace(name, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(load, 2))));
+    } else if (kind == "int" && type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
+      values.emplace(name, static_cast<int>(number));
+    } else if (kind == "bool" && type == SQLITE_INTEGER && (number == 0 || number == 1)) {
+      values.emplace(name, number == 1);
+    } else {
+      rowsOk = false;
+    }
+  }
+  sqlite3_finalize(load);
+  if (!rowsOk) return {StoreStatus::WrongKeyOrCorrupt, "a stored value does not match its kind"};
+  if (rc != SQLITE_DONE) return FromSqlite(db, rc, "cannot read the values");
+  return {StoreStatus::Ok, ""};
+}
+
+// Reads a save that exists (header, key, every row, the log's flushes too)
+// through a read-only connection, which can never fold the log into the file
+// nor switch its journal: the last connection to close a save folds the log,
+// even when the save did not open. Only a save that passes is opened for writing.
+Failure CheckReadOnly(const std::string& path, const StoreKey* key) {
+  const std::string log = path + "-wal", shm = path + "-shm";
+  const bool hadLog = Exists(log), hadShm = Exists(shm);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  Failure result{StoreStatus::Ok, ""};
+  if (rc != SQLITE_OK) {
+    result = FromSqlite(db, rc, ("cannot open " + path).c_str());
+  } else if (!HasCipher(db)) {
+    result = {StoreStatus::NoCipher, "PRAGMA cipher_version answered nothing (plain SQLite is loaded); " + path + " not read"};
+  } else if (key != nullptr && (rc = ApplyKey(db, *key)) != SQLITE_OK) {
+    result = FromSqlite(db, rc, "cannot set the key");
+  } else if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    // A wrong key or a damaged first page shows here.
+    result = FromSqlite(db, rc, "cannot read the save");
+  } else {
+    std::unordered_map<std::string, std::variant<std::string, int, bool>> values;
+    result = LoadRows(db, values);
+  }
+  sqlite3_close(db);
+  // A reader of a save in WAL mode makes an empty log when there is none, and
+  // the log's index that a shared reader needs (the game itself, exclusive,
+  // keeps that in memory): neither is left behind.
+  struct stat info;
+  if (!hadLog && ::lstat(log.c_str(), &info) == 0 && info.st_size == 0) ::unlink(log.c_str());
+  if (!hadShm) ::unlink(shm.c_str());
+  return result;
+}
+
 }  // namespace
 
 std::optional<StoreKey> ParseStoreKey(std::string_view hex) {
@@ -314,6 +379,11 @@ EncryptedStore::OpenResult EncryptedStore::OpenUnencryptedForBenchmark(const std
 }
 
 EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, const StoreKey* key) {
+  const bool existing = Exists(path);
+  if (existing) {
+    Failure checked = CheckReadOnly(path, key);
+    if (checked.status != StoreStatus::Ok) return Fail(checked.status, std::move(checked.message));
+  }
   // Owns the connection until the store takes it; a failed open writes nothing.
   std::unique_ptr<EncryptedStore> store(new EncryptedStore());
   // No mutexes: one thread uses the connection.
@@ -342,6 +412,11 @@ EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, con
   if ((rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK) {
     return fail(FromSqlite(db, rc, "cannot read the save"));
   }
+  // Read (again: the check above read through another connection) before the
+  // journal is switched, so that a refused save is never changed.
+  if (existing) {
+    if (Failure loaded = LoadRows(db, store->values_); loaded.status != StoreStatus::Ok) return fail(std::move(loaded));
+  }
   std::string mode;
   if ((rc = QueryText(db, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return fail(FromSqlite(db, rc, "cannot set WAL"));
   if (mode != "wal") return fail({StoreStatus::IoError, "the save refused the WAL journal (" + mode + ")"});
@@ -353,34 +428,9 @@ EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, con
   if ((rc = sqlite3_exec(db, settings.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
     return fail(FromSqlite(db, rc, "cannot configure the save"));
   }
-  // Only runs when the table is missing, i.e. on a new file.
-  if ((rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+  if (!existing && (rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) {
     return fail(FromSqlite(db, rc, "cannot create the table"));
   }
-
-  sqlite3_stmt* load = nullptr;
-  if ((rc = sqlite3_prepare_v2(db, kLoad, -1, &load, nullptr)) != SQLITE_OK) return fail(FromSqlite(db, rc, "cannot read the table"));
-  bool rowsOk = true;
-  while (rowsOk && (rc = sqlite3_step(load)) == SQLITE_ROW) {
-    const char* name = reinterpret_cast<const char*>(sqlite3_column_text(load, 0));
-    const char* kindText = reinterpret_cast<const char*>(sqlite3_column_text(load, 1));
-    std::string_view kind = name != nullptr && kindText != nullptr ? kindText : "";
-    int type = sqlite3_column_type(load, 2);
-    sqlite3_int64 number = sqlite3_column_int64(load, 2);
-    if (kind == "text" && type == SQLITE_TEXT) {
-      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(load, 2));
-      store->values_.emplace(name, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(load, 2))));
-    } else if (kind == "int" && type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
-      store->values_.emplace(name, static_cast<int>(number));
-    } else if (kind == "bool" && type == SQLITE_INTEGER && (number == 0 || number == 1)) {
-      store->values_.emplace(name, number == 1);
-    } else {
-      rowsOk = false;
-    }
-  }
-  sqlite3_finalize(load);
-  if (!rowsOk) return fail({StoreStatus::WrongKeyOrCorrupt, "a stored value does not match its kind"});
-  if (rc != SQLITE_DONE) return fail(FromSqlite(db, rc, "cannot read the values"));
 
   if ((rc = sqlite3_prepare_v2(db, kInsert, -1, &store->insert_, nullptr)) != SQLITE_OK ||
       (rc = sqlite3_prepare_v2(db, kErase, -1, &store->erase_, nullptr)) != SQLITE_OK) {

@@ -1,6 +1,7 @@
 #include "platform/store/encrypted_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -250,34 +252,173 @@ TEST_F(EncryptedStoreTest, WrongKeyIsReportedAndTheSaveCanBeSetAside) {
   EXPECT_EQ(reopened.store->GetString("gold"), "123");
 }
 
-TEST_F(EncryptedStoreTest, DamagedSaveIsReported) {
-  {
+// What a crash leaves: the save and its write-ahead log, copied while the
+// store that wrote them is still open.
+struct SaveFiles {
+  std::string save;
+  std::optional<std::string> log;
+};
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A connection of the raw SQLite API with the store's raw key, to make files
+// the store itself never makes. Closed by the caller.
+sqlite3* RawOpen(const fs::path& path, const StoreKey& key) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  std::string pragma = "PRAGMA key = \"x'";
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (std::uint8_t byte : key) {
+    pragma += kHex[byte >> 4];
+    pragma += kHex[byte & 15];
+  }
+  pragma += "'\"";
+  EXPECT_EQ(sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  return db;
+}
+
+void RawExec(sqlite3* db, const std::string& sql) {
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << (error ? error : "");
+  sqlite3_free(error);
+}
+
+void RawExec(const fs::path& path, const StoreKey& key, const std::string& sql) {
+  sqlite3* db = RawOpen(path, key);
+  RawExec(db, sql);
+  sqlite3_close(db);
+}
+
+class DamagedSaveTest : public EncryptedStoreTest {
+ protected:
+  // A 2,000-key save, checkpointed, then one more flush left in its log.
+  void SetUp() override {
+    EncryptedStoreTest::SetUp();
     auto store = OpenOk();
+    ASSERT_TRUE(store);
     for (int i = 0; i < 2000; ++i) store->SetString("Score" + std::to_string(i), std::to_string(i * 7));
     ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->Checkpoint());
+    // New keys at the start of the table: the log holds only its first pages, so
+    // damage further on is not masked by a newer copy in the log.
+    for (int i = 0; i < 5; ++i) store->SetString("Early" + std::to_string(i), "logged");
+    ASSERT_TRUE(store->Flush());
+    crashed_.save = ReadBytes(SavePath());
+    crashed_.log = ReadBytes(LogPath());
+    ASSERT_GT(crashed_.save.size(), 8192u);
+    ASSERT_GT(crashed_.log->size(), 1024u);
   }
-  const std::string whole = ReadBytes(SavePath());
-  ASSERT_GT(whole.size(), 8192u);
+  fs::path LogPath() const { return SavePath().string() + "-wal"; }
+
+  void Lay(const SaveFiles& files) {
+    WriteBytes(SavePath(), files.save);
+    fs::remove(LogPath());
+    if (files.log) WriteBytes(LogPath(), *files.log);
+  }
+  // Opens the laid files; the open must be refused and leave every byte as it was.
+  void ExpectRefusedUntouched(const SaveFiles& files, StoreStatus expected, const std::string& what) {
+    for (bool withLog : {false, true}) {
+      if (withLog && !files.log) continue;
+      SaveFiles laid = files;
+      if (!withLog) laid.log.reset();
+      Lay(laid);
+      EncryptedStore::OpenResult opened = EncryptedStore::Open(options_);
+      const std::string where = what + (withLog ? " (log present)" : "");
+      EXPECT_EQ(opened.status, expected) << where << ": " << opened.message;
+      EXPECT_FALSE(opened.store) << where;
+      EXPECT_TRUE(ReadBytes(SavePath()) == laid.save) << where << ": the save must stay untouched";
+      EXPECT_EQ(fs::exists(LogPath()), withLog) << where;
+      if (withLog) {
+        EXPECT_TRUE(ReadBytes(LogPath()) == *laid.log) << where << ": the log must stay untouched";
+      }
+      EXPECT_FALSE(fs::exists(SavePath().string() + "-shm")) << where;
+    }
+  }
+
+  SaveFiles crashed_;
+};
+
+TEST_F(DamagedSaveTest, DamageIsReportedAndNothingIsWritten) {
+  const std::string& whole = crashed_.save;
+  auto flip = [&](std::size_t at) {
+    std::string bytes = whole;
+    bytes[at] ^= 0x40;
+    return bytes;
+  };
+  std::string random(4096, '\0');
+  std::uint32_t state = 12345;
+  for (char& c : random) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
   struct Damage {
     const char* what;
     std::string content;
   };
-  std::string flipped = whole;
-  flipped[whole.size() / 2] ^= 0x40;
   const std::vector<Damage> cases = {
       {"empty", ""},
-      {"first page cut", whole.substr(0, 100)},
+      {"cut to 100 bytes", whole.substr(0, 100)},
+      {"cut to one page", whole.substr(0, 1024)},
       {"half", whole.substr(0, whole.size() / 2)},
       // Whole pages lost from the end, as a crash of the file system leaves it.
       {"last page lost", whole.substr(0, whole.size() - 1024)},
-      {"one byte changed", flipped},
+      {"byte in the salt", flip(5)},
+      {"byte in page 1", flip(600)},
+      {"byte in the middle", flip(whole.size() / 2)},
+      {"text file", "not a save, just text\n"},
+      {"random file", random},
   };
   for (const Damage& damage : cases) {
-    std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << damage.content;
-    EncryptedStore::OpenResult opened = EncryptedStore::Open(options_);
-    EXPECT_EQ(opened.status, StoreStatus::WrongKeyOrCorrupt) << damage.what << ": " << opened.message;
-    EXPECT_TRUE(ReadBytes(SavePath()) == damage.content) << damage.what << " must stay untouched";
+    ExpectRefusedUntouched({damage.content, crashed_.log}, StoreStatus::WrongKeyOrCorrupt, damage.what);
   }
+}
+
+TEST_F(DamagedSaveTest, WrongKeyOrKeyFileLeavesSaveAndLogUntouched) {
+  options_.key = KeyOf(9);
+  ExpectRefusedUntouched(crashed_, StoreStatus::WrongKeyOrCorrupt, "wrong key setting");
+  options_.key.reset();
+  WriteBytes(folder_ / "save.key", std::string(32, 'w'));
+  ExpectRefusedUntouched(crashed_, StoreStatus::WrongKeyOrCorrupt, "wrong key file");
+}
+
+// A row whose value does not match its kind, in a save still in rollback
+// journal mode (never switched to the log) and in a save's log.
+TEST_F(EncryptedStoreTest, ValueOfTheWrongKindIsRefusedBeforeAnythingChanges) {
+  options_.key = KeyOf(3);
+  const std::string bad = "INSERT INTO kv VALUES ('gold', 'int', 'not a number')";
+  {
+    auto store = OpenOk();
+    ASSERT_TRUE(store);
+    store->SetString("gem", "1");
+    ASSERT_TRUE(store->Flush());
+  }
+  RawExec(SavePath(), *options_.key, "PRAGMA journal_mode = DELETE; " + bad);
+  const std::string rollback = ReadBytes(SavePath());
+  EXPECT_EQ(EncryptedStore::Open(options_).status, StoreStatus::WrongKeyOrCorrupt);
+  EXPECT_TRUE(ReadBytes(SavePath()) == rollback) << "a refused save must not be switched to the log";
+
+  // The same row, only in the log: written into a copy held open (so its log
+  // stays), whose log is then laid beside the save.
+  RawExec(SavePath(), *options_.key, "DELETE FROM kv WHERE key = 'gold'; PRAGMA journal_mode = WAL");
+  const fs::path copy = folder_ / "copy.db";
+  fs::copy_file(SavePath(), copy);
+  sqlite3* db = RawOpen(copy, *options_.key);
+  RawExec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; " + bad);
+  const std::string log = ReadBytes(copy.string() + "-wal");
+  sqlite3_close(db);
+  ASSERT_FALSE(log.empty());
+  const std::string save = ReadBytes(SavePath());
+  WriteBytes(SavePath().string() + "-wal", log);
+  EXPECT_EQ(EncryptedStore::Open(options_).status, StoreStatus::WrongKeyOrCorrupt);
+  EXPECT_TRUE(ReadBytes(SavePath()) == save) << "the log must not be folded into a refused save";
+  EXPECT_TRUE(ReadBytes(SavePath().string() + "-wal") == log);
+}
+
+TEST_F(DamagedSaveTest, AnIntactSaveWithItsLogOpensWithTheLoggedFlush) {
+  Lay(crashed_);
+  auto store = OpenOk();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetString("Early4"), "logged");
+  EXPECT_EQ(store->GetString("Score41"), "287");
 }
 
 TEST_F(EncryptedStoreTest, KeyFileIsOwnerOnlyAndReused) {
