@@ -503,6 +503,12 @@ TEST(EncryptedStoreProcess, RefusesToOpenUnderPlainSqlite) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     setenv("LD_PRELOAD", plain, 1);
+    // In a sanitizer build the preloaded library comes before the address
+    // sanitizer's runtime, which it would refuse; that order is the point here.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string asanOptions = asan != nullptr && asan[0] != '\0' ? std::string(asan) + ":" : "";
+    asanOptions += "verify_asan_link_order=0";
+    setenv("ASAN_OPTIONS", asanOptions.c_str(), 1);
     setenv("STORE_TEST_PLAIN_FOLDER", pattern.c_str(), 1);
     execl("/proc/self/exe", "store_tests", "--gtest_filter=EncryptedStoreProcess.RefusesToOpenUnderPlainSqlite",
           static_cast<char*>(nullptr));
