@@ -9,6 +9,7 @@
 #include "platform/runtime/log.h"
 #include "platform/ui/draw_item.h"
 #include "platform/ui/letterbox.h"
+#include "platform/ui/utf8.h"
 
 namespace app {
 
@@ -176,6 +177,82 @@ void Renderer::DrawUi(SDL_Renderer* r, GameHost& host, int height) {
   }
 }
 
+namespace {
+
+using Line = std::vector<engine::TextRun>;
+
+int TextWidth(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+// The runs broken into lines at their line breaks and, when `maxWidth` is
+// above 0, between words wherever a line would grow wider than `maxWidth`
+// pixels; a word wider than that on its own breaks between characters.
+std::vector<Line> BreakLines(TTF_Font* font, const std::vector<engine::TextRun>& runs, int maxWidth) {
+  std::vector<Line> lines(1);
+  int width = 0;  // of the current line
+  auto put = [&](std::string piece, engine::Color color) {
+    Line& line = lines.back();
+    if (!line.empty() && line.back().color == color) {
+      line.back().text += piece;
+    } else {
+      line.push_back({std::move(piece), color});
+    }
+  };
+  auto newLine = [&] {
+    lines.emplace_back();
+    width = 0;
+  };
+  for (const engine::TextRun& run : runs) {
+    size_t at = 0;
+    while (at < run.text.size()) {
+      if (run.text[at] == '\n') {
+        newLine();
+        ++at;
+        continue;
+      }
+      // A word with the spaces that follow it.
+      size_t end = run.text.find_first_of(" \n", at);
+      if (end == std::string::npos) end = run.text.size();
+      end = run.text.find_first_not_of(' ', end);
+      if (end == std::string::npos) end = run.text.size();
+      std::string word = run.text.substr(at, end - at);
+      at += word.size();
+      if (maxWidth <= 0) {
+        put(std::move(word), run.color);
+        continue;
+      }
+      int w = TextWidth(font, word);
+      std::string trimmed = word.substr(0, word.find_last_not_of(' ') + 1);
+      if (width > 0 && width + TextWidth(font, trimmed) > maxWidth) newLine();
+      if (width == 0 && TextWidth(font, trimmed) > maxWidth) {
+        // Too wide for any line: as many characters as fit, line by line.
+        std::string rest = trimmed;
+        while (!rest.empty()) {
+          size_t fit = 0;
+          while (fit < rest.size()) {
+            size_t next = fit + engine::utf8::Prefix(std::string_view(rest).substr(fit), 1).size();
+            if (fit > 0 && TextWidth(font, rest.substr(0, next)) > maxWidth) break;
+            fit = next;
+          }
+          width = TextWidth(font, rest.substr(0, fit));
+          put(rest.substr(0, fit), run.color);
+          rest.erase(0, fit);
+          if (!rest.empty()) newLine();
+        }
+        continue;
+      }
+      put(std::move(word), run.color);
+      width += w;
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
 void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
   const engine::DrawItem& item = *job.item;
   TTF_Font* font = Font(static_cast<int>(std::lround(item.fontSize)));
@@ -195,19 +272,15 @@ void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
     if (t) lines.back().push_back({t, s->w, s->h});
     SDL_FreeSurface(s);
   };
-  for (const engine::TextRun& run : item.runs) {
-    size_t start = 0;
-    while (true) {
-      size_t nl = run.text.find('\n', start);
-      emit(run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start), run.color);
-      if (nl == std::string::npos) break;
-      lines.emplace_back();
-      start = nl + 1;
-    }
+  SDL_Rect box = ToSdlRect(item.rect, job.screenHeight);
+  bool first = true;
+  for (const Line& line : BreakLines(font, item.runs, item.wrap ? box.w : 0)) {
+    if (!first) lines.emplace_back();
+    first = false;
+    for (const engine::TextRun& run : line) emit(run.text, run.color);
   }
   const int lineHeight = TTF_FontLineSkip(font);
   const int total = lineHeight * static_cast<int>(lines.size());
-  SDL_Rect box = ToSdlRect(item.rect, job.screenHeight);
   const int align = static_cast<int>(item.alignment);
   // TextAlign is laid out row by row: upper, middle, lower; left, centre, right.
   const int row = align / 3, column = align % 3;

@@ -6,7 +6,12 @@
 #include "campaign/Places.h"
 #include "core/title/Between.h"
 #include "core/reminders/NotifyingManager.h"
+#include "core/death/DeathPanel.h"
+#include "core/death/GameOver.h"
+#include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
+#include "core/progression/LevelUpPanel.h"
+#include "core/hud/Widgets.h"
 #include "core/reminders/VersionMgr.h"
 #include "hero/HeroPart.h"
 #include "platform/device/services.h"
@@ -58,38 +63,10 @@ constexpr WorldPart kWorldParts[] = {
 
 using engine::GameObject;
 using engine::Vec2;
-
-GameObject& Widget(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, Vec2 position = {}) {
-  GameObject& o = e.CreateObject(name, &parent);
-  o.AddComponent<engine::UiRect>().Place(anchor, size, position);
-  return o;
-}
-
-engine::Text& Label(engine::Engine& e, const char* name, GameObject& parent, std::string text, float fontSize = 40) {
-  GameObject& o = e.CreateObject(name, &parent);
-  o.AddComponent<engine::UiRect>().Stretch();
-  engine::Text& t = o.AddComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.raycastTarget = false;
-  return t;
-}
-
-engine::Button& MakeButton(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
-                           std::string text) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  o.AddComponent<engine::Image>().color = {0.2f, 0.2f, 0.25f, 0.9f};
-  engine::Button& b = o.AddComponent<engine::Button>();
-  Label(e, "Label", o, std::move(text));
-  return b;
-}
-
-GameObject& Panel(engine::Engine& e, const char* name, GameObject& parent, Vec2 size, bool shown) {
-  GameObject& o = Widget(e, name, parent, {0.5f, 0.5f}, size);
-  o.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
-  o.SetActive(shown);
-  return o;
-}
+using widgets::Label;
+using widgets::MakeButton;
+using widgets::Panel;
+using widgets::Widget;
 
 }  // namespace
 
@@ -138,20 +115,23 @@ void BuildTitle(engine::Engine& e) {
 
   GameObject& thanks = Panel(e, "Thanks", canvas, {900, 1200}, false);
   MakeButton(e, "Close", thanks, {0.5f, 0.1f}, {300, 100}, "OK").AddCall(main, "ThanksOff");
-  GameObject& loading = Panel(e, "Loading", canvas, {1080, 1920}, false);
+  GameObject& loading = Panel(e, "Loading", canvas, widgets::kScreen, false);
   GameObject& alarm = Panel(e, "Alarm", canvas, {900, 160}, false);
   engine::Text& line = Label(e, "Text", alarm, "");
 
-  GameObject& problem = Panel(e, "SaveError", canvas, {960, 900}, false);
+  // Covers the whole title while it is up: nothing behind it shows or
+  // takes a tap.
+  GameObject& problem = Panel(e, "SaveError", canvas, widgets::kScreen, false);
   SaveErrorPanel& report = problem.AddComponent<SaveErrorPanel>();
-  report.message = &Label(e, "Message", problem, "", 36);
+  report.message = &Label(e, "Message", problem, "", 40);
+  report.message->gameObject().GetComponent<engine::UiRect>()->Place({0.5f, 0.6f}, {920, 900});
   engine::Button& fresh = MakeButton(e, "FreshBtn", problem, {0.3f, 0.12f}, {360, 120}, "");
   fresh.AddCall(report, "StartFresh");
   engine::Button& quit = MakeButton(e, "QuitBtn", problem, {0.7f, 0.12f}, {360, 120}, "");
   quit.AddCall(report, "QuitBtn");
   report.freshButton = &fresh.gameObject();
-  report.freshLabel = fresh.gameObject().transform.GetChild(0)->gameObject().GetComponent<engine::Text>();
-  report.quitLabel = quit.gameObject().transform.GetChild(0)->gameObject().GetComponent<engine::Text>();
+  report.freshLabel = widgets::ButtonLabel(fresh);
+  report.quitLabel = widgets::ButtonLabel(quit);
   report.noticeBox = &alarm;
   report.noticeLine = &line;
 
@@ -187,7 +167,19 @@ void BuildPoolPart(engine::Engine& e) {
 
 void BuildCameraPart(engine::Engine& e) { BuildCamera(e); }
 
-void BuildHudPart(engine::Engine& e) { UiController::LoadHud(e); }
+void BuildHudPart(engine::Engine& e) {
+  UiController::Hud hud = UiController::LoadHud(e);
+  PlayerData& record = PlayerData::Instance();
+  hud.LinkRecord(record);
+  if (GameObject* hero = e.FindObjectWithTag("Player")) {
+    hud.bars->player = hero;
+    record.Player = hero;
+  }
+  hud.controller->playerData = &record;
+  hud.controller->GameoverClip = SoundClips::Shipped().Clip("GameoverClip");
+  hud.controller->EndGameGO = &BuildDeathPanel(e, *hud.canvas).gameObject();
+  LevelUpPanel::Build(e, *hud.canvas, record);
+}
 
 void BuildRemindersPart(engine::Engine& e) {
   e.CreateObject("NotifyingManager").AddComponent<NotifyingManager>();

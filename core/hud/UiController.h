@@ -1,7 +1,8 @@
 #pragma once
 // The HUD holder: the experience bar, refreshed from the player record every
-// 0.5 s of game time, and the references of the joystick and the death
-// screen.
+// 0.5 s of game time, the references of the joystick, and the death screen:
+// `EndGame` shows the death panel and pauses the game at the first death of
+// a scene, and reloads the world at a later one.
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Engine;
+struct AudioClip;
 }
 
 namespace game {
@@ -33,14 +35,19 @@ class UiController : public engine::Component {
   // ---- authored ----
   engine::Ref<engine::GameObject> JoyStickGO;
   engine::Ref<engine::GameObject> JoyStickPanelGO;
-  // The death panel and the death sound's clip name.
+  // The death panel and the death sound.
   engine::Ref<engine::GameObject> EndGameGO;
-  std::string GameoverClip;
+  const engine::AudioClip* GameoverClip = nullptr;
   engine::Ref<engine::Slider> PlayerExpBar;
 
   engine::Ref<PlayerData> playerData;
 
   engine::Routine Sometimes();
+
+  // Called once per death by the player record's death check: the death
+  // sound, then the death routine.
+  void EndGame();
+  engine::Routine GameOverRoutine();
 
   // The HUD built from its authored layout (data/hud.tsv): the screen canvas
   // with this controller, the notice service and the currency texts, and the
@@ -54,6 +61,8 @@ class UiController : public engine::Component {
     // Every object of the layout by its row name ("goldTxt", "gemTxt", ...).
     std::unordered_map<std::string, engine::GameObject*> objects;
     engine::GameObject* Find(const std::string& name) const;
+    // Links the record's HUD texts to the Text rows of the same names.
+    void LinkRecord(PlayerData& record) const;
   };
   // Throws DataTableError naming the file and line on a bad row, or the file
   // when a row the HUD needs is missing.

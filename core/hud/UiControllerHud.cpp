@@ -4,6 +4,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
+#include "core/record/PlayerData.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
 #include "platform/ui/canvas.h"
@@ -110,6 +111,22 @@ T* Need(const UiController::Hud& hud, const DataTable& table, const std::string&
 engine::GameObject* UiController::Hud::Find(const std::string& name) const {
   auto it = objects.find(name);
   return it == objects.end() ? nullptr : it->second;
+}
+
+void UiController::Hud::LinkRecord(PlayerData& record) const {
+  const std::pair<const char*, HudText*> texts[] = {
+      {"ShowGold", &record.ShowGold},       {"ShowGem", &record.ShowGem},
+      {"ShowEnergy", &record.ShowEnergy},   {"ShowEnergyForest", &record.ShowEnergyForest},
+      {"energyTxt", &record.energyTxt},     {"energyTxtForest", &record.energyTxtForest},
+      {"PlayerLvTxt", &record.PlayerLvTxt}, {"totalTxt", &record.totalTxt},
+      {"soonTxt", &record.soonTxt},
+  };
+  for (const auto& [name, text] : texts) {
+    engine::GameObject* o = Find(name);
+    text->widget = o ? o->GetComponent<engine::Text>() : nullptr;
+    // What the record showed before the link.
+    if (engine::Text* widget = text->widget.get()) widget->SetText(text->value());
+  }
 }
 
 UiController::Hud UiController::BuildHud(engine::Engine& engine, const DataTable& layout) {

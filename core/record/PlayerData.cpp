@@ -120,6 +120,24 @@ PlayerData& PlayerData::Instance() { return engine::FindOrCreate<PlayerData>(); 
 void PlayerData::Methods(engine::MethodTable& t) {
   t.Method("Load", &PlayerData::Load);
   t.Method("Save", &PlayerData::Save);
+  t.Method("PlayerExpCalc", &PlayerData::PlayerExpCalc);
+  t.Method("GoldGet", &PlayerData::GoldGet);
+  t.Method("GemGet", &PlayerData::GemGet);
+  t.Method("Gem50", &PlayerData::Gem50);
+  t.Method("Gold50", &PlayerData::Gold50);
+  t.Method("HpPotion", &PlayerData::HpPotion);
+  t.Method("MpPotion", &PlayerData::MpPotion);
+  t.Method("Auto", &PlayerData::Auto);
+  t.Method("BuffMode", &PlayerData::BuffMode);
+  t.Method("Item", &PlayerData::MagnetItem);
+  t.Method("Tester", &PlayerData::Tester);
+  t.Method("Quit", &PlayerData::Quit);
+  t.Method("getOff", &PlayerData::getOff);
+  t.Method("getOffGold", &PlayerData::getOffGold);
+  t.Routine("PlayerLevelUp", &PlayerData::PlayerLevelUp);
+  t.Routine("Show", &PlayerData::Show);
+  t.Routine("limitedBuyOff", &PlayerData::limitedBuyOff);
+  t.Routine("Refill", &PlayerData::Refill);
 }
 
 void PlayerData::OnCreate() { language = SaveStore::GetInt("language", 0); }
@@ -132,7 +150,10 @@ void PlayerData::Start() {
   elementInventory_ = ElementInventory::instance;
   elementDatabase_ = ElementDatabase::instance;
   character_ = &Character::Instance();
+  StartRoutine("Refill");
   Invoke("Load", 0.3f);
+  StartRoutine("limitedBuyOff");
+  StartRoutine("Show");
 }
 
 std::array<int*, 11> PlayerData::Coupons() {
@@ -196,7 +217,12 @@ void PlayerData::Load() {
   ReadFloat("energySoon", "0", energySoon);
 
   engine::DateTime now = engine::Clock::Now();
-  ReadDate("energyTime", now, energyTime);
+  // A start that does not parse, or lies in the future, would pay out at
+  // once or hold the tickets back: the interval starts afresh instead.
+  if (!ReadDate("energyTime", now, energyTime) || energyTime > now) {
+    energyTime = now;
+    SaveStore::SetString("energyTime", FormatStoredDate(energyTime));
+  }
   ReadDate("energyTime2", now.AddHours(-3), energyTime2);
 
   if (ReadFloat("movespeed", "7.1", movespeed)) movespeed += MoveRuneShare();

@@ -10,11 +10,14 @@
 #include <string>
 
 #include "army/UnitProgress.h"
+#include "core/hud/HudText.h"
 #include "core/record/AreaRecords.h"
 #include "core/record/RuneLevels.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/math.h"
+#include "platform/runtime/name.h"
+#include "platform/runtime/routine.h"
 
 namespace game {
 
@@ -37,6 +40,9 @@ class PlayerData : public engine::Component {
   static void Methods(engine::MethodTable& t);
 
   // The toast of a save refused while the store is not loaded.
+  // The text of the player's language.
+  const char* Pick(const char* korean, const char* english) const { return language == 0 ? korean : english; }
+
   static constexpr const char* kSaveRefusedText =
       "데이터 로드에 문제가 있습니다. 재접속 후 문제 지속 시 문의 메일 전송 부탁드립니다.";
 
@@ -87,9 +93,22 @@ class PlayerData : public engine::Component {
   engine::DateTime currentTime;
   engine::DateTime energyTime2;  // the ad ticket timer, read by the rewarded-ad service
 
-  // ---- what the load shows (scene links; any may be unset) ----
-  std::string showDif;   // difficulty caption text
-  std::string totalTxt;  // equipment score shown on the HUD
+  // ---- what the record shows (scene links; any may be unset) ----
+  HudText showDif;   // difficulty caption
+  HudText totalTxt;  // equipment score (totalLv x 2.5)
+  // Currency texts of the HUD and their countdowns.
+  HudText ShowGold, ShowGem, ShowEnergy, ShowEnergyForest;
+  HudText energyTxt;        // minutes to the next ticket, or "MAX"
+  HudText energyTxtForest;  // time to the next forest ticket
+  HudText PlayerLvTxt;
+  HudText soonTxt;  // memory fragments
+  // The level-up panel and its three lines.
+  engine::Ref<engine::GameObject> levelUp;
+  HudText levGem, levGold, levEnergy;
+  // The hero, whose position is the player's position.
+  engine::Ref<engine::GameObject> Player;
+  // Offer buttons hidden once their package is owned.
+  engine::Ref<engine::GameObject> buffBuy, buffBuy1, limitedBuy, limitedBuy1, adBuy, adBuy1;
   engine::Ref<engine::GameObject> equip;
   engine::Ref<engine::GameObject> req1;
   engine::Ref<engine::GameObject> req2;
@@ -122,6 +141,52 @@ class PlayerData : public engine::Component {
   // the authored values of the first 0.3 s would overwrite the stored record.
   void Save();
 
+  // ---- progression and currencies ----
+  // Experience per level below level 5, and from there on.
+  static constexpr float kExpEarly = 7, kExpLater = 40;
+  // The ticket cap of the refill and of the level-up.
+  static constexpr float kTicketCap = 8;
+  // Gold above this marks achievement 24.
+  static constexpr float kGoldAchievement = 99999;
+  // What a revive on the death screen costs.
+  static constexpr float kReviveGold = 1000;
+
+  // Adds experience; at most one level per call, which starts the level-up
+  // routine. Saves nothing.
+  void PlayerExpCalc(float exp);
+  // Grants (or, negative, spends) gold and gems with the gain mark and its
+  // sound, then saves. Neither checks the balance: a spender checks first.
+  void GoldGet(float amount);
+  void GemGet(int amount);
+  void Gem50(int amount) { GemGet(amount); }
+  // 40 gems for 4000 gold, when at least 40 gems are owned.
+  void Gold50();
+  // Drink an HP or a mana potion (items 2 and 3 of the item database).
+  void HpPotion();
+  void MpPotion();
+  // Switches auto raise on or off, once it is unlocked.
+  void Auto();
+  void BuffMode();
+  // The item magnet on; reached by the name "Item" (`Item` is the item
+  // record's type here).
+  void MagnetItem();
+  // One labyrinth ticket and one forest ticket more (a tester's control).
+  void Tester();
+  // Saves, then quits the app.
+  void Quit();
+  // Hide the gem and the gold gain marks.
+  void getOff();
+  void getOffGold();
+
+  // The level-up routine, the HUD routine with the death check, the offers
+  // routine and the refill routine.
+  engine::Routine PlayerLevelUp();
+  engine::Routine Show();
+  engine::Routine limitedBuyOff();
+  engine::Routine Refill();
+  // One tick of the refill routine: tickets, forest tickets, mana.
+  void RefillTick();
+
   // Gear equip rules: add or take away the item's bonuses at its current
   // enhancement level, its skill options and its equipment points.
   void EquipItem(Item* item);
@@ -140,8 +205,11 @@ class PlayerData : public engine::Component {
  protected:
   void OnCreate() override;
   void Start() override;
+  void OnAppQuit() override;
 
  private:
+  // Starts a sequence of the story director by name.
+  void StartStory(engine::Name sequence);
   void LoadLists();
   void LoadEquipped();
   void RunLoadRepairs();
@@ -159,6 +227,8 @@ class PlayerData : public engine::Component {
   ElementDatabase* elementDatabase_ = nullptr;
   Character* character_ = nullptr;
   bool loaded_ = false;
+  engine::WaitSeconds Delay50{0.5f};
+  engine::WaitSeconds Delay5000{5.0f};
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ struct DrawItem {
   std::vector<TextRun> runs;
   float fontSize = 0;  // screen pixels
   TextAlign alignment = TextAlign::MiddleCenter;
+  bool wrap = false;  // break lines to the width of `rect`
 };
 
 }  // namespace engine

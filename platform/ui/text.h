@@ -21,6 +21,9 @@ class Text : public Graphic {
   float fontSize = 40;  // reference pixels
   TextAlign alignment = TextAlign::MiddleCenter;
   bool richText = true;  // false: tags are shown as written
+  // Lines longer than the rectangle break between words (or, for a word
+  // wider than the rectangle, between characters); false: they run on.
+  bool wrap = true;
 
   void SetText(std::string value) { text = std::move(value); }
   std::string plainText() const;

@@ -209,6 +209,7 @@ std::vector<DrawItem> UiSystem::BuildDrawList() const {
       item.runs = text->runs();
       item.fontSize = text->fontSize * view().Scale(ref);
       item.alignment = text->alignment;
+      item.wrap = text->wrap;
     } else {
       return;
     }

@@ -71,7 +71,7 @@ TEST_F(BagAndGearTest, EquipRulesAddAndTakeAwayTheSameAmounts) {
   EXPECT_FLOAT_EQ(p.currentHp, p.maxHp);
   EXPECT_EQ(p.skill2, 3);  // options of two items add up
   EXPECT_EQ(p.totalLv, 11);
-  EXPECT_EQ(p.totalTxt, "27.5");
+  EXPECT_EQ(p.totalTxt.value(), "27.5");
   EXPECT_TRUE(p.body.on);
   EXPECT_EQ(p.body.startColor, engine::Color(0, 0, 0, 1));
 

@@ -46,9 +46,10 @@ class HudLayoutTest : public RecordTest {
 };
 
 TEST_F(HudLayoutTest, TopBarFitsTheReferenceScreenWithoutOverlaps) {
-  const std::vector<std::string> topBar = {"PlayerLvTxt", "goldIcon", "goldTxt", "goldGet", "gemIcon", "gemTxt",
-                                           "gemGet", "energyIcon", "energyTxt", "energyForestIcon",
-                                           "energyForestTxt"};
+  const std::vector<std::string> topBar = {"PlayerLvTxt", "totalTxt",   "soonTxt",          "goldIcon",
+                                           "ShowGold",    "goldGet",    "gemIcon",          "ShowGem",
+                                           "gemGet",      "energyIcon", "ShowEnergy",       "energyForestIcon",
+                                           "ShowEnergyForest", "energyTxt", "energyTxtForest"};
   std::vector<UiBox> boxes;
   for (const std::string& name : topBar) {
     hud.Find(name)->SetActive(true);  // the gain marks start hidden

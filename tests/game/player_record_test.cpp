@@ -38,7 +38,7 @@ TEST_F(PlayerRecordTest, EmptyStoreGivesTheFirstStartRecord) {
   EXPECT_TRUE(world.bag->items.empty());
   EXPECT_TRUE(world.equipped->stocks.empty());
   EXPECT_EQ(world.items->itemDB[160].count, 0);
-  EXPECT_EQ(p.showDif, "");
+  EXPECT_EQ(p.showDif.value(), "");
 }
 
 struct MoveSpeedCase {
@@ -83,7 +83,7 @@ TEST_F(PlayerRecordTest, LoadRepairsDifficultyAndSkillSlots) {
   world.Boot();
   const PlayerData& p = *world.player;
   EXPECT_EQ(p.hard, 40);
-  EXPECT_EQ(p.showDif,
+  EXPECT_EQ(p.showDif.value(),
             "난이도: <color=grey>보통 어려움</color> <color=green>지옥</color>\n<color=green>I+900% E+1500% G+800%</color>");
   EXPECT_EQ(SaveStore::GetString("hard", ""), "20");  // the store keeps the old text
   EXPECT_EQ(p.skill, 7);

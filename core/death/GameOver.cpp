@@ -1,0 +1,104 @@
+#include "core/death/GameOver.h"
+
+#include "core/camera/CameraMovement.h"
+#include "core/death/ReviveAd.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+#include "hero/PlayerMovement.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
+#include "platform/world/animator.h"
+
+namespace game {
+
+GameOver& GameOver::Instance() {
+  static engine::Ref<GameOver> cached;
+  if (GameOver* g = cached.get(); g && !g->destroyPending()) return *g;
+  engine::Engine& e = engine::Engine::Current();
+  GameOver* found = e.FindObjectOfType<GameOver>(true);
+  if (!found) found = &e.CreateObject("GameOver").AddComponent<GameOver>();
+  cached = found;
+  return *found;
+}
+
+void GameOver::Methods(engine::MethodTable& t) {
+  t.Method("Ad", &GameOver::Ad);
+  t.Method("ReviveAd", &GameOver::ReviveAd);
+  t.Method("Gem", &GameOver::Gem);
+  t.Method("Town", &GameOver::Town);
+}
+
+void GameOver::Start() {
+  playerMovement = &PlayerMovement::Instance();
+  playerData = &PlayerData::Instance();
+}
+
+PlayerData& GameOver::Data() {
+  if (PlayerData* p = playerData.get()) return *p;
+  playerData = &PlayerData::Instance();
+  return *playerData.get();
+}
+
+bool GameOver::PanelUp() {
+  const GameOver* panel = engine::FindExisting<GameOver>();
+  return panel != nullptr && panel->gameObject().activeInHierarchy();
+}
+
+void GameOver::ResumeTime() {
+  if (!PanelUp()) engine::Time::SetTimeScale(1);
+}
+
+void GameOver::Ad() { Revive(); }
+
+void GameOver::ReviveAd() {
+  engine::Ref<GameOver> self = this;
+  RequestReviveAd([self] {
+    GameOver* panel = self.get();
+    if (panel == nullptr || !panel->gameObject().activeInHierarchy()) return;
+    panel->StartRoutine(panel->AdReward());
+  });
+}
+
+engine::Routine GameOver::AdReward() {
+  co_await engine::WaitRealtime(1);
+  Ad();
+}
+
+void GameOver::Gem() {
+  PlayerData& p = Data();
+  if (p.gold < PlayerData::kReviveGold) {
+    EffectSet::Instance().TextSet(p.Pick(kNoGoldKorean, kNoGoldEnglish));
+    return;
+  }
+  p.gold -= PlayerData::kReviveGold;
+  Revive();
+}
+
+void GameOver::Revive() {
+  PlayerMovement* hero = playerMovement.get();
+  if (hero == nullptr) hero = &PlayerMovement::Instance();
+  if (engine::Animator* anim = hero->Anim.get()) {
+    anim->SetBool("Death", false);
+    anim->SetBool("Revive", true);
+    anim->SetSpeed(1);
+  }
+  PlayerData& p = Data();
+  p.currentHp = p.maxHp;
+  p.currentBullet = p.bullet;
+  engine::Time::SetTimeScale(1);
+  isDead = true;
+  CameraMovement::Instance().ClearTool();
+  p.playerDead = false;
+  // The paid gold and the revived state are kept even if the game is quit
+  // right after.
+  p.Save();
+  gameObject().SetActive(false);
+}
+
+void GameOver::Town() {
+  Data().Save();
+  engine::Time::SetTimeScale(1);
+  engine().LoadScene(1);
+}
+
+}  // namespace game

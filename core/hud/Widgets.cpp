@@ -1,0 +1,55 @@
+#include "core/hud/Widgets.h"
+
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace game::widgets {
+
+using engine::GameObject;
+using engine::Vec2;
+
+GameObject& Widget(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, Vec2 position) {
+  GameObject& o = e.CreateObject(name, &parent);
+  o.AddComponent<engine::UiRect>().Place(anchor, size, position);
+  return o;
+}
+
+engine::Text& Label(engine::Engine& e, const char* name, GameObject& parent, std::string text, float fontSize) {
+  GameObject& o = e.CreateObject(name, &parent);
+  o.AddComponent<engine::UiRect>().Stretch();
+  engine::Text& t = o.AddComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.raycastTarget = false;
+  return t;
+}
+
+engine::Button& MakeButton(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
+                           std::string text) {
+  GameObject& o = Widget(e, name, parent, anchor, size);
+  o.AddComponent<engine::Image>().color = {0.2f, 0.2f, 0.25f, 0.9f};
+  engine::Button& b = o.AddComponent<engine::Button>();
+  Label(e, "Label", o, std::move(text));
+  return b;
+}
+
+engine::Text* ButtonLabel(engine::Button& button) {
+  engine::Transform& t = button.gameObject().transform;
+  return t.childCount() > 0 ? t.GetChild(0)->gameObject().GetComponent<engine::Text>() : nullptr;
+}
+
+GameObject& Panel(engine::Engine& e, const char* name, GameObject& parent, Vec2 size, bool shown) {
+  const bool fullScreen = size.x >= kScreen.x && size.y >= kScreen.y;
+  GameObject& o = e.CreateObject(name, &parent);
+  engine::UiRect& rect = o.AddComponent<engine::UiRect>();
+  if (fullScreen) {
+    rect.Stretch();
+  } else {
+    rect.Place({0.5f, 0.5f}, size);
+  }
+  o.AddComponent<engine::Image>().color = fullScreen ? engine::Color{0.04f, 0.04f, 0.06f, 1} : engine::Color{0, 0, 0, 0.8f};
+  o.SetActive(shown);
+  return o;
+}
+
+}  // namespace game::widgets

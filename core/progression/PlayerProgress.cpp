@@ -1,0 +1,358 @@
+// The player record's progression: experience and the level-up reward, gold
+// and gem grants (also the spending path), the potions, the small switches
+// bound to controls, and the record's timed routines (refill, HUD with the
+// death check, offers).
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "artifacts/Character.h"
+#include "campaign/TutorialMgr.h"
+#include "core/camera/CameraMovement.h"
+#include "core/death/GameOver.h"
+#include "core/hud/EffectSet.h"
+#include "core/hud/UiController.h"
+#include "core/pool/ObjectPooler.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "core/sound/SoundManager.h"
+#include "hero/PlayerMovement.h"
+#include "items/Item.h"
+#include "items/ItemDatabase.h"
+#include "platform/device/services.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/random.h"
+#include "platform/world/animator.h"
+#include "platform/world/nav_agent.h"
+#include "rewards/Achievement.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* o = object.get()) o->SetActive(active);
+}
+
+// Switches a gain mark off and on again, so that its effect restarts.
+void Flash(const engine::Ref<engine::GameObject>& mark) {
+  if (engine::GameObject* o = mark.get()) {
+    o->SetActive(false);
+    o->SetActive(true);
+  }
+}
+
+// Ticket steps by whole minutes since the interval started.
+float TicketStep(double minutes) {
+  if (minutes >= 90) return 5;
+  if (minutes >= 60) return 4;
+  if (minutes >= 30) return 2;
+  if (minutes >= 15) return 1;
+  return 0;
+}
+
+constexpr double kTicketsFullMinutes = 105;
+constexpr double kForestTicketMinutes = 120;
+// Seconds to the next ticket on the shown countdown, before the artifacts
+// that shorten it.
+constexpr double kTicketCountdownSeconds = 900;
+
+int ArtifactLevel(const std::vector<int>& grade, size_t index) { return index < grade.size() ? grade[index] : 0; }
+
+// A stored interval start that can be used: it parses and does not lie in
+// the future. Anything else starts the interval afresh now, and the fresh
+// start is stored.
+engine::DateTime IntervalStart(std::string_view key, engine::DateTime now) {
+  std::optional<engine::DateTime> stored = ParseStoredDate(SaveStore::GetString(key, ""));
+  if (stored && *stored <= now) return *stored;
+  SaveStore::SetString(key, FormatStoredDate(now));
+  SaveStore::Flush();
+  return now;
+}
+
+}  // namespace
+
+// ---- experience and the level-up ----
+
+void PlayerData::PlayerExpCalc(float exp) {
+  PlayerCurrentExp += exp;
+  PlayerLvUpExp = PlayerLv < 5 ? kExpEarly : kExpLater;
+  if (PlayerCurrentExp < PlayerLvUpExp) return;
+  PlayerLv += 1;
+  PlayerCurrentExp -= PlayerLvUpExp;
+  StartRoutine(PlayerLevelUp());
+}
+
+engine::Routine PlayerData::PlayerLevelUp() {
+  co_await engine::NextFrame();
+  engine::Time::SetTimeScale(0);
+  PlayerLvTxt = engine::Format::Float(PlayerLv);
+  EffectSet::Instance().TextSet(Pick("레벨이 올랐습니다. 당신은 더 강해질 수 있습니다.", "LEVEL UP! You can become stronger."));
+  if (engine::Random::Range(0, 5) == 1) {
+    energy += 1;
+    levEnergy = "+1";
+  } else {
+    levEnergy = "-";
+  }
+  if (energy > kTicketCap) energy = kTicketCap;
+  const float gems = (PlayerLv * 0.1f + 1) * 3;
+  gem += gems;
+  levGem = "+" + engine::Format::N0(gems);
+  const float golds = (PlayerLv * 0.1f + 1) * 500;
+  gold += golds;
+  levGold = "+" + engine::Format::N0(golds);
+
+  const int lv = static_cast<int>(PlayerLv);
+  if (static_cast<float>(lv) == PlayerLv && lv >= 10 && lv <= 80 && lv % 10 == 0) {
+    const std::string n = engine::Format::N0(PlayerLv);
+    EffectSet::Instance().TextSet(
+        language == 0 ? "레벨 " + n + "에 도달했습니다. 장비창에서 <color=green>각성</color>이 가능합니다."
+                      : "Level " + n + "You have reached. You can <color=green>Awaken</color> in the equipment window.");
+  }
+
+  if (PlayerLv == 5) {
+    StartStory("Lev5");
+    SetActive(req2, false);
+  } else if (PlayerLv == 3) {
+    StartStory("Lev3");
+    SetActive(req1, false);
+  } else if (engine::GameObject* panel = levelUp.get()) {
+    panel->SetActive(true);
+  } else {
+    // No panel to choose from: nothing would ever resume the game.
+    GameOver::ResumeTime();
+  }
+}
+
+void PlayerData::StartStory(engine::Name sequence) {
+  // The story director's level sequences restore the time scale themselves;
+  // while the director has none, the game resumes here.
+  if (!TutorialMgr::Instance().gameObject().SendMessage(sequence)) GameOver::ResumeTime();
+}
+
+// ---- gold and gems ----
+
+void PlayerData::GoldGet(float amount) {
+  EffectSet& notices = EffectSet::Instance();
+  Flash(notices.goldGet);
+  SoundManager& sound = SoundManager::instance();
+  sound.SFXPlay("get", sound.get);
+  Invoke("getOffGold", 3);
+  gold += amount;
+  Save();
+  if (gold > kGoldAchievement) markAchievement(24);
+}
+
+void PlayerData::GemGet(int amount) {
+  EffectSet& notices = EffectSet::Instance();
+  Flash(notices.gemGet);
+  SoundManager& sound = SoundManager::instance();
+  sound.SFXPlay("get", sound.get);
+  Invoke("getOff", 3);
+  gem += static_cast<float>(amount);
+  Save();
+}
+
+void PlayerData::Gold50() {
+  if (gem < 40) return;
+  gem -= 40;
+  GoldGet(4000);
+  Save();
+}
+
+void PlayerData::getOff() { SetActive(EffectSet::Instance().gemGet, false); }
+void PlayerData::getOffGold() { SetActive(EffectSet::Instance().goldGet, false); }
+
+// ---- potions ----
+
+namespace {
+
+void Drink(ItemDatabase* items, int index, engine::Vec3 at, float& current, float maximum) {
+  Item* potion = items ? items->At(index) : nullptr;
+  if (!potion || potion->count <= 0) return;
+  potion->count -= 1;
+  ObjectPooler::SpawnFromPool("Potion", at);
+  current = std::min(current + maximum * 0.15f, maximum);
+}
+
+}  // namespace
+
+void PlayerData::HpPotion() {
+  Drink(itemDatabase_ ? itemDatabase_ : ItemDatabase::instance, 2, transform().position(), currentHp, maxHp);
+}
+
+void PlayerData::MpPotion() {
+  Drink(itemDatabase_ ? itemDatabase_ : ItemDatabase::instance, 3, transform().position(), currentBullet, bullet);
+}
+
+// ---- small switches ----
+
+void PlayerData::Auto() {
+  if (auto2 != 1) {
+    EffectSet::Instance().TextSet(Pick("업적 달성이 필요합니다.<color=red>(1장 클리어 업적)</color>",
+                                       "Accomplishment required.<color=red>(Chapter 1 cleared achievement)</color>"));
+    return;
+  }
+  PlayerMovement& hero = PlayerMovement::Instance();
+  hero.dontMove = true;
+  if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(false);
+  if (engine::Animator* anim = hero.Anim.get()) {
+    anim->SetBool("Walk", false);
+    anim->SetBool("Idle", true);
+  }
+  isAuto = !isAuto;
+  SetActive(autoAlarm, isAuto);
+  SoundManager& sound = SoundManager::instance();
+  sound.SFXPlay("click", sound.error);
+  hero.dontMove = false;
+}
+
+void PlayerData::BuffMode() {
+  buffMode = 1;
+  Save();
+}
+
+void PlayerData::MagnetItem() {
+  magnetMode = 1;
+  SaveStore::SetString("magnetMode", FormatStoredInt(magnetMode));
+  SaveStore::Flush();
+}
+
+void PlayerData::Tester() {
+  energy += 1;
+  energyForest += 1;
+}
+
+void PlayerData::Quit() {
+  Save();
+  engine::Services::Get().device->RequestQuit();
+  engine().Quit();
+}
+
+void PlayerData::OnAppQuit() {
+  Save();
+  // Writes what others stored without a flush (the title's first language)
+  // even when the record was not loaded yet and refused to save.
+  if (SaveStore::IsLoaded()) SaveStore::Flush();
+}
+
+// ---- timed routines ----
+
+engine::Routine PlayerData::Refill() {
+  CameraMovement::Instance().Far();
+  co_await Delay5000;
+  PlayerLvTxt = engine::Format::Float(PlayerLv);
+  while (true) {
+    RefillTick();
+    co_await Delay5000;
+  }
+}
+
+void PlayerData::RefillTick() {
+  const engine::DateTime now = engine::Clock::Now();
+  Character* artifacts = character_ ? character_ : &Character::Instance();
+  if (energy < kTicketCap) {
+    currentTime = now;
+    if (energyTime > now) {
+      // A clock set back (or a stored start in the future) would hold the
+      // tickets until the clock caught up: the interval starts afresh.
+      energyTime = now;
+      SaveStore::SetString("energyTime", FormatStoredDate(energyTime));
+      SaveStore::Flush();
+    }
+    const double elapsed = (now - energyTime).TotalMinutes();
+    const double countdown = kTicketCountdownSeconds - ArtifactLevel(artifacts->artifact1, 13) -
+                             ArtifactLevel(artifacts->artifact3, 17) - ArtifactLevel(artifacts->artifact4, 13);
+    const engine::TimeSpan left = energyTime.AddSeconds(countdown) - now;
+    energyTxt = engine::Format::D2(std::abs(left.Minutes())) + Pick("분 후\n충전", "m LEFT");
+    bool changed = false;
+    if (elapsed >= kTicketsFullMinutes) {
+      energy = kTicketCap;
+      energyTxt = "MAX";
+      changed = true;
+    } else if (float step = TicketStep(elapsed); step > 0) {
+      energy = std::min(energy + step, kTicketCap);
+      energyTxt = "";
+      changed = true;
+    }
+    if (changed) {
+      energyTime = now;
+      SaveStore::SetString("energyTime", FormatStoredDate(energyTime));
+      SaveStore::Flush();
+    }
+  }
+  if (energyForest < 1) {
+    currentTime = now;
+    energyTimeForest = IntervalStart("energyTimeForest", now);
+    const engine::TimeSpan left = energyTimeForest.AddHours(2) - now;
+    energyTxtForest = engine::Format::D2(std::abs(left.Hours() + left.Days() * 24)) + "H" +
+                      engine::Format::D2(std::abs(left.Minutes())) + "Min";
+    if ((now - energyTimeForest).TotalMinutes() >= kForestTicketMinutes) {
+      energyForest += 1;
+      energyTimeForest = now;
+      SaveStore::SetString("energyTimeForest", FormatStoredDate(energyTimeForest));
+      SaveStore::Flush();
+      energyTxtForest = "";
+    }
+  }
+  const float share = skill3 == 4 ? 0.15f + 0.05f * level3 : 0.15f;
+  currentBullet = std::min(currentBullet + bullet * share, bullet);
+  soonTxt = engine::Format::N0(energySoon);
+}
+
+engine::Routine PlayerData::Show() {
+  co_await Delay50;
+  if (TutorialMgr::Instance().tut[0] != 0) EffectSet::Instance().TextSet(Pick("죽음으로부터 되돌아옵니다.", "Return from death"));
+  co_await Delay5000;
+  ShowGold = engine::Format::N0(gold);
+  ShowGem = engine::Format::N0(gem);
+  ShowEnergy = engine::Format::N0(energy);
+  ShowEnergyForest = engine::Format::N0(energyForest);
+  totalTxt = engine::Format::N1(totalLv * 2.5);
+  while (true) {
+    auto refresh = [](float value, float& shown, HudText& text) {
+      if (value == shown) return;
+      text = engine::Format::N0(value);
+      shown = value;
+    };
+    refresh(gold, oldgold, ShowGold);
+    refresh(gem, oldgem, ShowGem);
+    refresh(energy, oldenergy, ShowEnergy);
+    refresh(energyForest, oldenergyForest, ShowEnergyForest);
+    if (!playerDead && currentHp <= 0) {
+      currentHp = 0;
+      playerDead = true;
+      deadPoint += 1;
+      SaveStore::SetString("deadPoint", FormatStoredInt(deadPoint));
+      Save();
+      PlayerMovement& hero = PlayerMovement::Instance();
+      if (engine::Animator* anim = hero.Anim.get()) anim->SetBool("Death", true);
+      UiController::Instance().EndGame();
+      co_await engine::WaitRealtime(1);
+      if (engine::Animator* anim = hero.Anim.get()) anim->SetSpeed(0);
+    }
+    co_await Delay50;
+  }
+}
+
+engine::Routine PlayerData::limitedBuyOff() {
+  while (true) {
+    co_await Delay5000;
+    if (limited == 1) {
+      SetActive(limitedBuy, false);
+      SetActive(limitedBuy1, false);
+    }
+    if (ad == 1) {
+      SetActive(adBuy, false);
+      SetActive(adBuy1, false);
+    }
+    if (buffMode == 1) {
+      SetActive(buffBuy, false);
+      SetActive(buffBuy1, false);
+    }
+  }
+}
+
+}  // namespace game
