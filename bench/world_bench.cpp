@@ -5,6 +5,7 @@
 #include <DetourCrowd.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/engine.h"
@@ -195,6 +196,76 @@ void BM_NavMeshBuildTenRooms(benchmark::State& state) {
   state.counters["polygons"] = nav.mesh().polygonCount();
 }
 BENCHMARK(BM_NavMeshBuildTenRooms)->Unit(benchmark::kMillisecond);
+
+// The world scene's floor: the town and 45 areas of eight 20 x 20 rooms in a
+// chain along +z, joined by 4-unit corridors, each area a place of its own.
+std::string AreaName(int k) { return "Area" + std::to_string(k); }
+
+void AddWorld(NavigationWorld& nav) {
+  nav.AddPlace("Town", {}, {}, true);
+  nav.AddPlaceFloorRect("Town", -14, -22, 14, 22);
+  nav.AddPlaceFloorRect("Town", -3, 22, 3, 30);
+  for (int k = 0; k < 45; ++k) {
+    const float x0 = 100.0f + static_cast<float>(k % 9) * 60.0f, z0 = static_cast<float>(k / 9) * 300.0f;
+    for (int r = 0; r < 8; ++r) {
+      const float z = z0 + static_cast<float>(r) * 30.0f;
+      nav.AddPlaceFloorRect(AreaName(k), x0, z, x0 + 20, z + 20);
+      if (r < 7) {
+        nav.AddPlaceFloorRect(AreaName(k), x0 + 8, z + 20, x0 + 12, z + 30);
+        nav.AddBarrierRect(AreaName(k), x0 + 8, z + 24, x0 + 12, z + 26, true);
+      }
+    }
+  }
+}
+
+// Every place of the world at once.
+void BM_NavBuildWholeWorld(benchmark::State& state) {
+  Engine engine;
+  NavigationWorld nav(engine);
+  AddWorld(nav);
+  for (auto _ : state) benchmark::DoNotOptimize(nav.Build());
+  state.counters["tiles"] = nav.tileCount();
+  state.counters["polygons"] = nav.mesh().polygonCount();
+}
+BENCHMARK(BM_NavBuildWholeWorld)->Unit(benchmark::kMillisecond);
+
+// The world scene's load: the town only, the areas when entered.
+void BM_NavBuildTownAtLoad(benchmark::State& state) {
+  Engine engine;
+  NavigationWorld nav(engine);
+  AddWorld(nav);
+  for (auto _ : state) {
+    state.PauseTiming();
+    nav.ClearFloors();
+    AddWorld(nav);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(nav.BuildPlace("Town"));
+  }
+  state.counters["tiles"] = nav.tileCount();
+}
+BENCHMARK(BM_NavBuildTownAtLoad)->Unit(benchmark::kMillisecond);
+
+// One area, as the hero enters it.
+void BM_NavBuildOneArea(benchmark::State& state) {
+  Engine engine;
+  NavigationWorld nav(engine);
+  AddWorld(nav);
+  nav.BuildPlace("Town");
+  int k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(nav.BuildPlace(AreaName(k++ % 45)));
+  state.counters["tiles"] = nav.tileCount();
+}
+BENCHMARK(BM_NavBuildOneArea)->Unit(benchmark::kMillisecond);
+
+// One tile of a room rebuilt alone.
+void BM_NavRebuildOneTile(benchmark::State& state) {
+  Engine engine;
+  NavigationWorld nav(engine);
+  AddWorld(nav);
+  nav.BuildPlace("Area0");
+  for (auto _ : state) benchmark::DoNotOptimize(nav.RebuildTileAt({110, 0, 40}));
+}
+BENCHMARK(BM_NavRebuildOneTile)->Unit(benchmark::kMillisecond);
 
 // One tap: a path across the stage above.
 void BM_SetDestinationAcrossTenRooms(benchmark::State& state) {

@@ -1,22 +1,33 @@
 #include "platform/world/nav_agent.h"
 
 #include <DetourCommon.h>
+#include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
-#include <DetourPathCorridor.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/world/navigation_world.h"
+#include "platform/world/rigid_body.h"
 
 namespace engine {
 namespace {
-constexpr int kMaxPath = 256;
+// A path is searched over this many polygons at most; a longer one is
+// followed in parts, each planned as the agent nears the end of the last.
+constexpr int kMaxPlan = 4096;
+// What the crowd's path corridor holds (DetourCrowd's own limit is 256).
+constexpr int kMaxCorridor = 255;
+constexpr int kPlanAhead = 16;  // polygons left in the corridor when the next part is planned
 constexpr int kMaxCorners = 8;
 constexpr float kWarpReach = 1.0f;
 constexpr float kFollowLimit = 1.0f;  // farther external moves re-place the agent
 constexpr float kDestinationReach = 1.0f;
+constexpr float kMaxAgentRadius = 2.0f;
+constexpr float kCrowdMargin = 1.3f;
+constexpr float kSmallestPush = 0.01f;
 
 float Flat(Vec3 a, Vec3 b) {
   const float dx = a.x - b.x, dz = a.z - b.z;
@@ -28,20 +39,34 @@ float YawOf(Quat q) {
   if (std::fabs(f.x) < 1e-9f && std::fabs(f.z) < 1e-9f) return 0;
   return std::atan2(f.x, f.z) * kRad2Deg;
 }
-}  // namespace
 
-NavAgent::NavAgent() : corridor_(std::make_unique<dtPathCorridor>()) { corridor_->init(kMaxPath); }
+Vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
+
+bool Nearest(const NavMesh& mesh, Vec3 at, const float* ext, const dtQueryFilter& filter, dtPolyRef& ref,
+             float* point) {
+  const float c[3] = {at.x, at.y, at.z};
+  ref = 0;
+  return dtStatusSucceed(mesh.query()->findNearestPoly(c, ext, &filter, &ref, point)) && ref != 0 &&
+         Flat(V(point), at) <= ext[0];
+}
+
+// Scratch for path searches, shared by every agent (one frame thread).
+std::vector<dtPolyRef>& PathScratch(int which) {
+  static std::vector<dtPolyRef> scratch[2] = {std::vector<dtPolyRef>(kMaxPlan), std::vector<dtPolyRef>(kMaxPlan)};
+  return scratch[which];
+}
+}  // namespace
 
 NavAgent::NavAgent(const NavAgent& other)
     : Component(other),
       speed(other.speed),
       stoppingDistance(other.stoppingDistance),
       angularSpeed(other.angularSpeed),
+      acceleration(other.acceleration),
+      radius(other.radius),
+      pushDrag(other.pushDrag),
       updateRotation(other.updateRotation),
-      isStopped(other.isStopped),
-      corridor_(std::make_unique<dtPathCorridor>()) {
-  corridor_->init(kMaxPath);
-}
+      isStopped(other.isStopped) {}
 
 NavAgent::~NavAgent() {
   if (world_) world_->RemoveAgent(*this);
@@ -55,6 +80,34 @@ void NavAgent::OnDisable() {
   if (world_) world_->RemoveAgent(*this);
 }
 
+dtCrowdAgentParams NavAgent::CrowdParams() const {
+  dtCrowdAgentParams p{};
+  // The crowd keeps a margin beyond the radius: the agents behind press on
+  // towards a point the front ones stand at, and the margin is what their
+  // pressing eats into before colliders touch.
+  p.radius = (std::isfinite(radius) ? std::clamp(radius, 0.05f, kMaxAgentRadius) : 0.5f) * kCrowdMargin;
+  p.height = world_ ? world_->settings().agentHeight : 2.0f;
+  p.maxAcceleration = std::isfinite(acceleration) && acceleration > 0 ? acceleration : 60.0f;
+  p.maxSpeed = crowdSpeed_;
+  p.collisionQueryRange = p.radius * 8;
+  p.pathOptimizationRange = p.radius * 30;
+  p.separationWeight = 2;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_SEPARATION;
+  p.obstacleAvoidanceType = 0;
+  p.queryFilterType = 0;
+  return p;
+}
+
+void NavAgent::Leave() {
+  if (crowdIndex_ >= 0 && world_ && world_->crowd_) world_->crowd_->removeAgent(crowdIndex_);
+  crowdIndex_ = -1;
+  onMesh_ = false;
+  hasPath_ = false;
+  morePath_ = false;
+  remaining_ = 0;
+  velocityOverride_ = false;
+}
+
 bool NavAgent::Snap(Vec3 position, float reach) {
   if (world_ == nullptr || !world_->mesh().built()) return false;
   const NavMeshSettings& s = world_->settings();
@@ -64,13 +117,21 @@ bool NavAgent::Snap(Vec3 position, float reach) {
   if (!world_->mesh().FindNearest(position, {h, s.agentHeight, h}, ref, point) || Flat(point, position) > h) {
     return false;
   }
+  Leave();
+  crowdSpeed_ = 0;
   const float pos[3] = {point.x, point.y, point.z};
-  corridor_->reset(ref, pos);
-  position_ = point;
+  crowdIndex_ = world_->AddToCrowd(pos, *this);
+  if (crowdIndex_ < 0) return false;
+  const dtCrowdAgent* ag = world_->crowd_->getAgent(crowdIndex_);
+  if (ag->state != DT_CROWDAGENT_STATE_WALKING) {
+    Leave();
+    return false;
+  }
+  position_ = V(ag->npos);
   onMesh_ = true;
   Transform& t = transform();
   const Vec3 now = t.position();
-  t.SetPosition({point.x, std::isfinite(now.y) ? now.y : 0.0f, point.z});
+  t.SetPosition({position_.x, std::isfinite(now.y) ? now.y : 0.0f, position_.z});
   written_ = t.position();
   return true;
 }
@@ -82,19 +143,15 @@ bool NavAgent::Warp(Vec3 position) {
   }
   if (world_ == nullptr) return false;
   if (!Snap(position, kWarpReach)) return false;
-  hasPath_ = false;
-  remaining_ = 0;
   velocity_ = {};
   return true;
 }
 
 void NavAgent::ResetPath() {
   hasPath_ = false;
+  morePath_ = false;
   remaining_ = 0;
-  if (onMesh_) {
-    const float pos[3] = {position_.x, position_.y, position_.z};
-    corridor_->reset(corridor_->getFirstPoly(), pos);
-  }
+  if (onMesh_) world_->crowd_->resetMoveTarget(crowdIndex_);
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
@@ -106,45 +163,72 @@ bool NavAgent::SetDestination(Vec3 target) {
     log::Warning("navigation: '" + name() + "' can only take a destination while it is on and on the mesh");
     return false;
   }
+  const NavMesh& mesh = world_->mesh();
   const NavMeshSettings& s = world_->settings();
-  uint32_t ref = 0;
-  Vec3 point;
   const float h = s.agentRadius + kDestinationReach;
-  if (!world_->mesh().FindNearest(target, {h, s.agentHeight, h}, ref, point) || Flat(point, target) > h) {
+  const float ext[3] = {h, s.agentHeight, h};
+  dtPolyRef ref = 0;
+  float point[3];
+  if (!Nearest(mesh, target, ext, mesh.filter(), ref, point) &&
+      !Nearest(mesh, target, ext, mesh.anyWayFilter(), ref, point)) {
     log::Warning("navigation: destination of '" + name() + "' is off the mesh");
     return false;
   }
-  destination_ = point;
-  Plan();
-  return hasPath_;
+  return Plan(target);
 }
 
-void NavAgent::Plan() {
-  hasPath_ = false;
-  remaining_ = 0;
+bool NavAgent::Plan(Vec3 goal) {
+  ResetPath();
+  goal_ = goal;
   const NavMesh& mesh = world_->mesh();
   dtNavMeshQuery* q = mesh.query();
-  const dtQueryFilter* filter = &mesh.filter();
   const NavMeshSettings& s = world_->settings();
-  const float start[3] = {position_.x, position_.y, position_.z};
-  float end[3] = {destination_.x, destination_.y, destination_.z};
-  const float ext[3] = {s.agentRadius + kDestinationReach, s.agentHeight, s.agentRadius + kDestinationReach};
+  const float h = s.agentRadius + kDestinationReach;
+  const float ext[3] = {h, s.agentHeight, h};
   dtPolyRef endRef = 0;
-  float nearest[3];
-  if (dtStatusFailed(q->findNearestPoly(end, ext, filter, &endRef, nearest)) || endRef == 0) return;
-  dtPolyRef path[kMaxPath];
-  int count = 0;
-  q->findPath(corridor_->getFirstPoly(), endRef, start, end, filter, path, &count, kMaxPath);
-  if (count == 0) return;
-  if (path[count - 1] != endRef) {
-    // Unreachable: walk to the nearest point that can be reached.
-    float closest[3];
-    if (dtStatusSucceed(q->closestPointOnPoly(path[count - 1], end, closest, nullptr))) dtVcopy(end, closest);
-    destination_ = {end[0], end[1], end[2]};
+  float end[3];
+  if (!Nearest(mesh, goal, ext, mesh.filter(), endRef, end) && !Nearest(mesh, goal, ext, mesh.anyWayFilter(), endRef, end)) {
+    return false;
   }
-  corridor_->setCorridor(end, path, count);
+  dtCrowdAgent* ag = world_->crowd_->getEditableAgent(crowdIndex_);
+  const dtPolyRef startRef = ag->corridor.getFirstPoly();
+  std::vector<dtPolyRef>& path = PathScratch(0);
+  int count = 0;
+  const dtStatus status = q->findPath(startRef, endRef, ag->npos, end, &mesh.filter(), path.data(), &count, kMaxPlan);
+  if (count == 0) return false;
+  const bool reached = path[static_cast<size_t>(count - 1)] == endRef;
+  const bool longer = !reached && (dtStatusDetail(status, DT_OUT_OF_NODES) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL));
+  if (!reached && !longer) {
+    // No open way. Joined through a blocked barrier: walk as near as the
+    // open ways go. Not joined at all (another place, an island): no path.
+    std::vector<dtPolyRef>& any = PathScratch(1);
+    int anyCount = 0;
+    const dtStatus st = q->findPath(startRef, endRef, ag->npos, end, &mesh.anyWayFilter(), any.data(), &anyCount, kMaxPlan);
+    const bool joined = anyCount > 0 && (any[static_cast<size_t>(anyCount - 1)] == endRef ||
+                                         dtStatusDetail(st, DT_OUT_OF_NODES) || dtStatusDetail(st, DT_BUFFER_TOO_SMALL));
+    if (!joined) return false;
+    float closest[3];
+    if (dtStatusSucceed(q->closestPointOnPoly(path[static_cast<size_t>(count - 1)], end, closest, nullptr))) {
+      dtVcopy(end, closest);
+    }
+  }
+  destination_ = V(end);
+  const int n = std::min(count, kMaxCorridor);
+  morePath_ = longer || n < count;
+  float windowEnd[3];
+  dtVcopy(windowEnd, end);
+  if (morePath_) q->closestPointOnPoly(path[static_cast<size_t>(n - 1)], end, windowEnd, nullptr);
+  ag->corridor.setCorridor(windowEnd, path.data(), n);
+  ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+  ag->targetRef = path[static_cast<size_t>(n - 1)];
+  dtVcopy(ag->targetPos, windowEnd);
+  ag->targetReplan = false;
+  ag->targetReplanTime = 0;
+  ag->targetPathqRef = DT_PATHQ_INVALID;
+  ag->partial = !reached;
   hasPath_ = true;
   UpdateRemaining();
+  return true;
 }
 
 void NavAgent::SetVelocity(Vec3 velocity) {
@@ -152,40 +236,47 @@ void NavAgent::SetVelocity(Vec3 velocity) {
     log::Warning("navigation: non-finite velocity for '" + name() + "' refused");
     return;
   }
-  velocity_ = {velocity.x, 0, velocity.z};
+  override_ = {velocity.x, 0, velocity.z};
+  velocity_ = override_;
   velocityOverride_ = true;
 }
 
 void NavAgent::UpdateRemaining() {
-  if (!hasPath_) {
+  if (!hasPath_ || !onMesh_) {
     remaining_ = 0;
     return;
   }
   const NavMesh& mesh = world_->mesh();
+  dtCrowdAgent* ag = world_->crowd_->getEditableAgent(crowdIndex_);
   float corners[kMaxCorners * 3];
   unsigned char flags[kMaxCorners];
   dtPolyRef polys[kMaxCorners];
-  const int n = corridor_->findCorners(corners, flags, polys, kMaxCorners, mesh.query(), &mesh.filter());
+  const int n = ag->corridor.findCorners(corners, flags, polys, kMaxCorners, mesh.query(), &mesh.filter());
   float sum = 0;
   Vec3 from = position_;
   for (int i = 0; i < n; ++i) {
-    const Vec3 c{corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
+    const Vec3 c = V(&corners[i * 3]);
     sum += Flat(from, c);
     from = c;
   }
-  if (n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END) == 0) sum += Flat(from, destination_);
+  // Past the corners seen: straight on to where the path ends.
+  if (n == 0 || (flags[n - 1] & DT_STRAIGHTPATH_END) == 0 || morePath_) sum += Flat(from, destination_);
   remaining_ = sum;
 }
 
-void NavAgent::Move(float delta) {
-  if (!onMesh_ || world_ == nullptr || !world_->mesh().built()) {
-    velocity_ = {};
-    velocityOverride_ = false;
-    return;
-  }
+void NavAgent::MoveOnMesh(Vec3 goal) {
+  dtCrowdAgent* ag = world_->crowd_->getEditableAgent(crowdIndex_);
   const NavMesh& mesh = world_->mesh();
-  dtNavMeshQuery* q = mesh.query();
-  const dtQueryFilter* filter = &mesh.filter();
+  const float to[3] = {goal.x, position_.y, goal.z};
+  ag->corridor.movePosition(to, mesh.query(), &mesh.filter());
+  dtVcopy(ag->npos, ag->corridor.getPos());
+  position_ = V(ag->npos);
+}
+
+void NavAgent::BeforeCrowd(float delta) {
+  finalStep_ = false;
+  if (!onMesh_ || world_ == nullptr || !world_->mesh().built()) return;
+  dtCrowd* crowd = world_->crowd_;
   Transform& t = transform();
   Vec3 now = t.position();
   if (!now.IsFinite()) {
@@ -195,69 +286,96 @@ void NavAgent::Move(float delta) {
   // Moved by physics or code since the last frame: follow on the mesh.
   if (now.x != written_.x || now.z != written_.z) {
     if (Flat(now, position_) <= kFollowLimit) {
-      const float to[3] = {now.x, position_.y, now.z};
-      corridor_->movePosition(to, q, filter);
-      const float* p = corridor_->getPos();
-      position_ = {p[0], p[1], p[2]};
-    } else if (!Snap(now, kWarpReach)) {
-      onMesh_ = false;
-      hasPath_ = false;
-      remaining_ = 0;
-      velocity_ = {};
-      return;
-    } else if (hasPath_) {
-      Plan();
+      MoveOnMesh(now);
+    } else {
+      const bool hadPath = hasPath_;
+      if (!Snap(now, kWarpReach)) {
+        Leave();
+        return;
+      }
+      if (hadPath) Plan(goal_);
     }
   }
+  if (hasPath_ && morePath_ && crowd->getAgent(crowdIndex_)->corridor.getPathCount() < kPlanAhead) Plan(goal_);
+  UpdateRemaining();
+  const bool walking = hasPath_ && !isStopped && speed > 0 && delta > 0 && !velocityOverride_ &&
+                       remaining_ > stoppingDistance;
+  // The last bit is walked here, to stop exactly at the stopping distance.
+  finalStep_ = walking && remaining_ - stoppingDistance <= speed * delta;
+  crowdSpeed_ = walking && !finalStep_ ? speed : 0;
+  dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
+  const dtCrowdAgentParams want = CrowdParams();
+  if (want.maxSpeed != ag->params.maxSpeed || want.maxAcceleration != ag->params.maxAcceleration ||
+      want.radius != ag->params.radius || want.height != ag->params.height) {
+    crowd->updateAgentParameters(crowdIndex_, &want);
+  }
+  if (crowdSpeed_ == 0) dtVset(ag->vel, 0, 0, 0);  // standing agents stop at once
+  before_ = position_;
+}
 
-  const Vec3 before = position_;
-  Vec3 goal = position_;
+void NavAgent::AfterCrowd(float delta) {
+  if (!onMesh_ || world_ == nullptr || !world_->mesh().built()) {
+    velocity_ = {};
+    velocityOverride_ = false;
+    return;
+  }
+  dtCrowdAgent* ag = world_->crowd_->getEditableAgent(crowdIndex_);
+  position_ = V(ag->npos);
+  Vec3 facing{ag->vel[0], 0, ag->vel[2]};
   if (velocityOverride_) {
-    goal = position_ + velocity_ * delta;
-  } else if (hasPath_ && !isStopped && speed > 0 && delta > 0) {
-    UpdateRemaining();
-    // A hair past the stopping distance, so that rounding never leaves the
-    // agent just outside it.
-    float left = remaining_ > stoppingDistance ? std::fmin(speed * delta, remaining_ - stoppingDistance + 1e-3f) : 0;
-    if (left > 0) {
-      float corners[kMaxCorners * 3];
-      unsigned char flags[kMaxCorners];
-      dtPolyRef polys[kMaxCorners];
-      const int n = corridor_->findCorners(corners, flags, polys, kMaxCorners, q, filter);
-      Vec3 at = position_;
-      for (int i = 0; i < n && left > 0; ++i) {
-        const Vec3 c{corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
-        const float d = Flat(at, c);
-        if (d > left) {
-          at = at + (c - at) * (left / d);
-          left = 0;
-        } else {
-          at = c;
-          left -= d;
-        }
+    MoveOnMesh(position_ + override_ * delta);
+    facing = override_;
+  } else if (finalStep_) {
+    const NavMesh& mesh = world_->mesh();
+    float left = remaining_ - stoppingDistance + 1e-3f;  // a hair past, so rounding never leaves it outside
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef polys[kMaxCorners];
+    const int n = ag->corridor.findCorners(corners, flags, polys, kMaxCorners, mesh.query(), &mesh.filter());
+    Vec3 at = position_;
+    for (int i = 0; i < n && left > 0; ++i) {
+      const Vec3 c = V(&corners[i * 3]);
+      const float d = Flat(at, c);
+      if (d > left) {
+        at = at + (c - at) * (left / d);
+        left = 0;
+      } else {
+        at = c;
+        left -= d;
       }
-      goal = at;
     }
+    facing = at - position_;
+    MoveOnMesh(at);
   }
   velocityOverride_ = false;
-  if (goal.x != position_.x || goal.z != position_.z) {
-    const float to[3] = {goal.x, goal.y, goal.z};
-    corridor_->movePosition(to, q, filter);
-    const float* p = corridor_->getPos();
-    position_ = {p[0], p[1], p[2]};
-  }
-  velocity_ = delta > 0 ? Vec3{position_.x - before.x, 0, position_.z - before.z} / delta : Vec3{};
+  finalStep_ = false;
+  velocity_ = delta > 0 ? Vec3{position_.x - before_.x, 0, position_.z - before_.z} / delta : Vec3{};
 
-  t.SetPosition({position_.x, now.y, position_.z});
+  Transform& t = transform();
+  const Vec3 now = t.position();
+  t.SetPosition({position_.x, std::isfinite(now.y) ? now.y : 0.0f, position_.z});
   written_ = t.position();
-  if (updateRotation && velocity_.SqrLength() > 1e-6f && delta > 0) {
-    const float want = std::atan2(velocity_.x, velocity_.z) * kRad2Deg;
+  facing.y = 0;
+  if (updateRotation && facing.SqrLength() > 1e-6f && delta > 0) {
+    const float want = std::atan2(facing.x, facing.z) * kRad2Deg;
     const float turn = std::remainder(want - YawOf(t.rotation()), 360.0f);
     const float maxTurn = angularSpeed * delta;
     const float step = std::fabs(turn) <= maxTurn ? turn : (turn > 0 ? maxTurn : -maxTurn);
     if (std::fabs(step) > 1e-4f) t.SetRotation(Quat::AngleAxis(step, Vec3::Up()) * t.rotation());
   }
   UpdateRemaining();
+
+  // A push given to the body dies away.
+  if (pushDrag > 0 && delta > 0) {
+    RigidBody* rb = gameObject().GetComponent<RigidBody>();
+    if (rb && rb->isActiveAndEnabled() && !rb->isKinematic()) {
+      Vec3 v = rb->velocity();
+      if (v.SqrLength() > 0) {
+        v = v * std::exp(-pushDrag * delta);
+        rb->SetVelocity(v.SqrLength() < kSmallestPush * kSmallestPush ? Vec3{} : v);
+      }
+    }
+  }
 }
 
 }  // namespace engine

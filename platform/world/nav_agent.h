@@ -1,42 +1,56 @@
 #pragma once
 // An agent that walks its object over the navigation mesh of
 // NavigationWorld::Current(). Paths are found at once (never pending) and
-// followed corner by corner at `speed`, turning the object towards where it
-// walks; the object's height is left as it is. The agent stops when the
-// remaining distance along the path is `stoppingDistance` or less.
+// followed at `speed`, turning the object towards where it walks; the
+// object's height is left as it is. The agent stops when the remaining
+// distance along the path is `stoppingDistance` or less.
+//
+// Agents walk together (DetourCrowd): each keeps `radius` from the others,
+// steering around them and pushed aside by them, walking or standing.
+//
+// Who moves the object: the agent places it each frame. A rigid body on the
+// same object is pushed by contacts and by velocities game code gives it (a
+// knock-back, a dash); the agent follows such moves on the mesh and lets the
+// body's velocity die away with `pushDrag`, so a push ends in a stop.
 //
 // Enabling puts the agent on the mesh when the object stands on it or near
 // it; a disabled agent leaves the object where it is and forgets its path.
 // When something else moves the object (physics, code), the agent follows it
 // on the mesh. Distances are measured in the ground plane.
 #include <cstdint>
-#include <memory>
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/math.h"
 
-class dtPathCorridor;
+struct dtCrowdAgentParams;
 
 namespace engine {
 
 class NavigationWorld;
+class RigidBody;
 
 class NavAgent : public Component {
  public:
-  NavAgent();
+  NavAgent() = default;
   NavAgent(const NavAgent& other);
   ~NavAgent() override;
 
   float speed = 3.5f;             // units per second
   float stoppingDistance = 0.0f;  // units
   float angularSpeed = 360.0f;    // degrees per second
+  float acceleration = 60.0f;     // units per second per second
+  float radius = 0.5f;            // kept from other agents
+  // Per second: a body's push falls to 1/e in 1 / pushDrag seconds.
+  float pushDrag = 6.0f;
   bool updateRotation = true;
   // Stopped agents keep their path and stand still.
   bool isStopped = false;
 
   // False, with a warning, when the agent is off, not on the mesh, or the
-  // point is not finite or not on or near the mesh. An unreachable point
-  // gives the path to the nearest reachable one.
+  // point is not finite or not on or near the mesh. False without a warning
+  // when no way joins the agent's place to the point (another place, an
+  // island). A point cut off only by a blocked barrier gives the path to the
+  // nearest point that can be reached.
   bool SetDestination(Vec3 target);
   Vec3 destination() const { return destination_; }
   bool hasPath() const { return hasPath_; }
@@ -60,21 +74,31 @@ class NavAgent : public Component {
  private:
   friend class NavigationWorld;
   bool Snap(Vec3 position, float reach);
-  void Plan();
-  void Move(float delta);
+  void Leave();
+  bool Plan(Vec3 goal);
+  void BeforeCrowd(float delta);
+  void AfterCrowd(float delta);
   void UpdateRemaining();
+  void MoveOnMesh(Vec3 goal);
+  dtCrowdAgentParams CrowdParams() const;
 
   NavigationWorld* world_ = nullptr;
   int index_ = -1;
-  std::unique_ptr<dtPathCorridor> corridor_;
+  int crowdIndex_ = -1;
   bool onMesh_ = false;
   bool hasPath_ = false;
-  Vec3 destination_{};
-  Vec3 position_{};  // on the mesh
-  Vec3 written_{};   // where the agent last put its object
+  bool morePath_ = false;  // the path found is a first part of a longer one
+  Vec3 goal_{};            // asked for
+  Vec3 destination_{};     // where the path ends
+  Vec3 position_{};        // on the mesh
+  Vec3 written_{};         // where the agent last put its object
+  Vec3 before_{};          // on the mesh before this frame's walk
   Vec3 velocity_{};
+  Vec3 override_{};
   bool velocityOverride_ = false;
+  bool finalStep_ = false;
   float remaining_ = 0;
+  float crowdSpeed_ = 0;  // the crowd's top speed for this agent this frame
 };
 
 }  // namespace engine

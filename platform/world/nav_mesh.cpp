@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -23,17 +24,62 @@ struct RecastFree {
 template <class T>
 using RecastPtr = std::unique_ptr<T, RecastFree>;
 
-constexpr unsigned short kWalkFlag = 1;
-constexpr int kMaxQueryNodes = 4096;
+constexpr int kMaxQueryNodes = 8192;
 constexpr float kClearance = 0.05f;
+// Detour's 32-bit polygon references: 12 bits of tile, 10 of polygon, the
+// rest a salt that tells a rebuilt tile's polygons from the old ones.
+constexpr int kMaxTiles = 4096;
+constexpr int kMaxPolysPerTile = 1024;
+constexpr int kExtraBorderCells = 3;
+
+int WalkableRadiusCells(const NavMeshSettings& s) {
+  // A little clearance beyond the radius: a collider exactly at a wall's
+  // face already counts as touching it.
+  return static_cast<int>(std::ceil((s.agentRadius + kClearance) / s.cellSize));
+}
+
+// Appends the outline as a fan of upward-facing triangles.
+void AddTriangles(const std::vector<Vec3>& poly, std::vector<float>& verts, std::vector<int>& tris) {
+  const int base = static_cast<int>(verts.size() / 3);
+  for (const Vec3& p : poly) {
+    verts.push_back(p.x);
+    verts.push_back(p.y);
+    verts.push_back(p.z);
+  }
+  for (size_t i = 1; i + 1 < poly.size(); ++i) {
+    const Vec3 u = poly[i] - poly[0], v = poly[i + 1] - poly[0];
+    const float ny = u.z * v.x - u.x * v.z;  // y of u x v
+    int b = base + static_cast<int>(i), c = base + static_cast<int>(i) + 1;
+    if (ny < 0) std::swap(b, c);  // Recast walks on faces whose normal points up
+    tris.push_back(base);
+    tris.push_back(b);
+    tris.push_back(c);
+  }
+}
+
+void MarkArea(rcContext& ctx, const std::vector<Vec3>& outline, float ymin, float ymax, unsigned char area,
+              rcCompactHeightfield& chf) {
+  std::vector<float> v;
+  v.reserve(outline.size() * 3);
+  for (const Vec3& p : outline) {
+    v.push_back(p.x);
+    v.push_back(p.y);
+    v.push_back(p.z);
+  }
+  rcMarkConvexPolyArea(&ctx, v.data(), static_cast<int>(outline.size()), ymin, ymax, area, chf);
+}
 
 }  // namespace
 
-NavMesh::NavMesh() : filter_(new dtQueryFilter()) {}
+NavMesh::NavMesh() : filter_(new dtQueryFilter()), anyWay_(new dtQueryFilter()) {
+  filter_->setIncludeFlags(kOpen);
+  anyWay_->setIncludeFlags(kOpen | kBlocked);
+}
 
 NavMesh::~NavMesh() {
   Clear();
   delete filter_;
+  delete anyWay_;
 }
 
 void NavMesh::Clear() {
@@ -41,6 +87,37 @@ void NavMesh::Clear() {
   dtFreeNavMesh(mesh_);
   query_ = nullptr;
   mesh_ = nullptr;
+  tiles_ = 0;
+}
+
+bool NavMesh::Init(const NavMeshSettings& s) {
+  Clear();
+  settings_ = s;
+  tileCells_ = std::max(8, static_cast<int>(std::lround(s.tileSize / s.cellSize)));
+  tileWorld_ = static_cast<float>(tileCells_) * s.cellSize;
+  dtNavMeshParams params{};
+  params.orig[0] = params.orig[1] = params.orig[2] = 0;
+  params.tileWidth = tileWorld_;
+  params.tileHeight = tileWorld_;
+  params.maxTiles = kMaxTiles;
+  params.maxPolys = kMaxPolysPerTile;
+  mesh_ = dtAllocNavMesh();
+  if (!mesh_ || dtStatusFailed(mesh_->init(&params))) {
+    Clear();
+    log::Warning("navigation: the tiled mesh could not be set up");
+    return false;
+  }
+  query_ = dtAllocNavMeshQuery();
+  if (!query_ || dtStatusFailed(query_->init(mesh_, kMaxQueryNodes))) {
+    Clear();
+    log::Warning("navigation: the mesh query could not be set up");
+    return false;
+  }
+  return true;
+}
+
+float NavMesh::tileBorder() const {
+  return static_cast<float>(WalkableRadiusCells(settings_) + kExtraBorderCells) * settings_.cellSize;
 }
 
 int NavMesh::polygonCount() const {
@@ -54,38 +131,28 @@ int NavMesh::polygonCount() const {
   return count;
 }
 
-bool NavMesh::Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshSettings& s) {
-  Clear();
+void NavMesh::RemoveTile(int tx, int tz) {
+  if (!mesh_) return;
+  const dtTileRef ref = mesh_->getTileRefAt(tx, tz, 0);
+  if (ref != 0 && dtStatusSucceed(mesh_->removeTile(ref, nullptr, nullptr))) --tiles_;
+}
+
+int NavMesh::BuildTile(int tx, int tz, const NavTileInput& input) {
+  if (!mesh_) return 0;
+  RemoveTile(tx, tz);
+  const NavMeshSettings& s = settings_;
   std::vector<float> verts;
   std::vector<int> tris;
-  for (const std::vector<Vec3>& poly : floors) {
-    bool finite = poly.size() >= 3;
-    for (const Vec3& p : poly) finite = finite && p.IsFinite();
-    if (!finite) {
-      log::Warning("navigation: a floor polygon needs three or more finite points; skipped");
-      continue;
-    }
-    const int base = static_cast<int>(verts.size() / 3);
-    for (const Vec3& p : poly) {
-      verts.push_back(p.x);
-      verts.push_back(p.y);
-      verts.push_back(p.z);
-    }
-    for (size_t i = 1; i + 1 < poly.size(); ++i) {
-      const Vec3 u = poly[i] - poly[0], v = poly[i + 1] - poly[0];
-      const float ny = u.z * v.x - u.x * v.z;  // y of u x v
-      int b = base + static_cast<int>(i), c = base + static_cast<int>(i) + 1;
-      if (ny < 0) std::swap(b, c);  // Recast walks on faces whose normal points up
-      tris.push_back(base);
-      tris.push_back(b);
-      tris.push_back(c);
+  float ymin = INFINITY, ymax = -INFINITY;
+  for (const std::vector<Vec3>* poly : input.floors) {
+    AddTriangles(*poly, verts, tris);
+    for (const Vec3& p : *poly) {
+      ymin = std::min(ymin, p.y);
+      ymax = std::max(ymax, p.y);
     }
   }
   const int nv = static_cast<int>(verts.size() / 3), nt = static_cast<int>(tris.size() / 3);
-  if (nt == 0) {
-    log::Warning("navigation: no floor to build a mesh from");
-    return false;
-  }
+  if (nt == 0) return 0;
 
   rcConfig cfg{};
   cfg.cs = s.cellSize;
@@ -93,9 +160,7 @@ bool NavMesh::Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshS
   cfg.walkableSlopeAngle = 45.0f;
   cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
   cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-  // A little clearance beyond the radius: a collider exactly at a wall's
-  // face already counts as touching it.
-  cfg.walkableRadius = static_cast<int>(std::ceil((s.agentRadius + kClearance) / cfg.cs));
+  cfg.walkableRadius = WalkableRadiusCells(s);
   cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
   cfg.maxSimplificationError = 1.3f;
   cfg.minRegionArea = 4;
@@ -103,42 +168,64 @@ bool NavMesh::Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshS
   cfg.maxVertsPerPoly = 6;
   cfg.detailSampleDist = cfg.cs * 6.0f;
   cfg.detailSampleMaxError = cfg.ch;
-  rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
-  cfg.bmax[1] += s.agentHeight;
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  cfg.tileSize = tileCells_;
+  cfg.borderSize = cfg.walkableRadius + kExtraBorderCells;
+  cfg.width = cfg.tileSize + cfg.borderSize * 2;
+  cfg.height = cfg.tileSize + cfg.borderSize * 2;
+  const float pad = static_cast<float>(cfg.borderSize) * cfg.cs;
+  cfg.bmin[0] = static_cast<float>(tx) * tileWorld_ - pad;
+  cfg.bmin[1] = ymin - 1.0f;
+  cfg.bmin[2] = static_cast<float>(tz) * tileWorld_ - pad;
+  cfg.bmax[0] = static_cast<float>(tx + 1) * tileWorld_ + pad;
+  cfg.bmax[1] = ymax + s.agentHeight + 1.0f;
+  cfg.bmax[2] = static_cast<float>(tz + 1) * tileWorld_ + pad;
 
   rcContext ctx(false);
   RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-    log::Warning("navigation: the floor is too large for a mesh");
-    return false;
+    log::Warning("navigation: a tile's heightfield could not be made");
+    return 0;
   }
   std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
   if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb)) {
     log::Warning("navigation: rasterising the floor failed");
-    return false;
+    return 0;
   }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
   RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return 0;
+  for (const std::vector<Vec3>* wall : input.walls) MarkArea(ctx, *wall, cfg.bmin[1], cfg.bmax[1], RC_NULL_AREA, *chf);
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return 0;
+  const size_t barriers = std::min<size_t>(input.barriers.size(), kMaxBarriersPerTile);
+  for (size_t i = 0; i < barriers; ++i) {
+    MarkArea(ctx, *input.barriers[i].outline, cfg.bmin[1], cfg.bmax[1], static_cast<unsigned char>(i + 1), *chf);
+  }
+
   RecastPtr<rcContourSet> cset(rcAllocContourSet());
   RecastPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
   RecastPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-  bool ok = chf && cset && pmesh && dmesh &&
-            rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
-            rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
-            rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-            rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
-            rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
-            rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
-  if (!ok || pmesh->npolys == 0) {
-    log::Warning("navigation: the floor left nothing walkable");
-    return false;
+  const bool ok = cset && pmesh && dmesh && rcBuildDistanceField(&ctx, *chf) &&
+                  rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea) &&
+                  rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
+                  rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
+                  rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
+  if (!ok || pmesh->npolys == 0) return 0;
+  if (pmesh->npolys > kMaxPolysPerTile) {
+    log::Warning("navigation: a tile came out with more polygons than a tile holds; it is left out");
+    return 0;
   }
   for (int i = 0; i < pmesh->npolys; ++i) {
-    if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = kWalkFlag;
+    const unsigned char area = pmesh->areas[i];
+    if (area == RC_WALKABLE_AREA) {
+      pmesh->flags[i] = kOpen;
+    } else if (area >= 1 && area <= barriers) {
+      pmesh->flags[i] = input.barriers[area - 1].blocked ? kBlocked : kOpen;
+    } else {
+      pmesh->flags[i] = 0;
+    }
   }
 
   dtNavMeshCreateParams params{};
@@ -157,6 +244,9 @@ bool NavMesh::Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshS
   params.walkableHeight = s.agentHeight;
   params.walkableRadius = s.agentRadius;
   params.walkableClimb = s.agentClimb;
+  params.tileX = tx;
+  params.tileY = tz;
+  params.tileLayer = 0;
   rcVcopy(params.bmin, pmesh->bmin);
   rcVcopy(params.bmax, pmesh->bmax);
   params.cs = cfg.cs;
@@ -165,23 +255,27 @@ bool NavMesh::Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshS
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) {
-    log::Warning("navigation: the mesh data could not be made");
-    return false;
+    log::Warning("navigation: a tile's mesh data could not be made");
+    return 0;
   }
-  mesh_ = dtAllocNavMesh();
-  if (!mesh_ || dtStatusFailed(mesh_->init(data, size, DT_TILE_FREE_DATA))) {
+  if (dtStatusFailed(mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
     dtFree(data);
-    Clear();
-    log::Warning("navigation: the mesh could not be set up");
-    return false;
+    log::Warning("navigation: a tile could not be added to the mesh");
+    return 0;
   }
-  query_ = dtAllocNavMeshQuery();
-  if (!query_ || dtStatusFailed(query_->init(mesh_, kMaxQueryNodes))) {
-    Clear();
-    log::Warning("navigation: the mesh query could not be set up");
-    return false;
+  ++tiles_;
+  return pmesh->npolys;
+}
+
+void NavMesh::SetBarrierFlags(int tx, int tz, int barrier, bool blocked) {
+  if (!mesh_) return;
+  const dtMeshTile* tile = mesh_->getTileAt(tx, tz, 0);
+  if (tile == nullptr || tile->header == nullptr) return;
+  const dtPolyRef base = mesh_->getPolyRefBase(tile);
+  const unsigned char area = static_cast<unsigned char>(barrier + 1);
+  for (int i = 0; i < tile->header->polyCount; ++i) {
+    if (tile->polys[i].getArea() == area) mesh_->setPolyFlags(base | static_cast<dtPolyRef>(i), blocked ? kBlocked : kOpen);
   }
-  return true;
 }
 
 bool NavMesh::FindNearest(Vec3 position, Vec3 halfExtents, uint32_t& polygon, Vec3& point) const {

@@ -1,7 +1,11 @@
 #pragma once
-// A navigation mesh over Recast/Detour, built from floor polygons in the
-// ground plane. Positions are world positions; mesh heights come back about
-// one cell height above the floor they were built from.
+// A tiled navigation mesh over Recast/Detour, built tile by tile from floor
+// outlines in the ground plane. Positions are world positions; mesh heights
+// come back about one cell height above the floor they were built from.
+//
+// The tile grid starts at the world origin; tile (tx, tz) covers x from
+// tx * tileWorldSize() and z from tz * tileWorldSize(). Only tiles with
+// something walkable exist.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +26,8 @@ struct NavMeshSettings {
   float agentRadius = 0.5f;
   float agentHeight = 2.0f;
   float agentClimb = 0.4f;
+  // Side of a square tile, rounded to whole cells.
+  float tileSize = 24.0f;
 };
 
 struct NavMeshHit {
@@ -30,35 +36,73 @@ struct NavMeshHit {
   bool hit = false;
 };
 
+// What one tile is built from: the outlines that reach into it (its border
+// included). Walls are taken out of the floor before the agent's clearance
+// is kept from their edges; barrier outlines become polygons of their own.
+struct NavTileInput {
+  struct Barrier {
+    const std::vector<Vec3>* outline;
+    bool blocked;
+  };
+  std::vector<const std::vector<Vec3>*> floors;
+  std::vector<const std::vector<Vec3>*> walls;
+  std::vector<Barrier> barriers;  // at most kMaxBarriersPerTile
+};
+
 class NavMesh {
  public:
+  // Polygon flags: open polygons are walked; blocked ones only count when
+  // asking whether a place is joined at all.
+  static constexpr uint16_t kOpen = 1;
+  static constexpr uint16_t kBlocked = 2;
+  static constexpr int kMaxBarriersPerTile = 62;
+
   NavMesh();
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
-  // Each polygon is a convex outline (x, z; its own y is the floor height),
-  // either winding. Replaces any mesh built before; false when nothing
-  // walkable came out.
-  bool Build(const std::vector<std::vector<Vec3>>& floors, const NavMeshSettings& settings);
+  // An empty tiled mesh; false when Detour refuses the grid.
+  bool Init(const NavMeshSettings& settings);
+  bool initialized() const { return mesh_ != nullptr; }
   void Clear();
-  bool built() const { return mesh_ != nullptr; }
+  // At least one tile with polygons.
+  bool built() const { return tiles_ > 0; }
   int polygonCount() const;
+  int tileCount() const { return tiles_; }
+  float tileWorldSize() const { return tileWorld_; }
+  // How far outside its square a tile looks at the floor.
+  float tileBorder() const;
+
+  // (Re)builds the tile at (tx, tz); barrier i of the input becomes area
+  // i + 1 of the tile. Returns the tile's polygon count (0: no tile left).
+  int BuildTile(int tx, int tz, const NavTileInput& input);
+  void RemoveTile(int tx, int tz);
+  // Sets the flags of the polygons of `tile` that came from barrier i.
+  void SetBarrierFlags(int tx, int tz, int barrier, bool blocked);
 
   // The nearest mesh point no farther than `maxDistance` from `position`,
   // measured in the ground plane (x, z).
   bool SamplePosition(Vec3 position, float maxDistance, NavMeshHit& hit) const;
-  // The nearest polygon within a box of `halfExtents` around `position`.
+  // The nearest open polygon within a box of `halfExtents` around `position`.
   bool FindNearest(Vec3 position, Vec3 halfExtents, uint32_t& polygon, Vec3& point) const;
 
   dtNavMesh* detourMesh() const { return mesh_; }
   dtNavMeshQuery* query() const { return query_; }
+  // Open polygons only.
   const dtQueryFilter& filter() const { return *filter_; }
+  // Open and blocked polygons.
+  const dtQueryFilter& anyWayFilter() const { return *anyWay_; }
 
  private:
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   dtQueryFilter* filter_;
+  dtQueryFilter* anyWay_;
+  NavMeshSettings settings_;
+  float tileWorld_ = 0;
+  int tileCells_ = 0;
+  int tiles_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "platform/world/navigation_world.h"
 
-#include <DetourPathCorridor.h>
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
@@ -10,6 +15,17 @@ namespace engine {
 namespace {
 NavigationWorld* g_current = nullptr;
 constexpr float kEnableReach = 0.5f;
+constexpr int kFirstCrowdSize = 128;
+constexpr float kMaxAgentRadius = 2.6f;  // an agent's radius with the crowd's margin
+
+int64_t TileKey(int tx, int tz) {
+  return (static_cast<int64_t>(tx) << 32) | static_cast<int64_t>(static_cast<uint32_t>(tz));
+}
+
+bool Overlaps(float aMinX, float aMinZ, float aMaxX, float aMaxZ, float bMinX, float bMinZ, float bMaxX,
+              float bMaxZ) {
+  return aMinX < bMaxX && bMinX < aMaxX && aMinZ < bMaxZ && bMinZ < aMaxZ;
+}
 }  // namespace
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(&engine) {
@@ -25,49 +41,373 @@ NavigationWorld::~NavigationWorld() {
   for (NavAgent* agent : agents_) {
     agent->world_ = nullptr;
     agent->index_ = -1;
+    agent->crowdIndex_ = -1;
     agent->onMesh_ = false;
     agent->hasPath_ = false;
   }
+  dtFreeCrowd(crowd_);
+  crowd_ = nullptr;
   if (Engine::HasCurrent() && &Engine::Current() == engine_) engine_->RemoveSystem(this);
   if (g_current == this) g_current = previous_;
 }
 
 NavigationWorld* NavigationWorld::Current() { return g_current; }
 
-void NavigationWorld::AddFloor(std::vector<Vec3> outline) {
-  floors_.push_back(std::move(outline));
-  floorChanged_ = true;
-}
+// ---------------------------------------------------------------- places
 
-void NavigationWorld::AddFloorRect(float minX, float minZ, float maxX, float maxZ, float y) {
-  AddFloor({{minX, y, minZ}, {maxX, y, minZ}, {maxX, y, maxZ}, {minX, y, maxZ}});
-}
-
-void NavigationWorld::ClearFloors() {
-  floors_.clear();
-  floorChanged_ = true;
-}
-
-bool NavigationWorld::Build() {
-  floorChanged_ = false;
-  const bool ok = mesh_.Build(floors_, settings_);
-  for (NavAgent* agent : agents_) {
-    agent->hasPath_ = false;
-    agent->remaining_ = 0;
-    agent->onMesh_ = false;
-    if (ok) agent->Snap(agent->transform().position(), kEnableReach);
+NavigationWorld::Outline NavigationWorld::MakeOutline(std::vector<Vec3> points) {
+  Outline o{std::move(points), INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const Vec3& p : o.points) {
+    o.minX = std::min(o.minX, p.x);
+    o.minZ = std::min(o.minZ, p.z);
+    o.maxX = std::max(o.maxX, p.x);
+    o.maxZ = std::max(o.maxZ, p.z);
   }
+  return o;
+}
+
+namespace {
+bool UsableOutline(const std::vector<Vec3>& outline, const char* what) {
+  bool ok = outline.size() >= 3;
+  for (const Vec3& p : outline) ok = ok && p.IsFinite();
+  if (!ok) log::Warning(std::string("navigation: a ") + what + " needs three or more finite points; skipped");
   return ok;
 }
 
-bool NavigationWorld::SamplePosition(Vec3 position, float maxDistance, NavMeshHit& hit) const {
-  return mesh_.SamplePosition(position, maxDistance, hit);
+std::vector<Vec3> Rect(float minX, float minZ, float maxX, float maxZ, float y) {
+  return {{minX, y, minZ}, {maxX, y, minZ}, {maxX, y, maxZ}, {minX, y, maxZ}};
+}
+}  // namespace
+
+NavigationWorld::Place& NavigationWorld::PlaceNamed(const std::string& place) {
+  auto [it, added] = places_.try_emplace(place);
+  if (added) placeOrder_.push_back(place);
+  return it->second;
+}
+
+void NavigationWorld::AddPlace(const std::string& place, std::vector<std::vector<Vec3>> floors,
+                               std::vector<std::vector<Vec3>> walls, bool buildAtLoad) {
+  Place& p = PlaceNamed(place);
+  p.buildAtLoad = p.buildAtLoad || buildAtLoad;
+  for (std::vector<Vec3>& f : floors) AddPlaceFloor(place, std::move(f));
+  for (std::vector<Vec3>& w : walls) AddPlaceWall(place, std::move(w));
+}
+
+void NavigationWorld::AddPlaceFloor(const std::string& place, std::vector<Vec3> outline) {
+  Place& p = PlaceNamed(place);
+  if (UsableOutline(outline, "floor outline")) p.floors.push_back(MakeOutline(std::move(outline)));
+}
+
+void NavigationWorld::AddPlaceFloorRect(const std::string& place, float minX, float minZ, float maxX, float maxZ,
+                                        float y) {
+  AddPlaceFloor(place, Rect(minX, minZ, maxX, maxZ, y));
+}
+
+void NavigationWorld::AddPlaceWall(const std::string& place, std::vector<Vec3> outline) {
+  Place& p = PlaceNamed(place);
+  if (UsableOutline(outline, "wall outline")) p.walls.push_back(MakeOutline(std::move(outline)));
+}
+
+void NavigationWorld::AddPlaceWallRect(const std::string& place, float minX, float minZ, float maxX, float maxZ,
+                                       float y) {
+  AddPlaceWall(place, Rect(minX, minZ, maxX, maxZ, y));
+}
+
+void NavigationWorld::AddFloor(std::vector<Vec3> outline) {
+  PlaceNamed("").buildAtLoad = true;
+  AddPlaceFloor("", std::move(outline));
+}
+
+void NavigationWorld::AddFloorRect(float minX, float minZ, float maxX, float maxZ, float y) {
+  AddFloor(Rect(minX, minZ, maxX, maxZ, y));
+}
+
+bool NavigationWorld::HasPlace(const std::string& place) const { return places_.count(place) != 0; }
+
+bool NavigationWorld::IsPlaceBuilt(const std::string& place) const {
+  auto it = places_.find(place);
+  return it != places_.end() && it->second.built;
+}
+
+int NavigationWorld::floorCount() const {
+  int n = 0;
+  for (const auto& [name, place] : places_) n += static_cast<int>(place.floors.size());
+  return n;
+}
+
+int NavigationWorld::tileCount() const { return mesh_.tileCount(); }
+
+void NavigationWorld::ClearFloors() {
+  places_.clear();
+  placeOrder_.clear();
+  barriers_.clear();
+  DropMesh();
+}
+
+// ---------------------------------------------------------------- tiles
+
+bool NavigationWorld::EnsureMesh() {
+  if (mesh_.initialized()) return true;
+  return mesh_.Init(settings_);
+}
+
+void NavigationWorld::DropMesh() {
+  for (NavAgent* agent : agents_) {
+    agent->crowdIndex_ = -1;
+    agent->onMesh_ = false;
+    agent->hasPath_ = false;
+    agent->morePath_ = false;
+    agent->remaining_ = 0;
+  }
+  dtFreeCrowd(crowd_);
+  crowd_ = nullptr;
+  crowdCapacity_ = 0;
+  mesh_.Clear();
+  tileBarriers_.clear();
+  for (auto& [name, place] : places_) place.built = false;
+}
+
+NavigationWorld::TileBounds NavigationWorld::TilesUnder(const Outline& o) const {
+  const float w = mesh_.tileWorldSize();
+  // A floor that only touches a tile's edge puts nothing walkable in it.
+  const float e = 1e-4f;
+  return {static_cast<int>(std::floor(o.minX / w)), static_cast<int>(std::floor(o.minZ / w)),
+          static_cast<int>(std::floor((o.maxX - e) / w)), static_cast<int>(std::floor((o.maxZ - e) / w))};
+}
+
+int NavigationWorld::BuildTile(int tx, int tz) {
+  const float w = mesh_.tileWorldSize(), border = mesh_.tileBorder();
+  const float minX = static_cast<float>(tx) * w - border, minZ = static_cast<float>(tz) * w - border;
+  const float maxX = static_cast<float>(tx + 1) * w + border, maxZ = static_cast<float>(tz + 1) * w + border;
+  auto near = [&](const Outline& o) { return Overlaps(o.minX, o.minZ, o.maxX, o.maxZ, minX, minZ, maxX, maxZ); };
+  NavTileInput input;
+  for (const std::string& name : placeOrder_) {
+    const Place& place = places_.at(name);
+    for (const Outline& f : place.floors) {
+      if (near(f)) input.floors.push_back(&f.points);
+    }
+    for (const Outline& wall : place.walls) {
+      if (near(wall)) input.walls.push_back(&wall.points);
+    }
+  }
+  std::vector<NavBarrier> here;
+  for (size_t i = 0; i < barriers_.size(); ++i) {
+    if (!near(barriers_[i].outline)) continue;
+    if (here.size() == static_cast<size_t>(NavMesh::kMaxBarriersPerTile)) {
+      log::Warning("navigation: too many barriers in one tile; the rest are left open");
+      break;
+    }
+    here.push_back(static_cast<NavBarrier>(i + 1));
+    input.barriers.push_back({&barriers_[i].outline.points, barriers_[i].blocked});
+  }
+  const int polygons = mesh_.BuildTile(tx, tz, input);
+  if (polygons > 0 && !here.empty()) {
+    tileBarriers_[TileKey(tx, tz)] = std::move(here);
+  } else {
+    tileBarriers_.erase(TileKey(tx, tz));
+  }
+  return polygons;
+}
+
+bool NavigationWorld::BuildTiles(const std::vector<std::pair<int, int>>& tiles) {
+  bool any = false;
+  for (const auto& [tx, tz] : tiles) any = BuildTile(tx, tz) > 0 || any;
+  AfterTilesChanged();
+  return any;
+}
+
+bool NavigationWorld::BuildPlace(const std::string& name) {
+  auto it = places_.find(name);
+  if (it == places_.end()) {
+    log::Warning("navigation: no place named '" + name + "' to build");
+    return false;
+  }
+  if (!EnsureMesh()) return false;
+  std::vector<std::pair<int, int>> tiles;
+  for (const Outline& f : it->second.floors) {
+    const TileBounds b = TilesUnder(f);
+    for (int tx = b.minX; tx <= b.maxX; ++tx) {
+      for (int tz = b.minZ; tz <= b.maxZ; ++tz) tiles.emplace_back(tx, tz);
+    }
+  }
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  const bool ok = BuildTiles(tiles);
+  it->second.built = ok;
+  if (!ok) log::Warning("navigation: place '" + name + "' left nothing walkable");
+  return ok;
+}
+
+bool NavigationWorld::RebuildTileAt(Vec3 position) {
+  if (!position.IsFinite() || !EnsureMesh()) return false;
+  const float w = mesh_.tileWorldSize();
+  return BuildTiles({{static_cast<int>(std::floor(position.x / w)), static_cast<int>(std::floor(position.z / w))}});
+}
+
+bool NavigationWorld::Build() {
+  DropMesh();
+  if (floorCount() == 0) {
+    log::Warning("navigation: no floor to build a mesh from");
+    return false;
+  }
+  if (!EnsureMesh()) return false;
+  std::vector<std::pair<int, int>> tiles;
+  for (const std::string& name : placeOrder_) {
+    for (const Outline& f : places_.at(name).floors) {
+      const TileBounds b = TilesUnder(f);
+      for (int tx = b.minX; tx <= b.maxX; ++tx) {
+        for (int tz = b.minZ; tz <= b.maxZ; ++tz) tiles.emplace_back(tx, tz);
+      }
+    }
+  }
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  const bool ok = BuildTiles(tiles);
+  for (auto& [name, place] : places_) place.built = ok && !place.floors.empty();
+  if (!ok) log::Warning("navigation: the floor left nothing walkable");
+  return ok;
+}
+
+// ---------------------------------------------------------------- barriers
+
+NavBarrier NavigationWorld::AddBarrier(const std::string& place, std::vector<Vec3> outline, bool blocked) {
+  if (!UsableOutline(outline, "barrier outline")) return 0;
+  PlaceNamed(place);
+  barriers_.push_back({place, MakeOutline(std::move(outline)), blocked});
+  const NavBarrier id = static_cast<NavBarrier>(barriers_.size());
+  if (mesh_.initialized()) {
+    std::vector<std::pair<int, int>> tiles;
+    const TileBounds b = TilesUnder(barriers_.back().outline);
+    for (int tx = b.minX; tx <= b.maxX; ++tx) {
+      for (int tz = b.minZ; tz <= b.maxZ; ++tz) {
+        if (mesh_.detourMesh()->getTileAt(tx, tz, 0) != nullptr) tiles.emplace_back(tx, tz);
+      }
+    }
+    if (!tiles.empty()) BuildTiles(tiles);
+  }
+  return id;
+}
+
+NavBarrier NavigationWorld::AddBarrierRect(const std::string& place, float minX, float minZ, float maxX, float maxZ,
+                                           bool blocked, float y) {
+  return AddBarrier(place, Rect(minX, minZ, maxX, maxZ, y), blocked);
+}
+
+void NavigationWorld::SetBlocked(NavBarrier barrier, bool blocked) {
+  if (barrier <= 0 || barrier > static_cast<NavBarrier>(barriers_.size())) {
+    log::Warning("navigation: no such barrier");
+    return;
+  }
+  Barrier& b = barriers_[static_cast<size_t>(barrier - 1)];
+  if (b.blocked == blocked) return;
+  b.blocked = blocked;
+  if (!mesh_.initialized()) return;
+  // The tiles the barrier reaches into (their borders included).
+  const float w = mesh_.tileWorldSize(), border = mesh_.tileBorder();
+  const int x0 = static_cast<int>(std::floor((b.outline.minX - border) / w));
+  const int x1 = static_cast<int>(std::floor((b.outline.maxX + border) / w));
+  const int z0 = static_cast<int>(std::floor((b.outline.minZ - border) / w));
+  const int z1 = static_cast<int>(std::floor((b.outline.maxZ + border) / w));
+  for (int tx = x0; tx <= x1; ++tx) {
+    for (int tz = z0; tz <= z1; ++tz) {
+      auto it = tileBarriers_.find(TileKey(tx, tz));
+      if (it == tileBarriers_.end()) continue;
+      const auto at = std::find(it->second.begin(), it->second.end(), barrier);
+      if (at != it->second.end()) mesh_.SetBarrierFlags(tx, tz, static_cast<int>(at - it->second.begin()), blocked);
+    }
+  }
+}
+
+bool NavigationWorld::IsBlocked(NavBarrier barrier) const {
+  if (barrier <= 0 || barrier > static_cast<NavBarrier>(barriers_.size())) return false;
+  return barriers_[static_cast<size_t>(barrier - 1)].blocked;
+}
+
+// ---------------------------------------------------------------- agents
+
+dtCrowd* NavigationWorld::crowd() {
+  if (crowd_ == nullptr && mesh_.initialized()) {
+    crowd_ = dtAllocCrowd();
+    crowdCapacity_ = kFirstCrowdSize;
+    if (!crowd_ || !crowd_->init(crowdCapacity_, kMaxAgentRadius, mesh_.detourMesh())) {
+      dtFreeCrowd(crowd_);
+      crowd_ = nullptr;
+      log::Warning("navigation: the crowd could not be set up");
+      return nullptr;
+    }
+    crowd_->getEditableFilter(0)->setIncludeFlags(NavMesh::kOpen);
+  }
+  return crowd_;
+}
+
+int NavigationWorld::AddToCrowd(const float* position, NavAgent& agent) {
+  dtCrowd* c = crowd();
+  if (c == nullptr) return -1;
+  dtCrowdAgentParams params = agent.CrowdParams();
+  int idx = c->addAgent(position, &params);
+  if (idx < 0) {
+    GrowCrowd();
+    if (crowd_) idx = crowd_->addAgent(position, &params);
+  }
+  return idx;
+}
+
+// A crowd holds a fixed number of agents: a fuller one is made anew and
+// every agent moved over with its path.
+void NavigationWorld::GrowCrowd() {
+  dtCrowd* old = crowd_;
+  dtCrowd* grown = dtAllocCrowd();
+  const int capacity = crowdCapacity_ * 2;
+  if (!grown || !grown->init(capacity, kMaxAgentRadius, mesh_.detourMesh())) {
+    dtFreeCrowd(grown);
+    log::Warning("navigation: the crowd could not grow");
+    return;
+  }
+  grown->getEditableFilter(0)->setIncludeFlags(NavMesh::kOpen);
+  for (NavAgent* agent : agents_) {
+    if (agent->crowdIndex_ < 0) continue;
+    const dtCrowdAgent* from = old->getAgent(agent->crowdIndex_);
+    dtCrowdAgentParams params = from->params;
+    const int idx = grown->addAgent(from->npos, &params);
+    agent->crowdIndex_ = idx;
+    if (idx < 0) {
+      agent->onMesh_ = false;
+      agent->hasPath_ = false;
+      continue;
+    }
+    dtCrowdAgent* to = grown->getEditableAgent(idx);
+    if (from->targetState == DT_CROWDAGENT_TARGET_VALID && from->corridor.getPathCount() > 0) {
+      to->corridor.setCorridor(from->corridor.getTarget(), from->corridor.getPath(), from->corridor.getPathCount());
+      to->targetState = from->targetState;
+      to->targetRef = from->targetRef;
+      dtVcopy(to->targetPos, from->targetPos);
+      to->partial = from->partial;
+    }
+  }
+  dtFreeCrowd(old);
+  crowd_ = grown;
+  crowdCapacity_ = capacity;
+}
+
+void NavigationWorld::AfterTilesChanged() {
+  const dtNavMesh* m = mesh_.detourMesh();
+  for (NavAgent* agent : agents_) {
+    if (agent->onMesh_) {
+      const dtCrowdAgent* ag = crowd_->getAgent(agent->crowdIndex_);
+      if (m->isValidPolyRef(ag->corridor.getFirstPoly())) continue;
+      const bool hadPath = agent->hasPath_;
+      if (agent->Snap(agent->position_, kEnableReach) && hadPath) agent->Plan(agent->goal_);
+    } else if (agent->isActiveAndEnabled()) {
+      agent->Snap(agent->transform().position(), kEnableReach);
+    }
+  }
 }
 
 void NavigationWorld::AddAgent(NavAgent& agent) {
   agent.world_ = this;
   agent.index_ = static_cast<int>(agents_.size());
   agents_.push_back(&agent);
+  agent.crowdIndex_ = -1;
   agent.onMesh_ = false;
   agent.hasPath_ = false;
   agent.remaining_ = 0;
@@ -75,6 +415,7 @@ void NavigationWorld::AddAgent(NavAgent& agent) {
 }
 
 void NavigationWorld::RemoveAgent(NavAgent& agent) {
+  agent.Leave();
   if (agent.index_ >= 0) {
     size_t i = static_cast<size_t>(agent.index_);
     agents_[i] = agents_.back();
@@ -83,29 +424,29 @@ void NavigationWorld::RemoveAgent(NavAgent& agent) {
   }
   agent.index_ = -1;
   agent.world_ = nullptr;
-  agent.onMesh_ = false;
-  agent.hasPath_ = false;
-  agent.remaining_ = 0;
   agent.velocity_ = {};
 }
 
 void NavigationWorld::OnUpdate(float delta) {
   // Agents never call out to game code while moving, so the list is stable.
-  for (NavAgent* agent : agents_) agent->Move(delta);
+  for (NavAgent* agent : agents_) agent->BeforeCrowd(delta);
+  if (crowd_ && delta > 0) crowd_->update(delta, nullptr);
+  for (NavAgent* agent : agents_) agent->AfterCrowd(delta);
 }
 
-void NavigationWorld::OnSceneUnloading(int) {
-  ClearFloors();
-  floorChanged_ = false;
-  mesh_.Clear();
-  for (NavAgent* agent : agents_) {
-    agent->onMesh_ = false;
-    agent->hasPath_ = false;
-  }
-}
+void NavigationWorld::OnSceneUnloading(int) { ClearFloors(); }
 
 void NavigationWorld::OnSceneLoaded(int) {
-  if (floorChanged_ && !floors_.empty()) Build();
+  bool any = false;
+  for (const std::string& name : placeOrder_) {
+    Place& place = places_.at(name);
+    if (place.buildAtLoad && !place.built && !place.floors.empty()) any = BuildPlace(name) || any;
+  }
+  (void)any;
+}
+
+bool NavigationWorld::SamplePosition(Vec3 position, float maxDistance, NavMeshHit& hit) const {
+  return mesh_.SamplePosition(position, maxDistance, hit);
 }
 
 }  // namespace engine

@@ -164,14 +164,17 @@ TEST_F(NavigationTest, MovedByOthersTheAgentFollowsAndWarpsStayOnTheMesh) {
   EXPECT_LT(agent.transform().position().z, 10.0f);
 }
 
-TEST_F(NavigationTest, UnreachableDestinationWalksToTheNearestReachablePoint) {
+TEST_F(NavigationTest, APointNoWayReachesIsRefusedAndTheAgentStays) {
   nav.AddFloorRect(40, 0, 50, 10);  // an island with no way in
   ASSERT_TRUE(nav.Build());
   NavAgent& agent = Agent({28, 0, 5});
-  ASSERT_TRUE(agent.SetDestination({45, 0, 5}));
-  engine.StepFrames(240);
-  EXPECT_GT(agent.transform().position().x, 29.0f);
-  EXPECT_LE(agent.transform().position().x, 30.0f);
+  EXPECT_FALSE(agent.SetDestination({45, 0, 5}));
+  EXPECT_FALSE(agent.hasPath());
+  engine.StepFrames(60);
+  EXPECT_NEAR(agent.transform().position().x, 28.0f, 1e-3f);
+  // The island itself is on the mesh: an agent there walks on it.
+  NavAgent& islander = Agent({42, 0, 5});
+  EXPECT_TRUE(islander.SetDestination({48, 0, 5}));
 }
 
 TEST(NavigationScene, FloorRegisteredByTheSceneIsBuiltWhenTheSceneIsLoaded) {
