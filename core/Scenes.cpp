@@ -57,6 +57,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildHeroPart,
     BuildCameraPart,
     BuildHudPart,
+    BuildHeroControlsPart,
     BuildSoundPart,
     BuildRemindersPart,
 };

@@ -1,23 +1,259 @@
 #include "hero/HeroPart.h"
 
+#include <string>
+
 #include "campaign/Places.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/Dialogue.h"
+#include "core/hud/PlayerHpBar.h"
+#include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
+#include "hero/PlayerTargeting.h"
 #include "platform/render/look.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_events.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/world/animator.h"
+#include "platform/world/animator_controller.h"
+#include "platform/world/camera.h"
+#include "platform/world/collider.h"
+#include "platform/world/nav_agent.h"
+#include "platform/world/rigid_body.h"
 
 namespace game {
 
-void BuildHeroPart(engine::Engine& engine) {
-  engine::GameObject& hero = engine.CreateObject("Player");
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kHeroRadius = 0.8f;
+
+GameObject& Child(engine::Engine& e, const char* name, GameObject& parent, Vec3 local = {}) {
+  GameObject& o = e.CreateObject(name, &parent);
+  o.transform.SetLocalPosition(local);
+  return o;
+}
+
+engine::Look& AddLook(GameObject& o, engine::Look::Shape shape, engine::Color color, float width, int order) {
+  engine::Look& look = o.AddComponent<engine::Look>();
+  look.shape = shape;
+  look.color = color;
+  look.width = width;
+  look.order = order;
+  return look;
+}
+
+// ---- HUD widgets ----
+
+GameObject& Widget(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, Vec2 position) {
+  GameObject& o = e.CreateObject(name, &parent);
+  o.AddComponent<engine::UiRect>().Place(anchor, size, position);
+  return o;
+}
+
+engine::Text& Label(engine::Engine& e, GameObject& parent, const char* text, float fontSize) {
+  GameObject& o = e.CreateObject("Label", &parent);
+  o.AddComponent<engine::UiRect>().Stretch();
+  engine::Text& t = o.AddComponent<engine::Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.raycastTarget = false;
+  return t;
+}
+
+GameObject& RoundButton(engine::Engine& e, const char* name, GameObject& parent, Vec2 position, float size,
+                        engine::Color color, const char* text) {
+  GameObject& o = Widget(e, name, parent, {1, 0}, {size, size}, position);
+  o.AddComponent<engine::Image>().color = color;
+  Label(e, o, text, size * 0.22f);
+  return o;
+}
+
+// A mark over a toggle button, shown while its mode is on.
+GameObject& Mark(engine::Engine& e, GameObject& button) {
+  GameObject& o = Widget(e, "On", button, {0.5f, 1}, {60, 16}, {0, 4});
+  engine::Image& image = o.AddComponent<engine::Image>();
+  image.color = {0.4f, 1.0f, 0.4f, 1};
+  image.raycastTarget = false;
+  o.SetActive(false);
+  return o;
+}
+
+engine::Slider& CooldownBar(engine::Engine& e, GameObject& button) {
+  GameObject& o = Widget(e, "Cool", button, {0.5f, 0}, {120, 12}, {0, -10});
+  engine::Slider& s = o.AddComponent<engine::Slider>();
+  s.SetValueWithoutNotify(0);
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Hero";
+    using P = engine::AnimatorParameterType;
+    c->parameters = {{"Walk", P::Bool, 0}, {"Idle", P::Bool, 1}, {"Attack", P::Bool, 0}, {"playerCast", P::Bool, 0}};
+    c->states = {{"Idle", 1}, {"Walk", 1}};
+    using M = engine::AnimatorCondition::Mode;
+    c->transitions = {{"Idle", "Walk", {{"Walk", M::If, 0}}}, {"Walk", "Idle", {{"Walk", M::IfNot, 0}}}};
+    return c;
+  }();
+  return controller;
+}
+
+void BuildHeroPart(engine::Engine& e) {
+  GameObject& hero = e.CreateObject("Player");
   hero.SetTag("Player");
-  // The hero's own layer.
-  hero.SetLayer(3);
+  hero.SetLayer(PlayerMovement::kLayer);
   hero.transform.SetPosition(Places::StartOf("Town"));
-  engine::Look& look = hero.AddComponent<engine::Look>();
-  look.shape = engine::Look::Shape::Disc;
-  look.color = {0.3f, 0.64f, 1.0f, 1};
-  look.width = 1.6f;
-  look.order = 5;
-  hero.AddComponent<PlayerMovement>();
+  AddLook(hero, engine::Look::Shape::Disc, {0.3f, 0.64f, 1.0f, 1}, 2 * kHeroRadius, 5);
+
+  engine::RigidBody& body = hero.AddComponent<engine::RigidBody>();
+  body.SetFreezeRotation(true);
+  // A wall bounce pushes him back and dies out within the second the agent
+  // rests.
+  body.SetDrag(4);
+  hero.AddComponent<engine::Collider>().SetSphere(kHeroRadius);
+  engine::NavAgent& agent = hero.AddComponent<engine::NavAgent>();
+  agent.stoppingDistance = 0.2f;
+  agent.angularSpeed = 720;
+  agent.SetEnabled(false);
+  engine::Animator& anim = hero.AddComponent<engine::Animator>(HeroAnimator());
+
+  PlayerMovement& movement = hero.AddComponent<PlayerMovement>();
+  movement.rb = &body;
+  movement.agent = &agent;
+  movement.Anim = &anim;
+  PlayerTargeting& targeting = hero.AddComponent<PlayerTargeting>();
+  targeting.playerMovement = &movement;
+  movement.playerTargeting = &targeting;
+
+  // The muzzle, a little in front of him.
+  GameObject& muzzle = Child(e, "AttackPoint", hero, {0, 1, 1.2f});
+  targeting.AttackPoint = &muzzle;
+
+  // Effects: 0 the time-acceleration aura, 3 the flash after a proc or skill.
+  GameObject& effects = Child(e, "Effects", hero);
+  const char* names[4] = {"PowerAura", "Effect1", "Effect2", "ProcFlash"};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& fx = Child(e, names[i], effects);
+    if (i == 0) AddLook(fx, engine::Look::Shape::Ring, {1.0f, 0.85f, 0.2f, 0.9f}, 3.2f, 4);
+    if (i == 3) {
+      AddLook(fx, engine::Look::Shape::Ring, {0.7f, 0.4f, 1.0f, 0.9f}, 2.6f, 6);
+      fx.AddComponent<Dialogue>();
+    }
+    fx.SetActive(false);
+  }
+  targeting.effects = &effects;
+
+  // The melee hitbox: in front of him, shown for a swing.
+  GameObject& melee = Child(e, "Melee", hero, {0, 0, 1.6f});
+  melee.SetTag("PlayerMeelee");
+  engine::Collider& reach = melee.AddComponent<engine::Collider>();
+  reach.SetSphere(1.4f);
+  reach.SetTrigger(true);
+  melee.AddComponent<MeleeDmg>();
+  AddLook(melee, engine::Look::Shape::Ring, {1, 1, 1, 0.6f}, 2.8f, 6);
+  targeting.Melee = &melee;
+
+  // The ground marker where he walks to.
+  GameObject& marker = e.CreateObject("point");
+  marker.transform.SetPosition(hero.transform.position() + Vec3{0, 2, 0});
+  AddLook(marker, engine::Look::Shape::Ring, {0.4f, 1.0f, 0.6f, 0.9f}, 1.2f, 3);
+  movement.point = &marker;
+  targeting.point = &marker;
+}
+
+void BuildHeroControlsPart(engine::Engine& e) {
+  GameObject* hero = e.FindObjectWithTag("Player");
+  if (hero == nullptr) return;
+  PlayerMovement* movement = hero->GetComponent<PlayerMovement>();
+  PlayerTargeting* targeting = hero->GetComponent<PlayerTargeting>();
+  if (movement == nullptr || targeting == nullptr) return;
+
+  if (CameraMovement* camera = e.FindObjectOfType<CameraMovement>()) movement->cameraSet = camera->uiCamera;
+
+  // The speech line: child 0 of the overhead canvas, hiding itself 3 s after
+  // it is shown.
+  if (PlayerHpBar* bars = e.FindObjectOfType<PlayerHpBar>()) {
+    GameObject& canvas = bars->gameObject();
+    GameObject& line = e.CreateObject("Speech", &canvas);
+    line.transform.SetSiblingIndex(0);
+    line.AddComponent<engine::UiRect>().Place({0.5f, 1}, {900, 90}, {0, 70});
+    engine::Text& text = line.AddComponent<engine::Text>();
+    text.fontSize = 34;
+    text.raycastTarget = false;
+    line.AddComponent<Dialogue>();
+    line.SetActive(false);
+    movement->playerCanvas = &canvas;
+    targeting->playerCanvas = &canvas;
+  }
+
+  GameObject* hud = e.FindObject("HUD");
+  if (hud == nullptr) return;
+  GameObject& pad = Widget(e, "HeroButtons", *hud, {1, 0}, {0, 0}, {0, 0});
+
+  // The attack and melee buttons act while held.
+  engine::Ref<PlayerTargeting> aim = targeting;
+  GameObject& attack = RoundButton(e, "AttackBtn", pad, {-170, 210}, 240, {0.75f, 0.2f, 0.2f, 0.9f}, "ATTACK");
+  engine::PointerEvents& attackPress = attack.AddComponent<engine::PointerEvents>();
+  attackPress.onPointerDown.push_back([aim](const engine::PointerEvent&) {
+    if (PlayerTargeting* t = aim.get()) t->Push();
+  });
+  attackPress.onPointerUp.push_back([aim](const engine::PointerEvent&) {
+    if (PlayerTargeting* t = aim.get()) t->Pull();
+  });
+  targeting->Cool = &CooldownBar(e, attack);
+
+  GameObject& melee = RoundButton(e, "MeleeBtn", pad, {-400, 150}, 150, {0.6f, 0.35f, 0.2f, 0.9f}, "MELEE");
+  engine::PointerEvents& meleePress = melee.AddComponent<engine::PointerEvents>();
+  meleePress.onPointerDown.push_back([aim](const engine::PointerEvent&) {
+    if (PlayerTargeting* t = aim.get()) t->Push2();
+  });
+  meleePress.onPointerUp.push_back([aim](const engine::PointerEvent&) {
+    if (PlayerTargeting* t = aim.get()) t->Pull2();
+  });
+  targeting->coolMelee = &CooldownBar(e, melee);
+
+  GameObject& dash = RoundButton(e, "DashBtn", pad, {-170, 450}, 150, {0.2f, 0.5f, 0.85f, 0.9f}, "SWIFT");
+  dash.AddComponent<engine::Button>().AddCall(*movement, "Dash");
+  movement->Cool = &CooldownBar(e, dash);
+
+  RoundButton(e, "PowerBtn", pad, {-400, 360}, 150, {0.85f, 0.65f, 0.15f, 0.9f}, "POWER")
+      .AddComponent<engine::Button>()
+      .AddCall(*targeting, "PowerUp");
+  RoundButton(e, "BackBtn", pad, {-400, 560}, 130, {0.45f, 0.3f, 0.6f, 0.9f}, "RALLY")
+      .AddComponent<engine::Button>()
+      .AddCall(*targeting, "Back");
+
+  // Mode toggles down the right edge, each with its mark.
+  struct Toggle {
+    const char* name;
+    const char* text;
+    engine::Component* target;
+    const char* call;
+  };
+  const Toggle toggles[] = {{"AutoBattleBtn", "AUTO", targeting, "Auto2"},
+                            {"AutoMoveBtn", "MOVE", targeting, "AutoMove"},
+                            {"AutoDashBtn", "A-SWIFT", movement, "Auto"},
+                            {"AutoPowerBtn", "A-POWER", targeting, "AutoPower"}};
+  GameObject* marks[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& b = RoundButton(e, toggles[i].name, pad, {-90, 700 + 130.0f * static_cast<float>(i)}, 110,
+                                {0.25f, 0.25f, 0.3f, 0.9f}, toggles[i].text);
+    b.AddComponent<engine::Button>().AddCall(*toggles[i].target, toggles[i].call);
+    marks[i] = &Mark(e, b);
+  }
+  targeting->autoAlarm2 = marks[0];
+  targeting->autoAlarm3 = marks[1];
+  movement->autoAlarm3 = marks[2];
+  targeting->autoAlarm4 = marks[3];
 }
 
 }  // namespace game

@@ -1,11 +1,25 @@
 #pragma once
-// The hero in the game world: the "Player" object at the town's start, with
-// its movement component and its look. Tap walking, the dash, targeting and
-// attacks join this object with their own features.
+// The hero in the game world: the "Player" object at the town's start with
+// his body (rigid body, collider, agent, animator), the two halves of his
+// controller, the muzzle, the effect objects, the melee hitbox and the
+// ground marker; and, once the camera and the HUD stand, his controls: the
+// HUD buttons, the speech line on his overhead canvas and the links to the
+// world camera.
+#include <memory>
+
 #include "platform/runtime/engine.h"
+
+namespace engine {
+struct AnimatorController;
+}
 
 namespace game {
 
 void BuildHeroPart(engine::Engine& engine);
+void BuildHeroControlsPart(engine::Engine& engine);
+
+// The hero's animator: bools "Walk", "Idle", "Attack" and "playerCast",
+// states "Idle" and "Walk".
+std::shared_ptr<const engine::AnimatorController> HeroAnimator();
 
 }  // namespace game

@@ -96,8 +96,10 @@ class CameraTest : public testing::RecordTest {
 };
 
 TEST_F(CameraTest, OpeningFadeEndsWithHeroFreeAndCameraFollowingWithoutTurning) {
+  // Freed; the agent the fade switched on is off again: with nowhere to go,
+  // the hero's arrival watch stands him still at its next tick.
   EXPECT_FALSE(movement->dontMove);
-  EXPECT_TRUE(agent->enabled());
+  EXPECT_FALSE(movement->moving);
   EXPECT_FALSE(fade->gameObject().activeSelf());
   EXPECT_EQ(cam->offsetZ, -45);
   EXPECT_EQ(camera->orthographicSize, 20);

@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers the two halves of the hero controller and the attack
+// sequence share: artifact levels by index, showing authored objects that
+// may be unset, the stored options and the refusal texts.
+#include <string_view>
+#include <vector>
+
+#include "core/record/SaveStore.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
+
+namespace game::hero {
+
+inline constexpr const char* kShortOfManaKo = "<color=red>마나가 부족해.</color>";
+inline constexpr const char* kShortOfManaEn = "<color=red>not enough mana</color>";
+
+// An artifact level the collection does not have counts as 0.
+inline int Art(const std::vector<int>& levels, int index) {
+  return index >= 0 && index < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(index)] : 0;
+}
+
+inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+inline void ShowChild(const engine::Ref<engine::GameObject>& parent, int index, bool shown) {
+  engine::GameObject* p = parent.get();
+  if (p == nullptr || index < 0 || index >= p->transform.childCount()) return;
+  p->transform.GetChild(index)->gameObject().SetActive(shown);
+}
+
+// A stored 0/1 option; text that is not a whole number keeps `fallback`.
+inline int StoredOption(std::string_view key, int fallback) {
+  int value = fallback;
+  if (!engine::Format::TryParseInt(SaveStore::GetString(key, engine::Format::Int(fallback)), value)) return fallback;
+  return value;
+}
+
+}  // namespace game::hero
