@@ -91,6 +91,57 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
 
+// The enemies' state loop: a routine started by name starts the state's own
+// routine by name and waits for it, over and over.
+struct Unit : engine::Component {
+  int states = 0;
+  engine::Routine Think() {
+    for (;;) {
+      engine::RoutineHandle h = StartRoutine(kState);
+      if (!h.valid()) co_return;  // refused: the unit is going away
+      co_await engine::WaitRoutine(h);
+      ++states;
+    }
+  }
+  engine::Routine State() {
+    co_await engine::WaitSeconds(0.1f);
+    co_await engine::NextFrame();
+  }
+  static inline const engine::Name kState{"State"};
+  static void Methods(engine::MethodTable& t) {
+    t.Routine("Think", &Unit::Think);
+    t.Routine("State", &Unit::State);
+  }
+};
+
+void BM_UnitStateLoops(benchmark::State& state) {
+  engine::Engine e;
+  const int units = static_cast<int>(state.range(0));
+  for (int i = 0; i < units; ++i) e.CreateObject("Unit").AddComponent<Unit>().StartRoutine("Think");
+  for (int i = 0; i < 120; ++i) e.Step(kFrame);  // warm up pools and buffers
+  long before = bench::AllocationCount();
+  for (auto _ : state) e.Step(kFrame);
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_UnitStateLoops)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Switching an object with routines off and on again (stops them all).
+void BM_SwitchOffWithRoutines(benchmark::State& state) {
+  engine::Engine e;
+  engine::GameObject& o = e.CreateObject("Unit");
+  auto& r = o.AddComponent<Resumer>();
+  long before = bench::AllocationCount();
+  for (auto _ : state) {
+    for (int i = 0; i < 8; ++i) r.StartRoutine(r.Loop());
+    o.SetActive(false);
+    o.SetActive(true);
+  }
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SwitchOffWithRoutines)->Unit(benchmark::kMicrosecond);
+
 void BM_CreateSwitchDestroy(benchmark::State& state) {
   engine::Engine e;
   for (auto _ : state) {

@@ -21,7 +21,41 @@ void Routine::promise_type::unhandled_exception() {
 
 namespace {
 RoutineSlot& SlotOf(Routine::Handle h) { return *h.promise().slot; }
+
+// Free lists of coroutine frames by size class (64-byte steps up to 4 KB);
+// larger frames go to the heap. Blocks are kept for reuse while the program
+// runs. A block freed to a class that stays below its peak use is never
+// given back: the pool is as large as the most routines alive at once.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame* g_freeFrames[kFrameClasses] = {};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t k = FrameClass(size);
+  if (k >= kFrameClasses) return ::operator new(size);
+  if (FreeFrame* f = g_freeFrames[k]) {
+    g_freeFrames[k] = f->next;
+    return f;
+  }
+  return ::operator new(k * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t k = FrameClass(size);
+  if (k >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = g_freeFrames[k];
+  g_freeFrames[k] = f;
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
   RoutineSlot& s = SlotOf(h);
@@ -55,6 +89,7 @@ void SetRoutineWait(Routine::Handle h, RoutineHandle target) {
   RoutineSlot& s = SlotOf(h);
   s.scheduler->SetWait(s, WaitKind::Routine);
   s.awaitedId = target.id();
+  s.awaitedSlot = target.slot();
   if (target.slot() && target.slot()->id == target.id() && target.slot()->waiter == nullptr) {
     target.slot()->waiter = &s;
     target.slot()->waiterId = s.id;
@@ -163,15 +198,35 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   }
 }
 
-void RoutineScheduler::StopAll(Component& owner) {
-  std::vector<RoutineSlot*> list = owner.routines_;
-  for (RoutineSlot* slot : list) Stop(RoutineHandle(slot, slot->id));
-}
+void RoutineScheduler::StopAll(Component& owner) { StopWhere(owner, nullptr); }
 
-void RoutineScheduler::StopNamed(Component& owner, Name name) {
-  std::vector<RoutineSlot*> list = owner.routines_;
+void RoutineScheduler::StopNamed(Component& owner, Name name) { StopWhere(owner, &name); }
+
+// In list order, in place, without a copy. The routines to stop are marked
+// first: stopping one takes it out of the list and may resume a waiter, which
+// may stop or start others. Routines started meanwhile carry no mark and keep
+// running; a routine that is running now only gets a stop request.
+void RoutineScheduler::StopWhere(Component& owner, const Name* name) {
+  std::vector<RoutineSlot*>& list = owner.routines_;
+  if (list.empty()) return;
+  const uint64_t mark = ++nextStopMark_;
   for (RoutineSlot* slot : list) {
-    if (slot->name == name) Stop(RoutineHandle(slot, slot->id));
+    if (name == nullptr || slot->name == *name) slot->stopMark = mark;
+  }
+  for (size_t i = 0; i < list.size();) {
+    RoutineSlot* slot = list[i];
+    if (slot->stopMark != mark || slot->stopRequested) {
+      ++i;
+      continue;
+    }
+    slot->stopMark = 0;
+    const size_t before = list.size();
+    Stop(RoutineHandle(slot, slot->id));
+    if (list.size() + 1 != before) {
+      i = 0;  // more than this one changed: look again from the start (the marks tell what is left)
+    } else if (i < list.size() && list[i] == slot) {
+      ++i;
+    }
   }
 }
 
@@ -204,12 +259,8 @@ bool RoutineScheduler::Due(RoutineSlot& slot) {
       }
       return holds;
     }
-    case WaitKind::Routine: {
-      for (RoutineSlot* other : active_) {
-        if (other->id == slot.awaitedId) return false;
-      }
-      return true;
-    }
+    case WaitKind::Routine:
+      return slot.awaitedSlot == nullptr || slot.awaitedSlot->id != slot.awaitedId;
     case WaitKind::None:
     case WaitKind::PhysicsStep: return false;
   }

@@ -14,10 +14,12 @@
 //   StartRoutine(Blink());
 //
 // A started routine runs at once up to its first wait. A routine that waits
-// resumes at the earliest on the next frame. Routines stop when stopped, when
+// resumes at the earliest on the next frame. A routine waiting for another
+// costs the same whatever the number of routines. Routines stop when stopped, when
 // their object is switched off and when it is destroyed; switching off only the
 // component does not stop them.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -40,6 +42,11 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Coroutine frames come from a pool of blocks by size, kept for reuse, so
+    // starting a routine in a steady fight allocates nothing. Routines are
+    // made and ended on the frame thread only.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

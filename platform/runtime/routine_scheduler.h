@@ -28,8 +28,10 @@ struct RoutineSlot {
   double until = 0;
   std::function<bool()> test;
   uint64_t awaitedId = 0;  // routine this one waits for
+  RoutineSlot* awaitedSlot = nullptr;  // its slot (slots are never freed, only reused)
   RoutineSlot* waiter = nullptr;
   uint64_t waiterId = 0;
+  uint64_t stopMark = 0;  // set while a StopAll / StopNamed is about to stop it
   bool running = false;
   bool stopRequested = false;
 };
@@ -63,6 +65,7 @@ class RoutineScheduler {
   void Finish(RoutineSlot& slot);
   bool Due(RoutineSlot& slot);
   void Compact();
+  void StopWhere(Component& owner, const Name* name);
 
   Engine& engine_;
   std::vector<std::unique_ptr<RoutineSlot[]>> chunks_;
@@ -70,6 +73,7 @@ class RoutineScheduler {
   std::vector<RoutineSlot*> active_;
   size_t holes_ = 0;
   uint64_t nextId_ = 1;
+  uint64_t nextStopMark_ = 0;
   RoutineSlot* current_ = nullptr;
 };
 

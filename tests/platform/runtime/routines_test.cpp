@@ -185,4 +185,106 @@ TEST_F(RoutineTest, RoutinesOnInactiveOrDestroyedObjectsAreRefused) {
   EXPECT_FALSE(engine::detail::RoutineRunning(handle)) << "a destroyed owner takes its routines along";
 }
 
+TEST_F(RoutineTest, EveryRoutineWaitingForAnotherGoesOnWhenItEnds) {
+  struct Waiters : engine::Component {
+    int done = 0;
+    Routine Slow() { co_await engine::WaitSeconds(0.1f); }
+    Routine Wait(engine::RoutineHandle h) {
+      co_await engine::WaitRoutine(h);
+      ++done;
+    }
+  };
+  Waiters& w = engine.CreateObject("W").AddComponent<Waiters>();
+  engine::RoutineHandle slow = w.StartRoutine(w.Slow());
+  for (int i = 0; i < 3; ++i) w.StartRoutine(w.Wait(slow));
+  for (int i = 0; i < 500; ++i) ticker.StartRoutine(ticker.Frames());  // many others running
+  engine.Run(0.05f, kFrame);
+  EXPECT_EQ(w.done, 0);
+  engine.Run(0.1f, kFrame);
+  EXPECT_EQ(w.done, 3);
+  // A handle of a routine that already ended does not hold anyone up.
+  w.StartRoutine(w.Wait(slow));
+  EXPECT_EQ(w.done, 4);
+}
+
+TEST_F(RoutineTest, SwitchingOffStopsAParentAndItsChildWithoutResumingEither) {
+  ticker.StartRoutine(ticker.Parent());
+  ticker.StartRoutine(ticker.Named(1));
+  engine.Step(kFrame);
+  ticker.gameObject().SetActive(false);
+  EXPECT_EQ(ticker.RunningRoutineCount(), 0);
+  ticker.gameObject().SetActive(true);
+  engine.Run(0.5f, kFrame);
+  EXPECT_EQ(ticker.log, (std::vector<std::string>{"parent start", "child start", "named 1"}));
+}
+
+TEST_F(RoutineTest, StopByNameStopsOnlyThatNameEvenWhenAStoppedOneWakesAnother) {
+  struct Chain : engine::Component {
+    std::vector<std::string> log;
+    engine::RoutineHandle first;
+    Routine Hold() { co_await engine::WaitSeconds(10); }
+    Routine Watch() {
+      co_await engine::WaitRoutine(first);
+      log.push_back("watch woke");
+      StartRoutine(Hold());  // started during the stop: keeps running
+    }
+    static void Methods(engine::MethodTable& t) {
+      t.Routine("Hold", &Chain::Hold);
+      t.Routine("Watch", &Chain::Watch);
+    }
+  };
+  Chain& c = engine.CreateObject("C").AddComponent<Chain>();
+  c.first = c.StartRoutine("Hold");
+  c.StartRoutine("Hold");
+  c.StartRoutine("Watch");
+  EXPECT_EQ(c.RunningRoutineCount(), 3);
+  c.StopRoutine(engine::Name("Hold"));
+  EXPECT_EQ(c.log, (std::vector<std::string>{"watch woke"}));
+  EXPECT_EQ(c.RunningRoutineCount(), 1);  // the one Watch started after the stop began
+}
+
+// With the default 0.02 s step at 60 frames a second, some frames have no
+// physics step and others one; long frames have several. Physics hooks and
+// routines waiting for a step run once per step, never on a frame without one.
+TEST(PhysicsStepTiming, HooksAndStepWaitsFollowTheStepsNotTheFrames) {
+  struct Stepper : engine::Component {
+    int hooks = 0, resumes = 0, updates = 0;
+    std::vector<int> resumesPerFrame;
+    void PhysicsStep() override { ++hooks; }
+    void Update() override { ++updates; }
+    Routine Steps() {
+      for (;;) {
+        co_await engine::NextPhysicsStep();
+        ++resumes;
+      }
+    }
+  };
+  struct Case {
+    float frame;
+    int frames;
+    int steps;
+  };
+  for (const Case& c : {Case{1.0f / 60.0f, 60, 50}, Case{0.05f, 20, 50}, Case{0.01f, 100, 50}}) {
+    SCOPED_TRACE(c.frame);
+    Engine e;
+    Stepper& s = e.CreateObject("S").AddComponent<Stepper>();
+    s.StartRoutine(s.Steps());
+    int framesWithout = 0, framesWithSeveral = 0;
+    for (int i = 0; i < c.frames; ++i) {
+      const int64_t stepsBefore = e.time().physicsStepCount;
+      const int resumesBefore = s.resumes;
+      e.Step(c.frame);
+      const int64_t steps = e.time().physicsStepCount - stepsBefore;
+      EXPECT_EQ(s.resumes - resumesBefore, steps) << "frame " << i;
+      framesWithout += steps == 0;
+      framesWithSeveral += steps > 1;
+    }
+    EXPECT_NEAR(static_cast<double>(e.time().physicsStepCount), c.steps, 1);
+    EXPECT_EQ(s.hooks, e.time().physicsStepCount);
+    EXPECT_EQ(s.updates, c.frames);
+    EXPECT_EQ(framesWithout > 0, c.frame < 0.02f);
+    EXPECT_EQ(framesWithSeveral > 0, c.frame > 0.02f);
+  }
+}
+
 }  // namespace
