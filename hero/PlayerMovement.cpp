@@ -166,9 +166,13 @@ void PlayerMovement::Click(engine::Vec2 screenPoint) {
 bool PlayerMovement::WalkTo(engine::Vec3 target, engine::Vec3 marker) {
   engine::NavAgent* a = agent.get();
   if (a == nullptr) return false;
+  const bool wasOn = a->enabled();
   a->SetEnabled(true);
   PutOnMesh();
-  if (!a->SetDestination(target)) return false;
+  if (!a->SetDestination(target)) {
+    a->SetEnabled(wasOn);
+    return false;
+  }
   if (engine::GameObject* m = point.get()) m->transform.SetPosition(marker);
   WalkAnim();
   moving = true;

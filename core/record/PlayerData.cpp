@@ -7,6 +7,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
+#include "hero/PlayerMovement.h"
 #include "items/EquipData.h"
 #include "items/FusionData.h"
 #include "items/GearSlot.h"
@@ -22,6 +23,12 @@
 namespace game {
 
 namespace {
+
+// Speed a running dash lends the hero; it is never stored.
+float DashShare() {
+  const PlayerMovement* hero = engine::FindExisting<PlayerMovement>();
+  return hero != nullptr ? hero->dashShare() : 0;
+}
 
 std::string Key(std::string_view prefix, int index) {
   std::string key(prefix);
@@ -482,7 +489,7 @@ void PlayerData::Save() {
   WriteFloat("gem", gem);
   WriteFloat("energy", energy);
   WriteFloat("energyForest", energyForest);
-  WriteFloat("movespeed", movespeed - MoveRuneShare());
+  WriteFloat("movespeed", movespeed - MoveRuneShare() - DashShare());
   WriteFloat("movespeedRev", movespeedRev);
   WriteFloat("critical", critical);
   WriteFloat("avoid", avoid);

@@ -1,0 +1,115 @@
+#include "hero_fixture.h"
+
+#include "core/Scenes.h"
+#include "core/record/SaveStore.h"
+#include "platform/device/services.h"
+#include "platform/runtime/journal.h"
+#include "platform/runtime/random.h"
+#include "platform/ui/text.h"
+#include "platform/world/animator.h"
+#include "platform/world/camera.h"
+#include "platform/world/collider.h"
+#include "platform/world/rigid_body.h"
+#include "platform/world/screen.h"
+
+namespace game::testing {
+
+void TestEnemy::Methods(engine::MethodTable& t) {
+  t.Method("DamageSet", &TestEnemy::DamageSet);
+  t.Method("Freeze", &TestEnemy::Freeze);
+  t.Method("Stun", &TestEnemy::Stun);
+}
+
+float TestEnemy::Total() const {
+  float sum = 0;
+  for (const DamageSetArgs& h : hits) sum += h.amount;
+  return sum;
+}
+
+void HeroWorld::SetUp() {
+  RecordTest::SetUp();
+  engine::Services::Reset();
+  engine::Journal::Clear();
+  engine::Random::ClearScript();
+  engine::Random::Seed(7);
+  engine::Screen::SetSize(1080, 1920);
+  engine_ = std::make_unique<engine::Engine>();
+  world_ = std::make_unique<engine::WorldServices>(*engine_);
+  ui_ = std::make_unique<engine::UiSystem>(*engine_);
+  RegisterScenes(*engine_);
+  engine_->LoadSceneNow(1);
+  Run(6);
+  hero = engine_->FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  movement = hero->GetComponent<PlayerMovement>();
+  targeting = hero->GetComponent<PlayerTargeting>();
+  data = engine_->FindObjectOfType<PlayerData>();
+  ASSERT_TRUE(movement && targeting && data);
+}
+
+void HeroWorld::TearDown() {
+  engine::Random::ClearScript();
+  ui_.reset();
+  world_.reset();
+  engine_.reset();
+  engine::Services::Reset();
+  RecordTest::TearDown();
+}
+
+void HeroWorld::Frame() {
+  engine::Services::Get().input->BeginFrame();
+  engine_->Step(kFrame);
+  engine::Services::Get().Update(kFrame);
+}
+
+void HeroWorld::Run(float seconds) {
+  const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+  Steps(frames);
+}
+
+engine::GameObject& HeroWorld::AddEnemy(engine::Vec3 at, bool listed) {
+  engine::Engine& e = *engine_;
+  engine::GameObject& root = e.CreateObject("Enemy");
+  root.transform.SetPosition(at);
+  engine::GameObject& twin = e.CreateObject("Twin", &root);
+  twin.SetActive(false);
+  engine::GameObject& body = e.CreateObject("Body", &root);
+  body.SetTag("Monster");
+  body.AddComponent<engine::RigidBody>().SetKinematic(true);
+  body.AddComponent<engine::Collider>().SetSphere(1.0f);
+  body.AddComponent<TestEnemy>();
+  if (listed) targeting->MonsterList.push_back(&root);
+  return root;
+}
+
+TestEnemy& HeroWorld::EnemyOf(engine::GameObject& root) const {
+  return *root.transform.GetChild(1)->gameObject().GetComponent<TestEnemy>();
+}
+
+void HeroWorld::EnterFight(engine::Vec3 at) {
+  hero->transform.SetPosition(at);
+  targeting->isTown = true;
+  data->PlayerLv = 10;
+}
+
+engine::Vec2 HeroWorld::ScreenOf(engine::Vec3 world) const {
+  const engine::Vec3 p = movement->cameraSet->WorldToScreenPoint(world);
+  return {p.x, p.y};
+}
+
+void HeroWorld::Tap(engine::Vec2 screen) {
+  engine::Services::Get().input->BeginFrame();
+  engine::Services::Get().input->Tap(screen.x, screen.y);
+  engine_->Step(kFrame);
+  engine::Services::Get().Update(kFrame);
+}
+
+std::string HeroWorld::Speech() const {
+  engine::GameObject* canvas = movement->playerCanvas.get();
+  if (canvas == nullptr || canvas->transform.childCount() == 0) return "<no canvas>";
+  engine::GameObject& line = canvas->transform.GetChild(0)->gameObject();
+  if (!line.activeSelf()) return "";
+  return line.GetComponent<engine::Text>()->text;
+}
+
+}  // namespace game::testing

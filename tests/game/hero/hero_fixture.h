@@ -1,0 +1,80 @@
+#pragma once
+// The shipped game world for the hero's tests: the real scene builders with
+// the world services and the UI, on the real save store in a temporary
+// folder, booted past the record's load and the opening fade. Enemies are
+// small stand-ins laid out like the real template (root, child 0 the allied
+// twin, child 1 the body tagged "Monster") that count what reaches them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/record/PlayerData.h"
+#include "hero/DamageSetArgs.h"
+#include "hero/PlayerMovement.h"
+#include "hero/PlayerTargeting.h"
+#include "platform/runtime/engine.h"
+#include "platform/ui/ui_system.h"
+#include "platform/world/world_services.h"
+#include "../record_fixture.h"
+
+namespace game::testing {
+
+// Answers what hero shots send to an enemy body.
+class TestEnemy : public engine::Component {
+ public:
+  static void Methods(engine::MethodTable& t);
+  void DamageSet(DamageSetArgs args) {
+    hits.push_back(args);
+    order.push_back("DamageSet");
+  }
+  void Freeze(float level) {
+    freezes.push_back(level);
+    order.push_back("Freeze");
+  }
+  void Stun() { ++stuns; }
+  float Total() const;
+
+  std::vector<DamageSetArgs> hits;
+  std::vector<float> freezes;
+  std::vector<std::string> order;
+  int stuns = 0;
+};
+
+class HeroWorld : public RecordTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Frames of the engine with the device services beside it.
+  void Frame();
+  void Run(float seconds);
+  // Physics steps only advance when a frame runs; this runs whole frames.
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+
+  // An enemy root at `at` (its body is child 1), listed in MonsterList
+  // unless `listed` is false.
+  engine::GameObject& AddEnemy(engine::Vec3 at, bool listed = true);
+  TestEnemy& EnemyOf(engine::GameObject& root) const;
+  // Puts the hero in a fight area of the shipped world, at `at`.
+  void EnterFight(engine::Vec3 at = {0, 0, 0});
+  // The screen point of a world point through the world camera.
+  engine::Vec2 ScreenOf(engine::Vec3 world) const;
+  void Tap(engine::Vec2 screen);
+  std::string Speech() const;
+
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::WorldServices> world_;
+  std::unique_ptr<engine::UiSystem> ui_;
+  engine::GameObject* hero = nullptr;
+  PlayerMovement* movement = nullptr;
+  PlayerTargeting* targeting = nullptr;
+  PlayerData* data = nullptr;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,184 @@
+// The hero's targeting half: the target pass over the room registry, the
+// attack entry, time acceleration, the rally and the stored options.
+#include <gtest/gtest.h>
+
+#include "core/record/SaveStore.h"
+#include "hero_fixture.h"
+#include "platform/world/nav_agent.h"
+
+namespace game::testing {
+namespace {
+
+using engine::Vec3;
+
+class TargetingTest : public HeroWorld {
+ protected:
+  void SetUp() override {
+    HeroWorld::SetUp();
+    EnterFight();
+    // The loop's own passes would race the ones a test makes.
+    targeting->StopRoutine(engine::Name("autoMode"));
+    targeting->isAuto2 = false;
+    targeting->autoMove = true;
+  }
+};
+
+TEST_F(TargetingTest, OneEnemyIsTakenAndAttackedWithoutADistanceTest) {
+  AddEnemy({0, 0, 28});
+  targeting->isAuto2 = true;
+  targeting->SetTarget();
+  EXPECT_EQ(targeting->idxAtk, 0);
+  // Auto battle with the agent off: the shot starts (its first frame is a
+  // wait; the target is farther than 15 with auto-move on, so he walks).
+  Frame();
+  EXPECT_TRUE(movement->moving);
+  // Standing, without auto-move: he shoots from where he is.
+  targeting->autoMove = false;
+  movement->moving = false;
+  movement->agent->SetEnabled(false);
+  targeting->SetTarget();
+  Steps(2);
+  EXPECT_TRUE(targeting->isAtk);
+}
+
+struct PassCase {
+  const char* what;
+  std::vector<float> distances;  // along z from the hero
+  int previous;
+  int chosen;
+  bool walks;
+};
+
+class TargetPassTest : public TargetingTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(TargetPassTest, ChoosesAsTheRulesSay) {
+  const PassCase c = GetParam();
+  for (float d : c.distances) AddEnemy({0, 0, d});
+  targeting->idxAtk = c.previous;
+  targeting->SetTarget();
+  EXPECT_EQ(targeting->idxAtk, c.chosen) << c.what;
+  EXPECT_EQ(movement->moving, c.walks) << c.what;
+  EXPECT_FLOAT_EQ(targeting->closetDist, 100);
+  EXPECT_FLOAT_EQ(targeting->TargetDist, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TargetPassTest,
+    ::testing::Values(PassCase{"no previous: the nearest", {9, 4, 12}, -1, 1, false},
+                      PassCase{"equal distances: the later entry", {10, 10}, -1, 1, false},
+                      PassCase{"none within 100: entry 0", {150, 120}, -1, 0, false},
+                      PassCase{"previous kept while the nearest is within 6", {4, 10}, 1, 1, false},
+                      PassCase{"previous dropped when the nearest is beyond 6", {20, 30}, 1, -1, true},
+                      PassCase{"a stale previous index holds nothing", {9, 4}, 7, 1, false}),
+    [](const ::testing::TestParamInfo<PassCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(TargetingTest, WalkInProgressSuspendsThePasses) {
+  AddEnemy({0, 0, 5});
+  AddEnemy({0, 0, 8});
+  movement->moving = true;
+  targeting->idxAtk = -1;
+  targeting->SetTarget();
+  EXPECT_EQ(targeting->idxAtk, -1);
+}
+
+TEST_F(TargetingTest, DestroyedEntriesArePrunedOnePerPassAndChooseNothing) {
+  engine::GameObject& a = AddEnemy({0, 0, 5});
+  AddEnemy({0, 0, 8});
+  engine::GameObject& c = AddEnemy({0, 0, 3});
+  engine_->Destroy(&a);
+  engine_->Destroy(&c);
+  Frame();
+  targeting->idxAtk = 2;
+  EXPECT_EQ(targeting->TargetBody(), nullptr);
+  targeting->SetTarget();
+  EXPECT_EQ(targeting->MonsterList.size(), 2u);
+  EXPECT_EQ(targeting->idxAtk, -1);
+  targeting->SetTarget();
+  ASSERT_EQ(targeting->MonsterList.size(), 1u);
+  EXPECT_EQ(targeting->idxAtk, -1);
+  targeting->SetTarget();
+  EXPECT_EQ(targeting->idxAtk, 0);
+
+  // A lone destroyed entry goes the same way.
+  engine_->Destroy(targeting->MonsterAt(0));
+  Frame();
+  targeting->SetTarget();
+  EXPECT_TRUE(targeting->MonsterList.empty());
+  EXPECT_EQ(targeting->idxAtk, -1);
+}
+
+TEST_F(TargetingTest, TwoAccelerationsHalfASecondApartCostTwiceAndEndThreeSecondsAfterTheSecond) {
+  const float mana = data->currentBullet;
+  targeting->PowerUp();
+  EXPECT_FLOAT_EQ(targeting->power, 2);
+  EXPECT_FLOAT_EQ(movement->isPower, 2);
+  Run(0.6f);
+  targeting->PowerUp();
+  EXPECT_NEAR(data->currentBullet, mana - 0.4f * data->bullet, 1e-3);
+  Run(2.9f);
+  EXPECT_FLOAT_EQ(targeting->power, 2);
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(targeting->power, 1);
+  EXPECT_FLOAT_EQ(movement->isPower, 1);
+}
+
+TEST_F(TargetingTest, AccelerationRefusals) {
+  data->language = 1;
+  data->PlayerLv = 4;
+  targeting->PowerUp();
+  EXPECT_EQ(Speech(), "Insufficient time acceleration <color=red>(requires level 5)</color>");
+  data->PlayerLv = 5;
+  data->currentBullet = 0.19f * data->bullet;
+  targeting->PowerUp();
+  EXPECT_EQ(Speech(), "<color=red>not enough mana</color>");
+  EXPECT_FLOAT_EQ(targeting->power, 1);
+}
+
+TEST_F(TargetingTest, RallyBringsTheAlliesButNotTheHeroWhereverHeStandsInTheList) {
+  engine::GameObject& ally = engine_->CreateObject("Ally");
+  ally.transform.SetPosition({10, 0, 10});
+  targeting->PlayerListInRoom = {&ally, hero};
+  hero->transform.SetPosition({1, 0, 2});
+  targeting->idxAtk = 0;
+  const float mana = data->currentBullet;
+  targeting->Back();
+  EXPECT_EQ(targeting->idxAtk, -1);
+  EXPECT_NEAR(data->currentBullet, mana - 0.1f * data->bullet, 1e-3);
+  const Vec3 to = targeting->playerCanvas->transform.position();
+  EXPECT_FLOAT_EQ(ally.transform.position().x, to.x);
+  EXPECT_FLOAT_EQ(ally.transform.position().z, to.z);
+  EXPECT_FLOAT_EQ(hero->transform.position().x, 1);
+  EXPECT_FLOAT_EQ(hero->transform.position().z, 2);
+}
+
+TEST_F(TargetingTest, StoredOptionsReadTolerantly) {
+  struct Case {
+    const char* optionMove;
+    const char* autoPower;
+    bool autoMove, power;
+  };
+  for (const Case& c : {Case{"0", "1", false, true}, Case{"x", "1.5", true, false}, Case{"", "oops", true, false}}) {
+    SaveStore::SetString("optionMove", c.optionMove);
+    SaveStore::SetString("autoPower", c.autoPower);
+    targeting->AutoStart();
+    Run(3.05f);
+    targeting->StopRoutine(engine::Name("autoMode"));
+    EXPECT_EQ(targeting->autoMove, c.autoMove) << c.optionMove;
+    EXPECT_EQ(targeting->autoPower, c.power) << c.autoPower;
+  }
+}
+
+TEST_F(TargetingTest, SpiritDigitsDecodeBySlot) {
+  data->skill7 = 3010;
+  data->level7 = 5020;
+  targeting->elementReset();
+  EXPECT_EQ(targeting->element1, 0);
+  EXPECT_EQ(targeting->element2, 1);
+  EXPECT_EQ(targeting->element3, 0);
+  EXPECT_EQ(targeting->element4, 3);
+  EXPECT_FLOAT_EQ(targeting->level2, 2);
+  EXPECT_FLOAT_EQ(targeting->level4, 5);
+}
+
+}  // namespace
+}  // namespace game::testing
