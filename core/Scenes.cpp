@@ -12,6 +12,8 @@
 #include "core/hud/UiController.h"
 #include "core/progression/LevelUpPanel.h"
 #include "core/hud/Widgets.h"
+#include "core/language/Translator.h"
+#include "core/camera/CameraMovement.h"
 #include "core/reminders/VersionMgr.h"
 #include "hero/HeroPart.h"
 #include "platform/device/services.h"
@@ -178,7 +180,10 @@ void BuildHudPart(engine::Engine& e) {
   }
   hud.controller->playerData = &record;
   hud.controller->GameoverClip = SoundClips::Shipped().Clip("GameoverClip");
-  hud.controller->EndGameGO = &BuildDeathPanel(e, *hud.canvas).gameObject();
+  // The death panel covers the whole view, above the options.
+  GameObject& deathCanvas = e.CreateObject("DeathCanvas");
+  deathCanvas.AddComponent<engine::Canvas>().sortOrder = 20;
+  hud.controller->EndGameGO = &BuildDeathPanel(e, deathCanvas).gameObject();
   LevelUpPanel::Build(e, *hud.canvas, record);
 }
 
@@ -241,14 +246,28 @@ void BuildSoundPart(engine::Engine& e) {
   joy.AddComponent<JoyStickMovement>();
 
   engine::Ref<DoNotDestroy> menuRef = &menu;
-  MakeButton(e, "JoyLow", panel, {0.3f, 0.28f}, {240, 90}, "").AddListener([menuRef] {
-    if (DoNotDestroy* m = menuRef.get()) m->joyPos(0);
-  });
-  MakeButton(e, "JoyHigh", panel, {0.7f, 0.28f}, {240, 90}, "").AddListener([menuRef] {
-    if (DoNotDestroy* m = menuRef.get()) m->joyPos(1);
-  });
+  auto bilingual = [](engine::Button& button, const char* english) {
+    if (engine::Text* label = widgets::ButtonLabel(button)) label->gameObject().AddComponent<Translator>(english);
+    return &button;
+  };
+  bilingual(MakeButton(e, "JoyLow", panel, {0.3f, 0.28f}, {360, 90}, "조이스틱 아래"), "Joystick low")
+      ->AddListener([menuRef] {
+        if (DoNotDestroy* m = menuRef.get()) m->joyPos(0);
+      });
+  bilingual(MakeButton(e, "JoyHigh", panel, {0.7f, 0.28f}, {360, 90}, "조이스틱 위"), "Joystick high")
+      ->AddListener([menuRef] {
+        if (DoNotDestroy* m = menuRef.get()) m->joyPos(1);
+      });
   MakeButton(e, "Close", panel, {0.3f, 0.1f}, {240, 90}, "X").AddCall(menu, "DeActiveOption");
-  MakeButton(e, "Quit", panel, {0.7f, 0.1f}, {240, 90}, "").AddCall(menu, "off");
+  bilingual(MakeButton(e, "Quit", panel, {0.7f, 0.1f}, {300, 90}, "게임 종료"), "Quit game")->AddCall(menu, "off");
+
+  // The HUD's options button, below the top bar on the right; the camera
+  // hides it while it looks at a target.
+  engine::Button& open = MakeButton(e, "OptionBtn", options, {1, 1}, {120, 90}, "메뉴");
+  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {120, 90}, {-80, -250});
+  bilingual(open, "Menu");
+  open.AddCall(menu, "ActiveOption");
+  if (CameraMovement* camera = engine::FindExisting<CameraMovement>()) camera->options = &open.gameObject();
 }
 
 }  // namespace game

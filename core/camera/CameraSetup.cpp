@@ -12,11 +12,12 @@ namespace {
 
 // Above every HUD canvas, so the fades cover the panels too.
 constexpr int kFadeSortOrder = 100;
+constexpr float kImg2Alpha = 0.1f;
 
-engine::Image& AddFadeImage(engine::Engine& engine, engine::GameObject& parent, const char* name) {
+engine::Image& AddFadeImage(engine::Engine& engine, engine::GameObject& parent, const char* name, engine::Color color) {
   engine::GameObject& object = engine.CreateObject(name, &parent);
   engine::Image& image = object.AddComponent<engine::Image>();
-  image.color = engine::Color::Black();
+  image.color = color;
   image.raycastTarget = false;
   object.SetActive(false);
   return image;
@@ -41,8 +42,10 @@ CameraMovement& BuildCamera(engine::Engine& engine) {
 
   engine::GameObject& fades = engine.CreateObject("FadeCanvas");
   fades.AddComponent<engine::Canvas>().sortOrder = kFadeSortOrder;
-  movement.FadeInOutImg = &AddFadeImage(engine, fades, "FadeInOutImg");
-  movement.Img2 = &AddFadeImage(engine, fades, "Img2");
+  // Img2 lies beneath the fade image and only tints the view a little, so
+  // that the room fade from black to 30 % shows through it.
+  movement.Img2 = &AddFadeImage(engine, fades, "Img2", {0, 0, 0, kImg2Alpha});
+  movement.FadeInOutImg = &AddFadeImage(engine, fades, "FadeInOutImg", engine::Color::Black());
 
   if (engine::GameObject* hero = engine.FindObjectWithTag("Player")) {
     movement.soldier = hero;

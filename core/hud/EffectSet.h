@@ -6,6 +6,7 @@
 // is paused.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -20,7 +21,8 @@ class EffectSet : public engine::Component {
   // object "EffectSet".
   static EffectSet& Instance();
 
-  // Distance between toasts shown at the same time, in reference pixels.
+  // Distance between the rows of toasts shown at the same time, in reference
+  // pixels.
   static constexpr float kToastSpacing = 120;
 
   // ---- authored ----
@@ -46,6 +48,16 @@ class EffectSet : public engine::Component {
  private:
   // Spawns a toast of `tag`, and notes it in the journal as `kind`.
   void Show(std::string_view tag, std::string_view kind, std::string_view text);
+  // The first row of the notice area that no showing toast holds (rows from
+  // the top, as many as fit); when every row is held, the oldest toast's.
+  int TakeRow(engine::GameObject& toast, const engine::GameObject& area, float toastHeight);
+
+  struct Row {
+    engine::Ref<engine::GameObject> toast;
+    unsigned long shownAt = 0;
+  };
+  std::vector<Row> rows_;
+  unsigned long shownSerial_ = 0;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ namespace game {
 void DoNotDestroy::Methods(engine::MethodTable& t) {
   t.Method("joyPos", &DoNotDestroy::joyPos);
   t.Method("OnGo", &DoNotDestroy::OnGo);
+  t.Method("ActiveOption", &DoNotDestroy::ActiveOption);
   t.Method("DeActiveOption", &DoNotDestroy::DeActiveOption);
   t.Method("off", &DoNotDestroy::off);
 }
@@ -34,15 +35,28 @@ void DoNotDestroy::OnGo() {
   joyPos(stored ? *stored : 0);
 }
 
+engine::GameObject* DoNotDestroy::FindOption() {
+  if (engine::GameObject* sound = engine().FindObjectWithTag("Sound")) {
+    if (engine::Transform* first = sound->transform.GetChild(0)) option = &first->gameObject();
+  }
+  return option.get();
+}
+
+void DoNotDestroy::ActiveOption() {
+  // The hero stands still while the options are open; closing frees him.
+  PlayerMovement& hero = PlayerMovement::Instance();
+  hero.dontMove = true;
+  if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(false);
+  if (engine::GameObject* panel = FindOption()) panel->SetActive(true);
+}
+
 void DoNotDestroy::DeActiveOption() {
   PlayerMovement& hero = PlayerMovement::Instance();
   hero.dontMove = false;
   if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(true);
-  if (engine::GameObject* sound = engine().FindObjectWithTag("Sound")) {
-    if (engine::Transform* first = sound->transform.GetChild(0)) option = &first->gameObject();
-  }
+  engine::GameObject* panel = FindOption();
   CameraMovement::Instance().ClearTool();
-  if (engine::GameObject* panel = option.get()) panel->SetActive(false);
+  if (panel) panel->SetActive(false);
 }
 
 void DoNotDestroy::off() {

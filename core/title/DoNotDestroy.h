@@ -31,8 +31,13 @@ class DoNotDestroy : public engine::Component {
   void joyPos(int position);
   // The stored placement.
   void OnGo();
+  // Opens the options panel (the HUD's options button), the hero frozen.
+  void ActiveOption();
   void DeActiveOption();
   void off();
+
+ private:
+  engine::GameObject* FindOption();
 };
 
 }  // namespace game
