@@ -51,6 +51,11 @@ void GameOver::ResumeTime() {
 void GameOver::Ad() { Revive(); }
 
 void GameOver::ReviveAd() {
+  // With ads removed the revive is granted at once.
+  if (Data().adPack == 1) {
+    Ad();
+    return;
+  }
   engine::Ref<GameOver> self = this;
   RequestReviveAd([self] {
     GameOver* panel = self.get();

@@ -36,10 +36,6 @@ void LoadAndShow(engine::AdService& ads, std::function<void()> onReward) {
 }  // namespace
 
 void RequestReviveAd(std::function<void()> onReward) {
-  if (PlayerData::Instance().adPack == 1) {
-    onReward();
-    return;
-  }
   engine::AdService* ads = engine::Services::Get().ads;
   if (ads == nullptr) {
     NoAd();

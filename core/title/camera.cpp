@@ -11,6 +11,12 @@ namespace game {
 
 void camera::OnCreate() { SaveStore::Open(); }
 
+// Quitting from the title writes what is still pending, such as the
+// language a first start settled on.
+void camera::OnAppQuit() {
+  if (SaveStore::IsLoaded()) SaveStore::Flush();
+}
+
 void camera::Start() {
   StartRoutine(Shakes());
   StartRoutine(Zoom());

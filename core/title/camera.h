@@ -1,8 +1,8 @@
 #pragma once
 // The title scene's camera. When it is created it opens the save store, the
-// only place in the game that does; every later scene relies on it. While
-// the title runs it shakes now and then and zooms its view in while it turns
-// the sky.
+// only place in the game that does; every later scene relies on it. A quit
+// from the title flushes the store. While the title runs it shakes now and
+// then and zooms its view in while it turns the sky.
 #include "platform/runtime/component.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/ref.h"
@@ -38,6 +38,7 @@ class camera : public engine::Component {
   // ---- engine hooks ----
   void OnCreate() override;
   void Start() override;
+  void OnAppQuit() override;
 
  private:
   engine::Routine Shakes();

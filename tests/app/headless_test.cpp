@@ -16,6 +16,7 @@
 #include "app/game_host.h"
 #include "app/headless.h"
 #include "app/renderer.h"
+#include "frame_fixture.h"
 #include "platform/device/services.h"
 #include "platform/ui/ui_find.h"
 
@@ -95,34 +96,7 @@ TEST_F(HeadlessTest, ScreenshotIsAPngOfTheRequestedSize) {
   EXPECT_EQ(be32(20), 600);
 }
 
-// Renders the host's frame into memory for pixel checks.
-struct Frame {
-  SDL_Surface* surface = nullptr;
-  explicit Frame(app::GameHost& host, int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    app::Renderer renderer;
-    renderer.Draw(r, host, w, h);
-    SDL_RenderPresent(r);
-    SDL_DestroyRenderer(r);
-  }
-  ~Frame() { SDL_FreeSurface(surface); }
-  // Pixel at (x, y) counted from the top-left, as brightness 0..765.
-  int Brightness(int x, int y) const {
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-    return p[0] + p[1] + p[2];
-  }
-  // How many pixels of a box (screen pixels, origin bottom-left) are bright.
-  int BrightIn(const engine::UiBox& box, int threshold = 500) const {
-    int count = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.yMax()); ++y) {
-      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.xMax()); ++x) {
-        if (Brightness(x, surface->h - 1 - y) > threshold) ++count;
-      }
-    }
-    return count;
-  }
-};
+using app::testing::Frame;
 
 TEST_F(HeadlessTest, TitleShowsBarsAndKoreanGlyphs) {
   app::Options o = Base();

@@ -1,0 +1,149 @@
+// What the player sees of the shipped scenes through the program itself:
+// the world's opening fade, the title's save-error panel, and the language
+// of a first start kept across a quit.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/game_host.h"
+#include "app/headless.h"
+#include "core/record/SaveStore.h"
+#include "frame_fixture.h"
+#include "platform/device/services.h"
+#include "platform/runtime/journal.h"
+#include "platform/ui/ui_find.h"
+#include "platform/ui/ui_rect.h"
+
+namespace {
+
+using app::testing::Frame;
+
+engine::UiBox ScreenBox(app::GameHost& host, std::string_view path) {
+  engine::UiBox box;
+  const engine::GameObject* o = engine::ui::FindWidget(host.engine(), path);
+  EXPECT_TRUE(o && engine::ScreenRectOf(*o, host.ui().view(), box)) << path;
+  return box;
+}
+
+class WorldScreenTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1 / 60.f;
+  void SetUp() override {
+    engine::Services::Reset();
+    game::SaveStore::Close();
+    char pattern[] = "/tmp/vq-screen-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    game::SaveStore::Close();
+    std::filesystem::remove_all(dir);
+    engine::Services::Reset();
+  }
+  app::Options Base() {
+    app::Options o;
+    o.headless = true;
+    o.saveDir = dir + "/save";
+    return o;
+  }
+  // Steps the host until its real time reaches `seconds`.
+  static void RunTo(app::GameHost& host, double seconds) {
+    while (host.engine().time().unscaledTime + 1e-9 < seconds) {
+      host.BeginFrame();
+      host.Step(kFrame);
+    }
+  }
+  std::string dir;
+};
+
+TEST_F(WorldScreenTest, OpeningFadeGoesFromBlackToLight) {
+  app::GameHost host(Base());
+  ASSERT_TRUE(host.Boot(false, nullptr));
+  host.SetScreen(540, 960);
+  RunTo(host, 0.5);
+  ASSERT_TRUE(engine::ui::Click(host.engine(), "StartBtn"));
+  // The town's floor below the hero, at 2 s, 3.5 s, 4 s and long after.
+  int seen[4] = {};
+  const double at[4] = {2, 3.5, 4, 8};
+  for (int i = 0; i < 4; ++i) {
+    RunTo(host, at[i]);
+    ASSERT_EQ(host.engine().activeScene(), 1);
+    Frame frame(host, 540, 960);
+    seen[i] = frame.Brightness(100, 700);
+  }
+  EXPECT_LT(seen[0], seen[1]);
+  EXPECT_LT(seen[1], seen[2]);
+  EXPECT_LE(seen[2], seen[3]);
+  // Half way through the fade the town already shows: not black, then light.
+  EXPECT_GT(seen[1], seen[3] / 4);
+  EXPECT_LT(seen[0], seen[3] / 4);
+}
+
+TEST_F(WorldScreenTest, SaveErrorPanelIsReadableAndCoversTheTitle) {
+  for (int language : {0, 1}) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+      SCOPED_TRACE(std::to_string(language) + " at " + std::to_string(w) + "x" + std::to_string(h));
+      game::SaveStore::Close();
+      engine::Services::Reset();
+      std::filesystem::remove_all(dir + "/save");
+      std::filesystem::create_directories(dir + "/save");
+      std::ofstream(dir + "/save/save.db", std::ios::binary) << std::string(4096, 'x');
+      app::Options o = Base();
+      o.language = language;
+      app::GameHost host(o);
+      ASSERT_TRUE(host.Boot(false, nullptr));
+      host.SetScreen(w, h);
+      RunTo(host, 0.5);
+      engine::GameObject* panel = engine::ui::FindWidget(host.engine(), "SaveError");
+      ASSERT_NE(panel, nullptr);
+      ASSERT_TRUE(panel->activeInHierarchy());
+      Frame frame(host, w, h);
+      // The message is drawn, and no line runs off either edge.
+      const engine::UiBox message = ScreenBox(host, "SaveError/Message");
+      EXPECT_GT(frame.BrightIn(message), 50);
+      const float margin = w * 0.02f;
+      EXPECT_EQ(frame.BrightIn({0, 0, margin, static_cast<float>(h)}), 0);
+      EXPECT_EQ(frame.BrightIn({w - margin, 0, margin, static_cast<float>(h)}), 0);
+      // Nothing of the title shows through: the START label is covered.
+      const engine::UiBox start = ScreenBox(host, "StartBtn");
+      EXPECT_EQ(frame.BrightIn(start, 150), 0);
+    }
+  }
+}
+
+TEST_F(WorldScreenTest, FirstStartLanguageSurvivesAQuit) {
+  std::ostringstream out, err;
+  const std::string script = dir + "/run.txt";
+  const struct {
+    const char* name;
+    const char* lines;
+  } ways[] = {
+      {"played, then the window closed", "at 0.5 tap \"StartBtn\"\nat 3 back\n"},
+      {"back twice on the title", "at 0.5 back\nat 0.8 back\n"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    game::SaveStore::Close();
+    engine::Services::Reset();
+    std::filesystem::remove_all(dir + "/save");
+    std::ofstream(script) << way.lines;
+    app::Options o = Base();
+    o.language = 0;
+    o.script = script;
+    ASSERT_EQ(app::RunHeadless(o, out, err), 0) << err.str();
+    // The program ends: what was not flushed is gone.
+    game::SaveStore::Close();
+    engine::Services::Reset();
+    app::Options again = Base();
+    again.language = 1;
+    again.seconds = 0.5;
+    ASSERT_EQ(app::RunHeadless(again, out, err), 0) << err.str();
+    EXPECT_EQ(game::SaveStore::GetInt("language", -1), 0);
+  }
+}
+
+}  // namespace
