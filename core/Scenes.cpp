@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "army/ArmyPart.h"
 #include "artifacts/Character.h"
 #include "campaign/Places.h"
 #include "core/title/Between.h"
@@ -57,6 +58,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildPoolPart,
     BuildTownPart,
     BuildHeroPart,
+    BuildArmyPart,
     BuildCameraPart,
     BuildHudPart,
     BuildHeroControlsPart,
