@@ -34,6 +34,8 @@ void SaveErrorPanel::Show(int shownLanguage) {
   bool fresh = FileProblem(SaveStore::LastOpenStatus());
   if (fresh) {
     SetMessage(kDamagedKorean, kDamagedEnglish);
+  } else if (SaveStore::LastOpenStatus() == engine::StoreStatus::KeyUnreadable) {
+    SetMessage(kKeyUnreadableKorean, kKeyUnreadableEnglish);
   } else {
     SetMessage(kFolderKorean, kFolderEnglish);
   }

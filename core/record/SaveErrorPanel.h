@@ -2,8 +2,9 @@
 // The title's report of a save that did not open. It says what went wrong,
 // in the title's language, and offers the way out that fits: for a save that
 // is damaged or does not match its key, keeping that file aside and starting
-// a new game; for a folder that cannot be read or written, only quitting
-// (starting fresh would meet the same folder). Nothing is moved, and no
+// a new game; for a folder that cannot be read or written, or a key file
+// that cannot be read, only quitting (starting fresh would meet the same
+// folder, or cast aside a save that is sound). Nothing is moved, and no
 // game starts, until the player chooses.
 #include <string>
 
@@ -32,6 +33,12 @@ class SaveErrorPanel : public engine::Component {
       "게임을 종료한 뒤 다시 시도해 주세요.";
   static constexpr const char* kFolderEnglish =
       "The save data could not be opened: the save folder cannot be read or written.\n"
+      "Please quit the game and try again.";
+  static constexpr const char* kKeyUnreadableKorean =
+      "저장 데이터를 열 수 없습니다. 키 파일(save.key)을 읽을 수 없습니다. 파일 권한을 확인해 주세요.\n"
+      "게임을 종료한 뒤 다시 시도해 주세요.";
+  static constexpr const char* kKeyUnreadableEnglish =
+      "The save data could not be opened: its key file (save.key) cannot be read. Check its permissions.\n"
       "Please quit the game and try again.";
   static constexpr const char* kMoveFailedKorean =
       "기존 파일을 옮기지 못해 아무것도 바꾸지 않았습니다.\n게임을 종료한 뒤 다시 시도해 주세요.";

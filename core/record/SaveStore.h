@@ -27,8 +27,8 @@ class SaveStore {
   // the title scene runs. Default: the platform's save folder.
   static void Configure(engine::StoreOptions options);
   // The store's folder and key from the game's settings ("save.dir",
-  // "save.key"); without a usable key setting the key file beside the save
-  // is used.
+  // "save.key"); without a key setting the key file beside the save is used.
+  // (The program refuses to start on a key setting that is not a key.)
   static engine::StoreOptions OptionsFrom(const engine::Settings& settings);
   // Loads the file into memory. Returns whether it is loaded; a second call
   // while loaded does nothing.

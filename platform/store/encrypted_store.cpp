@@ -8,11 +8,13 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/runtime/log.h"
 
@@ -88,13 +90,22 @@ enum class KeyFile { Ok, Missing, Damaged, Unreadable };
 KeyFile ReadKeyFile(const std::string& path, StoreKey& key) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return errno == ENOENT ? KeyFile::Missing : KeyFile::Unreadable;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 044) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    log::Warning("save store: the key file " + path + " can be read by other users (mode " + mode +
+                 "); it should be owner-only (chmod 600)");
+  }
   std::uint8_t buffer[sizeof(StoreKey) + 1];
   std::size_t size = 0;
   while (size < sizeof(buffer)) {
     ssize_t got = ::read(fd, buffer + size, sizeof(buffer) - size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
+      int saved = errno;
       ::close(fd);
+      errno = saved;
       return KeyFile::Unreadable;
     }
     if (got == 0) break;
@@ -226,13 +237,107 @@ Failure LoadRows(sqlite3* db, std::unordered_map<std::string, std::variant<std::
   return {StoreStatus::Ok, ""};
 }
 
+std::uint32_t BigEndian32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// The log's running checksum (two 32-bit sums over pairs of words, read big-
+// or little-endian as the log's magic number says), continued over `bytes`.
+void LogChecksum(const std::uint8_t* bytes, std::size_t size, bool bigEndian, std::uint32_t sum[2]) {
+  for (std::size_t i = 0; i + 8 <= size; i += 8) {
+    std::uint32_t x0 = bigEndian ? BigEndian32(bytes + i) : std::uint32_t{bytes[i]} | std::uint32_t{bytes[i + 1]} << 8 |
+                                                                std::uint32_t{bytes[i + 2]} << 16 | std::uint32_t{bytes[i + 3]} << 24;
+    std::uint32_t x1 = bigEndian ? BigEndian32(bytes + i + 4)
+                                 : std::uint32_t{bytes[i + 4]} | std::uint32_t{bytes[i + 5]} << 8 |
+                                       std::uint32_t{bytes[i + 6]} << 16 | std::uint32_t{bytes[i + 7]} << 24;
+    sum[0] += x0 + sum[1];
+    sum[1] += x1 + sum[0];
+  }
+}
+
+}  // namespace
+
+// Walks the log as SQLite does when it opens it: frames count while their
+// salts and running checksums hold, up to the last one that ends a flush.
+// Frames left over from before the log restarted (older salts) are expected;
+// anything else after the last intact flush is a flush cut short or damage.
+LogScan ScanLog(const std::string& logPath) {
+  LogScan scan;
+  int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return scan;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return scan;
+  }
+  scan.size = static_cast<std::uint64_t>(info.st_size);
+  auto readAt = [&](std::uint8_t* into, std::size_t size, std::uint64_t at) {
+    std::size_t got = 0;
+    while (got < size) {
+      ssize_t n = ::pread(fd, into + got, size - got, static_cast<off_t>(at + got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  };
+  constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+  std::uint8_t header[kHeader];
+  if (scan.size == 0 || !readAt(header, kHeader, 0)) {
+    scan.damaged = scan.size != 0;
+    ::close(fd);
+    return scan;
+  }
+  const std::uint32_t magic = BigEndian32(header);
+  const std::uint32_t pageSize = BigEndian32(header + 8);
+  const bool bigEndian = (magic & 1) != 0;
+  std::uint32_t sum[2] = {0, 0};
+  LogChecksum(header, 24, bigEndian, sum);
+  if ((magic & ~1u) != 0x377f0682u || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0 ||
+      sum[0] != BigEndian32(header + 24) || sum[1] != BigEndian32(header + 28)) {
+    scan.damaged = true;  // a log SQLite ignores whole
+    ::close(fd);
+    return scan;
+  }
+  scan.intact = kHeader;
+  std::vector<std::uint8_t> frame(kFrameHeader + pageSize);
+  for (std::uint64_t at = kHeader;; at += frame.size()) {
+    if (at == scan.size) break;
+    if (at + frame.size() > scan.size || !readAt(frame.data(), frame.size(), at)) {
+      scan.damaged = true;  // a frame cut short
+      break;
+    }
+    if (std::memcmp(frame.data() + 8, header + 16, 8) != 0) break;  // left over from before a restart
+    LogChecksum(frame.data(), 8, bigEndian, sum);
+    LogChecksum(frame.data() + kFrameHeader, pageSize, bigEndian, sum);
+    if (BigEndian32(frame.data()) == 0 || sum[0] != BigEndian32(frame.data() + 16) ||
+        sum[1] != BigEndian32(frame.data() + 20)) {
+      scan.damaged = true;
+      break;
+    }
+    if (BigEndian32(frame.data() + 4) != 0) scan.intact = at + frame.size();  // the frame that ends a flush
+  }
+  ::close(fd);
+  return scan;
+}
+
+namespace {
+
 // Reads a save that exists (header, key, every row, the log's flushes too)
 // through a read-only connection, which can never fold the log into the file
 // nor switch its journal: the last connection to close a save folds the log,
 // even when the save did not open. Only a save that passes is opened for writing.
 Failure CheckReadOnly(const std::string& path, const StoreKey* key) {
-  const std::string log = path + "-wal", shm = path + "-shm";
-  const bool hadLog = Exists(log), hadShm = Exists(shm);
+  const std::string logPath = path + "-wal", shm = path + "-shm";
+  const bool hadLog = Exists(logPath), hadShm = Exists(shm);
+  if (hadLog) {
+    // SQLite drops what follows a damaged frame without a word; say it.
+    LogScan scan = ScanLog(logPath);
+    if (scan.damaged) {
+      log::Warning("save store: the log " + logPath + " holds " + std::to_string(scan.size - scan.intact) +
+                   " bytes after its last intact flush (a flush cut short, or damage); they are dropped");
+    }
+  }
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   Failure result{StoreStatus::Ok, ""};
@@ -254,7 +359,7 @@ Failure CheckReadOnly(const std::string& path, const StoreKey* key) {
   // the log's index that a shared reader needs (the game itself, exclusive,
   // keeps that in memory): neither is left behind.
   struct stat info;
-  if (!hadLog && ::lstat(log.c_str(), &info) == 0 && info.st_size == 0) ::unlink(log.c_str());
+  if (!hadLog && ::lstat(logPath.c_str(), &info) == 0 && info.st_size == 0) ::unlink(logPath.c_str());
   if (!hadShm) ::unlink(shm.c_str());
   return result;
 }
@@ -291,6 +396,7 @@ const char* ToString(StoreStatus status) {
   switch (status) {
     case StoreStatus::Ok: return "ok";
     case StoreStatus::KeyUnavailable: return "key unavailable";
+    case StoreStatus::KeyUnreadable: return "key file unreadable";
     case StoreStatus::WrongKeyOrCorrupt: return "wrong key or corrupt save";
     case StoreStatus::NoCipher: return "no encryption in the SQLite library";
     case StoreStatus::IoError: return "i/o error";
@@ -317,11 +423,14 @@ EncryptedStore::OpenResult EncryptedStore::Open(const StoreOptions& options) {
     key = *options.key;
   } else {
     KeyFile found = ReadKeyFile(keyPath, key);
+    // Never replaced: with a save beside it, it may be the only way into it.
+    if (found == KeyFile::Unreadable) {
+      return Fail(StoreStatus::KeyUnreadable, "cannot read the key file " + keyPath + ": " + std::strerror(errno));
+    }
     if (found != KeyFile::Ok && saveExists) {
       return Fail(StoreStatus::KeyUnavailable,
-                  "the key file " + keyPath + (found == KeyFile::Missing ? " is missing" : " is damaged or unreadable"));
+                  "the key file " + keyPath + (found == KeyFile::Missing ? " is missing" : " is damaged"));
     }
-    if (found == KeyFile::Unreadable) return Fail(StoreStatus::IoError, "cannot read the key file " + keyPath);
     // No save yet: a damaged key file is what a first run stopped mid-write leaves.
     if (found == KeyFile::Damaged) ::unlink(keyPath.c_str());
     if (found != KeyFile::Ok && !CreateKeyFile(keyPath, options.folder, key)) {

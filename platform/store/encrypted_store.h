@@ -55,6 +55,9 @@ enum class StoreStatus {
   Ok,
   // The save exists but its key does not: the key file is missing or damaged.
   KeyUnavailable,
+  // The key file is there but cannot be read (permissions, not a file):
+  // nothing is wrong with the save, so nothing may replace it.
+  KeyUnreadable,
   // The save does not open with the key, or its content is damaged.
   WrongKeyOrCorrupt,
   // The loaded SQLite library has no encryption (plain libsqlite3 won the
@@ -65,6 +68,16 @@ enum class StoreStatus {
 };
 
 const char* ToString(StoreStatus status);
+
+// What the save's write-ahead log holds, read as SQLite reads it.
+struct LogScan {
+  std::uint64_t size = 0;    // bytes in the file
+  std::uint64_t intact = 0;  // bytes up to the end of its last intact flush
+  // Bytes after `intact` that are not frames left over from before the log
+  // restarted: a flush cut short by a crash, or damage (SQLite drops them).
+  bool damaged = false;
+};
+LogScan ScanLog(const std::string& logPath);
 
 class EncryptedStore {
  public:

@@ -426,6 +426,24 @@ TEST_F(TitleTest, UnusableFolderOffersOnlyQuitting) {
   EXPECT_EQ(ReadBytes(blocked.folder), "not a folder");
 }
 
+// A key file that cannot be read (here a folder in its place, unreadable even
+// to root) says so, and offers no fresh start over the save beside it.
+TEST_F(TitleTest, UnreadableKeyFileOffersOnlyQuitting) {
+  Seed({{"gold", "5000"}});
+  const std::string before = ReadBytes(SavePath());
+  const std::filesystem::path key = folder_->path() / "save.key";
+  std::filesystem::remove(key);
+  std::filesystem::create_directory(key);
+  StartTitle("English");
+  EXPECT_FALSE(SaveStore::IsLoaded());
+  EXPECT_EQ(SaveStore::LastOpenStatus(), engine::StoreStatus::KeyUnreadable);
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kKeyUnreadableEnglish);
+  EXPECT_FALSE(Shown("Canvas/SaveError/FreshBtn"));
+  Run(1.0f);
+  EXPECT_EQ(ReadBytes(SavePath()), before);
+  EXPECT_TRUE(std::filesystem::is_directory(key));
+}
+
 // ---- the loader ----
 
 TEST_F(TitleTest, LoaderWaitsHalfASecondThenLoadsTheWorld) {

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/log.h"
+
 namespace engine {
 namespace {
 
@@ -413,6 +415,67 @@ TEST_F(EncryptedStoreTest, ValueOfTheWrongKindIsRefusedBeforeAnythingChanges) {
   EXPECT_TRUE(ReadBytes(SavePath().string() + "-wal") == log);
 }
 
+// SQLite drops the flushes after a damaged frame without a word: the store
+// says so. The save still opens, with the flushes before the damage.
+TEST_F(DamagedSaveTest, DamagedLogIsWarnedAbout) {
+  const std::string& log = *crashed_.log;
+  std::string flipped = log;
+  flipped[log.size() - 100] ^= 0x01;
+  std::string header = log;
+  header[20] ^= 0x01;
+  struct Case {
+    const char* what;
+    std::string log;
+    bool warned;
+    bool flushKept;  // the one flush in the log
+  };
+  const Case cases[] = {
+      {"intact", log, false, true},
+      {"cut in half", log.substr(0, log.size() / 2), true, false},
+      {"one byte flipped", flipped, true, false},
+      {"header damaged", header, true, false},
+      {"header only", log.substr(0, 32), false, false},
+  };
+  for (const Case& c : cases) {
+    Lay({crashed_.save, c.log});
+    log::Capture capture;
+    auto store = OpenOk();
+    ASSERT_TRUE(store) << c.what;
+    EXPECT_EQ(capture.Contains("after its last intact flush"), c.warned) << c.what;
+    EXPECT_EQ(store->GetString("Early4"), c.flushKept ? "logged" : "") << c.what;
+    EXPECT_EQ(store->GetString("Score41"), "287") << c.what;
+  }
+}
+
+// After a checkpoint that leaves the log's file in place, the next flush
+// writes the log again from its start: the older frames after it are
+// leftovers, not damage.
+TEST_F(EncryptedStoreTest, FramesLeftFromBeforeALogRestartAreNoDamage) {
+  options_.key = KeyOf(4);
+  OpenOk();
+  sqlite3* db = RawOpen(SavePath(), *options_.key);
+  RawExec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+  for (int i = 0; i < 300; ++i) {
+    RawExec(db, "INSERT INTO kv VALUES ('" + KeyName(i) + "', 'text', '" + std::string(200, 'v') + "')");
+  }
+  RawExec(db, "PRAGMA wal_checkpoint(PASSIVE)");
+  RawExec(db, "INSERT INTO kv VALUES ('last', 'int', 7)");
+  const std::string save = ReadBytes(SavePath()), log = ReadBytes(SavePath().string() + "-wal");
+  sqlite3_close(db);
+  WriteBytes(folder_ / "copy-wal", log);
+  const LogScan scan = ScanLog((folder_ / "copy-wal").string());
+  EXPECT_FALSE(scan.damaged);
+  EXPECT_LT(scan.intact, scan.size / 4) << "the restarted log is short, its leftovers long";
+  WriteBytes(SavePath(), save);
+  WriteBytes(SavePath().string() + "-wal", log);
+  log::Capture capture;
+  auto store = OpenOk();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("last"), 7);
+  EXPECT_EQ(store->GetString(KeyName(299)), std::string(200, 'v'));
+  EXPECT_FALSE(capture.Contains("intact flush"));
+}
+
 TEST_F(DamagedSaveTest, AnIntactSaveWithItsLogOpensWithTheLoggedFlush) {
   Lay(crashed_);
   auto store = OpenOk();
@@ -442,6 +505,35 @@ TEST_F(EncryptedStoreTest, KeyFileIsOwnerOnlyAndReused) {
 
   ASSERT_EQ(EncryptedStore::SetAsideAndStartFresh(options_).status, StoreStatus::Ok);
   EXPECT_EQ(fs::file_size(folder_ / "save.key"), 32u);
+}
+
+// A key file that is there but cannot be read is not a missing key: with or
+// without a save it is reported as unreadable and never replaced. One that
+// others may read works, with one warning.
+TEST_F(EncryptedStoreTest, UnreadableOrOpenKeyFile) {
+  const fs::path key = folder_ / "save.key";
+  for (bool withSave : {false, true}) {
+    if (withSave) OpenOk();
+    fs::remove(key);
+    fs::create_directory(key);  // read() fails on it, even for root
+    EncryptedStore::OpenResult opened = EncryptedStore::Open(options_);
+    EXPECT_EQ(opened.status, StoreStatus::KeyUnreadable) << opened.message;
+    EXPECT_NE(opened.message.find("cannot read the key file"), std::string::npos) << opened.message;
+    EXPECT_TRUE(fs::is_directory(key));
+    EXPECT_EQ(fs::exists(SavePath()), withSave);
+    fs::remove(key);
+  }
+  fs::remove(SavePath());
+  OpenOk();
+  fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  log::Capture capture;
+  EXPECT_TRUE(OpenOk());
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(capture.Contains("can be read by other users (mode 0604)"));
+  fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
+  log::Capture quiet;
+  EXPECT_TRUE(OpenOk());
+  EXPECT_EQ(quiet.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(EncryptedStoreTest, FileHoldsNoKeyOrValueInTheClear) {
