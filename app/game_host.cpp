@@ -4,6 +4,8 @@
 
 #include "core/Scenes.h"
 #include "platform/device/services.h"
+#include "platform/device/settings.h"
+#include "platform/store/encrypted_store.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/random.h"
 #include "platform/world/screen.h"
@@ -24,6 +26,13 @@ bool GameHost::Boot(bool desktop, std::string* error) {
   }
   if (!services.settings->ApplyCommandLine(static_cast<int>(args.size()), args.data())) {
     if (error) *error = "the settings could not be read";
+    return false;
+  }
+  // A key setting that is not a key must not quietly become a fallback to the
+  // key file: in a new folder that would start a save under a random key.
+  const std::string key = services.settings->GetString(engine::Settings::kSaveKey, "");
+  if (!key.empty() && !engine::ParseStoreKey(key)) {
+    if (error) *error = "the save.key setting is not a key (64 hex digits); fix or remove it (its value is not shown)";
     return false;
   }
   services.ApplySettings();

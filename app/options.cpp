@@ -1,11 +1,20 @@
 #include "app/options.h"
 
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "app/script.h"
+
 namespace app {
 namespace {
+
+// A headless run lasts at most as long as a script may: one day, and at most
+// as many frames as a day has at 60 a second.
+constexpr double kMaxSeconds = ScriptLimits::kMaxSeconds;
+constexpr long kMaxFrames = static_cast<long>(kMaxSeconds * 60);
 
 bool ToLong(const std::string& s, long& out) {
   char* end = nullptr;
@@ -21,6 +30,17 @@ bool ToDouble(const std::string& s, double& out) {
   if (s.empty() || end == nullptr || *end != '\0' || !std::isfinite(v)) return false;
   out = v;
   return true;
+}
+
+// How an unknown argument is named in the error. Only a short flag name is
+// echoed: the text after an '=' (as in a mistyped --set=save.key=...) or an
+// argument that is not a flag could be a secret.
+std::string Named(std::string_view argument) {
+  std::string_view name = argument.substr(0, argument.find('='));
+  bool plain = name.size() >= 2 && name.size() <= 24 && name.front() == '-';
+  for (char c : name) plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '-');
+  if (!plain) return "an argument that is not a flag";
+  return std::string(name) + (name.size() < argument.size() ? "=..." : "");
 }
 
 }  // namespace
@@ -50,18 +70,18 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       if (!value(o.saveDir) || o.saveDir.empty()) return fail("--save-dir needs a folder");
     } else if (flag == "--seed") {
       long n = 0;
-      if (!value(v) || !ToLong(v, n) || n < 0) return fail("--seed needs a whole number");
+      if (!value(v) || !ToLong(v, n) || n < 0 || n > UINT_MAX) return fail("--seed needs a whole number");
       o.seed = static_cast<unsigned>(n);
     } else if (flag == "--lang") {
       if (!value(v) || (v != "ko" && v != "en")) return fail("--lang needs ko or en");
       o.language = v == "ko" ? 0 : 1;
     } else if (flag == "--frames") {
       long n = 0;
-      if (!value(v) || !ToLong(v, n) || n < 0) return fail("--frames needs a whole number");
+      if (!value(v) || !ToLong(v, n) || n < 0 || n > kMaxFrames) return fail("--frames needs a whole number up to 5184000");
       o.frames = n;
     } else if (flag == "--seconds") {
       double s = 0;
-      if (!value(v) || !ToDouble(v, s) || s < 0) return fail("--seconds needs a number");
+      if (!value(v) || !ToDouble(v, s) || s < 0 || s > kMaxSeconds) return fail("--seconds needs a number up to 86400");
       o.seconds = s;
     } else if (flag == "--frame-dt") {
       if (!value(v) || !ToDouble(v, o.frameDelta) || o.frameDelta <= 0 || o.frameDelta > 1) {
@@ -72,7 +92,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     } else if (flag == "--screenshot") {
       if (!value(o.screenshot)) return fail("--screenshot needs a file");
     } else if (flag == "--at") {
-      if (!value(v) || !ToDouble(v, o.screenshotAt) || o.screenshotAt < 0) return fail("--at needs a number");
+      if (!value(v) || !ToDouble(v, o.screenshotAt) || o.screenshotAt < 0 || o.screenshotAt > kMaxSeconds) {
+        return fail("--at needs a number up to 86400");
+      }
     } else if (flag == "--size") {
       long w = 0, h = 0;
       if (!value(v)) return fail("--size needs WxH");
@@ -88,8 +110,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       o.settingsArgs.emplace_back(flag);
       o.settingsArgs.push_back(v);
     } else {
-      return fail("unknown flag " + std::string(flag) + " (see --help)");
+      return fail("unknown flag: " + Named(flag) + " (see --help)");
     }
+  }
+  if (o.frames && static_cast<double>(*o.frames) * o.frameDelta > kMaxSeconds) {
+    result.error = "--frames times --frame-dt goes past 86400 seconds";
   }
   return result;
 }

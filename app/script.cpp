@@ -1,13 +1,14 @@
 #include "app/script.h"
 
-#include <fstream>
+#include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
-
-#include "platform/runtime/format.h"
 
 namespace app {
 namespace {
+
+using Words = std::vector<std::string>;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -16,7 +17,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 // Splits on spaces, keeping a "quoted text" as one word (without quotes).
-bool Words(std::string_view line, std::vector<std::string>& out) {
+bool Split(std::string_view line, Words& out) {
   out.clear();
   size_t i = 0;
   while (i < line.size()) {
@@ -37,29 +38,97 @@ bool Words(std::string_view line, std::vector<std::string>& out) {
   return true;
 }
 
-bool Number(const std::string& word, double& out) {
-  float f = 0;
-  if (!engine::Format::TryParseFloat(word, f, engine::Culture::Invariant()) || !std::isfinite(f)) return false;
-  out = f;
-  return true;
+// What the lines read so far leave for the next one.
+struct ParseState {
+  double clockSeconds = 0;  // the clock's total shift
+};
+
+// Reads the words after the verb ("at T verb ...") into `c`; returns the
+// error, or an empty text when the line is good.
+using ReadVerb = std::string (*)(const Words& args, ScriptCommand& c, ParseState& state);
+
+std::string ReadTap(const Words& args, ScriptCommand& c, ParseState&) {
+  if (args.size() == 1) {
+    c.kind = ScriptCommand::Kind::TapWidget;
+    c.widget = args[0];
+    return c.widget.empty() ? "tap needs a widget name" : "";
+  }
+  double x = 0, y = 0;
+  if (args.size() != 2 || !ParseDecimal(args[0], x) || !ParseDecimal(args[1], y)) {
+    return "tap needs a widget name or two numbers";
+  }
+  if (x > ScriptLimits::kScreenWidth || y > ScriptLimits::kScreenHeight) {
+    return "tap point outside the 1080 x 1920 screen";
+  }
+  c.kind = ScriptCommand::Kind::TapPoint;
+  c.x = static_cast<float>(x);
+  c.y = static_cast<float>(y);
+  return "";
 }
 
-bool ClockShift(const std::string& word, double& seconds) {
-  if (word.size() < 3 || (word[0] != '+' && word[0] != '-')) return false;
-  char unit = word.back();
-  double scale = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
-  if (scale == 0) return false;
-  double amount = 0;
-  if (!Number(word.substr(1, word.size() - 2), amount)) return false;
-  seconds = (word[0] == '-' ? -amount : amount) * scale;
-  return true;
+std::string ReadBack(const Words& args, ScriptCommand& c, ParseState&) {
+  if (!args.empty()) return "back takes nothing after it";
+  c.kind = ScriptCommand::Kind::Back;
+  return "";
 }
+
+std::string ReadClock(const Words& args, ScriptCommand& c, ParseState& state) {
+  const char* usage = "clock needs a shift such as +3h, -10m, +30s, +2d";
+  if (args.size() != 1 || args[0].size() < 3) return usage;
+  const std::string& word = args[0];
+  const char sign = word.front(), unit = word.back();
+  const double scale = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
+  double amount = 0;
+  if ((sign != '+' && sign != '-') || scale == 0 || !ParseDecimal(std::string_view(word).substr(1, word.size() - 2), amount)) {
+    return usage;
+  }
+  const double seconds = amount * scale;
+  if (seconds > ScriptLimits::kMaxShiftSeconds) return "clock shift beyond 3650 days";
+  const double total = state.clockSeconds + (sign == '-' ? -seconds : seconds);
+  if (std::fabs(total) > ScriptLimits::kMaxClockSeconds) return "the clock would move more than 36500 days from its start";
+  state.clockSeconds = total;
+  c.kind = ScriptCommand::Kind::Clock;
+  c.clockSeconds = sign == '-' ? -seconds : seconds;
+  return "";
+}
+
+struct Verb {
+  std::string_view name;
+  ReadVerb read;
+};
+
+constexpr Verb kVerbs[] = {
+    {"tap", ReadTap},
+    {"back", ReadBack},
+    {"clock", ReadClock},
+};
 
 }  // namespace
 
+bool ParseDecimal(std::string_view word, double& out) {
+  size_t point = word.find('.');
+  std::string_view whole = word.substr(0, point);
+  std::string_view fraction = point == std::string_view::npos ? std::string_view() : word.substr(point + 1);
+  auto digits = [](std::string_view part) {
+    for (char c : part) {
+      if (c < '0' || c > '9') return false;
+    }
+    return true;
+  };
+  if (whole.empty() || !digits(whole) || (point != std::string_view::npos && (fraction.empty() || !digits(fraction)))) {
+    return false;
+  }
+  double value = 0;
+  auto result = std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
 ScriptParse ParseScript(std::string_view text) {
   ScriptParse result;
-  std::vector<std::string> words;
+  ParseState state;
+  Words words;
   int lineNumber = 0;
   double last = 0;
   size_t start = 0;
@@ -69,43 +138,28 @@ ScriptParse ParseScript(std::string_view text) {
     std::string_view line = Trim(text.substr(start, end - start));
     start = end + 1;
     ++lineNumber;
-    if (line.empty() || line.front() == '#') {
-      if (end == text.size()) break;
-      continue;
-    }
+    if (line.empty() || line.front() == '#') continue;
     auto fail = [&](const std::string& why) {
       result.error = "line " + std::to_string(lineNumber) + ": " + why;
       return result;
     };
-    if (!Words(line, words)) return fail("unclosed quote");
+    if (!Split(line, words)) return fail("unclosed quote");
     ScriptCommand c;
     c.line = lineNumber;
-    if (words.size() < 3 || words[0] != "at" || !Number(words[1], c.at) || c.at < 0) {
+    if (words.size() < 3 || words[0] != "at" || !ParseDecimal(words[1], c.at)) {
       return fail("expected: at <seconds> <command>");
     }
+    if (c.at > ScriptLimits::kMaxSeconds) return fail("times go up to 86400 seconds (one day)");
     if (c.at < last) return fail("commands must come in time order");
     last = c.at;
-    const std::string& verb = words[2];
-    if (verb == "tap" && words.size() == 4) {
-      c.kind = ScriptCommand::Kind::TapWidget;
-      c.widget = words[3];
-      if (c.widget.empty()) return fail("tap needs a widget name");
-    } else if (verb == "tap" && words.size() == 5) {
-      double x = 0, y = 0;
-      if (!Number(words[3], x) || !Number(words[4], y)) return fail("tap needs two numbers");
-      c.kind = ScriptCommand::Kind::TapPoint;
-      c.x = static_cast<float>(x);
-      c.y = static_cast<float>(y);
-    } else if (verb == "back" && words.size() == 3) {
-      c.kind = ScriptCommand::Kind::Back;
-    } else if (verb == "clock" && words.size() == 4) {
-      c.kind = ScriptCommand::Kind::Clock;
-      if (!ClockShift(words[3], c.clockSeconds)) return fail("clock needs a shift such as +3h, -10m, +30s, +2d");
-    } else {
-      return fail("unknown command '" + verb + "'");
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+      if (v.name == words[2]) verb = &v;
     }
+    if (verb == nullptr) return fail("unknown command '" + words[2] + "'");
+    const Words args(words.begin() + 3, words.end());
+    if (std::string error = verb->read(args, c, state); !error.empty()) return fail(error);
     result.commands.push_back(std::move(c));
-    if (end == text.size()) break;
   }
   return result;
 }

@@ -7,14 +7,29 @@
 //   at 10 back                 press the device's back key
 //   at 12 clock +3h            move the device clock (+/- N s, m, h or d)
 //
-// Times are seconds of real time since the start. Lines must come in time
-// order. A line that cannot be read is an error naming its line number.
+// Times are seconds of real time since the start, written as plain decimals
+// (no sign, no exponent). Lines must come in time order. A line that cannot be
+// read, or that goes past the limits below, is an error naming its line number.
+//
+// A new command is one more entry in the verb table of script.cpp, one more
+// Kind here and one more case in the runner.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace app {
+
+struct ScriptLimits {
+  // The latest time a command may have (and the longest headless run): one day.
+  static constexpr double kMaxSeconds = 24 * 3600;
+  // How far one clock line may move the clock: ten years.
+  static constexpr double kMaxShiftSeconds = 3650.0 * 86400;
+  // How far the clock may get from where the run started it: a hundred years.
+  static constexpr double kMaxClockSeconds = 36500.0 * 86400;
+  // The reference screen a tap point lies on.
+  static constexpr double kScreenWidth = 1080, kScreenHeight = 1920;
+};
 
 struct ScriptCommand {
   enum class Kind { TapWidget, TapPoint, Back, Clock };
@@ -34,5 +49,9 @@ struct ScriptParse {
 
 ScriptParse ParseScript(std::string_view text);
 ScriptParse LoadScript(const std::string& path);
+
+// A plain decimal: digits, optionally a point and more digits. No sign,
+// exponent, "inf" or "nan"; false for anything else.
+bool ParseDecimal(std::string_view word, double& out);
 
 }  // namespace app

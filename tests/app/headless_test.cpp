@@ -77,6 +77,19 @@ TEST_F(HeadlessTest, ScriptLineNamingNothingIsAnErrorWithItsLine) {
   EXPECT_NE(err.str().find("line 1"), std::string::npos) << err.str();
 }
 
+// A key setting that is not a key stops the start before any save is made,
+// and the message does not repeat it.
+TEST_F(HeadlessTest, MalformedKeySettingRefusesToStart) {
+  app::Options o = Base();
+  const std::string almost = std::string(63, 'a') + "q";
+  o.settingsArgs = {"--set", "save.key=" + almost};
+  EXPECT_EQ(Run(o), 2);
+  EXPECT_NE(err.str().find("save.key setting is not a key"), std::string::npos) << err.str();
+  EXPECT_EQ((err.str() + out.str()).find(almost.substr(0, 16)), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.db"));
+  EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.key"));
+}
+
 TEST_F(HeadlessTest, ScreenshotIsAPngOfTheRequestedSize) {
   app::Options o = Base();
   o.screenshot = dir + "/title.png";

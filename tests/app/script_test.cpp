@@ -40,12 +40,48 @@ TEST(Script, ErrorsNameTheirLine) {
       {"at 1 clock 3h", "line 1: clock needs"},
       {"at 5 back\nat 2 back", "line 2: commands must come in time order"},
       {"at -1 back", "line 1: expected"},
-      {"at 1 tap 5 x", "line 1: tap needs two numbers"},
+      {"at 1 tap 5 x", "line 1: tap needs a widget name or two numbers"},
+      {"at 1 tap 1081 5", "line 1: tap point outside"},
+      {"at 1 tap 5 1920.5", "line 1: tap point outside"},
+      {"at 1 back now", "line 1: back takes nothing"},
+      // Numbers are plain decimals: no sign, exponent or words.
+      {"at 1e3 back", "line 1: expected"},
+      {"at inf back", "line 1: expected"},
+      {"at nan back", "line 1: expected"},
+      {"at +1 back", "line 1: expected"},
+      {"at 1. back", "line 1: expected"},
+      {"at 1 clock +-3h", "line 1: clock needs"},
+      {"at 1 clock --3h", "line 1: clock needs"},
+      {"at 1 clock +1e2d", "line 1: clock needs"},
+      {"at 1 clock +3", "line 1: clock needs"},
+      // Bounds: one day of run, ten years a shift, a hundred years in all.
+      {"at 86400.5 back", "line 1: times go up to 86400 seconds"},
+      {"at 1e30 back", "line 1: expected"},
+      {"at 0.1 clock +3651d", "line 1: clock shift beyond 3650 days"},
+      {"at 0.1 clock +100000000000d", "line 1: clock shift beyond"},
   };
   for (const Case& c : cases) {
     app::ScriptParse p = app::ParseScript(c.text);
     EXPECT_NE(p.error.find(c.error), std::string::npos) << c.text << " -> " << p.error;
   }
+}
+
+// The limits themselves are allowed; the clock may wander a hundred years
+// from its start, back and forth, but no further.
+TEST(Script, LimitsAreInclusiveAndTheClockTotalIsBounded) {
+  app::ScriptParse edges = app::ParseScript("at 86400 tap 1080 1920\nat 86400 clock -3650d\nat 86400 clock +0.5s");
+  ASSERT_TRUE(edges.ok()) << edges.error;
+  EXPECT_DOUBLE_EQ(edges.commands[1].clockSeconds, -3650.0 * 86400);
+  EXPECT_DOUBLE_EQ(edges.commands[2].clockSeconds, 0.5);
+  std::string script;
+  for (int i = 0; i < 10; ++i) script += "at 1 clock +3650d\nat 1 clock -1d\nat 1 clock +1d\n";
+  EXPECT_TRUE(app::ParseScript(script).ok());
+  app::ScriptParse beyond = app::ParseScript(script + "at 2 clock +1s\n");
+  EXPECT_EQ(beyond.error, "line 31: the clock would move more than 36500 days from its start");
+  std::string back;
+  for (int i = 0; i < 20; ++i) back += "at 2 clock -3650d\n";
+  EXPECT_TRUE(app::ParseScript(script + back).ok());
+  EXPECT_FALSE(app::ParseScript(script + back + "at 2 clock -1s").ok());
 }
 
 TEST(Options, FlagsAndTheirErrors) {
@@ -61,6 +97,39 @@ TEST(Options, FlagsAndTheirErrors) {
   const char* bad[][3] = {{"game", "--lang", "fr"}, {"game", "--frames", "-3"}, {"game", "--bogus", "1"},
                           {"game", "--size", "10x10"}};
   for (auto& args : bad) EXPECT_FALSE(app::ParseOptions(3, args).ok()) << args[1];
+  // A headless run lasts at most a day.
+  const char* tooLong[][5] = {{"game", "--seconds", "86401", "", ""},
+                              {"game", "--at", "1e30", "", ""},
+                              {"game", "--frames", "5184001", "", ""},
+                              {"game", "--frame-dt", "1", "--frames", "86401"},
+                              {"game", "--seed", "4294967296", "", ""}};
+  for (auto& args : tooLong) {
+    int argc = args[3][0] != '\0' ? 5 : 3;
+    EXPECT_FALSE(app::ParseOptions(argc, args).ok()) << args[1] << " " << args[2];
+  }
+  const char* longest[] = {"game", "--frame-dt", "1", "--frames", "86400", "--at", "86400"};
+  EXPECT_TRUE(app::ParseOptions(7, longest).ok());
+}
+
+// An unknown flag is named without anything that could be a secret: not what
+// follows an '=', not an argument that is not a short flag name.
+TEST(Options, UnknownFlagsAreNamedWithoutTheirValues) {
+  const std::string key(64, 'c');
+  struct Case {
+    std::string argument;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"--set=save.key=" + key, "unknown flag: --set=... (see --help)"},
+      {"--bogus", "unknown flag: --bogus (see --help)"},
+      {key, "unknown flag: an argument that is not a flag (see --help)"},
+      {"-" + key, "unknown flag: an argument that is not a flag (see --help)"},
+  };
+  for (const Case& c : cases) {
+    const char* args[] = {"game", c.argument.c_str()};
+    app::ParsedOptions p = app::ParseOptions(2, args);
+    EXPECT_EQ(p.error, c.shown) << c.argument;
+  }
 }
 
 }  // namespace
