@@ -18,8 +18,14 @@ bool PosixSpawnLauncher::Launch(const std::string& program, const std::vector<st
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  // The child gets the standard three descriptors and nothing else: not the
+  // sockets of a web fetch in flight, nor the save file.
+  posix_spawn_file_actions_t actions;
+  int result = posix_spawn_file_actions_init(&actions);
+  if (result == 0) result = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = 0;
-  int result = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (result == 0) result = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (result != 0) {
     log::Warning("cannot start '" + program + "': " + std::strerror(result));
     return false;

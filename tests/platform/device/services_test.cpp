@@ -1,6 +1,14 @@
 #include "platform/device/services.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
 
 #include "platform/device/audio_source.h"
 #include "platform/device/posix_spawn_launcher.h"
@@ -76,6 +84,38 @@ TEST(PosixSpawnLauncherTest, StartsAProgramWithoutAShellAndReportsAMissingOne) {
   log::Capture capture;
   EXPECT_FALSE(launcher.Launch("no-such-program-here", {}));
   EXPECT_TRUE(capture.Contains("cannot start 'no-such-program-here'"));
+}
+
+// Descriptors the game holds open without close-on-exec (a socket of a
+// fetch in flight, say) do not reach a started program: it sees 0, 1, 2 only.
+TEST(PosixSpawnLauncherTest, ChildGetsOnlyTheStandardDescriptors) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);  // inherited by default
+  const int high = dup2(fds[0], 200);
+  ASSERT_EQ(high, 200);
+  char folder[] = "/tmp/launcher_test_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string out = std::string(folder) + "/fds";
+  // The shell lists its own open descriptors, then renames the list into place.
+  const std::string script = "cd /proc/$$/fd && ls > '" + out + ".part' && mv '" + out + ".part' '" + out + "'";
+  PosixSpawnLauncher launcher;
+  ASSERT_TRUE(launcher.Launch("sh", {"-c", script}));
+  std::string listed;
+  for (int i = 0; i < 500 && listed.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(out);
+    std::getline(in, listed, '\0');
+  }
+  close(fds[0]);
+  close(fds[1]);
+  close(high);
+  std::filesystem::remove_all(folder);
+  std::istringstream words(listed);
+  std::set<int> open;
+  for (int fd; words >> fd;) open.insert(fd);
+  // ls's own handle on the folder may show as one more, above 2; the pipe's and 200 may not.
+  EXPECT_TRUE(open.count(0) && open.count(1) && open.count(2)) << listed;
+  EXPECT_FALSE(open.count(fds[0]) || open.count(fds[1]) || open.count(200)) << listed;
 }
 
 }  // namespace
