@@ -42,13 +42,7 @@ bool GameHost::Boot(bool desktop, std::string* error) {
   // reads only while no language has been saved: so it acts on a first start.
   if (options_.language) services.device->SetSystemLanguage(*options_.language == 0 ? "Korean" : "English");
   SetScreen(options_.width, options_.height);
-  ui_.SetWorldToScreen([this](engine::Vec3 world) -> std::optional<engine::Vec2> {
-    engine::Camera* camera = WorldCamera();
-    if (!camera) return std::nullopt;
-    engine::Vec3 p = camera->WorldToScreenPoint(world, static_cast<float>(width_), static_cast<float>(height_));
-    if (p.z < 0) return std::nullopt;
-    return engine::Vec2{p.x, p.y};
-  });
+  ui_.UseWorldCamera();
   game::RegisterScenes(engine_);
   engine_.LoadSceneNow(0);
   return true;
@@ -77,11 +71,6 @@ bool GameHost::quitRequested() const {
   return engine_.quitRequested() || engine::Services::Get().device->QuitRequested();
 }
 
-engine::Camera* GameHost::WorldCamera() const {
-  for (engine::Camera* camera : engine_.FindObjectsOfType<engine::Camera>()) {
-    if (camera->enabled() && !camera->uiCamera) return camera;
-  }
-  return nullptr;
-}
+engine::Camera* GameHost::WorldCamera() const { return ui_.WorldCamera(); }
 
 }  // namespace app

@@ -247,22 +247,41 @@ std::string TypeName() {
   return ShortTypeName(__PRETTY_FUNCTION__);
 }
 
+namespace detail {
+// The instance FindOrCreate and FindExisting last found: its object is alive,
+// it is not being destroyed and it belongs to the current engine.
+template <class T>
+Ref<T>& SingletonCache() {
+  static Ref<T> cached;
+  return cached;
+}
+template <class T>
+T* CachedSingleton() {
+  T* t = SingletonCache<T>().get();
+  if (t && !t->destroyPending() && &t->engine() == &Engine::Current()) return t;
+  return nullptr;
+}
+}  // namespace detail
+
 template <class T>
 T& FindOrCreate() {
-  static Ref<T> cached;
-  if (T* t = cached.get(); t && !t->destroyPending()) return *t;
+  if (T* t = detail::CachedSingleton<T>()) return *t;
   Engine& engine = Engine::Current();
   T* found = engine.FindObjectOfType<T>();
   if (!found) found = &engine.CreateObject(TypeName<T>()).template AddComponent<T>();
-  cached = found;
+  detail::SingletonCache<T>() = found;
   return *found;
 }
 
-// The instance if one exists (cached or found), without creating one.
+// The instance if one exists (cached or found), without creating one. Only a
+// miss walks the scene.
 template <class T>
 T* FindExisting() {
   if (!Engine::HasCurrent()) return nullptr;
-  return Engine::Current().FindObjectOfType<T>();
+  if (T* t = detail::CachedSingleton<T>()) return t;
+  T* found = Engine::Current().FindObjectOfType<T>();
+  if (found) detail::SingletonCache<T>() = found;
+  return found;
 }
 
 }  // namespace engine

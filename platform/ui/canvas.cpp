@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/runtime/game_object.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
@@ -11,5 +12,9 @@ Canvas* Canvas::rootCanvas() {
   }
   return root;
 }
+
+void Canvas::OnEnable() { UiSystem::CanvasEnabled(*this); }
+
+void Canvas::OnDisable() { UiSystem::CanvasDisabled(*this); }
 
 }  // namespace engine

@@ -35,6 +35,13 @@ class Canvas : public Component {
   bool isWorldSpace() const { return renderMode == CanvasMode::WorldSpace; }
   // The outermost active canvas above or at this one (itself when it is a root).
   Canvas* rootCanvas();
+
+ protected:
+  // A canvas is listed with the UI systems of its engine while it is active
+  // and enabled, so drawing and hit testing never search the scene for it.
+  // A subclass that overrides these calls them.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

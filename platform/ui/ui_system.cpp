@@ -71,6 +71,28 @@ bool CanBeSelected(GameObject* object) {
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
   engine_.AddSystem(this);
   Live().push_back(this);
+  // Canvases switched on before this system existed; later ones list themselves.
+  for (Canvas* c : engine_.FindObjectsOfType<Canvas>()) {
+    if (c->isActiveAndEnabled()) canvases_.push_back(c);
+  }
+}
+
+void UiSystem::CanvasEnabled(Canvas& canvas) {
+  for (UiSystem* ui : Live()) {
+    if (&ui->engine_ != &canvas.engine()) continue;
+    auto& list = ui->canvases_;
+    if (std::find(list.begin(), list.end(), &canvas) == list.end()) list.push_back(&canvas);
+  }
+}
+
+void UiSystem::CanvasDisabled(Canvas& canvas) {
+  for (UiSystem* ui : Live()) {
+    auto& list = ui->canvases_;
+    auto it = std::find(list.begin(), list.end(), &canvas);
+    if (it == list.end()) continue;
+    *it = list.back();
+    list.pop_back();
+  }
 }
 
 UiSystem::~UiSystem() {
@@ -106,6 +128,32 @@ void UiSystem::SetViewport(const UiBox& viewport) {
   view_.viewport = viewport;
 }
 
+void UiSystem::UseWorldCamera() {
+  view_.worldToScreen = [this](Vec3 world) -> std::optional<Vec2> {
+    const Camera* c = WorldCamera();
+    if (!c) return std::nullopt;
+    Vec3 p = c->WorldToScreenPoint(world, view_.screenWidth, view_.screenHeight);
+    if (p.z < 0) return std::nullopt;
+    return Vec2{p.x, p.y};
+  };
+}
+
+Camera* UiSystem::WorldCamera() const {
+  auto usable = [](const Camera* c) { return c && c->enabled() && c->gameObject().activeInHierarchy() && !c->uiCamera; };
+  if (Camera* held = worldCamera_.get(); usable(held) && !held->destroyPending()) return held;
+  worldCamera_ = nullptr;
+  const int64_t frame = engine_.time().frameCount;
+  if (cameraMissFrame_ == frame) return nullptr;
+  for (Camera* c : engine_.FindObjectsOfType<Camera>()) {
+    if (usable(c)) {
+      worldCamera_ = c;
+      return c;
+    }
+  }
+  cameraMissFrame_ = frame;
+  return nullptr;
+}
+
 void UiSystem::UseCamera(const Camera& camera) {
   Ref<const Camera> cam(&camera);
   view_.worldToScreen = [this, cam](Vec3 world) -> std::optional<Vec2> {
@@ -131,22 +179,53 @@ Input& UiSystem::input() const { return input_ ? *input_ : *Services::Get().inpu
 
 // ---------------------------------------------------------------- traversal
 
+namespace {
+
+// Sibling indices from the top of the hierarchy down to `object`.
+void HierarchyPath(const GameObject& object, const std::vector<GameObject*>& roots, std::vector<int>& out) {
+  out.clear();
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    const auto& list = o->parent() ? o->parent()->children() : roots;
+    out.push_back(static_cast<int>(std::find(list.begin(), list.end(), o) - list.begin()));
+  }
+  std::reverse(out.begin(), out.end());
+}
+
+}  // namespace
+
+void UiSystem::DrawOrder(std::vector<Canvas*>& out) const {
+  out.clear();
+  for (Canvas* c : canvases_) {
+    if (c->isActiveAndEnabled() && !c->destroyPending() && CanvasOf(c->gameObject()) == c) out.push_back(c);
+  }
+  if (out.size() < 2) return;
+  // World canvases first, then screen ones; by sort order; ties in hierarchy order.
+  struct Keyed {
+    Canvas* canvas;
+    std::vector<int> path;
+  };
+  std::vector<Keyed> keyed(out.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    keyed[i].canvas = out[i];
+    HierarchyPath(out[i]->gameObject(), engine_.roots(), keyed[i].path);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.canvas->isWorldSpace() != b.canvas->isWorldSpace()) return a.canvas->isWorldSpace();
+    if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
+    return a.path < b.path;
+  });
+  for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].canvas;
+}
+
 void UiSystem::Walk(const std::function<void(const Visit&)>& fn) const {
   std::vector<Canvas*> roots;
-  engine_.ForEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    Canvas* c = o.GetComponent<Canvas>();
-    if (c && c->isActiveAndEnabled() && CanvasOf(o) == c) roots.push_back(c);
-  });
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    if (a->isWorldSpace() != b->isWorldSpace()) return a->isWorldSpace();
-    return a->sortOrder < b->sortOrder;
-  });
+  DrawOrder(roots);
 
   std::function<void(GameObject&, Canvas&, const UiBox&, bool, const UiBox&)> visit =
       [&](GameObject& o, Canvas& canvas, const UiBox& box, bool clipped, const UiBox& clip) {
-        for (Graphic* g : o.GetComponents<Graphic>()) {
-          if (g->isActiveAndEnabled()) fn(Visit{g, &canvas, box, clipped, clip});
+        for (const auto& component : o.components()) {
+          auto* g = dynamic_cast<Graphic*>(component.get());
+          if (g && !g->destroyPending() && g->isActiveAndEnabled()) fn(Visit{g, &canvas, box, clipped, clip});
         }
         bool childClipped = clipped;
         UiBox childClip = clip;
@@ -381,5 +460,7 @@ void UiSystem::OnSceneUnloading(int) {
   presses_.clear();
   selected_ = nullptr;
 }
+
+void UiSystem::OnSceneLoaded(int) { cameraMissFrame_ = -1; }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 // elsewhere, or a drag of a scroll view below the pressed control, is no click.
 // Pressing selects the pressed control (or nothing when it cannot be
 // selected or nothing is hit).
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -59,6 +60,11 @@ class UiSystem : public EngineSystem {
   // Points in front of the camera map to its screen points; others are
   // behind it and not shown. The camera is held weakly.
   void UseCamera(const Camera& camera);
+  // Through the world camera: the first enabled camera that is not a UI
+  // camera. It is held, and looked for again (at most once a frame, and after
+  // each scene load) only once it is gone, switched off or a UI camera.
+  void UseWorldCamera();
+  Camera* WorldCamera() const;
   // The input read each frame; nullptr (default): the input service.
   void SetInput(Input* input) { input_ = input; }
   Input& input() const;
@@ -92,6 +98,13 @@ class UiSystem : public EngineSystem {
 
   void OnInput() override;
   void OnSceneUnloading(int buildIndex) override;
+  void OnSceneLoaded(int buildIndex) override;
+
+  // Canvases enabled and active in this system's engine (any order).
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
+  // Called by Canvas when it is switched on and off.
+  static void CanvasEnabled(Canvas& canvas);
+  static void CanvasDisabled(Canvas& canvas);
 
  private:
   struct Press {
@@ -111,6 +124,8 @@ class UiSystem : public EngineSystem {
     UiBox clip;
   };
   void Walk(const std::function<void(const Visit&)>& fn) const;
+  // The root canvases in draw order.
+  void DrawOrder(std::vector<Canvas*>& out) const;
   const Press* FindPress(int id) const;
   Press* FindPress(int id);
   void Release(int id, std::optional<Vec2> at);
@@ -121,6 +136,9 @@ class UiSystem : public EngineSystem {
   Input* input_ = nullptr;
   Ref<GameObject> selected_;
   std::vector<Press> presses_;
+  std::vector<Canvas*> canvases_;
+  mutable Ref<Camera> worldCamera_;
+  mutable int64_t cameraMissFrame_ = -1;  // frame of the last search that found none
 };
 
 // The view of the current UI system, else a 1080 x 1920 screen without a
