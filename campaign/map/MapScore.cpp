@@ -1,0 +1,278 @@
+#include "campaign/map/MapScore.h"
+
+#include <limits>
+
+#include "artifacts/Character.h"
+#include "campaign/run/StageMgr.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "core/sound/SoundManager.h"
+#include "hero/PlayerMovement.h"
+#include "hero/PlayerTargeting.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/world/animator.h"
+#include "platform/world/nav_agent.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+engine::GameObject* ChildOf(engine::GameObject* o, int index) {
+  if (!o || index < 0 || index >= o->transform.childCount()) return nullptr;
+  return &o->transform.GetChild(index)->gameObject();
+}
+
+void SetText(engine::Text* t, const std::string& text) {
+  if (t) t->text = text;
+}
+
+bool Korean() { return PlayerData::Instance().language == 0; }
+
+}  // namespace
+
+MapScore& MapScore::Instance() { return engine::FindOrCreate<MapScore>(); }
+
+void MapScore::Methods(engine::MethodTable& t) {
+  t.Method("Open", &MapScore::Open);
+  t.Method("pageSet", &MapScore::pageSet);
+  t.Method("prevPage", &MapScore::prevPage);
+  t.Method("nextPage", &MapScore::nextPage);
+  t.Method("fastGo", &MapScore::fastGo);
+  t.Method("goPop", &MapScore::goPop);
+  t.Method("goPopClose", &MapScore::goPopClose);
+  t.Method("Go", &MapScore::Go);
+  t.Method("AdGo", &MapScore::AdGo);
+  t.Method("AdClose", &MapScore::AdClose);
+  t.Method("Grave", &MapScore::Grave);
+}
+
+void MapScore::OnCreate() {
+  // The player record loads and saves the grades and kills held here.
+  PlayerData::Instance().mapScore = this;
+}
+
+void MapScore::Start() {}
+
+void MapScore::OnDestroy() {
+  if (PlayerData* record = engine::FindExisting<PlayerData>(); record && record->mapScore == this) {
+    record->mapScore = nullptr;
+  }
+}
+
+int MapScore::TicketsFromField(const std::string& text) {
+  if (text.empty()) return 1;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 1;
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<int>::max()) return 1;
+  }
+  return value <= 1 ? 1 : static_cast<int>(value);
+}
+
+const char* MapScore::GradeText(int grade) {
+  switch (grade) {
+    case 0: return "<color=white>-</color>";
+    case 1: return "<color=white>D</color>";
+    case 2: return "<color=green>C</color>";
+    case 3: return "<color=purple>B</color>";
+    case 4: return "<color=yellow>A</color>";
+    case 5: return "<color=orange>S</color>";
+    default: return "";
+  }
+}
+
+void MapScore::Toast(const char* korean, const char* english) const {
+  EffectSet::Instance().TextSet(Korean() ? korean : english);
+}
+
+void MapScore::Open() {
+  for (int a = 0; a < kAreas; ++a) {
+    if (Score[static_cast<size_t>(a)] == 0) {
+      page = a / kSlots;
+      break;
+    }
+  }
+  pageSet();
+}
+
+void MapScore::ShowBadge(int slot, int grade) {
+  engine::Image* badge = gradeImg[static_cast<size_t>(slot)].get();
+  if (!badge) return;
+  if (grade == 0) {
+    badge->gameObject().SetActive(false);
+  } else if (grade >= 1 && grade <= 5) {
+    badge->sprite = gradeSprite[static_cast<size_t>(5 - grade)];
+    badge->gameObject().SetActive(true);
+  }
+}
+
+void MapScore::pageSet() {
+  const int p = page;
+  const bool korean = Korean();
+  SetText(mapName.get(), korean ? mapNameSet[static_cast<size_t>(p)] : mapNameSetEng[static_cast<size_t>(p)]);
+  engine::GameObject* slots = parent.get();
+  auto marker = [&](int slot) { return ChildOf(ChildOf(slots, slot), 3); };
+  for (int i = 0; i < kSlots; ++i) {
+    const size_t a = static_cast<size_t>(i + kSlots * p);
+    if (engine::GameObject* nameObject = ChildOf(ChildOf(slots, i), 0)) {
+      SetText(nameObject->GetComponent<engine::Text>(), korean ? monName[a] : monNameEng[a]);
+    }
+    Show(marker(i), false);
+    if (i < 4) Show(road[static_cast<size_t>(i)].get(), false);
+  }
+  for (int i = 0; i < kSlots; ++i) {
+    const int a = i + kSlots * p;
+    ShowBadge(i, oldScore[static_cast<size_t>(a)]);
+    if (Score[static_cast<size_t>(a)] <= 0) {
+      for (int j = i; j < kSlots; ++j) Show(marker(j), false);
+      if (a == 0 || Score[static_cast<size_t>(a - 1)] > 0) Show(marker(i), true);
+    } else {
+      Show(marker(i), true);
+      if (i < 4) Show(road[static_cast<size_t>(i)].get(), true);
+    }
+  }
+}
+
+void MapScore::ReplayEffect() {
+  if (engine::GameObject* effect = activeEff.get()) {
+    effect->SetActive(false);
+    effect->SetActive(true);
+  }
+}
+
+void MapScore::nextPage() {
+  if (page < kPages - 1) {
+    ++page;
+  } else {
+    Toast("미궁의 마지막 페이지입니다.", "This is the last page of the labyrinth.");
+  }
+  ReplayEffect();
+  pageSet();
+}
+
+void MapScore::prevPage() {
+  if (page > 0) {
+    --page;
+  } else {
+    Toast("미궁의 첫 페이지입니다.", "This is the first page of the labyrinth.");
+  }
+  ReplayEffect();
+  pageSet();
+}
+
+void MapScore::fastGo() {
+  CameraMovement& camera = CameraMovement::Instance();
+  if (!can || camera.already) return;
+  PlayerMovement::Instance().dontMove = true;
+  camera.uiCameraOff();
+  Show(summonPop.get(), true);
+  Open();
+}
+
+void MapScore::goPop() {
+  Show(goPopUp.get(), true);
+  PlayerData& record = PlayerData::Instance();
+  Character& artifacts = Character::Instance();
+  if (auto v = ParseStoredInt(SaveStore::GetString("charCnt", "0"))) artifacts.charCnt = *v;
+  if (auto v = ParseStoredFloat(SaveStore::GetString("energySoon", "0"))) record.energySoon = *v;
+  SetText(energyCnt.get(), engine::Format::N0(record.energySoon));
+  SetText(charCnt.get(), engine::Format::N0(artifacts.charCnt));
+  SetText(energySelf.get(), engine::Format::N0(record.energy));
+  const int a = ChosenArea();
+  if (a >= 0 && a < kAreas) {
+    if (const char* t = GradeText(Score[static_cast<size_t>(a)]); *t) SetText(scoreTxt.get(), t);
+    if (const char* t = GradeText(oldScore[static_cast<size_t>(a)]); *t) SetText(oldScoreTxt.get(), t);
+  }
+}
+
+void MapScore::goPopClose() { Show(goPopUp.get(), false); }
+
+bool MapScore::Accessible(int area) const {
+  if (area > 0 && Score[static_cast<size_t>(area - 1)] == 0) {
+    Toast("아직 접근할 수 없습니다.", "Cannot access yet");
+    return false;
+  }
+  return true;
+}
+
+void MapScore::Go(int mode) {
+  const int a = ChosenArea();
+  if (a < 0 || a >= kAreas) {
+    engine::log::Warning("MapScore.Go: no area " + std::to_string(a));
+    return;
+  }
+  PlayerData& record = PlayerData::Instance();
+  if (mode == 0 && magic == 0) {
+    admitCnt = TicketsFromField(cntSet ? cntSet->text() : std::string());
+    if (record.energy < static_cast<float>(admitCnt)) {
+      Toast("입장권이 부족합니다.", "Not enough tickets");
+      Show(adPop.get(), true);
+      return;
+    }
+    if (!Accessible(a)) return;
+  } else if (mode == 0) {
+    admitCnt = 1;
+    if (!Accessible(a)) return;
+    Toast("마법의 열쇠 효과! 입장권이 소모되지 않습니다.", "Magic key effect! Admission ticket is not consumed.");
+  } else {
+    if (!Accessible(a)) return;
+  }
+
+  Teleport(a);
+
+  Show(ChildOf(&gameObject(), 0), false);
+  StageMgr::Instance().Go2(mode);
+  Show(menu.get(), false);
+  Show(autos.get(), true);
+  PlayerTargeting::Instance().autoMove = ParseStoredInt(SaveStore::GetString("optionMove", "1")) == 1;
+
+  SoundManager& sound = SoundManager::instance();
+  const size_t track = a % kSlots == 4 ? 3 : 1;
+  if (track < sound.bglist.size()) sound.BGMPlay(sound.bglist[track]);
+}
+
+void MapScore::Teleport(int area) {
+  GoingStage = area;
+  engine::GameObject* areaObject = startPoint[static_cast<size_t>(area)].get();
+  Show(areaObject, true);
+  PlayerMovement& movement = PlayerMovement::Instance();
+  if (engine::NavAgent* agent = movement.agent.get()) agent->SetEnabled(false);
+  engine::GameObject* hero = player.get();
+  if (!hero) hero = &movement.gameObject();
+  if (engine::GameObject* spot = ChildOf(areaObject, 1)) hero->transform.SetPosition(spot->transform.position());
+  CameraMovement& camera = CameraMovement::Instance();
+  camera.uiCameraOn();
+  camera.CarmeraNextRoom();
+  PlayerTargeting& targeting = PlayerTargeting::Instance();
+  targeting.PlayerListInRoom.clear();
+  targeting.isTown = true;
+  if (engine::Animator* anim = movement.Anim.get()) {
+    anim->SetBool("Walk", false);
+    anim->SetBool("Idle", true);
+  }
+}
+
+void MapScore::AdGo() { AdClose(); }
+
+void MapScore::AdClose() { Show(adPop.get(), false); }
+
+void MapScore::Grave() {
+  engine::GameObject* markers = summon.get();
+  for (int i = 0; i < kAreas; ++i) {
+    if (Score[static_cast<size_t>(i)] > 3) Show(ChildOf(markers, i), true);
+  }
+}
+
+}  // namespace game

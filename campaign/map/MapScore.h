@@ -1,0 +1,118 @@
+#pragma once
+// The stage map of the labyrinth and the records the whole game reads: the
+// grades and kills per area (the player record loads and saves them), the
+// area being played, the tickets paid for this entry and the area objects.
+// It draws the map's nine pages, opens the area popup and performs the entry
+// into an area: access and ticket checks, the teleport to the area's start
+// spot, the hand-over to the run (StageMgr::Go2) and the music.
+//
+// Area index = page x 5 + slot, 0 to 44; slot 4 of every page is a boss area.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/record/AreaRecords.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
+
+namespace engine {
+class Image;
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class MapScore : public engine::Component, public AreaRecords {
+ public:
+  static constexpr int kPages = 9;
+  static constexpr int kSlots = 5;
+
+  // Find-or-create: the cached one, else the first in the scene, else a new
+  // object "MapScore".
+  static MapScore& Instance();
+  static void Methods(engine::MethodTable& t);
+
+  // ---- the run's entry (read by enemies, drops, the run and auto-move) ----
+  int go = 0;          // slot of the chosen area; counts on past 4 while a run continues
+  int page = 0;        // map page shown, 0 to 8
+  int GoingStage = 0;  // index of the area being played
+  int admitCnt = 0;    // tickets paid for this entry (at least 1 once entered)
+  int magic = 0;       // 1 while the magic key runs: entries cost no ticket
+  int exp = 0;         // 1 while the experience potion runs
+  // The map shortcut may be used (set 4 s after the scene starts).
+  bool can = false;
+
+  // ---- authored ----
+  // The area objects, one per area; child 1 of each is the hero's start spot.
+  std::vector<engine::Ref<engine::GameObject>> startPoint =
+      std::vector<engine::Ref<engine::GameObject>>(kAreas);
+  std::array<std::string, kPages> mapNameSet, mapNameSetEng;
+  std::vector<std::string> monName = std::vector<std::string>(kAreas);
+  std::vector<std::string> monNameEng = std::vector<std::string>(kAreas);
+
+  // ---- the map panel (any may be unset in a bare scene) ----
+  engine::Ref<engine::GameObject> summonPop;  // the map panel
+  engine::Ref<engine::Text> mapName;          // page title
+  // Holds the five slot widgets of the page in order: child 0 of each is the
+  // area name, child 3 the "open" marker.
+  engine::Ref<engine::GameObject> parent;
+  std::array<engine::Ref<engine::GameObject>, 4> road;  // path between slot i and i + 1
+  std::array<engine::Ref<engine::Image>, kSlots> gradeImg;
+  // Badge pictures: 0 S, 1 A, 2 B, 3 C, 4 D.
+  std::array<std::string, 5> gradeSprite{"GradeS", "GradeA", "GradeB", "GradeC", "GradeD"};
+  engine::Ref<engine::GameObject> activeEff;
+
+  // ---- the area popup ----
+  engine::Ref<engine::GameObject> goPopUp;
+  engine::Ref<engine::Text> scoreTxt, oldScoreTxt;
+  engine::Ref<engine::Text> energyCnt, charCnt, energySelf;
+  engine::Ref<engine::InputField> cntSet;  // tickets to pay per entry
+  engine::Ref<engine::GameObject> adPop;   // "not enough tickets" offer
+
+  // ---- shown and hidden on entry ----
+  engine::Ref<engine::GameObject> menu, autos;
+  engine::Ref<engine::GameObject> player;  // the hero
+  engine::Ref<engine::GameObject> summon;  // one marker per area (Grave)
+
+  // ---- operations ----
+  // Shows the page of the first area not graded in this life.
+  void Open();
+  void pageSet();
+  void prevPage();
+  void nextPage();
+  // The map shortcut of the HUD.
+  void fastGo();
+  void goPop();
+  void goPopClose();
+  // Enters area go + 5 x page: mode 0 from the popup, 1 when the run goes on.
+  void Go(int mode);
+  void AdGo();
+  void AdClose();
+  void Grave();
+
+  // The tickets the popup's field asks for: digits only, at least 1; an
+  // empty, non-numeric or too large text counts as 1.
+  static int TicketsFromField(const std::string& text);
+  // The popup's grade text of a grade 0 to 5; empty outside.
+  static const char* GradeText(int grade);
+  // The area being chosen on the map.
+  int ChosenArea() const { return go + kSlots * page; }
+
+ protected:
+  void OnCreate() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Toast(const char* korean, const char* english) const;
+  // The access rule: area 0 is open, any other needs the one before graded
+  // in this life. Shows the refusal.
+  bool Accessible(int area) const;
+  void Teleport(int area);
+  void ShowBadge(int slot, int grade);
+  void ReplayEffect();
+};
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "campaign/run/RoomCondition.h"
+
+#include <vector>
+
+#include "core/sound/SoundManager.h"
+#include "hero/PlayerTargeting.h"
+#include "platform/world/collider.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject* ChildOf(const engine::GameObject& o, int index) {
+  if (index >= o.transform.childCount()) return nullptr;
+  return &o.transform.GetChild(index)->gameObject();
+}
+
+}  // namespace
+
+void RoomCondition::Methods(engine::MethodTable& t) { t.Method("Go", &RoomCondition::Go); }
+
+void RoomCondition::Start() {
+  NextGate = ChildOf(gameObject(), kGateChild);
+  if (!Opend) Opend = ChildOf(gameObject(), kOpendChild);
+  if (engine::GameObject* spot = NextGate.get()) Gate = spot->transform.position();
+}
+
+void RoomCondition::OnCopied(const engine::CopyMap& map) {
+  map.Remap(NextGate);
+  map.Remap(Opend);
+}
+
+engine::GameObject* RoomCondition::Monsters() const { return ChildOf(gameObject(), kMonsterChild); }
+
+void RoomCondition::OnTriggerEnter(engine::Collider& other) {
+  PlayerTargeting& registry = PlayerTargeting::Instance();
+  if (other.CompareTag("Player") || other.CompareTag("Summon")) {
+    registry.PlayerListInRoom.emplace_back(&other.gameObject());
+    if (other.CompareTag("Player")) Invoke("Go", kWakeDelay);
+  } else if (other.CompareTag("Monster")) {
+    if (engine::Transform* root = other.gameObject().transform.parent()) {
+      registry.MonsterList.emplace_back(&root->gameObject());
+    }
+  }
+}
+
+void RoomCondition::Go() {
+  playerInThisRoom = true;
+  engine::GameObject* group = Monsters();
+  if (!group) return;
+  std::vector<engine::GameObject*> monsters;
+  for (int i = 0; i < group->transform.childCount(); ++i) monsters.push_back(&group->transform.GetChild(i)->gameObject());
+  for (engine::GameObject* monster : monsters) monster->SetActive(true);
+}
+
+void RoomCondition::SetOpen(bool open) {
+  if (engine::GameObject* passage = Opend.get()) {
+    passage->transform.SetPosition({Gate.x, 0.5f, open ? Gate.z : Gate.z - kHiddenOffset});
+  }
+  const int state = open ? 1 : 0;
+  if (state == wayState_) return;
+  wayState_ = state;
+  if (engine::GameObject* door = ChildOf(gameObject(), kDoorChild)) door->SetActive(!open);
+  if (setWayOpen) setWayOpen(open);
+}
+
+void RoomCondition::PhysicsStep() {
+  if (!playerInThisRoom) return;
+  engine::GameObject* group = Monsters();
+  const int n = group ? group->transform.childCount() : 0;
+  if (n == 0 && !isClearRoom) {
+    isClearRoom = true;
+    SetOpen(true);
+    SoundManager& sound = SoundManager::instance();
+    sound.SFXPlay("open", sound.teleport);
+  } else if (n > 0) {
+    isClearRoom = false;
+    SetOpen(false);
+  }
+}
+
+void RoomCondition::OnTriggerExit(engine::Collider& other) {
+  if (!other.CompareTag("Player")) return;
+  // A hero who leaves before the room woke leaves its monsters asleep.
+  CancelInvoke("Go");
+  gameObject().SetActive(false);
+  playerInThisRoom = false;
+  isClearRoom = false;
+}
+
+}  // namespace game

@@ -1,0 +1,368 @@
+#include "campaign/run/StageMgr.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "artifacts/Character.h"
+#include "campaign/TutorialMgr.h"
+#include "campaign/map/MapScore.h"
+#include "campaign/run/NeverDestroy.h"
+#include "campaign/run/SummonSave.h"
+#include "core/FramePace.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "hero/PlayerTargeting.h"
+#include "items/Inventory.h"
+#include "items/ItemDatabase.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/random.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "rewards/Achievement.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+void SetText(engine::Text* t, const std::string& text) {
+  if (t) t->text = text;
+}
+
+bool Korean() { return PlayerData::Instance().language == 0; }
+
+const char* Pick(const char* korean, const char* english) { return Korean() ? korean : english; }
+
+std::string Key(const char* prefix, int index) { return prefix + std::to_string(index); }
+
+// The first page achievement; page p (0 to 8) is p + 28, all pages 37.
+constexpr int kPageAchievement = 28;
+constexpr int kAllPagesAchievement = 37;
+
+// The colour tag of an item's grade; a myth item's name is left without one.
+std::string GradeColor(ItemGrade grade) {
+  return grade == ItemGrade::Myth ? std::string() : std::string(ColorTag(grade));
+}
+
+std::vector<int> ReadPending() {
+  std::vector<int> items;
+  std::stringstream in(SaveStore::GetString(StageMgr::kPendingKey, ""));
+  std::string cell;
+  while (std::getline(in, cell, ',')) {
+    if (auto index = ParseStoredInt(cell)) items.push_back(*index);
+  }
+  return items;
+}
+
+void WritePending(const std::vector<int>& items) {
+  std::string text;
+  for (int index : items) {
+    if (!text.empty()) text += ',';
+    text += FormatStoredInt(index);
+  }
+  SaveStore::SetString(StageMgr::kPendingKey, text);
+}
+
+}  // namespace
+
+StageMgr& StageMgr::Instance() { return engine::FindOrCreate<StageMgr>(); }
+
+void StageMgr::Methods(engine::MethodTable& t) {
+  t.Method("Go2", &StageMgr::Go2);
+  t.Method("timeCal", &StageMgr::timeCal);
+  t.Method("Finish", &StageMgr::Finish);
+  t.Method("NextStage", &StageMgr::NextStage);
+  t.Method("Return", &StageMgr::Return);
+  t.Method("Scene", &StageMgr::Scene);
+  t.Method("MapOff", &StageMgr::MapOff);
+}
+
+void StageMgr::Start() { Invoke("MapOff", kMapOffDelay); }
+
+std::string StageMgr::GradeLine(int score, bool korean) {
+  switch (score) {
+    case 1: return korean ? "클리어 가능 등급; D" : "Clear Rank; D";
+    case 2: return korean ? "클리어 가능 등급: C" : "Clear Rank: C";
+    case 3: return korean ? "클리어 가능 등급: B" : "Clear Rank: B";
+    case 4: return korean ? "클리어 가능 등급: A" : "Clear Rank: A";
+    case 5: return korean ? "클리어 가능 등급: S" : "Clear Rank: S";
+    default: return korean ? "클리어 가능 등급: 없음" : "Clear Rank: None";
+  }
+}
+
+void StageMgr::Go2(int mode) {
+  if (mode == 0) {
+    PlayerData& record = PlayerData::Instance();
+    MapScore& map = MapScore::Instance();
+    if (map.magic != 1) record.energy -= static_cast<float>(map.admitCnt);
+    if (record.energy == 7.0f) {
+      // The ticket refill interval starts from now.
+      record.energyTime = engine::Clock::Now();
+      SaveStore::SetString("energyTime", FormatStoredDate(record.energyTime));
+    }
+    record.Save();
+    currentScore = 5;
+    Character& artifacts = Character::Instance();
+    const int bonus = artifacts.artifact2[5] + artifacts.artifact3[13] + artifacts.artifact5[9];
+    gradeCool = gradeTime = 2.5f * (1 + 0.002f * static_cast<float>(bonus));
+    SetText(grade.get(), GradeLine(currentScore, Korean()));
+  }
+  Show(timeBar.get(), true);
+  timeCal();
+}
+
+void StageMgr::timeCal() {
+  if (IsRoutineRunning(clock_)) StopRoutine(clock_);
+  clock_ = StartRoutine(GradeClock());
+}
+
+bool StageMgr::ClockRunning() const { return IsRoutineRunning(clock_); }
+
+void StageMgr::ShowClock() {
+  if (engine::Slider* bar = time.get()) bar->SetValueWithoutNotify(gradeCool > 0 ? gradeTime / gradeCool : 0);
+  if (engine::Image* fill = timeFill.get()) fill->color = isGate ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 1, 1};
+  SetText(monster.get(), std::string(Pick("남은 몬스터 수: ", "Number of monsters left: ")) +
+                             std::to_string(PlayerTargeting::Instance().MonsterList.size()));
+}
+
+engine::Routine StageMgr::GradeClock() {
+  for (;;) {
+    if (gradeTime > 0) {
+      // One nominal frame per tick: the grade's pace does not follow the
+      // device's frame rate.
+      if (!isGate) gradeTime -= kFrameSeconds;
+      ShowClock();
+      co_await Delay50;
+    } else {
+      gradeTime = gradeCool;
+      currentScore -= 1;
+      SetText(grade.get(), GradeLine(currentScore, Korean()));
+    }
+  }
+}
+
+void StageMgr::MarkOnce(int n) {
+  Achievement& board = Achievement::Instance();
+  if (n >= 0 && n < static_cast<int>(board.doing.size()) && board.doing[static_cast<size_t>(n)] == 0) {
+    markAchievement(n);
+  }
+}
+
+void StageMgr::Finish() {
+  MapScore& map = MapScore::Instance();
+  PlayerData& record = PlayerData::Instance();
+  Character& artifacts = Character::Instance();
+  const int g = map.GoingStage;
+  const int n = map.admitCnt;
+  const int h = record.hard;
+  const int s = currentScore;
+  const int A = artifacts.artifact1[12] + artifacts.artifact3[14] + artifacts.artifact4[12];
+
+  // Story progress, whatever the grade.
+  TutorialMgr& story = TutorialMgr::Instance();
+  SaveStore::SetString(Key("tut", g), "3");
+  story.tut[static_cast<size_t>(g)] = 3;
+  if (g + 1 < TutorialMgr::kSlots && story.tut[static_cast<size_t>(g + 1)] != 3) {
+    SaveStore::SetString(Key("tut", g + 1), "1");
+    story.tut[static_cast<size_t>(g + 1)] = 1;
+  }
+
+  // The finish panel; the clock stops here.
+  if (IsRoutineRunning(clock_)) StopRoutine(clock_);
+  Show(auto_.get(), false);
+  CameraMovement::Instance().Fade2();
+  isGate = false;
+  Show(this->map.get(), true);
+  Show(finishPanel.get(), true);
+
+  // Summon stones and enhancement stones.
+  const double scale = 1 + 0.05 * h;
+  const double stones = 60.0 * std::pow(2.0, g / 5) * n * scale + (g / 5) * ((g + 1) % 5);
+  record.monPt += static_cast<float>(stones);
+  SetText(stoneGet.get(), "+" + engine::Format::N0(stones));
+  const int enhance = static_cast<int>(12.0 * std::pow(2.0, g / 10) * scale * n);
+  record.itemPt += enhance;
+  SetText(itemGet.get(), "+" + engine::Format::N0(enhance));
+  SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
+  SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));
+
+  // The grade picture.
+  if (s >= 1 && s <= 5) {
+    if (engine::Image* picture = gradeSelf.get()) {
+      picture->sprite = gradeImg[static_cast<size_t>(5 - s)];
+      picture->gameObject().SetActive(true);
+    }
+    Show(gradeSelf2.get(), false);
+  } else {
+    if (engine::Image* picture = gradeSelf.get()) {
+      picture->sprite = gradeImg[5];
+      picture->gameObject().SetActive(false);
+    }
+    Show(gradeSelf2.get(), true);
+  }
+
+  // First clear in this life.
+  const double areaFactor = 1 + 0.05 * g + 0.02 * A;
+  if (map.Score[static_cast<size_t>(g)] < 1) {
+    if (s <= 0) {
+      SetText(firstGet.get(), Pick("실패", "Failed"));
+      Show(firstImg.get(), false);
+    } else {
+      const double gold = (1 + 0.2 * h) * 300 * areaFactor * n;
+      record.gold += static_cast<float>(gold);
+      SetText(firstGet.get(), std::string(Pick("추가 골드 +", "Extra Gold +")) + engine::Format::N0(gold));
+      Show(firstImg.get(), true);
+    }
+  } else {
+    SetText(firstGet.get(), Pick("이미 완료", "already done"));
+    Show(firstImg.get(), false);
+  }
+
+  FirstS(g, h);
+
+  // Grade gold.
+  static constexpr int kGradeGold[] = {150, 180, 210, 240, 270, 300};
+  const int c = s >= 1 && s <= 5 ? kGradeGold[s] : kGradeGold[0];
+  const double gradeGold = (1 + 0.2 * h) * c * areaFactor * n;
+  record.gold += static_cast<float>(gradeGold);
+  SetText(gradeGet.get(), "+" + engine::Format::N0(gradeGold));
+
+  // Records and achievements.
+  if (map.Score[static_cast<size_t>(g)] < s) map.Score[static_cast<size_t>(g)] = s;
+  if (map.oldScore[static_cast<size_t>(g)] < s) {
+    map.oldScore[static_cast<size_t>(g)] = s;
+    SaveStore::SetString(Key("oldScore", g), FormatStoredInt(s));
+    if (s == 5) {
+      const int first = MapScore::kSlots * (g / MapScore::kSlots);
+      int perfect = 0;
+      while (perfect < MapScore::kSlots && map.oldScore[static_cast<size_t>(first + perfect)] == 5) ++perfect;
+      if (perfect == MapScore::kSlots) MarkOnce(g / MapScore::kSlots + kPageAchievement);
+      bool allPages = true;
+      for (int p = 0; p < MapScore::kPages; ++p) {
+        if (SaveStore::GetString(Key("achDoing", p + kPageAchievement), "0") != "1") allPages = false;
+      }
+      if (allPages) markAchievement(kAllPagesAchievement);
+    }
+  }
+  if (g % MapScore::kSlots == 4) MarkOnce((g - 4) / MapScore::kSlots);
+  record.Save();
+}
+
+void StageMgr::FirstS(int g, int h) {
+  MapScore& map = MapScore::Instance();
+  const int best = map.oldScore[static_cast<size_t>(g)];
+  if (best > 4 || currentScore != 5) {
+    SetText(firstGetS.get(), best == 5 ? Pick("이미 완료", "already done") : Pick("실패", "Failed"));
+    if (firstImgS) firstImgS->gameObject().SetActive(false);
+    return;
+  }
+  if (firstImgS) firstImgS->gameObject().SetActive(true);
+  const int kind = engine::Random::Range(2, 31);
+  const int r = engine::Random::Range(0, 1000);
+  const int x = r + g;
+  const int tier = x < 930 - h ? 0 : x < 987 - h ? 1 : x < 997 - h ? 2 : 3;
+  const int index = kind * 5 + tier;
+  ItemDatabase* database = ItemDatabase::instance;
+  Item* item = database ? database->At(index) : nullptr;
+  if (!item || item->itemType == ItemType::Consumables) {
+    engine::log::Warning("StageMgr: no first-S item at index " + std::to_string(index));
+    SetText(firstGetS.get(), "");
+    if (firstImgS) firstImgS->gameObject().SetActive(false);
+    return;
+  }
+  if (engine::Image* picture = firstImgS.get()) picture->sprite = item->itemImage;
+  std::string name = Korean() ? item->itemName : item->itemNameEng;
+  Inventory* bag = Inventory::instance;
+  if (!bag || !bag->AddItem(item, 1)) {
+    // No room: the item waits in the save until the bag takes it.
+    std::vector<int> pending = ReadPending();
+    pending.push_back(index);
+    WritePending(pending);
+    SetText(firstGetS.get(), Pick("가방에 자리가 부족합니다.", "There is not enough room in your bag."));
+    return;
+  }
+  if (std::string color = GradeColor(item->itemGrade); !color.empty()) {
+    SetText(firstGetS.get(), color + name + "</color>");
+  }
+}
+
+bool StageMgr::GrantPending() {
+  std::vector<int> pending = ReadPending();
+  if (pending.empty()) return true;
+  std::vector<int> left;
+  ItemDatabase* database = ItemDatabase::instance;
+  Inventory* bag = Inventory::instance;
+  for (int index : pending) {
+    Item* item = database ? database->At(index) : nullptr;
+    if (!item) continue;  // not an item of this database: nothing to give
+    if (bag && bag->AddItem(item, 1)) {
+      std::string name = Korean() ? item->itemName : item->itemNameEng;
+      EffectSet::Instance().RewardSet(GradeColor(item->itemGrade) + name +
+                                      (Korean() ? " 획득</color>" : " GET!</color>"));
+    } else {
+      left.push_back(index);
+    }
+  }
+  WritePending(left);
+  SaveStore::Flush();
+  return left.empty();
+}
+
+void StageMgr::NextStage() {
+  MapScore& map = MapScore::Instance();
+  PlayerData& record = PlayerData::Instance();
+  const int g = map.GoingStage;
+  if (map.Score[static_cast<size_t>(g)] <= 0) {
+    EffectSet::Instance().TextSet(Pick("이번 미궁을 클리어하지 못하여 잠시 후 귀환합니다.",
+                                       "I couldn't clear the labyrinth this time, so I'll return in a while."));
+    Invoke("Return", kRefusedReturn);
+  } else if (record.energy <= 0) {
+    EffectSet::Instance().TextSet(Pick("입장권이 부족하여 잠시 후 귀환합니다.",
+                                       "There are not enough tickets, so we will return in a while."));
+    Invoke("Return", kRefusedReturn);
+  } else if (g >= kLastArea) {
+    // Nothing lies beyond the last area.
+    EffectSet::Instance().TextSet(Pick("미궁의 마지막 구역입니다. 잠시 후 귀환합니다.",
+                                       "This is the last area of the labyrinth, so we will return in a while."));
+    Invoke("Return", kRefusedReturn);
+  } else {
+    PlayerTargeting::Instance().PlayerListInRoom.clear();
+    Show(finishPanel.get(), false);
+    map.go += 1;
+    map.Go(1);
+  }
+}
+
+void StageMgr::Return() {
+  PlayerData& record = PlayerData::Instance();
+  record.Save();
+  if (IsRoutineRunning(clock_)) StopRoutine(clock_);
+  if (engine::GameObject* units = summon.get()) SummonSave::Park(engine(), *units);
+  if (NeverDestroy* carrier = NeverDestroy::Instance) carrier->saveCon = record.currentControl;
+  engine().time().timeScale = 1;
+  engine().LoadScene(3);
+}
+
+void StageMgr::Scene() { engine().LoadScene(3); }
+
+void StageMgr::MapOff() {
+  Show(map.get(), false);
+  if (engine::GameObject* units = summon.get()) SummonSave::Restore(engine(), *units);
+  if (NeverDestroy* carrier = NeverDestroy::Instance) {
+    if (carrier->saveCon != 0) PlayerData::Instance().currentControl = carrier->saveCon;
+    carrier->saveCon = 0;
+  }
+  GrantPending();
+}
+
+}  // namespace game
