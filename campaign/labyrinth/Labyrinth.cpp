@@ -1,0 +1,168 @@
+#include "campaign/labyrinth/Labyrinth.h"
+
+#include <algorithm>
+
+#include "core/record/DataTable.h"
+
+namespace game {
+
+namespace {
+
+std::string NonEmpty(const DataTable& table, const DataTable::Row& row, const char* column) {
+  const std::string& text = row.Text(column);
+  if (text.empty()) table.Fail(row.line(), std::string(column) + " must not be empty");
+  return text;
+}
+
+int AreaOf(const DataTable& table, const DataTable::Row& row, const Labyrinth& labyrinth) {
+  const int area = row.Int("area");
+  if (area < 0 || area >= static_cast<int>(labyrinth.areas.size())) {
+    table.Fail(row.line(), "no area " + std::to_string(area) + " in areas.tsv");
+  }
+  return area;
+}
+
+LabyrinthRect RectOf(const DataTable& table, const DataTable::Row& row, const LabyrinthArea& area) {
+  LabyrinthRect r{static_cast<float>(row.Int("minX")), static_cast<float>(row.Int("minZ")),
+                  static_cast<float>(row.Int("maxX")), static_cast<float>(row.Int("maxZ"))};
+  if (!(r.minX < r.maxX) || !(r.minZ < r.maxZ)) table.Fail(row.line(), "a rectangle needs min below max");
+  r.minX += area.originX;
+  r.maxX += area.originX;
+  r.minZ += area.originZ;
+  r.maxZ += area.originZ;
+  return r;
+}
+
+void ReadPages(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "pages.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    const int page = row.Int("page");
+    if (page != static_cast<int>(labyrinth.pages.size())) {
+      table.Fail(row.line(), "page must be " + std::to_string(labyrinth.pages.size()) + ", the row's position");
+    }
+    if (page >= Labyrinth::kPages) table.Fail(row.line(), "the map has 9 pages, 0 to 8");
+    labyrinth.pages.push_back({NonEmpty(table, row, "name"), NonEmpty(table, row, "nameEng")});
+  }
+  if (labyrinth.pages.size() != Labyrinth::kPages) throw DataTableError(table.name() + ": the map needs 9 pages");
+}
+
+void ReadAreas(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "areas.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    const int index = row.Int("area");
+    if (index != static_cast<int>(labyrinth.areas.size())) {
+      table.Fail(row.line(), "area must be " + std::to_string(labyrinth.areas.size()) + ", the row's position");
+    }
+    if (index >= Labyrinth::kAreas) table.Fail(row.line(), "the labyrinth has 45 areas, 0 to 44");
+    LabyrinthArea area;
+    area.index = index;
+    area.name = NonEmpty(table, row, "name");
+    area.nameEng = NonEmpty(table, row, "nameEng");
+    area.originX = static_cast<float>(row.Int("x"));
+    area.originZ = static_cast<float>(row.Int("z"));
+    area.start = {area.originX + static_cast<float>(row.Int("startX")),
+                  area.originZ + static_cast<float>(row.Int("startZ"))};
+    area.where = row.Where();
+    labyrinth.areas.push_back(std::move(area));
+  }
+  if (labyrinth.areas.size() != Labyrinth::kAreas) throw DataTableError(table.name() + ": the labyrinth needs 45 areas");
+}
+
+void ReadRooms(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "rooms.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
+    const int room = row.Int("room");
+    if (room != static_cast<int>(area.rooms.size())) {
+      table.Fail(row.line(), "room must be " + std::to_string(area.rooms.size()) + ": rooms of an area count from 0 in order");
+    }
+    LabyrinthRoom r;
+    r.floor = RectOf(table, row, area);
+    r.way = {area.originX + static_cast<float>(row.Int("wayX")), area.originZ + static_cast<float>(row.Int("wayZ"))};
+    r.where = row.Where();
+    area.rooms.push_back(std::move(r));
+  }
+  for (const LabyrinthArea& area : labyrinth.areas) {
+    if (area.rooms.empty()) throw DataTableError(area.where + ": area " + std::to_string(area.index) + " has no room in rooms.tsv");
+  }
+}
+
+void ReadWays(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "ways.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
+    const std::string& kind = row.Text("kind");
+    if (kind != "gate" && kind != "exit") table.Fail(row.line(), "kind must be gate or exit");
+    const int after = row.Int("after");
+    if (after != static_cast<int>(area.ways.size())) {
+      table.Fail(row.line(), "after must be " + std::to_string(area.ways.size()) +
+                                 ": one way after each room, in room order");
+    }
+    const int last = static_cast<int>(area.rooms.size()) - 1;
+    if (after > last) table.Fail(row.line(), "area " + std::to_string(area.index) + " has no room " + std::to_string(after));
+    if ((kind == "exit") != (after == last)) {
+      table.Fail(row.line(), "the way after the last room is the exit, every other one a gate");
+    }
+    area.ways.push_back({kind == "exit", after, RectOf(table, row, area), row.Where()});
+  }
+  for (const LabyrinthArea& area : labyrinth.areas) {
+    if (area.ways.size() != area.rooms.size()) {
+      throw DataTableError(area.where + ": area " + std::to_string(area.index) +
+                           " needs a gate after every room but the last and an exit after the last in ways.tsv");
+    }
+  }
+}
+
+void ReadMonsters(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "monsters.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
+    const int room = row.Int("room");
+    if (room < 0 || room >= static_cast<int>(area.rooms.size())) {
+      table.Fail(row.line(), "area " + std::to_string(area.index) + " has no room " + std::to_string(room));
+    }
+    const int count = row.Int("count");
+    if (count < 1) table.Fail(row.line(), "count must be at least 1");
+    area.rooms[static_cast<size_t>(room)].monsters.push_back({row.Int("kind"), count, row.Where()});
+  }
+}
+
+}  // namespace
+
+std::vector<LabyrinthRect> LabyrinthArea::Floors() const {
+  std::vector<LabyrinthRect> floors;
+  for (const LabyrinthRoom& room : rooms) floors.push_back(room.floor);
+  for (const LabyrinthWay& way : ways) floors.push_back(way.floor);
+  return floors;
+}
+
+LabyrinthRect LabyrinthArea::Bounds() const {
+  std::vector<LabyrinthRect> floors = Floors();
+  LabyrinthRect b = floors.front();
+  for (const LabyrinthRect& r : floors) {
+    b.minX = std::min(b.minX, r.minX);
+    b.minZ = std::min(b.minZ, r.minZ);
+    b.maxX = std::max(b.maxX, r.maxX);
+    b.maxZ = std::max(b.maxZ, r.maxZ);
+  }
+  return b;
+}
+
+Labyrinth Labyrinth::Load(const std::filesystem::path& folder) {
+  Labyrinth labyrinth;
+  ReadPages(folder, labyrinth);
+  ReadAreas(folder, labyrinth);
+  ReadRooms(folder, labyrinth);
+  ReadWays(folder, labyrinth);
+  ReadMonsters(folder, labyrinth);
+  return labyrinth;
+}
+
+std::filesystem::path Labyrinth::DefaultFolder() { return DataDir() / "labyrinth"; }
+
+const Labyrinth& Labyrinth::Shipped() {
+  static const Labyrinth labyrinth = Load(DefaultFolder());
+  return labyrinth;
+}
+
+}  // namespace game

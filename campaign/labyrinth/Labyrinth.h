@@ -1,0 +1,97 @@
+#pragma once
+// The authored labyrinth (data/labyrinth/, grammar in data/README.md): the
+// nine map pages, the 45 areas with their start spots, the chain of rooms of
+// each area along +z with their way-on spots, the gates between the rooms and
+// the exit after the last one, and the monster groups of the rooms.
+//
+// Area geometry is written in whole units relative to the area's origin
+// (its world x and z); the loader adds the origin, so every position held
+// here is a world position on the ground plane.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct LabyrinthRect {
+  float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
+  bool Contains(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
+  // Overlapping with area, not only touching along an edge.
+  bool Overlaps(const LabyrinthRect& o) const {
+    return minX < o.maxX && o.minX < maxX && minZ < o.maxZ && o.minZ < maxZ;
+  }
+  LabyrinthRect Grown(float by) const { return {minX - by, minZ - by, maxX + by, maxZ + by}; }
+  float CenterX() const { return (minX + maxX) * 0.5f; }
+  float CenterZ() const { return (minZ + maxZ) * 0.5f; }
+};
+
+struct LabyrinthSpot {
+  float x = 0, z = 0;
+};
+
+// "file:line" of the row an entry came from, for the validator's messages.
+using LabyrinthWhere = std::string;
+
+struct LabyrinthMonsters {
+  int kind = 0;  // a unit kind of data/units.tsv
+  int count = 1;
+  LabyrinthWhere where;
+};
+
+struct LabyrinthRoom {
+  LabyrinthRect floor;  // also the room's volume
+  LabyrinthSpot way;    // the way-on spot
+  std::vector<LabyrinthMonsters> monsters;
+  LabyrinthWhere where;
+};
+
+// The stretch after a room: a gate to the next room, or the area's exit.
+struct LabyrinthWay {
+  bool exit = false;
+  int after = 0;  // the room it follows
+  LabyrinthRect floor;  // also its volume
+  LabyrinthWhere where;
+};
+
+struct LabyrinthArea {
+  int index = 0;
+  std::string name, nameEng;
+  float originX = 0, originZ = 0;
+  LabyrinthSpot start;
+  std::vector<LabyrinthRoom> rooms;
+  std::vector<LabyrinthWay> ways;  // in room order; the last is the exit
+  LabyrinthWhere where;
+
+  // Every floor rectangle: rooms, then gates and the exit.
+  std::vector<LabyrinthRect> Floors() const;
+  // The rectangle around every floor.
+  LabyrinthRect Bounds() const;
+  const LabyrinthWay& Exit() const { return ways.back(); }
+  // The navigation place of this area.
+  std::string PlaceName() const { return "Area" + std::to_string(index); }
+};
+
+struct LabyrinthPage {
+  std::string name, nameEng;
+};
+
+class Labyrinth {
+ public:
+  static constexpr int kPages = 9;
+  static constexpr int kAreas = 45;
+  // Width of the walls standing around every floor.
+  static constexpr float kWall = 1;
+
+  std::vector<LabyrinthPage> pages;
+  std::vector<LabyrinthArea> areas;
+
+  // Reads the five tables of `folder` (pages.tsv, areas.tsv, rooms.tsv,
+  // ways.tsv, monsters.tsv). Throws DataTableError "file:line: what is
+  // wrong" for a row that breaks the grammar.
+  static Labyrinth Load(const std::filesystem::path& folder);
+  static std::filesystem::path DefaultFolder();
+  // The shipped labyrinth, read once.
+  static const Labyrinth& Shipped();
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "campaign/labyrinth/LabyrinthCheck.h"
+
+#include <sstream>
+
+#include "enemies/units/UnitTable.h"
+#include "platform/runtime/engine.h"
+#include "platform/world/nav_agent.h"
+#include "platform/world/navigation_world.h"
+
+namespace game {
+
+namespace {
+
+std::string Point(float x, float z) {
+  std::ostringstream out;
+  out << "(" << x << ", " << z << ")";
+  return out.str();
+}
+
+// How far from the mesh a spot may stand and still count as on it.
+constexpr float kOnMesh = 0.5f;
+
+void CheckOverlaps(const Labyrinth& labyrinth, const std::vector<PlaceRect>& places, std::vector<std::string>& out) {
+  const auto& areas = labyrinth.areas;
+  for (size_t i = 0; i < areas.size(); ++i) {
+    // Walls stand around the floors: keep them apart too.
+    const LabyrinthRect mine = areas[i].Bounds().Grown(Labyrinth::kWall);
+    for (size_t j = 0; j < i; ++j) {
+      if (mine.Overlaps(areas[j].Bounds().Grown(Labyrinth::kWall))) {
+        out.push_back(areas[i].where + ": area " + std::to_string(i) + " overlaps area " + std::to_string(j));
+      }
+    }
+    for (const PlaceRect& p : places) {
+      if (p.kind == "start") continue;
+      if (mine.Overlaps({p.minX, p.minZ, p.maxX, p.maxZ})) {
+        out.push_back(areas[i].where + ": area " + std::to_string(i) + " overlaps " + p.place + " (" + p.name + ")");
+      }
+    }
+  }
+}
+
+void CheckSpots(const LabyrinthArea& area, std::vector<std::string>& out) {
+  if (!area.rooms.front().floor.Contains(area.start.x, area.start.z)) {
+    out.push_back(area.where + ": start spot " + Point(area.start.x, area.start.z) + " is not in room 0");
+  }
+  for (size_t r = 0; r < area.rooms.size(); ++r) {
+    const LabyrinthRoom& room = area.rooms[r];
+    if (!room.floor.Contains(room.way.x, room.way.z)) {
+      out.push_back(room.where + ": way-on spot " + Point(room.way.x, room.way.z) + " is not on the room's floor");
+    }
+  }
+}
+
+void CheckKinds(const LabyrinthArea& area, const LabyrinthCheck::KindExists& kindExists,
+                std::vector<std::string>& out) {
+  for (const LabyrinthRoom& room : area.rooms) {
+    for (const LabyrinthMonsters& group : room.monsters) {
+      if (!kindExists(group.kind)) out.push_back(group.where + ": no unit kind " + std::to_string(group.kind));
+    }
+  }
+}
+
+// Each area alone on a mesh of its own: its way-on spots on the mesh and its
+// exit joined to its start.
+void CheckWalks(const Labyrinth& labyrinth, std::vector<std::string>& out) {
+  engine::Engine e;
+  engine::NavigationWorld nav(e);
+  for (const LabyrinthArea& area : labyrinth.areas) {
+    const std::string place = area.PlaceName();
+    for (const LabyrinthRect& r : area.Floors()) nav.AddPlaceFloorRect(place, r.minX, r.minZ, r.maxX, r.maxZ);
+  }
+  engine::GameObject& walker = e.CreateObject("Walker");
+  engine::NavAgent& agent = walker.AddComponent<engine::NavAgent>();
+  for (const LabyrinthArea& area : labyrinth.areas) {
+    if (!nav.BuildPlace(area.PlaceName())) {
+      out.push_back(area.where + ": area " + std::to_string(area.index) + " has no walkable floor");
+      continue;
+    }
+    for (const LabyrinthRoom& room : area.rooms) {
+      engine::NavMeshHit hit;
+      if (!nav.SamplePosition({room.way.x, 0, room.way.z}, kOnMesh, hit)) {
+        out.push_back(room.where + ": way-on spot " + Point(room.way.x, room.way.z) + " is not on the walkable floor");
+      }
+    }
+    agent.SetEnabled(false);
+    walker.transform.SetPosition({area.start.x, 0, area.start.z});
+    agent.SetEnabled(true);
+    const LabyrinthWay& exit = area.Exit();
+    if (!agent.isOnNavMesh()) {
+      out.push_back(area.where + ": start spot " + Point(area.start.x, area.start.z) + " is not on the walkable floor");
+    } else if (!agent.SetDestination({exit.floor.CenterX(), 0, exit.floor.CenterZ()})) {
+      out.push_back(exit.where + ": the exit cannot be reached from the start spot of area " +
+                    std::to_string(area.index));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LabyrinthCheck::Check(const Labyrinth& labyrinth, const std::vector<PlaceRect>& places,
+                                               const KindExists& kindExists) {
+  std::vector<std::string> out;
+  CheckOverlaps(labyrinth, places, out);
+  for (const LabyrinthArea& area : labyrinth.areas) {
+    CheckSpots(area, out);
+    CheckKinds(area, kindExists, out);
+  }
+  CheckWalks(labyrinth, out);
+  return out;
+}
+
+std::vector<std::string> LabyrinthCheck::CheckShipped() {
+  const std::vector<UnitKind>& kinds = UnitTable::Shipped();
+  return Check(Labyrinth::Shipped(), Places::Shipped(),
+               [&](int kind) { return kind >= 0 && kind < static_cast<int>(kinds.size()); });
+}
+
+}  // namespace game
