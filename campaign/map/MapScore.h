@@ -100,7 +100,7 @@ class MapScore : public engine::Component, public AreaRecords {
   // The area being chosen on the map.
   int ChosenArea() const { return go + kSlots * page; }
 
- protected:
+  // ---- engine hooks ----
   void OnCreate() override;
   void Start() override;
   void OnDestroy() override;

@@ -15,7 +15,7 @@ class Gate : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
- protected:
+  // ---- engine hooks ----
   void OnEnable() override;
 };
 

@@ -13,7 +13,7 @@ class NeverDestroy : public engine::Component {
   // Command points in use when the run finished; 0 means nothing carried.
   float saveCon = 0;
 
- protected:
+  // ---- engine hooks ----
   void OnCreate() override;
   void OnDestroy() override;
 };

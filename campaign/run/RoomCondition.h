@@ -57,7 +57,7 @@ class RoomCondition : public engine::Component {
   void OnTriggerExit(engine::Collider& other) override;
   void OnCopied(const engine::CopyMap& map) override;
 
- protected:
+  // ---- engine hooks ----
   void Start() override;
   void PhysicsStep() override;
 

@@ -95,7 +95,7 @@ class StageMgr : public engine::Component {
   // Grants what is pending while the bag takes it; true when nothing is left.
   bool GrantPending();
 
- protected:
+  // ---- engine hooks ----
   void Start() override;
 
  private:

@@ -1,0 +1,196 @@
+#include "campaign/labyrinth/AreaBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "campaign/run/Gate.h"
+#include "campaign/run/NextStage.h"
+#include "campaign/run/RoomCondition.h"
+#include "platform/render/look.h"
+#include "platform/world/collider.h"
+#include "platform/world/navigation_world.h"
+
+namespace game {
+
+namespace {
+
+// Floors, walls and ways take the page's colours, darker further down.
+engine::Color FloorColor(int page) {
+  const float shade = 0.30f - 0.015f * static_cast<float>(page);
+  return {shade + 0.05f, shade, shade - 0.03f, 1};
+}
+constexpr engine::Color kWallColor{0.45f, 0.38f, 0.30f, 1};
+constexpr engine::Color kDoorColor{0.65f, 0.20f, 0.18f, 1};
+constexpr engine::Color kOpenColor{0.35f, 0.85f, 0.45f, 1};
+constexpr engine::Color kGateColor{0.30f, 0.34f, 0.42f, 1};
+constexpr engine::Color kExitColor{0.35f, 0.55f, 0.95f, 1};
+constexpr float kVolumeHeight = 4;
+// Between a closed door and the volume of the way behind it.
+constexpr float kVolumeClearance = 1;
+
+engine::GameObject& Box(engine::Engine& e, const char* name, engine::GameObject& parent, const LabyrinthRect& r,
+                        engine::Color color, int order) {
+  engine::GameObject& o = e.CreateObject(name, &parent);
+  o.transform.SetPosition({r.CenterX(), 0, r.CenterZ()});
+  engine::Look& look = o.AddComponent<engine::Look>();
+  look.shape = engine::Look::Shape::Box;
+  look.color = color;
+  look.width = r.maxX - r.minX;
+  look.depth = r.maxZ - r.minZ;
+  look.order = order;
+  return o;
+}
+
+void Volume(engine::GameObject& o, const LabyrinthRect& r, bool trigger) {
+  engine::Collider& c = o.AddComponent<engine::Collider>();
+  c.SetBox({r.maxX - r.minX, kVolumeHeight, r.maxZ - r.minZ});
+  c.SetTrigger(trigger);
+}
+
+// The stretches of [a, b] not covered by `cuts`.
+std::vector<std::pair<float, float>> Subtract(float a, float b, std::vector<std::pair<float, float>> cuts) {
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<std::pair<float, float>> left;
+  float at = a;
+  for (auto [from, to] : cuts) {
+    if (to <= at || from >= b) continue;
+    if (from > at) left.push_back({at, from});
+    at = std::max(at, to);
+  }
+  if (at < b) left.push_back({at, b});
+  return left;
+}
+
+}  // namespace
+
+std::vector<LabyrinthRect> AreaBuilder::Walls(const std::vector<LabyrinthRect>& floors) {
+  const float t = Labyrinth::kWall;
+  std::vector<LabyrinthRect> walls;
+  for (size_t i = 0; i < floors.size(); ++i) {
+    const LabyrinthRect& f = floors[i];
+    // Side 0 south (z = minZ), 1 north (z = maxZ), 2 west (x = minX), 3 east (x = maxX).
+    for (int side = 0; side < 4; ++side) {
+      const bool alongX = side < 2;
+      const float line = side == 0 ? f.minZ : side == 1 ? f.maxZ : side == 2 ? f.minX : f.maxX;
+      const float a = alongX ? f.minX : f.minZ, b = alongX ? f.maxX : f.maxZ;
+      std::vector<std::pair<float, float>> cuts;
+      for (size_t j = 0; j < floors.size(); ++j) {
+        if (j == i) continue;
+        const LabyrinthRect& o = floors[j];
+        const bool joins = side == 0 ? o.maxZ == line : side == 1 ? o.minZ == line : side == 2 ? o.maxX == line : o.minX == line;
+        if (joins) cuts.push_back(alongX ? std::pair{o.minX, o.maxX} : std::pair{o.minZ, o.maxZ});
+      }
+      for (auto [from, to] : Subtract(a, b, cuts)) {
+        // Close the corners: a piece reaching a corner of the floor goes on
+        // over the wall's width.
+        if (from == a) from -= t;
+        if (to == b) to += t;
+        if (alongX) {
+          walls.push_back(side == 0 ? LabyrinthRect{from, line - t, to, line} : LabyrinthRect{from, line, to, line + t});
+        } else {
+          walls.push_back(side == 2 ? LabyrinthRect{line - t, from, line, to} : LabyrinthRect{line, from, line + t, to});
+        }
+      }
+    }
+  }
+  return walls;
+}
+
+std::vector<engine::Vec3> AreaBuilder::MonsterSpots(const LabyrinthRect& floor, int count) {
+  std::vector<engine::Vec3> spots;
+  if (count <= 0) return spots;
+  const int cols = std::min(count, 4);
+  const int rows = (count + cols - 1) / cols;
+  const float width = floor.maxX - floor.minX, depth = floor.maxZ - floor.minZ;
+  const float top = floor.maxZ - 2.5f, bottom = floor.minZ + depth * 0.5f;
+  const float step = rows > 1 ? std::min(2.5f, (top - bottom) / static_cast<float>(rows - 1)) : 0;
+  for (int i = 0; i < count; ++i) {
+    const int c = i % cols, r = i / cols;
+    spots.push_back({floor.minX + width * (static_cast<float>(c) + 0.5f) / static_cast<float>(cols), 0,
+                     top - step * static_cast<float>(r)});
+  }
+  return spots;
+}
+
+engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& area, const Spawner& spawn) {
+  const std::string place = area.PlaceName();
+  engine::NavigationWorld* nav = engine::NavigationWorld::Current();
+  engine::GameObject& root = e.CreateObject(place);
+  root.SetActive(false);
+
+  engine::GameObject& floorGroup = e.CreateObject("Floor", &root);
+  const int page = area.index / 5;
+  for (const LabyrinthRect& r : area.Floors()) {
+    Box(e, "Ground", floorGroup, r, FloorColor(page), 0);
+    if (nav) nav->AddPlaceFloorRect(place, r.minX, r.minZ, r.maxX, r.maxZ);
+  }
+  for (const LabyrinthRect& r : Walls(area.Floors())) {
+    engine::GameObject& wall = Box(e, "Wall", floorGroup, r, kWallColor, 1);
+    wall.SetTag("Wall");
+    Volume(wall, r, false);
+  }
+
+  engine::GameObject& start = e.CreateObject("Start", &root);
+  start.transform.SetPosition({area.start.x, 0, area.start.z});
+
+  engine::GameObject& rooms = e.CreateObject("Rooms", &root);
+  for (size_t i = 0; i < area.rooms.size(); ++i) {
+    const LabyrinthRoom& room = area.rooms[i];
+    const LabyrinthWay& way = area.ways[i];
+    engine::GameObject& o = e.CreateObject("Room" + std::to_string(i), &rooms);
+    o.transform.SetPosition({room.floor.CenterX(), 0, room.floor.CenterZ()});
+    Volume(o, room.floor, true);
+    RoomCondition& condition = o.AddComponent<RoomCondition>();
+
+    // The door closes the mouth of the way after the room.
+    const LabyrinthRect mouth{way.floor.minX, way.floor.minZ, way.floor.maxX, way.floor.minZ + kDoorDepth};
+    engine::GameObject& door = Box(e, "Door", o, mouth, kDoorColor, 2);
+    door.SetTag("Wall");
+    Volume(door, mouth, false);
+    if (nav) {
+      const engine::NavBarrier barrier = nav->AddBarrierRect(place, mouth.minX, mouth.minZ, mouth.maxX, mouth.maxZ);
+      condition.setWayOpen = [barrier](bool open) {
+        if (engine::NavigationWorld* world = engine::NavigationWorld::Current()) world->SetBlocked(barrier, !open);
+      };
+    }
+    engine::GameObject& opend = e.CreateObject("Opend", &o);
+    engine::Look& mark = opend.AddComponent<engine::Look>();
+    mark.shape = engine::Look::Shape::Ring;
+    mark.color = kOpenColor;
+    mark.width = way.floor.maxX - way.floor.minX;
+    mark.order = 3;
+    opend.transform.SetPosition({room.way.x, 0.5f, room.way.z - RoomCondition::kHiddenOffset});
+    engine::GameObject& spot = e.CreateObject("NextGate", &o);
+    spot.transform.SetPosition({room.way.x, 0, room.way.z});
+    e.CreateObject("Monsters", &o);
+
+    if (spawn) {
+      int total = 0;
+      for (const LabyrinthMonsters& group : room.monsters) total += group.count;
+      std::vector<engine::Vec3> spots = MonsterSpots(room.floor, total);
+      size_t next = 0;
+      for (const LabyrinthMonsters& group : room.monsters) {
+        for (int n = 0; n < group.count; ++n) spawn(group.kind, o, spots[next++]);
+      }
+    }
+  }
+
+  engine::GameObject& ways = e.CreateObject("Ways", &root);
+  for (const LabyrinthWay& way : area.ways) {
+    // The volume starts a little past the door, so that a hero waiting at a
+    // closed door is not yet in it.
+    LabyrinthRect volume = way.floor;
+    volume.minZ = std::min(volume.maxZ - 1, volume.minZ + kDoorDepth + kVolumeClearance);
+    engine::GameObject& o = Box(e, way.exit ? "Exit" : "Gate", ways, volume, way.exit ? kExitColor : kGateColor, 1);
+    Volume(o, volume, true);
+    if (way.exit) {
+      o.AddComponent<NextStage>();
+    } else {
+      o.AddComponent<Gate>();
+    }
+  }
+  return root;
+}
+
+}  // namespace game
