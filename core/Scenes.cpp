@@ -4,6 +4,7 @@
 
 #include "army/ArmyPart.h"
 #include "artifacts/Character.h"
+#include "campaign/CampaignPart.h"
 #include "campaign/Places.h"
 #include "core/title/Between.h"
 #include "core/reminders/NotifyingManager.h"
@@ -62,6 +63,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildCameraPart,
     BuildHudPart,
     BuildHeroControlsPart,
+    BuildCampaignPart,
     BuildSoundPart,
     BuildRemindersPart,
 };

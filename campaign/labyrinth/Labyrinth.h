@@ -29,6 +29,9 @@ struct LabyrinthSpot {
   float x = 0, z = 0;
 };
 
+// The navigation place of labyrinth area `area`.
+inline std::string LabyrinthPlace(int area) { return "Area" + std::to_string(area); }
+
 // "file:line" of the row an entry came from, for the validator's messages.
 using LabyrinthWhere = std::string;
 
@@ -68,7 +71,7 @@ struct LabyrinthArea {
   LabyrinthRect Bounds() const;
   const LabyrinthWay& Exit() const { return ways.back(); }
   // The navigation place of this area.
-  std::string PlaceName() const { return "Area" + std::to_string(index); }
+  std::string PlaceName() const { return LabyrinthPlace(index); }
 };
 
 struct LabyrinthPage {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "artifacts/Character.h"
+#include "campaign/labyrinth/Labyrinth.h"
 #include "campaign/run/StageMgr.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "platform/world/animator.h"
 #include "platform/world/nav_agent.h"
+#include "platform/world/navigation_world.h"
 
 namespace game {
 
@@ -57,12 +59,12 @@ void MapScore::Methods(engine::MethodTable& t) {
   t.Method("Grave", &MapScore::Grave);
 }
 
-void MapScore::OnCreate() {
-  // The player record loads and saves the grades and kills held here.
-  PlayerData::Instance().mapScore = this;
-}
+void MapScore::Start() { StartRoutine(AllowShortcut()); }
 
-void MapScore::Start() {}
+engine::Routine MapScore::AllowShortcut() {
+  co_await engine::WaitSeconds(kShortcutDelay);
+  can = true;
+}
 
 void MapScore::OnDestroy() {
   if (PlayerData* record = engine::FindExisting<PlayerData>(); record && record->mapScore == this) {
@@ -246,6 +248,11 @@ void MapScore::Go(int mode) {
 void MapScore::Teleport(int area) {
   GoingStage = area;
   engine::GameObject* areaObject = startPoint[static_cast<size_t>(area)].get();
+  // The area's navigation is built when it is first entered.
+  if (engine::NavigationWorld* nav = engine::NavigationWorld::Current()) {
+    const std::string place = LabyrinthPlace(area);
+    if (nav->HasPlace(place) && !nav->IsPlaceBuilt(place)) nav->BuildPlace(place);
+  }
   Show(areaObject, true);
   PlayerMovement& movement = PlayerMovement::Instance();
   if (engine::NavAgent* agent = movement.agent.get()) agent->SetEnabled(false);
@@ -262,6 +269,7 @@ void MapScore::Teleport(int area) {
     anim->SetBool("Walk", false);
     anim->SetBool("Idle", true);
   }
+  movement.AutoStart();
 }
 
 void MapScore::AdGo() { AdClose(); }

@@ -15,6 +15,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"
+#include "platform/runtime/routine.h"
 
 namespace engine {
 class Image;
@@ -28,6 +29,8 @@ class MapScore : public engine::Component, public AreaRecords {
  public:
   static constexpr int kPages = 9;
   static constexpr int kSlots = 5;
+  // The map shortcut works from this long after the world starts.
+  static constexpr float kShortcutDelay = 4.0f;
 
   // Find-or-create: the cached one, else the first in the scene, else a new
   // object "MapScore".
@@ -101,11 +104,11 @@ class MapScore : public engine::Component, public AreaRecords {
   int ChosenArea() const { return go + kSlots * page; }
 
   // ---- engine hooks ----
-  void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
+  engine::Routine AllowShortcut();
   void Toast(const char* korean, const char* english) const;
   // The access rule: area 0 is open, any other needs the one before graded
   // in this life. Shows the refusal.

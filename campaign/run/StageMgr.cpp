@@ -234,7 +234,7 @@ void StageMgr::Finish() {
   static constexpr int kGradeGold[] = {150, 180, 210, 240, 270, 300};
   const int c = s >= 1 && s <= 5 ? kGradeGold[s] : kGradeGold[0];
   const double gradeGold = (1 + 0.2 * h) * c * areaFactor * n;
-  record.gold += static_cast<float>(gradeGold);
+  record.GoldGet(static_cast<float>(gradeGold));
   SetText(gradeGet.get(), "+" + engine::Format::N0(gradeGold));
 
   // Records and achievements.

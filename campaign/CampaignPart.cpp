@@ -1,0 +1,26 @@
+#include "campaign/CampaignPart.h"
+
+#include "campaign/labyrinth/AreaBuilder.h"
+#include "campaign/labyrinth/Labyrinth.h"
+#include "campaign/map/MapPanel.h"
+#include "campaign/map/MapScore.h"
+#include "campaign/run/RunPanel.h"
+#include "campaign/run/StageMgr.h"
+#include "core/record/PlayerData.h"
+
+namespace game {
+
+void BuildCampaignPart(engine::Engine& e) {
+  const Labyrinth& labyrinth = Labyrinth::Shipped();
+  MapScore& map = MapPanel::Build(e, labyrinth);
+  // The player record loads and saves the grades and kills the map holds.
+  PlayerData::Instance().mapScore = &map;
+  if (engine::GameObject* hero = e.FindObjectWithTag("Player")) map.player = hero;
+  MapPanel::BuildTrigger(e, map);
+  RunPanel::Build(e, map);
+  for (const LabyrinthArea& area : labyrinth.areas) {
+    map.startPoint[static_cast<size_t>(area.index)] = &AreaBuilder::Build(e, area, nullptr);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "campaign/run/RunPanel.h"
+
+#include "campaign/map/MapScore.h"
+#include "campaign/run/NeverDestroy.h"
+#include "campaign/run/StageMgr.h"
+#include "core/hud/Widgets.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using widgets::Label;
+using widgets::MakeButton;
+using widgets::Panel;
+using widgets::Widget;
+
+engine::Text& Line(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, float fontSize,
+                   std::string text = "") {
+  return Label(e, "Text", Widget(e, name, parent, anchor, size), std::move(text), fontSize);
+}
+
+engine::Image& Picture(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
+                       engine::Color color) {
+  GameObject& o = Widget(e, name, parent, anchor, size);
+  engine::Image& image = o.AddComponent<engine::Image>();
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+void BuildClock(engine::Engine& e, StageMgr& stage, GameObject& canvas) {
+  GameObject& group = Widget(e, "TimeBar", canvas, {0.5f, 1}, {700, 200}, {0, -330});
+  group.SetActive(false);
+  stage.timeBar = &group;
+  GameObject& bar = Widget(e, "Clock", group, {0.5f, 1}, {600, 28});
+  engine::Image& track = bar.AddComponent<engine::Image>();
+  track.color = {0, 0, 0, 0.6f};
+  track.raycastTarget = false;
+  GameObject& fill = e.CreateObject("Fill", &bar);
+  engine::UiRect& fillRect = fill.AddComponent<engine::UiRect>();
+  fillRect.Stretch();
+  engine::Image& fillImage = fill.AddComponent<engine::Image>();
+  fillImage.color = {1, 0, 1, 1};
+  fillImage.raycastTarget = false;
+  engine::Slider& slider = bar.AddComponent<engine::Slider>();
+  slider.interactable = false;
+  slider.fillRect = &fillRect;
+  slider.SetValueWithoutNotify(1);
+  stage.time = &slider;
+  stage.timeFill = &fillImage;
+  stage.grade = &Line(e, "Grade", group, {0.5f, 0.55f}, {700, 60}, 40);
+  stage.monster = &Line(e, "Monster", group, {0.5f, 0.2f}, {700, 60}, 34);
+}
+
+void BuildFinish(engine::Engine& e, StageMgr& stage, GameObject& canvas) {
+  GameObject& panel = Panel(e, "FinishPanel", canvas, {960, 1400}, false);
+  stage.finishPanel = &panel;
+  stage.gradeSelf = &Picture(e, "GradeSelf", panel, {0.5f, 0.82f}, {260, 260}, {1, 0.75f, 0.3f, 1});
+  stage.gradeSelf2 = &Picture(e, "GradeFailed", panel, {0.5f, 0.82f}, {260, 260}, {0.5f, 0.2f, 0.2f, 1}).gameObject();
+  stage.gradeSelf2->SetActive(false);
+  Line(e, "StoneLabel", panel, {0.3f, 0.64f}, {400, 70}, 36, "Summon stones");
+  stage.stoneGet = &Line(e, "StoneGet", panel, {0.75f, 0.64f}, {300, 70}, 38);
+  Line(e, "ItemLabel", panel, {0.3f, 0.56f}, {400, 70}, 36, "Enhancement stones");
+  stage.itemGet = &Line(e, "ItemGet", panel, {0.75f, 0.56f}, {300, 70}, 38);
+  Line(e, "GradeLabel", panel, {0.3f, 0.48f}, {400, 70}, 36, "Gold");
+  stage.gradeGet = &Line(e, "GradeGet", panel, {0.75f, 0.48f}, {300, 70}, 38);
+  stage.firstImg = &Picture(e, "FirstImg", panel, {0.12f, 0.39f}, {70, 70}, {0.95f, 0.8f, 0.2f, 1}).gameObject();
+  stage.firstGet = &Line(e, "FirstGet", panel, {0.55f, 0.39f}, {700, 70}, 36);
+  stage.firstImgS = &Picture(e, "FirstImgS", panel, {0.12f, 0.30f}, {70, 70}, {0.7f, 0.5f, 1, 1});
+  stage.firstGetS = &Line(e, "FirstGetS", panel, {0.55f, 0.30f}, {700, 70}, 36);
+  MakeButton(e, "NextStageBtn", panel, {0.3f, 0.1f}, {360, 140}, "NEXT").AddCall(stage, "NextStage");
+  MakeButton(e, "ReturnBtn", panel, {0.7f, 0.1f}, {360, 140}, "TOWN").AddCall(stage, "Return");
+}
+
+}  // namespace
+
+StageMgr& RunPanel::Build(engine::Engine& e, MapScore& map) {
+  e.CreateObject("NeverDestroy").AddComponent<NeverDestroy>();
+  GameObject& canvas = e.CreateObject("RunCanvas");
+  canvas.AddComponent<engine::Canvas>().sortOrder = 15;
+  canvas.AddComponent<engine::UiRect>().Stretch();
+  StageMgr& stage = e.CreateObject("StageMgr").AddComponent<StageMgr>();
+  BuildClock(e, stage, canvas);
+
+  // The map shortcut, in the town only: an area entry hides it (`menu`).
+  GameObject& menu = Widget(e, "Menu", canvas, {0, 1}, {0, 0});
+  MakeButton(e, "FastGo", menu, {0, 1}, {200, 110}, "MAP")
+      .gameObject()
+      .GetComponent<engine::UiRect>()
+      ->Place({0, 1}, {200, 110}, {130, -180});
+  if (engine::Button* shortcut = menu.transform.GetChild(0)->gameObject().GetComponent<engine::Button>()) {
+    shortcut->AddCall(map, "fastGo");
+  }
+  map.menu = &menu;
+  // What the run shows while it lasts (`autos`, `auto`).
+  GameObject& autos = Widget(e, "Autos", canvas, {0, 1}, {0, 0});
+  autos.SetActive(false);
+  map.autos = &autos;
+  stage.auto_ = &autos;
+  // Shown at a finish, hidden again when the world starts.
+  GameObject& banner = Picture(e, "MapBanner", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0, 0, 0}).gameObject();
+  banner.SetActive(false);
+  stage.map = &banner;
+  BuildFinish(e, stage, canvas);
+  return stage;
+}
+
+}  // namespace game

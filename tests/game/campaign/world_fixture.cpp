@@ -1,0 +1,83 @@
+#include "world_fixture.h"
+
+#include "campaign/labyrinth/AreaBuilder.h"
+#include "campaign/labyrinth/Labyrinth.h"
+#include "core/Scenes.h"
+#include "core/record/SaveStore.h"
+#include "platform/device/services.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/journal.h"
+#include "platform/world/nav_agent.h"
+
+namespace game::testing {
+
+void CampaignTest::SetUp() {
+  engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 30, 9, 0, 0));
+  engine::Services::Reset();
+  engine::Journal::Clear();
+  SaveStore::Close();
+  folder_ = std::make_unique<TempSaveFolder>();
+  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  engine_ = std::make_unique<engine::Engine>();
+  world_ = std::make_unique<engine::WorldServices>(*engine_);
+  ui_ = std::make_unique<engine::UiSystem>(*engine_);
+  RegisterScenes(*engine_);
+}
+
+void CampaignTest::TearDown() {
+  ui_.reset();
+  world_.reset();
+  engine_.reset();
+  SaveStore::Close();
+  folder_.reset();
+  engine::Services::Reset();
+  engine::Clock::UseSystem();
+}
+
+void CampaignTest::StartWorld() {
+  engine_->LoadSceneNow(1);
+  Run(4.5f);
+}
+
+void CampaignTest::Run(float seconds) { engine_->Run(seconds, kFrame); }
+
+engine::GameObject& CampaignTest::Area(int area) { return *Map().startPoint[static_cast<size_t>(area)].get(); }
+
+engine::GameObject& CampaignTest::Room(int area, int room) {
+  engine::Transform& rooms = *Area(area).transform.GetChild(AreaBuilder::kRoomsChild);
+  return rooms.GetChild(room)->gameObject();
+}
+
+RoomCondition& CampaignTest::Condition(int area, int room) { return *Room(area, room).GetComponent<RoomCondition>(); }
+
+engine::GameObject& CampaignTest::Exit(int area) {
+  engine::Transform& ways = *Area(area).transform.GetChild(AreaBuilder::kWaysChild);
+  return ways.GetChild(ways.childCount() - 1)->gameObject();
+}
+
+void CampaignTest::Choose(int area) {
+  Map().page = area / MapScore::kSlots;
+  Map().go = area % MapScore::kSlots;
+}
+
+void CampaignTest::PutHero(engine::Vec3 at) {
+  engine::NavAgent* agent = PlayerMovement::Instance().agent.get();
+  const bool on = agent && agent->enabled();
+  if (agent) agent->SetEnabled(false);
+  Hero().transform.SetPosition(at);
+  if (agent && on) agent->SetEnabled(true);
+}
+
+bool CampaignTest::WalkToExit(int area, float seconds) {
+  const LabyrinthRect exit = Labyrinth::Shipped().areas[static_cast<size_t>(area)].Exit().floor;
+  const engine::Vec3 target{exit.CenterX(), 0, exit.CenterZ()};
+  for (float t = 0; t < seconds; t += 0.5f) {
+    if (Stage().finishPanel->activeSelf()) return true;
+    PlayerMovement& movement = PlayerMovement::Instance();
+    if (!movement.dontMove) movement.WalkTo(target, target);
+    Run(0.5f);
+  }
+  return Stage().finishPanel->activeSelf();
+}
+
+}  // namespace game::testing
