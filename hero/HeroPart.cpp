@@ -9,6 +9,7 @@
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
+#include "hero/projectiles/ShotRules.h"
 #include "platform/render/look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -21,6 +22,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
+#include "platform/world/physics_world.h"
 #include "platform/world/rigid_body.h"
 
 namespace game {
@@ -108,6 +110,13 @@ std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
 }
 
 void BuildHeroPart(engine::Engine& e) {
+  // His shots never touch him, one another or him dashing.
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {
+    engine::LayerMatrix& layers = physics->layers();
+    layers.Set(shots::kLayer, shots::kLayer, false);
+    layers.Set(shots::kLayer, PlayerMovement::kLayer, false);
+    layers.Set(shots::kLayer, PlayerMovement::kDashLayer, false);
+  }
   GameObject& hero = e.CreateObject("Player");
   hero.SetTag("Player");
   hero.SetLayer(PlayerMovement::kLayer);

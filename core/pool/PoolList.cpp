@@ -9,6 +9,7 @@
 #include "core/pool/PoolerTime.h"
 #include "core/pool/TextPool.h"
 #include "core/pool/TextPool2.h"
+#include "hero/projectiles/ShotTemplates.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
 #include "platform/ui/canvas.h"
@@ -55,7 +56,20 @@ std::unordered_map<std::string, PoolList::Builder>& Builders() {
       {"Shot", NoBody},
       {"Drop", NoBody},
   };
+  // The shot families register their templates by component name.
+  static const bool withShots = [] {
+    for (const auto& [kind, build] : HeroShotTemplates()) builders[kind] = build;
+    return true;
+  }();
+  (void)withShots;
   return builders;
+}
+
+bool IsShotKind(const std::string& kind) {
+  for (const auto& entry : HeroShotTemplates()) {
+    if (entry.first == kind) return true;
+  }
+  return false;
 }
 
 float Seconds(const DataTable& table, const DataTable::Row& row) {
@@ -109,6 +123,10 @@ std::vector<Pool> PoolList::Build(engine::Engine& engine, const DataTable& table
     if (size < 0) table.Fail(row.line(), "size must not be negative");
     auto builder = Builders().find(row.Text("template"));
     if (builder == Builders().end()) table.Fail(row.line(), "unknown template '" + row.Text("template") + "'");
+    // A shot brings its own return component; a second one would send each
+    // copy back twice.
+    if (IsShotKind(row.Text("template")) && row.Text("lifetime") != "-")
+      table.Fail(row.line(), "template '" + row.Text("template") + "' returns by itself: its lifetime must be '-'");
     engine::GameObject& prefab = engine.CreateTemplate(tag);
     builder->second(prefab, row);
     AddLifetime(table, row, prefab);

@@ -1,0 +1,54 @@
+#include "hero/projectiles/PlayerWeapon.h"
+
+#include "artifacts/Character.h"
+#include "core/pool/ObjectPooler.h"
+#include "core/record/PlayerData.h"
+#include "hero/Messages.h"
+#include "hero/PlayerTargeting.h"
+#include "hero/projectiles/ShotRules.h"
+#include "hero/targeting/HeroBits.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/random.h"
+#include "platform/world/collision.h"
+#include "platform/world/rigid_body.h"
+
+namespace game {
+
+void PlayerWeapon::Methods(engine::MethodTable& t) { t.Method("DeactiveDelay", &PlayerWeapon::DeactiveDelay); }
+
+void PlayerWeapon::OnEnable() {
+  playerData = &PlayerData::Instance();
+  playerTargeting = &PlayerTargeting::Instance();
+  Rb = GetComponent<engine::RigidBody>();
+  NewDir = transform().forward();
+  shots::Launch(*this, kSpeed * shots::SpeedFactor());
+  dmg = playerData->dmg;
+  Invoke(engine::Name("DeactiveDelay"), kLifetime);
+}
+
+void PlayerWeapon::OnDisable() { shots::Return(*this); }
+
+void PlayerWeapon::DeactiveDelay() { gameObject().SetActive(false); }
+
+void PlayerWeapon::OnCollisionEnter(const engine::Collision& collision) {
+  if (collision.gameObject == nullptr || !gameObject().activeSelf()) return;
+  engine::GameObject& struck = *collision.gameObject;
+  if (shots::IsMonster(struck)) {
+    shots::Hit(struck, dmg);
+    const PlayerData* data = playerData.get();
+    if (data != nullptr && data->skill == 5) {
+      const Character& c = Character::Instance();
+      const int r = engine::Random::Range(0, 1000);
+      const float chance = data->level * 100 +
+                           5.0f * static_cast<float>(hero::Art(c.artifact2, 12) + hero::Art(c.artifact3, 22) +
+                                                     hero::Art(c.artifact5, 16));
+      if (chance >= static_cast<float>(r)) struck.SendMessage(msg::Stun);
+    }
+    gameObject().SetActive(false);
+  } else if (struck.CompareTag("Wall")) {
+    ObjectPooler::SpawnFromPool("RangeHit", transform().position());
+    gameObject().SetActive(false);
+  }
+}
+
+}  // namespace game
