@@ -83,6 +83,8 @@ class Component {
   bool CallByName(Name name, MethodArg arg = {});
 
   const MethodTable& methods() const { return *methods_; }
+  // Whether the component's type overrides the hook (a HookBit).
+  bool Overrides(uint8_t hook) const { return (hookMask_ & hook) != 0; }
   LifeToken* life_token() const { return life_.token(); }
   Engine& engine() const;
 
@@ -128,13 +130,19 @@ class Component {
   bool destroyPending_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  uint8_t hookMask_ = 0;  // which of Update/PhysicsStep/LateUpdate the type overrides
+  uint8_t hookMask_ = 0;  // which hooks of HookBit the type overrides
   int listIndex_[3] = {-1, -1, -1};
   std::vector<RoutineSlot*> routines_;
   int pendingInvokes_ = 0;
 };
 
-enum HookBit : uint8_t { kHookUpdate = 1, kHookPhysics = 2, kHookLate = 4 };
+enum HookBit : uint8_t {
+  kHookUpdate = 1,
+  kHookPhysics = 2,
+  kHookLate = 4,
+  kHookCollisionStay = 8,  // the contact hooks the physics world builds only for those who listen
+  kHookTriggerStay = 16,
+};
 
 // Maps objects and components of a copied tree to their copies.
 class CopyMap {

@@ -249,6 +249,10 @@ T& GameObject::AddComponent(Args&&... args) {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>) hooks |= kHookPhysics;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLate;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)>) {
+    hooks |= kHookCollisionStay;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) hooks |= kHookTriggerStay;
   components_.push_back(std::move(owned));
   ++componentsVersion_;
   BindComponent(component, MethodTableOf<T>(), &detail::CopyComponent<T>, hooks);

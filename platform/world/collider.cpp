@@ -17,22 +17,20 @@ Collider::Collider(const Collider& other)
       trigger_(other.trigger_) {}
 
 Collider::~Collider() {
-  if (world_) world_->RemoveCollider(*this);
+  if (world_) world_->ForgetCollider(*this);
 }
 
 void Collider::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current(); world && world_ == nullptr) world->AddCollider(*this);
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (world && (world_ == nullptr || (parked_ && world_ == world))) world->AddCollider(*this);
 }
 
 void Collider::OnDisable() {
-  if (world_) world_->RemoveCollider(*this);
+  if (world_ && !parked_) world_->RemoveCollider(*this);
 }
 
 void Collider::Rebuild() {
-  if (world_ == nullptr) return;
-  PhysicsWorld* world = world_;
-  world->RemoveCollider(*this);
-  world->AddCollider(*this);
+  if (world_) world_->RebuildCollider(*this);
 }
 
 void Collider::SetSphere(float radius, Vec3 center) {
@@ -65,8 +63,11 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 RigidBody* Collider::attachedRigidbody() const {
-  if (world_) return rigidBody_;
-  return gameObject().GetComponent<RigidBody>();
+  if (world_ && !parked_) return rigidBody_;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    if (RigidBody* rb = t->gameObject().GetComponent<RigidBody>()) return rb;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 // only used by ray casts (a shape stands as a vertical prism around its
 // centre).
 //
-// A collider hangs on the RigidBody of its own object when there is one;
-// otherwise it is static (walls, room volumes) and follows its object when
-// code moves it. It registers with PhysicsWorld::Current() when enabled and
-// leaves it when disabled or destroyed; leaving ends its contacts without any
-// hook on either side. Sizes are multiplied by the object's scale when the
+// A collider hangs on the RigidBody of its own object, or else of its nearest
+// ancestor that has one (a hitbox under an enemy is part of the enemy's body,
+// and never touches it); with none it is static (walls, room volumes) and
+// follows its object when code moves it. It registers with
+// PhysicsWorld::Current() when enabled and leaves it when disabled or
+// destroyed; leaving ends its contacts with an Exit to the other side (see
+// physics_world.h). Sizes are multiplied by the object's scale when the
 // collider is (re)built.
 //
 // Default shape: a sphere of radius 0.5 at the object's origin, solid.
@@ -57,13 +59,14 @@ class Collider : public Component {
   // The rigid body of this object, if any.
   RigidBody* attachedRigidbody() const;
   // True while it takes part in physics (registered with a valid shape).
-  bool inWorld() const { return !fixtures_.empty(); }
+  bool inWorld() const { return !fixtures_.empty() && !parked_; }
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   friend class PhysicsWorld;
+  friend class RigidBody;
   void Rebuild();
 
   ColliderShape shape_ = ColliderShape::Sphere;
@@ -75,16 +78,25 @@ class Collider : public Component {
   bool trigger_ = false;
 
   // World state, never copied.
-  PhysicsWorld* world_ = nullptr;
-  b2Body* ownBody_ = nullptr;  // static body when there is no rigid body
-  b2Body* body_ = nullptr;     // the body the fixtures hang on
-  RigidBody* rigidBody_ = nullptr;  // set while it hangs on a rigid body
+  PhysicsWorld* world_ = nullptr;   // set while it takes part, and while parked
+  b2Body* ownBody_ = nullptr;       // its static body when it rides no rigid body
+  b2Body* body_ = nullptr;          // the body its fixtures hang on
+  RigidBody* rigidBody_ = nullptr;  // the rigid body it rides: its object's or an ancestor's
   std::vector<b2Fixture*> fixtures_;
   uint32_t id_ = 0;
   int layer_ = 0;
-  int index_ = -1;
+  int index_ = -1;        // in the world's taking-part list
+  int staticIndex_ = -1;  // in the world's list of static colliders
+  int riderIndex_ = -1;   // in its rigid body's riders
+  int pairCount_ = 0;     // touching pairs it is in
+  // Switched off with its fixtures kept on a disabled body (a pooled object);
+  // back on, it takes part again without being built anew.
+  bool parked_ = false;
   Vec3 syncedPosition_{};
-  float syncedYaw_ = 0;
+  Quat syncedRotation_{};
+  // Riding a body of an ancestor: its pose in the body when last built.
+  Vec3 riderPosition_{};
+  float riderYaw_ = 0;
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ dtCrowdAgentParams NavAgent::CrowdParams() const {
   p.height = world_ ? world_->settings().agentHeight : 2.0f;
   p.maxAcceleration = std::isfinite(acceleration) && acceleration > 0 ? acceleration : 60.0f;
   p.maxSpeed = crowdSpeed_;
-  p.collisionQueryRange = p.radius * 8;
+  p.collisionQueryRange = p.radius * 4;
   p.pathOptimizationRange = p.radius * 30;
   p.separationWeight = 2;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_SEPARATION;

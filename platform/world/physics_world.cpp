@@ -25,6 +25,7 @@ constexpr float kStepReach = 0.75f * b2_maxTranslation;
 constexpr int kMaxSubsteps = 16;
 
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+RigidBody* RigidBodyOf(b2Body* b) { return reinterpret_cast<RigidBody*>(b->GetUserData().pointer); }
 
 uint64_t PairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
@@ -37,22 +38,42 @@ float YawOf(Quat q) {
 
 Vec3 ToVec3(b2Vec2 v, float y = 0) { return {v.x, y, v.y}; }
 
+bool SameRotation(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
 // Places `body` where its object is, when code moved or turned the object.
-void PlaceBody(Transform& t, b2Body* body, Vec3& synced, float& syncedYaw) {
-  Vec3 p = t.position();
-  float yaw = YawOf(t.rotation());
-  if (p.x == synced.x && p.z == synced.z && yaw == syncedYaw) return;
+void PlaceBody(Transform& t, b2Body* body, Vec3& synced, Quat& syncedRotation, bool force = false) {
+  const Vec3 p = t.position();
+  const Quat q = t.rotation();
+  if (!force && p.x == synced.x && p.z == synced.z && SameRotation(q, syncedRotation)) return;
   if (!p.IsFinite()) {
     log::Warning("physics: '" + t.gameObject().name() + "' was moved to a non-finite position; it stays where it was");
     b2Vec2 bp = body->GetPosition();
     t.SetPosition({bp.x, std::isfinite(p.y) ? p.y : synced.y, bp.y});
     synced = t.position();
-    syncedYaw = YawOf(t.rotation());
+    syncedRotation = t.rotation();
     return;
   }
-  body->SetTransform(b2Vec2(p.x, p.z), -yaw * kDeg2Rad);
+  body->SetTransform(b2Vec2(p.x, p.z), -YawOf(q) * kDeg2Rad);
   synced = p;
-  syncedYaw = yaw;
+  syncedRotation = q;
+}
+
+// Switched off, or marked for destruction with its object or an ancestor.
+bool Leaving(const Collider& c) {
+  if (!c.isActiveAndEnabled() || c.destroyPending()) return true;
+  for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    if (t->gameObject().destroyPending()) return true;
+  }
+  return false;
+}
+
+// Whether a component of the object listens for stays of that kind.
+bool ListensForStay(const GameObject& o, bool trigger) {
+  const uint8_t hook = trigger ? kHookTriggerStay : kHookCollisionStay;
+  for (const auto& c : o.components()) {
+    if (c->Overrides(hook)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -77,6 +98,7 @@ struct PhysicsWorld::Event {
   Vec3 point;
   Vec3 normal;       // from b towards a
   Vec3 relVelocity;  // b's velocity minus a's
+  size_t pair;       // Enter: its pair in pairs_
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
@@ -96,86 +118,215 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (Collider* c : colliders_) {
-    c->world_ = nullptr;
-    c->ownBody_ = nullptr;
-    c->body_ = nullptr;
-    c->rigidBody_ = nullptr;
-    c->fixtures_.clear();
-    c->index_ = -1;
+  auto forget = [](Collider& c) {
+    c.world_ = nullptr;
+    c.ownBody_ = nullptr;
+    c.body_ = nullptr;
+    c.rigidBody_ = nullptr;
+    c.fixtures_.clear();
+    c.index_ = c.staticIndex_ = c.riderIndex_ = -1;
+    c.pairCount_ = 0;
+    c.parked_ = false;
+  };
+  // Parked ones too: every fixture and body of the Box2D world.
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) forget(*ColliderOf(f));
+    if (RigidBody* rb = RigidBodyOf(b)) {
+      rb->velocity_ = ToVec3(b->GetLinearVelocity());
+      rb->world_ = nullptr;
+      rb->body_ = nullptr;
+      rb->index_ = -1;
+      rb->parked_ = false;
+      rb->riders_.clear();
+    }
   }
-  for (RigidBody* rb : bodies_) {
-    if (rb->body_) rb->velocity_ = ToVec3(rb->body_->GetLinearVelocity());
-    rb->world_ = nullptr;
-    rb->body_ = nullptr;
-    rb->index_ = -1;
-  }
+  for (Collider* c : colliders_) forget(*c);  // those without a valid shape
   if (Engine::HasCurrent() && &Engine::Current() == engine_) engine_->RemoveSystem(this);
   if (g_current == this) g_current = previous_;
 }
 
 PhysicsWorld* PhysicsWorld::Current() { return g_current; }
 
-// ---------------------------------------------------------------- registration
+// ---------------------------------------------------------------- colliders
 
-void PhysicsWorld::AddCollider(Collider& c) {
-  c.world_ = this;
-  c.id_ = nextId_++;
-  c.layer_ = c.gameObject().layer();
+void PhysicsWorld::Activate(Collider& c) {
   c.index_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
-  RigidBody* rb = c.gameObject().GetComponent<RigidBody>();
-  c.rigidBody_ = nullptr;
-  if (rb && rb->world_ == this && rb->body_) {
-    c.body_ = rb->body_;
-    c.rigidBody_ = rb;
-  } else {
-    Transform& t = c.transform();
-    Vec3 p = t.position();
-    if (!p.IsFinite()) {
-      log::Warning("physics: collider on '" + c.name() + "' has a non-finite position; placed at the origin");
-      p = {};
-    }
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(p.x, p.z);
-    c.syncedYaw_ = YawOf(t.rotation());
-    def.angle = -c.syncedYaw_ * kDeg2Rad;
-    c.ownBody_ = world_->CreateBody(&def);
-    c.syncedPosition_ = p;
-    c.body_ = c.ownBody_;
+  if (c.ownBody_) {
+    c.staticIndex_ = static_cast<int>(statics_.size());
+    statics_.push_back(&c);
   }
-  BuildFixtures(c);
-  if (c.rigidBody_) ApplyMass(*c.rigidBody_);
 }
 
-void PhysicsWorld::RemoveCollider(Collider& c) {
-  DropPairs(c);
-  RigidBody* rb = nullptr;
-  if (c.ownBody_) {
-    world_->DestroyBody(c.ownBody_);  // takes its fixtures along
-    c.fixtures_.clear();
-  } else {
-    rb = c.rigidBody_;
-    DestroyFixtures(c);
-  }
-  c.ownBody_ = nullptr;
-  c.body_ = nullptr;
-  c.rigidBody_ = nullptr;
+void PhysicsWorld::Deactivate(Collider& c) {
   if (c.index_ >= 0) {
-    size_t i = static_cast<size_t>(c.index_);
+    const size_t i = static_cast<size_t>(c.index_);
     colliders_[i] = colliders_.back();
     colliders_[i]->index_ = c.index_;
     colliders_.pop_back();
+    c.index_ = -1;
   }
-  c.index_ = -1;
-  c.world_ = nullptr;
-  if (rb && rb->body_) ApplyMass(*rb);
+  if (c.staticIndex_ >= 0) {
+    const size_t i = static_cast<size_t>(c.staticIndex_);
+    statics_[i] = statics_.back();
+    statics_[i]->staticIndex_ = c.staticIndex_;
+    statics_.pop_back();
+    c.staticIndex_ = -1;
+  }
 }
 
-void PhysicsWorld::DropPairs(const Collider& c) {
-  pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; }),
-               pairs_.end());
+RigidBody* PhysicsWorld::RideTarget(const Collider& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    RigidBody* rb = t->gameObject().GetComponent<RigidBody>();
+    if (rb == nullptr || rb->world_ != this || rb->body_ == nullptr) continue;
+    // A parked body whose object is back on is about to be back on itself.
+    if (!rb->parked_ || (rb->enabled() && rb->gameObject().activeInHierarchy())) return rb;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::AddCollider(Collider& c) {
+  c.layer_ = c.gameObject().layer();
+  if (c.world_ == this && c.parked_) {
+    // Back on (a pooled object): the fixtures are still there.
+    c.parked_ = false;
+    RigidBody* target = RideTarget(c);
+    const bool same = target ? target == c.rigidBody_ : c.ownBody_ != nullptr;
+    for (b2Fixture* f : c.fixtures_) f->Refilter();
+    if (same && c.ownBody_) {
+      PlaceBody(c.transform(), c.ownBody_, c.syncedPosition_, c.syncedRotation_, true);
+      c.ownBody_->SetEnabled(true);
+    }
+    Activate(c);
+    if (!same) {
+      Unhang(c);
+      Deactivate(c);
+      Hang(c);
+      Activate(c);
+    }
+    return;
+  }
+  c.world_ = this;
+  c.id_ = nextId_++;
+  c.pairCount_ = 0;
+  Hang(c);
+  Activate(c);
+}
+
+void PhysicsWorld::Hang(Collider& c) {
+  if (RigidBody* rb = RideTarget(c)) {
+    Ride(c, *rb);
+  } else {
+    MakeStatic(c);
+  }
+}
+
+void PhysicsWorld::Ride(Collider& c, RigidBody& rb) {
+  c.rigidBody_ = &rb;
+  c.body_ = rb.body_;
+  c.riderIndex_ = static_cast<int>(rb.riders_.size());
+  rb.riders_.push_back(&c);
+  BuildFixtures(c);
+  UpdateBodyType(rb);
+}
+
+void PhysicsWorld::MakeStatic(Collider& c) {
+  Transform& t = c.transform();
+  Vec3 p = t.position();
+  if (!p.IsFinite()) {
+    log::Warning("physics: collider on '" + c.name() + "' has a non-finite position; placed at the origin");
+    p = {};
+  }
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position.Set(p.x, p.z);
+  c.syncedRotation_ = t.rotation();
+  def.angle = -YawOf(c.syncedRotation_) * kDeg2Rad;
+  c.ownBody_ = world_->CreateBody(&def);
+  c.syncedPosition_ = p;
+  c.body_ = c.ownBody_;
+  c.rigidBody_ = nullptr;
+  BuildFixtures(c);
+}
+
+void PhysicsWorld::Unhang(Collider& c) {
+  if (c.ownBody_) {
+    world_->DestroyBody(c.ownBody_);  // takes its fixtures along
+    c.fixtures_.clear();
+    c.ownBody_ = nullptr;
+  } else if (RigidBody* rb = c.rigidBody_) {
+    DestroyFixtures(c);
+    const size_t i = static_cast<size_t>(c.riderIndex_);
+    rb->riders_[i] = rb->riders_.back();
+    rb->riders_[i]->riderIndex_ = c.riderIndex_;
+    rb->riders_.pop_back();
+    if (rb->body_) UpdateBodyType(*rb);
+  }
+  c.riderIndex_ = -1;
+  c.rigidBody_ = nullptr;
+  c.body_ = nullptr;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+  Deactivate(c);
+  LeavePairs(c, true);
+  if (c.world_ != this) return;  // a hook it sent took it away already
+  RigidBody* rb = c.rigidBody_;
+  // Switched off with its object (or the object carrying its rigid body):
+  // the fixtures stay on the body, which is kept disabled.
+  const bool withBody = rb ? !rb->gameObject().activeInHierarchy() : !c.gameObject().activeInHierarchy();
+  if (withBody && (c.ownBody_ || rb)) {
+    if (c.ownBody_) c.ownBody_->SetEnabled(false);
+    c.parked_ = true;
+    return;
+  }
+  Unhang(c);
+  c.world_ = nullptr;
+}
+
+void PhysicsWorld::ForgetCollider(Collider& c) {
+  if (c.index_ >= 0) {
+    Deactivate(c);
+    LeavePairs(c, false);
+  }
+  Unhang(c);
+  c.parked_ = false;
+  c.world_ = nullptr;
+}
+
+void PhysicsWorld::RebuildCollider(Collider& c) {
+  if (c.parked_) {
+    // Built anew when it is back on.
+    Unhang(c);
+    c.parked_ = false;
+    c.world_ = nullptr;
+    return;
+  }
+  BuildFixtures(c);
+  if (c.rigidBody_) UpdateBodyType(*c.rigidBody_);
+}
+
+void PhysicsWorld::LeavePairs(Collider& c, bool sendExits) {
+  if (c.pairCount_ == 0) return;
+  // The exits wait on a stack of their own: a hook they reach may switch
+  // off another collider, whose exits go above these.
+  const size_t base = leaving_.size();
+  int found = 0;
+  for (Pair& p : pairs_) {
+    if (found == c.pairCount_) break;
+    if (p.dead || (p.a != &c && p.b != &c)) continue;
+    ++found;
+    p.dead = true;
+    Collider* other = p.a == &c ? p.b : p.a;
+    --other->pairCount_;
+    if (sendExits) leaving_.push_back({Ref<Collider>(other), Ref<Collider>(&c), Hook::Exit, p.trigger, {}, {}, {}, 0});
+  }
+  c.pairCount_ = 0;
+  for (size_t i = base; i < leaving_.size(); ++i) {
+    const Event e = leaving_[i];
+    if (e.a && e.b) Deliver(e, *e.a.get(), *e.b.get());
+  }
+  leaving_.resize(base);
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
@@ -185,10 +336,9 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 
 void PhysicsWorld::BuildFixtures(Collider& c) {
   DestroyFixtures(c);
-  const Vec3 scale = c.transform().lossyScale();
-  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y), sz = std::fabs(scale.z);
-  (void)sy;
-  const b2Vec2 offset(c.center_.x * scale.x, c.center_.z * scale.z);
+  const Transform& t = c.transform();
+  const Vec3 scale = t.lossyScale();
+  const float sx = std::fabs(scale.x), sz = std::fabs(scale.z);
   const float flat = std::max(sx, sz);
 
   auto finite = [](float v) { return std::isfinite(v); };
@@ -206,22 +356,43 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     return;
   }
 
+  // Where the shape sits in its body: at the object's own origin for its own
+  // body or its object's rigid body; for a body of an ancestor, at the
+  // object's pose in that body.
+  b2Vec2 origin(0, 0);
+  float angle = 0;  // Box2D radians, relative to the body
+  c.riderPosition_ = {};
+  c.riderYaw_ = 0;
+  if (c.rigidBody_ && &c.rigidBody_->gameObject() != &c.gameObject()) {
+    const Transform& bt = c.rigidBody_->transform();
+    const Vec3 d = t.position() - bt.position();
+    const float bodyYaw = YawOf(bt.rotation());
+    const float yaw = std::remainder(YawOf(t.rotation()) - bodyYaw, 360.0f);
+    origin = b2MulT(b2Rot(-bodyYaw * kDeg2Rad), b2Vec2(d.x, d.z));
+    angle = -yaw * kDeg2Rad;
+    c.riderPosition_ = {origin.x, 0, origin.y};
+    c.riderYaw_ = yaw;
+  }
+  const b2Rot turn(angle);
+  auto at = [&](b2Vec2 local) { return origin + b2Mul(turn, local); };
+  const b2Vec2 offset(c.center_.x * scale.x, c.center_.z * scale.z);
+
   b2FixtureDef def;
   def.density = 1.0f;
   def.friction = 0.0f;
   def.restitution = 0.0f;
   def.isSensor = c.trigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  auto addCircle = [&](b2Vec2 at, float r) {
+  auto addCircle = [&](b2Vec2 local, float r) {
     b2CircleShape s;
-    s.m_p = at;
+    s.m_p = at(local);
     s.m_radius = r;
     def.shape = &s;
     c.fixtures_.push_back(c.body_->CreateFixture(&def));
   };
-  auto addBox = [&](b2Vec2 at, float hx, float hz) {
+  auto addBox = [&](b2Vec2 local, float hx, float hz) {
     b2PolygonShape s;
-    s.SetAsBox(hx, hz, at, 0.0f);
+    s.SetAsBox(hx, hz, at(local), angle);
     def.shape = &s;
     c.fixtures_.push_back(c.body_->CreateFixture(&def));
   };
@@ -255,11 +426,22 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
   }
 }
 
+// ---------------------------------------------------------------- bodies
+
 void PhysicsWorld::AddBody(RigidBody& rb) {
+  Transform& t = rb.transform();
+  if (rb.world_ == this && rb.parked_ && rb.body_) {
+    // Back on (a pooled object): the same body, placed where its object is.
+    rb.parked_ = false;
+    PlaceBody(t, rb.body_, rb.syncedPosition_, rb.syncedRotation_, true);
+    rb.body_->SetEnabled(true);
+    rb.index_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&rb);
+    return;
+  }
   rb.world_ = this;
   rb.index_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&rb);
-  Transform& t = rb.transform();
   Vec3 p = t.position();
   if (!p.IsFinite()) {
     log::Warning("physics: rigid body on '" + rb.name() + "' has a non-finite position; placed at the origin");
@@ -269,50 +451,103 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
   b2BodyDef def;
   def.type = rb.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
   def.position.Set(p.x, p.z);
-  rb.syncedYaw_ = YawOf(t.rotation());
-  def.angle = -rb.syncedYaw_ * kDeg2Rad;
+  rb.syncedRotation_ = t.rotation();
+  def.angle = -YawOf(rb.syncedRotation_) * kDeg2Rad;
   def.fixedRotation = rb.freezeRotation_;
-  def.linearDamping = rb.drag_;
+  def.linearDamping = rb.kinematic_ ? 0.0f : rb.drag_;
   def.allowSleep = false;  // a moved static volume must still find a resting body
   def.linearVelocity.Set(rb.velocity_.x, rb.velocity_.z);
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = world_->CreateBody(&def);
   rb.syncedPosition_ = p;
-  // Colliders of the object that were static until now move onto the body
-  // (those being destroyed too: they still hold fixtures until they go).
-  for (const auto& component : rb.gameObject().components()) {
-    auto* c = dynamic_cast<Collider*>(component.get());
-    if (c == nullptr || c->world_ != this || c->body_ == rb.body_) continue;
-    DropPairs(*c);
-    if (c->ownBody_) world_->DestroyBody(c->ownBody_);
-    c->fixtures_.clear();
-    c->ownBody_ = nullptr;
-    c->body_ = rb.body_;
-    c->rigidBody_ = &rb;
-    BuildFixtures(*c);
+  rb.sensorOnly_ = false;
+  // Colliders below that took part until now move onto the body (their
+  // pairs kept), when it is the nearest rigid body above them.
+  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true)) {
+    if (c->world_ != this || c->parked_ || c->rigidBody_ == &rb || RideTarget(*c) != &rb) continue;
+    const bool wasStatic = c->ownBody_ != nullptr;
+    Unhang(*c);
+    Ride(*c, rb);
+    if (wasStatic && c->staticIndex_ >= 0) {
+      const size_t i = static_cast<size_t>(c->staticIndex_);
+      statics_[i] = statics_.back();
+      statics_[i]->staticIndex_ = c->staticIndex_;
+      statics_.pop_back();
+      c->staticIndex_ = -1;
+    }
   }
-  ApplyMass(rb);
+  UpdateBodyType(rb);
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& rb) {
   if (rb.body_ == nullptr) return;
-  rb.velocity_ = ToVec3(rb.body_->GetLinearVelocity());
-  // Colliders still on: back to static bodies of their own.
-  std::vector<Collider*> riders;
-  for (Collider* c : colliders_) {
-    if (c->body_ == rb.body_) riders.push_back(c);
+  if (rb.index_ >= 0) {
+    const size_t i = static_cast<size_t>(rb.index_);
+    bodies_[i] = bodies_.back();
+    bodies_[i]->index_ = rb.index_;
+    bodies_.pop_back();
+    rb.index_ = -1;
   }
-  for (Collider* c : riders) RemoveCollider(*c);
+  if (!rb.gameObject().activeInHierarchy()) {
+    // Switched off with its object: kept, disabled, with its riders.
+    rb.body_->SetEnabled(false);
+    rb.parked_ = true;
+    return;
+  }
+  ForgetBody(rb);
+}
+
+void PhysicsWorld::ForgetBody(RigidBody& rb) {
+  if (rb.body_ == nullptr) return;
+  if (rb.index_ >= 0) {
+    const size_t i = static_cast<size_t>(rb.index_);
+    bodies_[i] = bodies_.back();
+    bodies_[i]->index_ = rb.index_;
+    bodies_.pop_back();
+    rb.index_ = -1;
+  }
+  rb.velocity_ = ToVec3(rb.body_->GetLinearVelocity());
+  // The riders still on fall back to a body above or to static bodies of
+  // their own, keeping their pairs; parked ones are built anew when back.
+  std::vector<Collider*> riders;
+  riders.swap(rb.riders_);
+  for (Collider* c : riders) {
+    c->fixtures_.clear();  // go with the body
+    c->body_ = nullptr;
+    c->rigidBody_ = nullptr;
+    c->riderIndex_ = -1;
+  }
   world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
-  size_t i = static_cast<size_t>(rb.index_);
-  bodies_[i] = bodies_.back();
-  bodies_[i]->index_ = rb.index_;
-  bodies_.pop_back();
-  rb.index_ = -1;
+  rb.parked_ = false;
   rb.world_ = nullptr;
   for (Collider* c : riders) {
-    if (c->isActiveAndEnabled()) AddCollider(*c);
+    if (c->parked_ || c->index_ < 0) {
+      c->parked_ = false;
+      c->world_ = nullptr;
+      continue;
+    }
+    Hang(*c);
+    if (c->ownBody_) {
+      c->staticIndex_ = static_cast<int>(statics_.size());
+      statics_.push_back(c);
+    }
   }
+}
+
+void PhysicsWorld::UpdateBodyType(RigidBody& rb) {
+  b2Body* body = rb.body_;
+  bool sensorsOnly = !rb.riders_.empty();
+  for (const Collider* c : rb.riders_) sensorsOnly = sensorsOnly && c->trigger_;
+  const bool dynamic = !rb.kinematic_ || sensorsOnly;
+  rb.sensorOnly_ = rb.kinematic_ && sensorsOnly;
+  if (dynamic != (body->GetType() == b2_dynamicBody)) {
+    const b2Vec2 v = body->GetLinearVelocity();
+    body->SetType(dynamic ? b2_dynamicBody : b2_kinematicBody);
+    body->SetLinearVelocity(v);
+  }
+  body->SetLinearDamping(rb.kinematic_ ? 0.0f : rb.drag_);
+  ApplyMass(rb);
 }
 
 void PhysicsWorld::ApplyMass(RigidBody& rb) {
@@ -361,9 +596,26 @@ void PhysicsWorld::SyncIn() {
       c->layer_ = layer;
       for (b2Fixture* f : c->fixtures_) f->Refilter();
     }
-    if (c->ownBody_) PlaceBody(c->transform(), c->ownBody_, c->syncedPosition_, c->syncedYaw_);
   }
-  for (RigidBody* rb : bodies_) PlaceBody(rb->transform(), rb->body_, rb->syncedPosition_, rb->syncedYaw_);
+  // Static colliders follow code moves of their objects.
+  for (Collider* c : statics_) PlaceBody(c->transform(), c->ownBody_, c->syncedPosition_, c->syncedRotation_);
+  for (RigidBody* rb : bodies_) {
+    PlaceBody(rb->transform(), rb->body_, rb->syncedPosition_, rb->syncedRotation_);
+    // Riders on descendants: rebuilt when code moved them within the body.
+    for (Collider* c : rb->riders_) {
+      if (&c->gameObject() == &rb->gameObject() || c->fixtures_.empty()) continue;
+      const Transform& bt = rb->transform();
+      const Vec3 d = c->transform().position() - bt.position();
+      const float bodyYaw = YawOf(bt.rotation());
+      const b2Vec2 local = b2MulT(b2Rot(-bodyYaw * kDeg2Rad), b2Vec2(d.x, d.z));
+      const float yaw = std::remainder(YawOf(c->transform().rotation()) - bodyYaw, 360.0f);
+      if (std::fabs(local.x - c->riderPosition_.x) > 1e-4f || std::fabs(local.y - c->riderPosition_.z) > 1e-4f ||
+          std::fabs(std::remainder(yaw - c->riderYaw_, 360.0f)) > 1e-3f) {
+        BuildFixtures(*c);
+        ApplyMass(*rb);
+      }
+    }
+  }
 }
 
 void PhysicsWorld::SyncOut() {
@@ -380,13 +632,9 @@ void PhysicsWorld::SyncOut() {
       const float yaw = -rb->body_->GetAngle() * kRad2Deg;
       const float current = YawOf(t.rotation());
       float turn = std::remainder(yaw - current, 360.0f);
-      if (std::fabs(turn) > 1e-4f) {
-        t.SetRotation(Quat::AngleAxis(turn, Vec3::Up()) * t.rotation());
-        rb->syncedYaw_ = YawOf(t.rotation());
-      } else {
-        rb->syncedYaw_ = current;
-      }
+      if (std::fabs(turn) > 1e-4f) t.SetRotation(Quat::AngleAxis(turn, Vec3::Up()) * t.rotation());
     }
+    rb->syncedRotation_ = t.rotation();
   }
 }
 
@@ -424,17 +672,30 @@ void PhysicsWorld::Contacts() {
   events_.clear();
   nextPairs_.clear();
   auto touching = [&](const Touch& t, bool entered) {
-    Event e{Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Enter, t.trigger, t.point, t.normal, t.relVelocity};
-    if (entered) events_.push_back(e);
-    e.hook = Hook::Stay;
-    events_.push_back(std::move(e));
-    nextPairs_.push_back({t.key, t.a, t.b, t.trigger});
+    if (entered) {
+      events_.push_back({Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Enter, t.trigger, t.point, t.normal,
+                         t.relVelocity, nextPairs_.size()});
+      ++t.a->pairCount_;
+      ++t.b->pairCount_;
+    }
+    // Stays are built only for objects that listen for them.
+    if (ListensForStay(t.a->gameObject(), t.trigger) || ListensForStay(t.b->gameObject(), t.trigger)) {
+      events_.push_back({Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Stay, t.trigger, t.point, t.normal,
+                         t.relVelocity, 0});
+    }
+    nextPairs_.push_back({t.key, t.a, t.b, t.trigger, false});
   };
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < touches_.size()) {
+    if (i < pairs_.size() && pairs_[i].dead) {
+      ++i;
+      continue;
+    }
     if (j == touches_.size() || (i < pairs_.size() && pairs_[i].key < touches_[j].key)) {
       const Pair& p = pairs_[i++];
-      events_.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), Hook::Exit, p.trigger, {}, {}, {}});
+      --p.a->pairCount_;
+      --p.b->pairCount_;
+      events_.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), Hook::Exit, p.trigger, {}, {}, {}, 0});
     } else if (i == pairs_.size() || touches_[j].key < pairs_[i].key) {
       touching(touches_[j++], true);
     } else {
@@ -448,16 +709,36 @@ void PhysicsWorld::Contacts() {
   std::vector<Event> events;
   events.swap(events_);
   for (const Event& e : events) {
-    if (Collider* a = e.a.get(); a && e.b) Deliver(e, *a, *e.b.get());
-    if (Collider* b = e.b.get(); b && e.a) Deliver(e, *b, *e.a.get());
+    Collider* a = e.a.get();
+    Collider* b = e.b.get();
+    if (a == nullptr || b == nullptr) continue;
+    if (e.hook == Hook::Exit) {
+      // Every pair announced is closed, to whichever side is still there.
+      Deliver(e, *a, *b);
+      if (e.a && e.b) Deliver(e, *b, *a);
+      continue;
+    }
+    // Judged once, before either side hears of it. An Enter not delivered
+    // announces no pair: no Exit follows, and a later touch enters anew.
+    if (Leaving(*a) || Leaving(*b)) {
+      if (e.hook == Hook::Enter && e.pair < pairs_.size() && !pairs_[e.pair].dead && pairs_[e.pair].a == a &&
+          pairs_[e.pair].b == b) {
+        pairs_[e.pair].dead = true;
+        --a->pairCount_;
+        --b->pairCount_;
+      }
+      continue;
+    }
+    Deliver(e, *a, *b);
+    if (e.a && e.b) Deliver(e, *b, *a);
   }
   events.clear();
   if (events_.empty()) events_.swap(events);  // keep the buffer
 }
 
-// Box2D only makes contacts where a dynamic body takes part. Triggers also
-// work between a kinematic body and a static or kinematic collider: those
-// overlaps are found here.
+// Box2D only makes contacts where a dynamic body takes part; kinematic bodies
+// with triggers only are dynamic in Box2D for that reason. A kinematic body
+// with a solid collider still meets static and kinematic triggers here.
 void PhysicsWorld::KinematicTriggers(int part) {
   struct Query : b2QueryCallback {
     std::vector<b2Fixture*>* found;
@@ -469,7 +750,7 @@ void PhysicsWorld::KinematicTriggers(int part) {
   Query query;
   query.found = &scratch_;
   for (RigidBody* rb : bodies_) {
-    if (!rb->kinematic_) continue;
+    if (!rb->kinematic_ || rb->sensorOnly_) continue;
     b2Body* body = rb->body_;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       scratch_.clear();
@@ -491,7 +772,7 @@ void PhysicsWorld::KinematicTriggers(int part) {
 }
 
 void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
-  if (!self.isActiveAndEnabled()) return;
+  if (Leaving(self)) return;
   GameObject& object = self.gameObject();
   const Ref<GameObject> alive(&object);
   const Ref<Collider>& otherRef = (e.a.get() == &other) ? e.a : e.b;
@@ -507,7 +788,7 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
   }
   for (size_t i = 0; i < object.components().size(); ++i) {
     Component* c = object.components()[i].get();
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
     Guarded(e.trigger ? "trigger contact" : "collision contact", c, [&] {
       if (e.trigger) {
         switch (e.hook) {
@@ -523,7 +804,9 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
         }
       }
     });
-    if (!alive || !otherRef) return;
+    // The receiver switched off or was marked for destruction: its other
+    // components hear no more of this contact.
+    if (!alive || !otherRef || Leaving(self)) return;
   }
 }
 

@@ -24,9 +24,15 @@
 //        trigger pairs  OnTriggerEnter, OnTriggerStay, OnTriggerExit
 //      (a pair is a trigger pair when either side is a trigger). Enter comes
 //      on the first step a pair touches; Stay on every step it touches,
-//      the first included; Exit on the first step it no longer does. A
-//      collider that is switched off or destroyed drops its pairs without
-//      any hook. Delivery to an object stops as soon as it is destroyed.
+//      the first included, and only to objects with a component that
+//      overrides the stay hook; Exit on the first step it no longer does.
+//      An event is skipped when either collider is no longer active and
+//      enabled or waits to be destroyed (its object or an ancestor); an event
+//      begun goes to both sides, and delivery to an object stops as soon as
+//      it switches off or is marked for destruction.
+//   A collider that is switched off or destroyed during play ends its pairs
+//   at once with an Exit to the other side (so that occupants can be counted
+//   by Enter and Exit); its own components, off by then, get none.
 // Solid contacts need a dynamic body on one side (as in Box2D); trigger
 // pairs need a rigid body of either kind on one side. Two colliders without a
 // rigid body never touch.
@@ -98,6 +104,7 @@ class PhysicsWorld : public EngineSystem {
     Collider* a;
     Collider* b;
     bool trigger;
+    bool dead;  // one side left the world; dropped at the next step
   };
   struct Touch {
     uint64_t key;
@@ -113,14 +120,28 @@ class PhysicsWorld : public EngineSystem {
   enum class Hook : uint8_t { Enter, Stay, Exit };
   struct Event;
 
+  // Colliders.
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
+  void ForgetCollider(Collider& c);  // its component goes
+  void RebuildCollider(Collider& c);
+  RigidBody* RideTarget(const Collider& c) const;
+  void Hang(Collider& c);    // on the body it should ride, or a static body of its own
+  void Unhang(Collider& c);  // fixtures (and its own body) gone; pairs kept
+  void Ride(Collider& c, RigidBody& rb);
+  void MakeStatic(Collider& c);
   void BuildFixtures(Collider& c);
   void DestroyFixtures(Collider& c);
-  void DropPairs(const Collider& c);
+  void Activate(Collider& c);
+  void Deactivate(Collider& c);
+  void LeavePairs(Collider& c, bool sendExits);
+  // Bodies.
   void AddBody(RigidBody& rb);
   void RemoveBody(RigidBody& rb);
+  void ForgetBody(RigidBody& rb);  // its component goes
   void ApplyMass(RigidBody& rb);
+  void UpdateBodyType(RigidBody& rb);
+  // The step.
   void SyncIn();
   void SyncOut();
   void CollectTouches(int part);
@@ -136,12 +157,14 @@ class PhysicsWorld : public EngineSystem {
   uint32_t appliedLayers_ = 0;
   float floorHeight_ = 0;
   uint32_t nextId_ = 1;
-  std::vector<Collider*> colliders_;
-  std::vector<RigidBody*> bodies_;
-  std::vector<Pair> pairs_;     // sorted by key
-  std::vector<Touch> touches_;  // scratch
-  std::vector<Pair> nextPairs_;  // scratch
-  std::vector<Event> events_;  // scratch
+  std::vector<Collider*> colliders_;  // taking part
+  std::vector<Collider*> statics_;    // taking part on a static body of their own
+  std::vector<RigidBody*> bodies_;    // taking part
+  std::vector<Pair> pairs_;           // sorted by key
+  std::vector<Touch> touches_;        // scratch
+  std::vector<Pair> nextPairs_;       // scratch
+  std::vector<Event> events_;         // scratch
+  std::vector<Event> leaving_;        // exits of colliders leaving the world
   std::vector<b2Fixture*> scratch_;
 };
 

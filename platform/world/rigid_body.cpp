@@ -19,15 +19,16 @@ RigidBody::RigidBody(const RigidBody& other)
       velocity_(other.velocity()) {}
 
 RigidBody::~RigidBody() {
-  if (world_) world_->RemoveBody(*this);
+  if (world_) world_->ForgetBody(*this);
 }
 
 void RigidBody::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current(); world && world_ == nullptr) world->AddBody(*this);
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (world && (world_ == nullptr || (parked_ && world_ == world))) world->AddBody(*this);
 }
 
 void RigidBody::OnDisable() {
-  if (world_) world_->RemoveBody(*this);
+  if (world_ && !parked_) world_->RemoveBody(*this);
 }
 
 Vec3 RigidBody::velocity() const {
@@ -48,10 +49,7 @@ void RigidBody::SetVelocity(Vec3 velocity) {
 void RigidBody::SetKinematic(bool kinematic) {
   if (kinematic_ == kinematic) return;
   kinematic_ = kinematic;
-  if (body_) {
-    body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
-    world_->ApplyMass(*this);
-  }
+  if (body_) world_->UpdateBodyType(*this);
 }
 
 void RigidBody::SetFreezeRotation(bool freeze) {
@@ -74,7 +72,7 @@ void RigidBody::SetDrag(float drag) {
     return;
   }
   drag_ = drag;
-  if (body_) body_->SetLinearDamping(drag);
+  if (body_) body_->SetLinearDamping(kinematic_ ? 0.0f : drag);
 }
 
 }  // namespace engine

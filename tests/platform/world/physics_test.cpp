@@ -209,16 +209,20 @@ TEST_F(PhysicsTest, SwitchingLayersMidOverlapEndsThePairWithExit) {
   EXPECT_EQ(hooks.Count("TriggerExit"), 1);
 }
 
-TEST_F(PhysicsTest, ColliderSwitchedOffOrDestroyedMidOverlapReportsNothing) {
+TEST_F(PhysicsTest, ColliderSwitchedOffOrDestroyedMidOverlapSendsTheOtherSideItsExit) {
   struct Case {
     const char* what;
     void (*end)(Engine&, GameObject&);
-    bool staysUntilFrameEnd;
   };
   const Case cases[] = {
-      {"collider disabled", [](Engine&, GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }, false},
-      {"object switched off", [](Engine&, GameObject& o) { o.SetActive(false); }, false},
-      {"object destroyed", [](Engine& e, GameObject& o) { e.Destroy(&o); }, true},
+      {"collider disabled", [](Engine&, GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }},
+      {"object switched off", [](Engine&, GameObject& o) { o.SetActive(false); }},
+      {"object destroyed", [](Engine& e, GameObject& o) { e.Destroy(&o); }},
+      {"parent destroyed", [](Engine& e, GameObject& o) {
+         GameObject& holder = e.CreateObject("Holder");
+         o.transform.SetParent(&holder.transform);
+         e.Destroy(&holder);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -233,10 +237,10 @@ TEST_F(PhysicsTest, ColliderSwitchedOffOrDestroyedMidOverlapReportsNothing) {
     const Ref<GameObject> alive(&visitor);
     c.end(engine, visitor);
     Frames(3);
-    // A destroyed object lives to the end of the frame, and a stay may come
-    // in it; there is never an exit.
-    EXPECT_EQ(zoneHooks.Count("TriggerExit"), 0);
-    EXPECT_LE(zoneHooks.log.size(), c.staysUntilFrameEnd ? 1u : 0u);
+    // One exit, and no stay while a destroyed object waits for the frame's
+    // end; the visitor itself, off by then, hears nothing.
+    EXPECT_EQ(zoneHooks.Count("TriggerExit"), 1);
+    EXPECT_EQ(zoneHooks.log.size(), 1u);
     if (alive) {
       EXPECT_EQ(visitorHooks.log.size(), 0u);
     }
@@ -257,11 +261,12 @@ TEST_F(PhysicsTest, ColliderSwitchedOnAgainEntersAgain) {
   visitor.SetActive(true);
   Frames(2);
   EXPECT_EQ(hooks.Count("TriggerEnter"), 2);
-  EXPECT_EQ(hooks.Count("TriggerExit"), 0);
+  EXPECT_EQ(hooks.Count("TriggerExit"), 1);
 }
 
 // A hook that switches its own object off: the other side still hears of the
-// contact, and nothing more reaches the switched-off object.
+// contact (and then of its end), and nothing more reaches the switched-off
+// object.
 struct SwitchOffOnHit : Component {
   int hits = 0;
   void OnCollisionEnter(const Collision&) override {
@@ -281,7 +286,7 @@ TEST_F(PhysicsTest, ObjectSwitchedOffByItsOwnHookGetsNoFurtherHooks) {
   EXPECT_EQ(bulletHit.hits, 1);
   EXPECT_EQ(bulletHooks.log.size(), 0u);  // after the switch-off component in the list
   EXPECT_EQ(monsterHooks.Count("CollisionEnter"), 1);
-  EXPECT_EQ(monsterHooks.Count("CollisionExit"), 0);
+  EXPECT_EQ(monsterHooks.Count("CollisionExit"), 1);
 }
 
 // A hook that loads another scene: everything is destroyed under the

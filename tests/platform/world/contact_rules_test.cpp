@@ -1,0 +1,223 @@
+// Who hears of a contact: sides that leave in the middle of a step, colliders
+// riding an ancestor's body, pooled objects, and frames with no physics step
+// or several.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/engine.h"
+#include "platform/world/collider.h"
+#include "platform/world/collision.h"
+#include "platform/world/nav_agent.h"
+#include "platform/world/navigation_world.h"
+#include "platform/world/physics_world.h"
+#include "platform/world/rigid_body.h"
+
+namespace engine {
+namespace {
+
+struct Hooks : Component {
+  int enters = 0, stays = 0, exits = 0;
+  std::vector<std::string> from;
+  void OnTriggerEnter(Collider& other) override {
+    ++enters;
+    from.push_back(other.name());
+  }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+// Listens for enters only, as most game components do.
+struct EnterOnly : Component {
+  int enters = 0;
+  void OnTriggerEnter(Collider&) override { ++enters; }
+};
+
+// A single-target bolt: destroys itself on its first hit.
+struct SingleTarget : Component {
+  int hits = 0;
+  void OnTriggerEnter(Collider&) override {
+    ++hits;
+    Engine::Current().Destroy(&gameObject());
+  }
+};
+
+class ContactRulesTest : public ::testing::Test {
+ protected:
+  GameObject& Unit(const std::string& name, Vec3 at, bool kinematic = false) {
+    GameObject& o = engine.CreateObject(name);
+    o.transform.SetPosition(at);
+    auto& rb = o.AddComponent<RigidBody>();
+    rb.SetKinematic(kinematic);
+    rb.SetFreezeRotation(true);
+    o.AddComponent<Collider>().SetSphere(0.5f);
+    return o;
+  }
+  GameObject& Zone(const std::string& name, Vec3 at, Vec3 size) {
+    GameObject& o = engine.CreateObject(name);
+    o.transform.SetPosition(at);
+    auto& c = o.AddComponent<Collider>();
+    c.SetBox(size);
+    c.SetTrigger(true);
+    return o;
+  }
+
+  Engine engine;
+  PhysicsWorld world{engine};
+};
+
+TEST_F(ContactRulesTest, ABoltThatDestroysItselfHitsOneOfTheTwoEnemiesItOverlaps) {
+  for (bool boltFirst : {true, false}) {
+    SCOPED_TRACE(boltFirst ? "bolt made first" : "enemies made first");
+    GameObject* bolt = nullptr;
+    auto makeBolt = [&] {
+      bolt = &Unit("Bolt", {0, 0, 0}, true);
+      bolt->GetComponent<Collider>()->SetTrigger(true);
+      bolt->AddComponent<SingleTarget>();
+    };
+    if (boltFirst) makeBolt();
+    GameObject& a = Unit("EnemyA", {0.4f, 0, 0});
+    GameObject& b = Unit("EnemyB", {-0.4f, 0, 0});
+    if (!boltFirst) makeBolt();
+    auto& boltHooks = bolt->AddComponent<Hooks>();  // after the destroyer
+    auto& aHooks = a.AddComponent<Hooks>();
+    auto& bHooks = b.AddComponent<Hooks>();
+    const Ref<GameObject> boltAlive(bolt);
+    engine.StepFrames(3);
+    EXPECT_FALSE(boltAlive);
+    EXPECT_EQ(aHooks.enters + bHooks.enters, 1);
+    EXPECT_EQ(aHooks.stays + bHooks.stays, 0);
+    // The one hit hears the bolt leave; the other never met it.
+    EXPECT_EQ(aHooks.exits + bHooks.exits, 1);
+    EXPECT_EQ(aHooks.enters, aHooks.exits);
+    (void)boltHooks;
+    engine.Destroy(&a);
+    engine.Destroy(&b);
+    engine.StepFrames(1);
+  }
+}
+
+TEST_F(ContactRulesTest, RoomVolumeCountsOccupantsByEnterAndExit) {
+  GameObject& room = Zone("Room", {0, 0, 0}, {10, 2, 10});
+  auto& hooks = room.AddComponent<Hooks>();
+  std::vector<GameObject*> units;
+  for (int i = 0; i < 6; ++i) units.push_back(&Unit("U" + std::to_string(i), {-3.0f + i, 0, 0}));
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.enters - hooks.exits, 6);
+  units[0]->SetActive(false);                         // pooled
+  units[1]->GetComponent<Collider>()->SetEnabled(false);
+  engine.Destroy(units[2]);                           // died
+  units[3]->transform.SetPosition({30, 0, 0});        // walked out
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.enters - hooks.exits, 2);
+  units[0]->SetActive(true);
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.enters - hooks.exits, 3);
+}
+
+TEST_F(ContactRulesTest, AChildColliderRidesItsParentsBodyAndNeverTouchesIt) {
+  GameObject& enemy = Unit("Enemy", {0, 0, 0});
+  GameObject& hitbox = engine.CreateObject("Hitbox", &enemy);
+  hitbox.transform.SetLocalPosition({0, 1, 1.5f});
+  auto& box = hitbox.AddComponent<Collider>();
+  box.SetBox({1, 1, 1});
+  box.SetTrigger(true);
+  auto& hitboxHooks = hitbox.AddComponent<Hooks>();
+  GameObject& dummy = Zone("Dummy", {6, 0, 1.5f}, {1, 2, 1});
+  auto& dummyHooks = dummy.AddComponent<Hooks>();
+
+  EXPECT_EQ(box.attachedRigidbody(), enemy.GetComponent<RigidBody>());
+  engine.StepFrames(3);
+  EXPECT_EQ(world.pairCount(), 0);  // the enemy and its own hitbox
+  EXPECT_EQ(hitboxHooks.enters, 0);
+
+  // The enemy walks past the dummy: its hitbox, beside it, meets the dummy
+  // when it comes level with it.
+  enemy.GetComponent<RigidBody>()->SetVelocity({10, 0, 0});
+  for (int i = 0; i < 60 && dummyHooks.enters == 0; ++i) engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(dummyHooks.enters, 1);
+  EXPECT_EQ(dummyHooks.from, std::vector<std::string>{"Hitbox"});
+  EXPECT_NEAR(enemy.transform.position().x, 5.0f, 0.3f);
+  enemy.GetComponent<RigidBody>()->SetVelocity({});
+
+  // Code moves the hitbox within the enemy (behind it): it leaves the dummy.
+  hitbox.transform.SetLocalPosition({0, 1, -3});
+  engine.StepFrames(3);
+  EXPECT_EQ(dummyHooks.exits, 1);
+  // Switched off alone, then on again: rides the same body.
+  hitbox.SetActive(false);
+  hitbox.transform.SetLocalPosition({0, 1, 1.5f});
+  hitbox.SetActive(true);
+  engine.StepFrames(3);
+  EXPECT_EQ(dummyHooks.enters, 2);
+  EXPECT_EQ(box.attachedRigidbody(), enemy.GetComponent<RigidBody>());
+}
+
+TEST_F(ContactRulesTest, APooledShotSwitchedOffAndOnElsewhereMeetsOnlyWhereItIs) {
+  GameObject& left = Zone("Left", {-10, 0, 0}, {4, 2, 4});
+  GameObject& right = Zone("Right", {10, 0, 0}, {4, 2, 4});
+  auto& l = left.AddComponent<EnterOnly>();
+  auto& r = right.AddComponent<Hooks>();
+  GameObject& shot = Unit("Shot", {-10, 0, 0}, true);
+  shot.GetComponent<Collider>()->SetTrigger(true);
+  for (int round = 0; round < 3; ++round) {
+    engine.StepFrames(2);
+    shot.SetActive(false);
+    shot.transform.SetPosition({round % 2 ? -10.0f : 10.0f, 0, 0});
+    shot.SetActive(true);
+  }
+  engine.StepFrames(2);
+  // Left, right, left, right: two visits each, every one ended but the last.
+  EXPECT_EQ(l.enters, 2);
+  EXPECT_EQ(r.enters, 2);
+  EXPECT_EQ(r.exits, 1);
+  EXPECT_EQ(world.bodyCount(), 1);
+}
+
+TEST_F(ContactRulesTest, StaysFollowPhysicsStepsNotFrames) {
+  // The default step of 0.02 s: at 60 frames a second some frames have no
+  // step; at 10 a second each has five.
+  struct Case {
+    float frame;
+    int frames;
+  };
+  for (const Case c : {Case{1.0f / 60.0f, 60}, Case{0.1f, 10}}) {
+    SCOPED_TRACE(c.frame);
+    GameObject& room = Zone("Room", {0, 0, 0}, {10, 2, 10});
+    auto& hooks = room.AddComponent<Hooks>();
+    GameObject& visitor = Unit("Visitor", {0, 0, 0});
+    const int64_t steps0 = engine.time().physicsStepCount;
+    engine.StepFrames(c.frames, c.frame);
+    const int64_t steps = engine.time().physicsStepCount - steps0;
+    EXPECT_NEAR(static_cast<double>(steps), 50, 1);
+    EXPECT_EQ(hooks.enters, 1);
+    EXPECT_EQ(hooks.stays, steps);
+    engine.Destroy(&room);
+    engine.Destroy(&visitor);
+    engine.StepFrames(1);
+  }
+}
+
+TEST_F(ContactRulesTest, AgentsWalkTheSameWayWhateverTheFrameLength) {
+  NavigationWorld nav(engine);
+  nav.AddFloorRect(0, 0, 40, 10);
+  ASSERT_TRUE(nav.Build());
+  for (float frame : {1.0f / 60.0f, 0.1f}) {
+    SCOPED_TRACE(frame);
+    GameObject& o = Unit("Walker", {2, 0, 5});
+    auto& agent = o.AddComponent<NavAgent>();
+    agent.speed = 4;
+    ASSERT_TRUE(agent.SetDestination({30, 0, 5}));
+    engine.StepFrames(static_cast<int>(std::lround(3.0f / frame)), frame);  // 3 s
+    EXPECT_NEAR(o.transform.position().x, 14.0f, 0.6f);
+    engine.StepFrames(static_cast<int>(std::lround(5.0f / frame)), frame);
+    EXPECT_NEAR(o.transform.position().x, 30.0f, 0.01f);
+    EXPECT_EQ(agent.velocity(), Vec3());
+    engine.Destroy(&o);
+    engine.StepFrames(1);
+  }
+}
+
+}  // namespace
+}  // namespace engine
