@@ -80,6 +80,8 @@ class GuardTest : public ::testing::Test {
 TEST_F(GuardTest, AFailingUpdateLeavesTheRestOfTheFrameRunning) {
   engine.RegisterScene(1, "Next", [](Engine& e) { e.CreateObject("Fresh"); });
   Faulty& bad = Make("Bad", "Update");
+  // Kept over the scene switch below, so that its counts can still be read.
+  engine.DontDestroyOnLoad(&bad.gameObject());
   Faulty& good = Make("Good");
   good.StartRoutine("Loop");
   good.InvokeRepeating("Ping", 0, 0.01f);
