@@ -1,0 +1,72 @@
+#include "enemies/kinds/EnemyBeginner.h"
+
+#include "army/AlliedTwin.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "enemies/EnemyTemplate.h"
+#include "hero/PlayerMovement.h"
+#include "hero/PlayerTargeting.h"
+#include "platform/runtime/format.h"
+#include "platform/world/nav_agent.h"
+
+namespace game {
+
+namespace {
+
+KindSpec BeginnerSpec() {
+  KindSpec s;
+  s.enemyClass = EnemyClass::EnemyBeginner;
+  s.tier = KindTier::Tutorial;
+  s.dmgSetDelay = 2;
+  s.bulletPush = true;
+  s.fullSpeedAtStart = true;
+  return s;
+}
+
+}  // namespace
+
+EnemyBeginner::EnemyBeginner() : EnemyKind(BeginnerSpec()) {}
+
+void EnemyBeginner::Die() {
+  PlayerTargeting& targeting = PlayerTargeting::Instance();
+  targeting.autoMove = false;
+  if (engine::GameObject* mark = targeting.autoAlarm3.get()) mark->SetActive(false);
+  MarkDead();
+  if (engine::GameObject* button = reviveBtn.get()) button->SetActive(true);
+  Say(kOfferKo, kOfferEn);
+  FallDown(false);
+  if (SaveStore::GetString("tut1", "0") == "1") {
+    EffectSet::Instance().RewardSet(PlayerData::Instance().language == 0 ? kLessonKo : kLessonEn);
+  }
+  LeaveRoom();
+}
+
+void EnemyBeginner::Revive() {
+  if (!dead || revive) return;
+  int stored = 0;
+  kill = engine::Format::TryParseInt(SaveStore::GetString("beginner", "0"), stored) ? stored : 0;
+  if (kill <= 1) {
+    kill += 1;
+    SaveStore::SetString("beginner", std::to_string(kill));
+    SaveStore::Flush();
+  }
+  if (kill == 2) {
+    PlayerTargeting& targeting = PlayerTargeting::Instance();
+    targeting.autoMove = true;
+    if (engine::GameObject* mark = targeting.autoAlarm3.get()) mark->SetActive(true);
+    SaveStore::SetString("beginner", "0");
+    SaveStore::Flush();
+    kill = 0;
+  }
+  PlayerMovement& hero = PlayerMovement::Instance();
+  hero.dontMove = true;
+  if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(false);
+  BeginRaise();
+  PlayerData::Instance().currentControl -= kRaiseCost;
+  if (engine::GameObject* root = Root()) {
+    if (engine::GameObject* twin = EnemyTemplate::Twin(*root)) RecordCharge(*twin, kRaiseCost);
+  }
+}
+
+}  // namespace game

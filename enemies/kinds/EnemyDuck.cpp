@@ -1,0 +1,21 @@
+#include "enemies/kinds/EnemyDuck.h"
+
+namespace game {
+
+namespace {
+
+KindSpec DuckSpec() {
+  KindSpec s;
+  s.enemyClass = EnemyClass::EnemyDuck;
+  s.tier = KindTier::Raisable;
+  s.meleeStyleFromWho = true;
+  s.bulletPush = true;
+  s.fullSpeedAtStart = true;
+  return s;
+}
+
+}  // namespace
+
+EnemyDuck::EnemyDuck() : EnemyKind(DuckSpec()) {}
+
+}  // namespace game
