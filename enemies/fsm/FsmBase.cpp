@@ -76,7 +76,7 @@ engine::Routine FsmBase::KnockDown() {
 bool FsmBase::CanAtkStateFun() {
   currentDist = 0;
   TargetIndex = 0;
-  PlayerTargeting* targeting = targeting_.get();
+  PlayerTargeting* targeting = playerTargeting.get();
   if (targeting == nullptr || targeting->PlayerListInRoom.empty()) {
     // Nobody to turn to: out of reach and out of sight.
     TargetDist = kSearchBound;
@@ -110,7 +110,7 @@ void FsmBase::CalcCoolTime() {
 }
 
 engine::GameObject* FsmBase::Target() const {
-  PlayerTargeting* targeting = targeting_.get();
+  PlayerTargeting* targeting = playerTargeting.get();
   if (targeting == nullptr) return nullptr;
   const auto& members = targeting->PlayerListInRoom;
   if (TargetIndex < 0 || TargetIndex >= static_cast<int>(members.size())) return nullptr;
@@ -152,8 +152,7 @@ bool FsmBase::RoomAwake() const {
 }
 
 void FsmBase::FetchParts() {
-  targeting_ = &PlayerTargeting::Instance();
-  playerTargeting = targeting_;
+  playerTargeting = &PlayerTargeting::Instance();
   Player = engine::Engine::Current().FindObjectWithTag("Player");
   nvAgent = GetComponent<engine::NavAgent>();
   rb = GetComponent<engine::RigidBody>();

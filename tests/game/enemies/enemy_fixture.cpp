@@ -1,0 +1,42 @@
+#include "enemy_fixture.h"
+
+#include "core/Scenes.h"
+#include "core/record/SaveStore.h"
+#include "platform/device/services.h"
+#include "platform/runtime/journal.h"
+#include "platform/runtime/random.h"
+
+namespace game::testing {
+
+void EnemyWorldTest::SetUp() {
+  engine::Services::Reset();
+  engine::Journal::Clear();
+  engine::Random::ClearScript();
+  SaveStore::Close();
+  folder = std::make_unique<TempSaveFolder>();
+  ASSERT_TRUE(SaveStore::Open(folder->options()));
+  RegisterScenes(engine);
+  engine.LoadSceneNow(1);
+  Run(0.5f);
+  player = &PlayerData::Instance();
+  targeting = &PlayerTargeting::Instance();
+  hero = engine.FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  room = &engine.CreateObject("Room");
+  for (const char* part : {"Door", "Opend", "NextGate", "Monsters"}) engine.CreateObject(part, room);
+}
+
+void EnemyWorldTest::TearDown() {
+  engine::Random::ClearScript();
+  SaveStore::Close();
+  folder.reset();
+  engine::Services::Reset();
+}
+
+void EnemyWorldTest::HeroAt(engine::Vec3 position) {
+  hero->transform.SetPosition(position);
+  targeting->PlayerListInRoom.clear();
+  targeting->PlayerListInRoom.emplace_back(hero);
+}
+
+}  // namespace game::testing
