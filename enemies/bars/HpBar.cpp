@@ -20,6 +20,7 @@ float HpBar::MaxHpFor(int factor, int area, int hard) {
 void HpBar::Start() {
   maxHp = MaxHpFor(factor_, MapScore::Instance().GoingStage, PlayerData::Instance().hard);
   currentHp = maxHp;
+  ready_ = true;
   StartRoutine(UpdateExc());
 }
 

@@ -44,6 +44,8 @@ class HpBar : public engine::Component {
   // The slider loop: value = currentHp / maxHp every 0.1 s.
   engine::Routine UpdateExc();
 
+  // The set-up has run: until then the bar holds no hit points to test.
+  bool ready() const { return ready_; }
   int factor() const { return factor_; }
   float height() const { return height_; }
 
@@ -54,6 +56,7 @@ class HpBar : public engine::Component {
  private:
   int factor_;
   float height_;
+  bool ready_ = false;
 };
 
 // ---- the families' bars ----

@@ -234,7 +234,7 @@ engine::Routine EnemyKind<Fsm>::UpdateExc() {
   while (true) {
     if (!this->dead) {
       this->CalcCoolTime();
-      if (HpBar* bar = hpBar.get(); bar && bar->currentHp <= 0) Empty();
+      if (HpBar* bar = hpBar.get(); bar && bar->ready() && bar->currentHp <= 0) Empty();
     }
     co_await watchWait;
     if (spec_.waitEveryTick) {

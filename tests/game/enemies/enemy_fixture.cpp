@@ -1,6 +1,9 @@
 #include "enemy_fixture.h"
 
+#include <cstdlib>
+
 #include "core/Scenes.h"
+#include "platform/runtime/log.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
@@ -15,6 +18,7 @@ void EnemyWorldTest::SetUp() {
   SaveStore::Close();
   folder = std::make_unique<TempSaveFolder>();
   ASSERT_TRUE(SaveStore::Open(folder->options()));
+  engine::log::SetEcho(std::getenv("ENEMY_LOG") != nullptr);
   RegisterScenes(engine);
   engine.LoadSceneNow(1);
   Run(0.5f);
