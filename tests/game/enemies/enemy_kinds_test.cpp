@@ -1,0 +1,188 @@
+// The enemy kinds: hit points, critical hits, command costs, experience,
+// drops, death and raising, the ice proc.
+#include <cmath>
+
+#include "artifacts/Character.h"
+#include "campaign/map/MapScore.h"
+#include "core/hud/DmgText.h"
+#include "core/pool/ObjectPooler.h"
+#include "enemies/EnemyTemplate.h"
+#include "enemies/bars/HpBar.h"
+#include "enemies/kinds/EnemyDuck.h"
+#include "enemies/kinds/EnemyDuckBoss.h"
+#include "enemies/kinds/KindRules.h"
+#include "enemy_fixture.h"
+#include "platform/runtime/random.h"
+#include "platform/ui/text.h"
+
+namespace game::testing {
+namespace {
+
+TEST(KindRulesTest, HitPointsByAreaAndDifficulty) {
+  EXPECT_FLOAT_EQ(HpBar::MaxHpFor(45, 0, 1), 45);
+  EXPECT_NEAR(HpBar::MaxHpFor(45, 10, 10), 2355.225f, 0.01f);
+  EXPECT_NEAR(HpBar::MaxHpFor(500, 9, 1), 2217.726f, 0.01f);
+}
+
+TEST(KindRulesTest, CommandCostByArea) {
+  const std::pair<int, float> cases[] = {{0, 10}, {1, 10}, {2, 11}, {3, 12}, {4, 11}, {5, 14}, {8, 17}, {44, 156.58f}};
+  for (const auto& [stage, cost] : cases) EXPECT_NEAR(KindRules::ReqCon(stage), cost, 0.01f) << stage;
+  // A boss area uses the grade of the previous area's kind.
+  EXPECT_EQ(KindRules::GradeIndex(4), 3);
+  EXPECT_EQ(KindRules::GradeIndex(3), 3);
+  EXPECT_FLOAT_EQ(KindRules::RaiseCost(10, 1, KindRules::Discount(0)), 30);
+}
+
+TEST(KindRulesTest, ExperienceOfAKill) {
+  // hard 1, level 3, the potion running
+  EXPECT_FLOAT_EQ(KindRules::RaisableExp(3, 1, 1, 1), 2);
+  EXPECT_FLOAT_EQ(KindRules::RaisableExp(3, 5, 1, 1), 2);  // level not above the area
+  EXPECT_FLOAT_EQ(KindRules::RaisableExp(20, 3, 10, 0), 4);
+  EXPECT_FLOAT_EQ(KindRules::RaisableExp(20, 3, 2, 0), 0);  // no such difficulty
+  EXPECT_FLOAT_EQ(KindRules::BossExp(20, 10, 1, 0), 1);     // 0.5 x 20 is not above 10
+  EXPECT_FLOAT_EQ(KindRules::BossExp(21, 10, 1, 0), 0.5f / 21);
+}
+
+TEST(KindRulesTest, FieldItemChanceCountsTheWholeNumbersBelowTheThreshold) {
+  const std::pair<int, int> cases[] = {{0, 2}, {1, 3}, {44, 11}};
+  for (const auto& [stage, percent] : cases) {
+    int hits = 0;
+    for (int r = 0; r < 100; ++r) hits += KindRules::FieldItemThreshold(stage, 0) > static_cast<float>(r);
+    EXPECT_EQ(hits, percent) << stage;
+  }
+}
+
+class KindTest : public EnemyWorldTest {
+ protected:
+  // The active copies of `tag` showing `text`.
+  int Shown(const char* tag, const std::string& text) {
+    int count = 0;
+    for (engine::GameObject* copy : ObjectPooler::GetAllPools(tag)) {
+      const engine::Text* label = copy->GetComponentInChildren<engine::Text>(true);
+      count += copy->activeInHierarchy() && label && label->text == text;
+    }
+    return count;
+  }
+  HpBar& BarOf(FsmBase& enemy) { return *enemy.gameObject().GetComponentInChildren<HpBar>(true); }
+};
+
+TEST_F(KindTest, CriticalHitsAddTheCriticalPowerAndShowTheCriticalNumber) {
+  HeroAt({0, 0, -15});
+  EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+  Run(0.1f);
+  HpBar& bar = BarOf(duck);
+  ASSERT_FLOAT_EQ(bar.maxHp, 45);
+  bar.currentHp = 1000;
+  player->critical = 100;
+  player->criticalPower = 90;
+  bar.Dmg(100, static_cast<float>(DamageTextStyle::Ally));
+  EXPECT_FLOAT_EQ(bar.currentHp, 810);
+  EXPECT_EQ(Shown("DmgTxtCri", "-190"), 1);  // critical style, not the ally's yellow
+  engine::Random::ScriptFloats({1.0f});  // a draw of exactly 1 is never critical
+  bar.Dmg(100, static_cast<float>(DamageTextStyle::Ally));
+  EXPECT_FLOAT_EQ(bar.currentHp, 710);
+  EXPECT_EQ(Shown("DmgTxt", "<color=yellow>-100</color>"), 1);
+  // Bullets take the artifact bonus before the bar.
+  player->critical = 0;
+  Character::Instance().artifact1[17] = 50;
+  duck.DamageSet(DamageSetArgs::Hero(100));
+  EXPECT_FLOAT_EQ(bar.currentHp, 605);
+}
+
+TEST_F(KindTest, SecondFreezeDoesNothing) {
+  HeroAt({0, 0, -15});
+  EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+  Run(0.1f);
+  duck.attackCoolTime = 2;
+  duck.Freeze(2);
+  EXPECT_FLOAT_EQ(duck.attackCoolTime, 2.4f);
+  duck.Freeze(2);
+  EXPECT_FLOAT_EQ(duck.attackCoolTime, 2.4f);
+}
+
+TEST_F(KindTest, DeadEnemyCountsLeavesTheRoomAndRisesForExactlyItsCost) {
+  HeroAt({0, 0, -15});
+  EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+  Run(0.2f);
+  engine::GameObject* root = duck.gameObject().parent();
+  targeting->idxAtk = 0;
+  player->currentControl = 10;  // area 0 costs exactly 10
+  const int kills = player->monsterKill;
+  engine::Random::ScriptInts({50, 50});  // no drops
+  BarOf(duck).currentHp = 0;
+  Run(0.2f);
+  EXPECT_TRUE(duck.dead);
+  EXPECT_EQ(duck.gameObject().tag(), "Untagged");
+  EXPECT_TRUE(targeting->MonsterList.empty());
+  EXPECT_EQ(targeting->idxAtk, -1);
+  EXPECT_EQ(player->monsterKill, kills + 1);
+  EXPECT_EQ(MapScore::Instance().killedCnt[0], 1);
+  EXPECT_TRUE(duck.reviveBtn->activeSelf());
+  EXPECT_EQ(root->parent()->name(), "Summon");
+  EXPECT_EQ(room->children()[3]->children().size(), 0u);
+
+  duck.Revive();
+  EXPECT_FLOAT_EQ(player->currentControl, 0);
+  EXPECT_TRUE(duck.revive);
+  Run(1.1f);
+  EXPECT_FALSE(duck.gameObject().activeSelf());
+  EXPECT_TRUE(EnemyTemplate::Twin(*root)->activeSelf());
+  duck.Revive();  // a second press raises nothing more
+  EXPECT_FLOAT_EQ(player->currentControl, 0);
+}
+
+TEST_F(KindTest, RaiseAboveTheCommandIsRefusedAndTheBodyRemoved) {
+  HeroAt({0, 0, -15});
+  EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+  Run(0.2f);
+  engine::Ref<engine::GameObject> root = duck.gameObject().parent();
+  player->currentControl = 20;
+  player->monGrade[0] = 1;  // offered (20 >= 10), but the raise costs 30
+  BarOf(duck).currentHp = -5;
+  Run(0.2f);
+  ASSERT_TRUE(duck.reviveBtn->activeSelf());
+  duck.Revive();
+  EXPECT_FLOAT_EQ(player->currentControl, 20);
+  Run(0.1f);
+  EXPECT_FALSE(root);
+}
+
+TEST_F(KindTest, ShortOfCommandAtDeathTheBodyGoesAfterTwoSeconds) {
+  HeroAt({0, 0, -15});
+  EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+  Run(0.2f);
+  engine::Ref<engine::GameObject> root = duck.gameObject().parent();
+  player->currentControl = 9;
+  BarOf(duck).currentHp = 0;
+  Run(0.2f);
+  EXPECT_TRUE(duck.dead);
+  EXPECT_FALSE(duck.reviveBtn->activeSelf());
+  Run(1.5f);
+  EXPECT_TRUE(root);
+  Run(0.5f);
+  EXPECT_FALSE(root);
+}
+
+TEST_F(KindTest, BossTierDeathDropsAndVanishesAtOnce) {
+  HeroAt({0, 0, -15});
+  EnemyDuckBoss& boss = Place<EnemyDuckBoss>(EnemyClass::EnemyDuckBoss, 4, {0, 0, 10});
+  Run(0.2f);
+  engine::Ref<engine::GameObject> root = boss.gameObject().parent();
+  BarOf(boss).currentHp = 0;
+  // The first death test comes 2 s after the start.
+  Run(1.0f);
+  EXPECT_FALSE(boss.dead);
+  engine::Random::ScriptInts({9, 4, 1});  // HP orb, coin, field item (2 % in area 0)
+  Run(1.0f);
+  EXPECT_TRUE(boss.dead);
+  Run(0.05f);
+  EXPECT_FALSE(root);
+  for (const char* tag : {"HpUp", "CoinUp", "FieldItem"}) {
+    int active = 0;
+    for (engine::GameObject* copy : ObjectPooler::GetAllPools(tag)) active += copy->activeInHierarchy();
+    EXPECT_EQ(active, 1) << tag;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
