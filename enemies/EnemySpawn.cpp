@@ -237,6 +237,10 @@ GameObject& EnemyTemplates::Get(engine::Engine& e, EnemyClass c, int kind) {
 }
 
 GameObject* SpawnEnemyOfClass(EnemyClass c, int kind, GameObject& room, engine::Vec3 position) {
+  if (!EnemyTemplates::Buildable(c)) {
+    engine::log::Error(std::string(EnemyClassName(c)) + " (kind " + std::to_string(kind) + "): no template yet");
+    return nullptr;
+  }
   GameObject* group = EnemyTemplate::Child(room, 3, "monster group");
   if (group == nullptr) return nullptr;
   engine::Engine& e = room.engine();

@@ -32,7 +32,8 @@ class EnemyTemplates {
 // Places an asleep (switched-off) copy of kind `kind`'s enemy in `room`'s
 // monster group (child 3) at `position` and returns its template root; the
 // room switches it on when it wakes. nullptr, with an error logged, when the
-// room has no monster group.
+// room has no monster group or the class no template yet (the named bosses).
+// Throws std::out_of_range for a kind outside 0..44.
 engine::GameObject* SpawnEnemy(int kind, engine::GameObject& room, engine::Vec3 position);
 // The same for a class other than the kind's own (the tutorial enemy).
 engine::GameObject* SpawnEnemyOfClass(EnemyClass c, int kind, engine::GameObject& room, engine::Vec3 position);

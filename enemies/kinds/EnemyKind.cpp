@@ -40,9 +40,7 @@ int At(const std::vector<int>& levels, size_t index) { return index < levels.siz
 
 engine::GameObject& UnitsParent() {
   engine::Engine& e = engine::Engine::Current();
-  for (engine::GameObject* root : e.roots()) {
-    if (root->name() == "Summon" && !root->isTemplate() && !root->destroyPending()) return *root;
-  }
+  if (engine::GameObject* holder = e.FindObject("Summon"); holder && !holder->destroyPending()) return *holder;
   return e.CreateObject("Summon");
 }
 

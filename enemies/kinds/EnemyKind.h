@@ -166,7 +166,8 @@ class EnemyKind : public Fsm {
 extern template class EnemyKind<EnemyMeleeFSM>;
 extern template class EnemyKind<MageFSM>;
 
-// The allied units' parent: the scene object "Summon", made when missing.
+// The allied units' parent: the scene object "Summon" (child 1 of the hero's
+// parent in the world), made as a root when missing.
 engine::GameObject& UnitsParent();
 
 }  // namespace game
