@@ -8,7 +8,10 @@
 #include "core/pool/ObjectPooler.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/bars/HpBar.h"
+#include "enemies/kinds/EnemyBeginner.h"
 #include "enemies/kinds/EnemyDuck.h"
+#include "core/record/SaveStore.h"
+#include "hero/MeleeDmg.h"
 #include "enemies/kinds/EnemyDuckBoss.h"
 #include "enemies/kinds/KindRules.h"
 #include "enemy_fixture.h"
@@ -182,6 +185,48 @@ TEST_F(KindTest, BossTierDeathDropsAndVanishesAtOnce) {
     for (engine::GameObject* copy : ObjectPooler::GetAllPools(tag)) active += copy->activeInHierarchy();
     EXPECT_EQ(active, 1) << tag;
   }
+}
+
+TEST_F(KindTest, HitboxDamageIsSetASecondAfterStartAndSelectTellsTheAllies) {
+  HeroAt({0, 0, -15});
+  EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+  EnemyDuck& other = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {4, 0, 10});
+  Run(1.2f);
+  EXPECT_FLOAT_EQ(duck.meleeAtkArea->GetComponent<MeleeDmg>()->dmg, 5);
+  struct Ally : engine::Component {
+    static void Methods(engine::MethodTable& t) { t.Method("startFSM", &Ally::startFSM); }
+    void startFSM() { ++told; }
+    int told = 0;
+  };
+  engine::GameObject& unit = engine.CreateObject("Ally");
+  Ally& ally = unit.AddComponent<Ally>();
+  targeting->PlayerListInRoom.emplace_back(&unit);
+  other.Select();
+  EXPECT_EQ(targeting->idxAtk, 1);
+  EXPECT_EQ(ally.told, 1);
+  bool marked = false;
+  for (engine::GameObject* beam : ObjectPooler::GetAllPools("beam")) marked |= beam->parent() == &other.gameObject();
+  EXPECT_TRUE(marked);
+}
+
+TEST_F(KindTest, EverySecondTutorialRaiseSwitchesAutoMoveOn) {
+  HeroAt({0, 0, -15});
+  player->currentControl = 30;
+  for (int raise = 1; raise <= 4; ++raise) {
+    targeting->autoMove = false;
+    EnemyBeginner& beginner = Place<EnemyBeginner>(EnemyClass::EnemyBeginner, 0, {0, 0, 10});
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(beginner.reqCon, 0);
+    beginner.gameObject().GetComponentInChildren<HpBar>(true)->currentHp = 0;
+    Run(0.2f);
+    ASSERT_TRUE(beginner.dead);
+    EXPECT_TRUE(beginner.reviveBtn->activeSelf());
+    beginner.Revive();
+    EXPECT_EQ(targeting->autoMove, raise % 2 == 0) << raise;
+    EXPECT_EQ(SaveStore::GetString("beginner", "?"), raise % 2 == 0 ? "0" : "1");
+    Run(1.1f);
+  }
+  EXPECT_FLOAT_EQ(player->currentControl, 10);  // 5 a raise
 }
 
 }  // namespace
