@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/AlliedTwin.h"
+#include "army/UnitHolder.h"
 #include "artifacts/Character.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/PlayerHpBar.h"
@@ -40,7 +41,8 @@ int At(const std::vector<int>& levels, size_t index) { return index < levels.siz
 
 engine::GameObject& UnitsParent() {
   engine::Engine& e = engine::Engine::Current();
-  if (engine::GameObject* holder = e.FindObject("Summon"); holder && !holder->destroyPending()) return *holder;
+  if (engine::GameObject* holder = UnitHolder()) return *holder;
+  if (engine::GameObject* holder = EnsureUnitHolder(e)) return *holder;
   return e.CreateObject("Summon");
 }
 

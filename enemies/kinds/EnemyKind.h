@@ -166,8 +166,8 @@ class EnemyKind : public Fsm {
 extern template class EnemyKind<EnemyMeleeFSM>;
 extern template class EnemyKind<MageFSM>;
 
-// The allied units' parent: the scene object "Summon" (child 1 of the hero's
-// parent in the world), made as a root when missing.
+// The allied units' parent (army's holder, child 1 of the hero's parent),
+// made when missing.
 engine::GameObject& UnitsParent();
 
 }  // namespace game
