@@ -7,6 +7,7 @@
 #include "campaign/run/RunPanel.h"
 #include "campaign/run/StageMgr.h"
 #include "core/record/PlayerData.h"
+#include "enemies/EnemySpawn.h"
 
 namespace game {
 
@@ -19,7 +20,9 @@ void BuildCampaignPart(engine::Engine& e) {
   MapPanel::BuildTrigger(e, map);
   RunPanel::Build(e, map);
   for (const LabyrinthArea& area : labyrinth.areas) {
-    map.startPoint[static_cast<size_t>(area.index)] = &AreaBuilder::Build(e, area, nullptr);
+    map.startPoint[static_cast<size_t>(area.index)] = &AreaBuilder::Build(e, area, [](int kind, engine::GameObject& room, engine::Vec3 position) {
+      SpawnEnemy(kind, room, position);
+    });
   }
 }
 

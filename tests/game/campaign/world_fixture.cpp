@@ -4,6 +4,7 @@
 #include "campaign/labyrinth/Labyrinth.h"
 #include "core/Scenes.h"
 #include "core/record/SaveStore.h"
+#include "enemies/bars/HpBar.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
@@ -73,6 +74,9 @@ bool CampaignTest::WalkToExit(int area, float seconds) {
   const engine::Vec3 target{exit.CenterX(), 0, exit.CenterZ()};
   for (float t = 0; t < seconds; t += 0.5f) {
     if (Stage().finishPanel->activeSelf()) return true;
+    // The hero's fight is not what these tests are about: every awake
+    // enemy of the area falls at once and dies by its own watch.
+    for (HpBar* bar : Area(area).GetComponentsInChildren<HpBar>()) bar->currentHp = 0;
     PlayerMovement& movement = PlayerMovement::Instance();
     if (!movement.dontMove) movement.WalkTo(target, target);
     Run(0.5f);
