@@ -68,6 +68,7 @@ Renderer::Renderer(std::string font) : fontPath_(font.empty() ? DefaultFont() : 
 }
 
 Renderer::~Renderer() {
+  ReleaseTextures();
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
   if (ttfReady_) TTF_Quit();
 }
@@ -97,7 +98,63 @@ TTF_Font* Renderer::Font(int pixelSize) {
   return font;
 }
 
+void Renderer::ReleaseTextures() {
+  for (auto& [key, text] : texts_) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  }
+  texts_.clear();
+  textsOwner_ = nullptr;
+}
+
+namespace {
+// Texts unused this many frames are dropped; a full cache is swept early.
+constexpr uint64_t kTextFrames = 120;
+constexpr uint64_t kSweepFrames = 30;
+constexpr size_t kMaxTexts = 2000;
+}  // namespace
+
+void Renderer::DropUnused() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+const Renderer::CachedText* Renderer::Rendered(SDL_Renderer* r, TTF_Font* font, int pixelSize, const std::string& text,
+                                               SDL_Color c) {
+  key_.clear();
+  key_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+  key_.append(reinterpret_cast<const char*>(&c), sizeof c);
+  key_.append(text);
+  auto it = texts_.find(key_);
+  if (it == texts_.end()) {
+    if (texts_.size() >= kMaxTexts && sweptFrame_ != frame_) {
+      sweptFrame_ = frame_;  // once a frame at most, even when all are in use
+      DropUnused();
+    }
+    CachedText made;
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c)) {
+      made.texture = SDL_CreateTextureFromSurface(r, s);
+      made.w = s->w;
+      made.h = s->h;
+      SDL_FreeSurface(s);
+    }
+    it = texts_.emplace(key_, made).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture ? &it->second : nullptr;
+}
+
 void Renderer::Draw(SDL_Renderer* r, GameHost& host, int width, int height) {
+  if (r != textsOwner_) {
+    ReleaseTextures();
+    textsOwner_ = r;
+  }
+  if (++frame_ % kSweepFrames == 0) DropUnused();
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
@@ -112,7 +169,11 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height)
   SDL_RenderSetClipRect(r, &clip);
   engine::Color background = camera ? camera->backgroundColor : engine::Color{0.08f, 0.08f, 0.1f, 1};
   SetColor(r, background);
+  // The view's background replaces what is there: no blending (which costs the
+  // software renderer of screenshots some milliseconds a frame).
+  if (ToSdl(background).a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(r, &clip);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   if (camera) {
     std::vector<engine::Look*> looks = host.engine().FindObjectsOfType<engine::Look>();
     std::stable_sort(looks.begin(), looks.end(),
@@ -255,22 +316,15 @@ std::vector<Line> BreakLines(TTF_Font* font, const std::vector<engine::TextRun>&
 
 void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
   const engine::DrawItem& item = *job.item;
-  TTF_Font* font = Font(static_cast<int>(std::lround(item.fontSize)));
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(item.fontSize)), 4, 400);
+  TTF_Font* font = Font(pixelSize);
   if (!font) return;
   // Lay the runs out line by line, each run in its colour.
-  struct Piece {
-    SDL_Texture* texture;
-    int w, h;
-  };
-  std::vector<std::vector<Piece>> lines(1);
+  std::vector<std::vector<const CachedText*>> lines(1);
   auto emit = [&](const std::string& text, engine::Color color) {
     if (text.empty()) return;
     SDL_Color c = ToSdl(color);  // the run's colour already carries the text's alpha
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), c);
-    if (!s) return;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    if (t) lines.back().push_back({t, s->w, s->h});
-    SDL_FreeSurface(s);
+    if (const CachedText* t = Rendered(r, font, pixelSize, text, c)) lines.back().push_back(t);
   };
   SDL_Rect box = ToSdlRect(item.rect, job.screenHeight);
   bool first = true;
@@ -287,13 +341,12 @@ void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
   int y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
   for (auto& line : lines) {
     int width = 0;
-    for (const Piece& p : line) width += p.w;
+    for (const CachedText* p : line) width += p->w;
     int x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
-    for (const Piece& p : line) {
-      SDL_Rect dst{x, y, p.w, p.h};
-      SDL_RenderCopy(r, p.texture, nullptr, &dst);
-      SDL_DestroyTexture(p.texture);
-      x += p.w;
+    for (const CachedText* p : line) {
+      SDL_Rect dst{x, y, p->w, p->h};
+      SDL_RenderCopy(r, p->texture, nullptr, &dst);
+      x += p->w;
     }
     y += lineHeight;
   }
@@ -313,6 +366,7 @@ bool Renderer::Screenshot(GameHost& host, int width, int height, const std::stri
   }
   Draw(r, host, width, height);
   SDL_RenderPresent(r);
+  ReleaseTextures();  // they belong to this renderer, destroyed below
   bool ok = WritePng(path, static_cast<const unsigned char*>(surface->pixels), width, height, surface->pitch, error);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);

@@ -6,8 +6,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "app/game_host.h"
 
@@ -30,15 +32,35 @@ class Renderer {
   // Renders the frame offscreen and writes it as a PNG; false on failure.
   bool Screenshot(GameHost& host, int width, int height, const std::string& path, std::string* error);
 
+  // Rendered texts are kept as textures of the SDL renderer they were drawn
+  // with, by content, pixel size and colour, and dropped after some frames
+  // unused. Call this before destroying an SDL renderer this one drew with
+  // (the destructor does it too, and drawing with another renderer does it).
+  void ReleaseTextures();
+  size_t cachedTextCount() const { return texts_.size(); }
+
  private:
   void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height);
   void DrawUi(SDL_Renderer* r, GameHost& host, int height);
   void DrawText(SDL_Renderer* r, const struct TextJob& job);
   TTF_Font* Font(int pixelSize);
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+  };
+  // The texture of one run of text, made on first use.
+  const CachedText* Rendered(SDL_Renderer* r, TTF_Font* font, int pixelSize, const std::string& text, SDL_Color c);
+  void DropUnused();
 
   std::string fontPath_;
   bool ttfReady_ = false;
   std::map<int, TTF_Font*> fonts_;
+  std::unordered_map<std::string, CachedText> texts_;  // key: size, colour, text
+  SDL_Renderer* textsOwner_ = nullptr;
+  uint64_t frame_ = 0;
+  uint64_t sweptFrame_ = 0;
+  std::string key_;  // scratch for lookups
 };
 
 }  // namespace app
