@@ -1,6 +1,7 @@
 #include "hero_fixture.h"
 
 #include "core/Scenes.h"
+#include "core/pool/ObjectPooler.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
@@ -90,6 +91,19 @@ void HeroWorld::EnterFight(engine::Vec3 at) {
   hero->transform.SetPosition(at);
   targeting->isTown = true;
   data->PlayerLv = 10;
+}
+
+void HeroWorld::QuietFight(engine::Vec3 at) {
+  EnterFight(at);
+  targeting->StopRoutine(engine::Name("autoMode"));
+  targeting->isAuto2 = false;
+  targeting->autoMove = true;
+}
+
+int HeroWorld::InUse(const char* tag) {
+  int n = 0;
+  for (engine::GameObject* copy : ObjectPooler::GetAllPools(tag)) n += copy->activeSelf() ? 1 : 0;
+  return n;
 }
 
 engine::Vec2 HeroWorld::ScreenOf(engine::Vec3 world) const {

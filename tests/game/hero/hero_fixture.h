@@ -61,6 +61,11 @@ class HeroWorld : public RecordTest {
   TestEnemy& EnemyOf(engine::GameObject& root) const;
   // Puts the hero in a fight area of the shipped world, at `at`.
   void EnterFight(engine::Vec3 at = {0, 0, 0});
+  // The same, with the targeting loop stopped and auto battle off, so that
+  // only the passes and shots a test makes happen.
+  void QuietFight(engine::Vec3 at = {0, 0, 0});
+  // Copies of a pool tag that are out of the pool now.
+  static int InUse(const char* tag);
   // The screen point of a world point through the world camera.
   engine::Vec2 ScreenOf(engine::Vec3 world) const;
   void Tap(engine::Vec2 screen);

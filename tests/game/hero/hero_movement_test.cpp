@@ -22,12 +22,6 @@ namespace {
 
 using engine::Vec3;
 
-int ActiveCopies(const char* tag) {
-  int n = 0;
-  for (engine::GameObject* copy : ObjectPooler::GetAllPools(tag)) n += copy->activeSelf() ? 1 : 0;
-  return n;
-}
-
 // Answers "MeleeOff" on the attacker of a test hitbox.
 class Swinger : public engine::Component {
  public:
@@ -168,11 +162,11 @@ TEST_P(RangedHitTest, MythThenEvasionDecide) {
   data->avoid = c.avoid;
   data->hard = c.hard;
   data->currentHp = 1000;
-  const int before = ActiveCopies("RangeHit");
+  const int before = InUse("RangeHit");
   engine::Random::ScriptInts({c.r1, c.r2});
   hero->SendMessage("DMG", 100.0f);
   EXPECT_FLOAT_EQ(data->currentHp, c.hurt ? 900 : 1000);
-  EXPECT_EQ(ActiveCopies("RangeHit"), before + 1);
+  EXPECT_EQ(InUse("RangeHit"), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, RangedHitTest,
@@ -238,11 +232,11 @@ TEST_F(MovementTest, EvadedMeleeHitStillSparksAndSwitchesTheHitboxOff) {
   data->avoid = 50;
   data->hard = 1;
   data->currentHp = 1000;
-  const int sparks = ActiveCopies("Hit");
+  const int sparks = InUse("Hit");
   engine::Random::ScriptInts({10});
   Steps(3);
   EXPECT_EQ(swinger.offs, 1);
-  EXPECT_EQ(ActiveCopies("Hit"), sparks + 1);
+  EXPECT_EQ(InUse("Hit"), sparks + 1);
   EXPECT_FLOAT_EQ(data->currentHp, 1000);
 }
 

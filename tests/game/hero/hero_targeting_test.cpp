@@ -15,11 +15,7 @@ class TargetingTest : public HeroWorld {
  protected:
   void SetUp() override {
     HeroWorld::SetUp();
-    EnterFight();
-    // The loop's own passes would race the ones a test makes.
-    targeting->StopRoutine(engine::Name("autoMode"));
-    targeting->isAuto2 = false;
-    targeting->autoMove = true;
+    QuietFight();
   }
 };
 
