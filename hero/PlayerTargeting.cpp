@@ -4,6 +4,8 @@
 #include <string>
 
 #include "artifacts/Character.h"
+#include "campaign/map/MapScore.h"
+#include "campaign/run/RoomCondition.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/pool/ObjectPooler.h"
@@ -163,7 +165,24 @@ bool PlayerTargeting::AgentOff() const {
   return agent == nullptr || !agent->enabled();
 }
 
-engine::GameObject* PlayerTargeting::WayOnSpot() const { return nullptr; }
+engine::GameObject* PlayerTargeting::WayOnSpot() const {
+  const MapScore* map = engine::FindExisting<MapScore>();
+  if (map == nullptr || map->GoingStage < 0 || map->GoingStage >= static_cast<int>(map->startPoint.size())) return nullptr;
+  const engine::GameObject* area = map->startPoint[static_cast<size_t>(map->GoingStage)].get();
+  if (area == nullptr || area->transform.childCount() <= 2) return nullptr;
+  engine::GameObject& marked = area->transform.GetChild(2)->gameObject();
+  // The areas hold their rooms there: go on to the way-on spot of the first
+  // room not cleared yet (through the open doors of those behind), or of the
+  // last room once all are clear.
+  engine::GameObject* spot = nullptr;
+  for (engine::GameObject* room : marked.children()) {
+    const RoomCondition* condition = room->GetComponent<RoomCondition>();
+    if (condition == nullptr || room->transform.childCount() <= RoomCondition::kGateChild) continue;
+    spot = &room->transform.GetChild(RoomCondition::kGateChild)->gameObject();
+    if (!condition->isClearRoom) break;
+  }
+  return spot != nullptr ? spot : &marked;
+}
 
 // ---- the target pass ----
 

@@ -2,6 +2,10 @@
 // attack entry, time acceleration, the rally and the stored options.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "campaign/map/MapScore.h"
+#include "campaign/run/RoomCondition.h"
 #include "core/record/SaveStore.h"
 #include "hero_fixture.h"
 #include "platform/world/nav_agent.h"
@@ -174,6 +178,49 @@ TEST_F(TargetingTest, SpiritDigitsDecodeBySlot) {
   EXPECT_EQ(targeting->element4, 3);
   EXPECT_FLOAT_EQ(targeting->level2, 2);
   EXPECT_FLOAT_EQ(targeting->level4, 5);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class WayOnTest : public HeroWorld {
+ protected:
+  // Enters area 0 of the labyrinth the way the map's popup does.
+  void EnterArea() {
+    MapScore& map = *engine_->FindObjectOfType<MapScore>();
+    map.go = 0;
+    map.page = 0;
+    map.Go(0);
+    Run(1.5f);
+    ASSERT_TRUE(targeting->isTown);
+    targeting->StopRoutine(engine::Name("autoMode"));
+    targeting->MonsterList.clear();
+    movement->moving = false;
+    if (engine::NavAgent* agent = movement->agent.get()) agent->SetEnabled(false);
+  }
+};
+
+TEST_F(WayOnTest, EmptyRoomWalksOnToTheWayOnSpotWithAutoMoveOnly) {
+  EnterArea();
+  targeting->autoMove = false;
+  targeting->SetTarget();
+  EXPECT_FALSE(movement->moving);
+
+  targeting->autoMove = true;
+  targeting->SetTarget();
+  ASSERT_TRUE(movement->moving);
+  // The marker stands a unit short of a room's way-on spot.
+  const Vec3 marker = movement->point->transform.position();
+  bool onAGate = false;
+  for (RoomCondition* room : engine_->FindObjectsOfType<RoomCondition>()) {
+    const Vec3 gate = room->gameObject().transform.GetChild(RoomCondition::kGateChild)->position();
+    onAGate = onAGate || (std::abs(marker.x - gate.x) < 1e-3f && std::abs(marker.z - (gate.z - 1)) < 1e-3f);
+  }
+  EXPECT_TRUE(onAGate);
+  EXPECT_FLOAT_EQ(marker.y, 2);
 }
 
 }  // namespace
