@@ -10,6 +10,7 @@
 #include "core/reminders/NotifyingManager.h"
 #include "core/death/DeathPanel.h"
 #include "core/death/GameOver.h"
+#include "core/hud/EffectSet.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
 #include "core/progression/LevelUpPanel.h"
@@ -71,6 +72,11 @@ constexpr WorldPart kWorldParts[] = {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Label;
+
+// Canvas orders of the world's screen layers: the HUD 0, the options 10, the
+// pausing panels, the notices, the popups 50, the fades 100.
+constexpr int kPanelSortOrder = 20;
+constexpr int kNoticeSortOrder = 40;
 using widgets::MakeButton;
 using widgets::Panel;
 using widgets::Widget;
@@ -184,11 +190,16 @@ void BuildHudPart(engine::Engine& e) {
   }
   hud.controller->playerData = &record;
   hud.controller->GameoverClip = SoundClips::Shipped().Clip("GameoverClip");
-  // The death panel covers the whole view, above the options.
-  GameObject& deathCanvas = e.CreateObject("DeathCanvas");
-  deathCanvas.AddComponent<engine::Canvas>().sortOrder = 20;
-  hud.controller->EndGameGO = &BuildDeathPanel(e, deathCanvas).gameObject();
-  LevelUpPanel::Build(e, *hud.canvas, record);
+  // The panels that pause the game, above the HUD, the hero's controls and
+  // the options; the death panel, last, covers the whole view.
+  GameObject& panels = e.CreateObject("PanelCanvas");
+  panels.AddComponent<engine::Canvas>().sortOrder = kPanelSortOrder;
+  LevelUpPanel::Build(e, panels, record);
+  hud.controller->EndGameGO = &BuildDeathPanel(e, panels).gameObject();
+  // Notices show above every panel ("Not enough gold" on the death panel).
+  GameObject& notices = e.CreateObject("NoticeCanvas");
+  notices.AddComponent<engine::Canvas>().sortOrder = kNoticeSortOrder;
+  hud.notices->textParent->transform.SetParent(&notices.transform, false);
 }
 
 void BuildRemindersPart(engine::Engine& e) {

@@ -19,7 +19,7 @@ GameOver& BuildDeathPanel(engine::Engine& e, engine::GameObject& canvas) {
   using namespace widgets;
   engine::GameObject& panel = Panel(e, "GameOver", canvas, kScreen, false);
   GameOver& over = panel.AddComponent<GameOver>();
-  Bilingual(Label(e, "Title", Widget(e, "TitleBox", panel, {0.5f, 0.72f}, {900, 200}), "사망했습니다", 80), "You died");
+  Bilingual(Label(e, "Title", Widget(e, "TitleBox", panel, {0.5f, 0.9f}, {900, 200}), "사망했습니다", 80), "You died");
   struct Way {
     const char* name;
     float y;

@@ -13,6 +13,7 @@
 #include "core/progression/LevelUpPanel.h"
 #include "core/record/PlayerData.h"
 #include "hero/PlayerMovement.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_find.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_view.h"
@@ -22,6 +23,14 @@ namespace game::testing {
 namespace {
 
 using engine::GameObject;
+
+// The sort order of the canvas an object is drawn on.
+int SortOrderOf(const GameObject& object) {
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (const engine::Canvas* canvas = o->GetComponent<engine::Canvas>()) return canvas->sortOrder;
+  }
+  return -1;
+}
 
 class ShippedWorldTest : public WorldTest {
  protected:
@@ -59,7 +68,11 @@ TEST_F(ShippedWorldTest, PartsAreLinkedByTheSceneBuilders) {
     EXPECT_NE(text->widget.get(), nullptr);
   }
   EffectSet& notices = EffectSet::Instance();
-  EXPECT_NE(notices.textParent.get(), nullptr);
+  ASSERT_NE(notices.textParent.get(), nullptr);
+  // Notices show above the pausing panels ("Not enough gold" on the death
+  // panel), the panels above the HUD.
+  EXPECT_GT(SortOrderOf(*notices.textParent.get()), SortOrderOf(*hud.EndGameGO.get()));
+  EXPECT_GT(SortOrderOf(*record.levelUp.get()), SortOrderOf(*hud.PlayerExpBar->gameObject().parent()));
   EXPECT_NE(notices.goldGet.get(), nullptr);
   EXPECT_NE(notices.gemGet.get(), nullptr);
   // The hero's targeting re-reads the equipped spirits for the record.
