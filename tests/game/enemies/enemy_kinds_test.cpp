@@ -111,6 +111,11 @@ TEST_F(KindTest, DeadEnemyCountsLeavesTheRoomAndRisesForExactlyItsCost) {
   targeting->idxAtk = 0;
   player->currentControl = 10;  // area 0 costs exactly 10
   const int kills = player->monsterKill;
+  // Heal on kill (second slot option 3) and the raisable kinds' experience.
+  player->skill2 = 3;
+  player->level2 = 10;
+  player->currentHp = 100;
+  const float exp = player->PlayerCurrentExp;
   engine::Random::ScriptInts({50, 50});  // no drops
   BarOf(duck).currentHp = 0;
   Run(0.2f);
@@ -120,6 +125,8 @@ TEST_F(KindTest, DeadEnemyCountsLeavesTheRoomAndRisesForExactlyItsCost) {
   EXPECT_EQ(targeting->idxAtk, -1);
   EXPECT_EQ(player->monsterKill, kills + 1);
   EXPECT_EQ(MapScore::Instance().killedCnt[0], 1);
+  EXPECT_NEAR(player->currentHp, 100 + 0.1f * player->maxHp, 0.01f);
+  EXPECT_GT(player->PlayerCurrentExp, exp);
   EXPECT_TRUE(duck.reviveBtn->activeSelf());
   EXPECT_EQ(root->parent()->name(), "Summon");
   EXPECT_EQ(room->children()[3]->children().size(), 0u);
