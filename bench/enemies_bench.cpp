@@ -4,77 +4,58 @@
 // runs).
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
-
 #include "app/game_host.h"
+#include "bench/world_run.h"
 #include "core/record/PlayerData.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/fsm/FsmBase.h"
 #include "hero/PlayerTargeting.h"
-#include "platform/device/services.h"
 #include "platform/runtime/log.h"
-#include "platform/ui/ui_find.h"
 #include "platform/world/collider.h"
 #include "platform/world/rigid_body.h"
 
 namespace {
 
 void BM_EnemyRoom30Enemies20Allies(benchmark::State& state) {
-  engine::Services::Reset();
-  char pattern[] = "/tmp/vq-bench-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  app::Options options;
-  options.headless = true;
-  options.saveDir = dir;
-  {
-    app::GameHost host(options);
-    host.Boot(false, nullptr);
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int i = 0; i < 30; ++i) host.Step(kFrame);
-    engine::ui::Click(host.engine(), "StartBtn");
-    for (int i = 0; i < 600; ++i) host.Step(kFrame);
-    if (host.engine().activeScene() != 1) state.SkipWithError("the world did not load");
-    engine::Engine& e = host.engine();
-    game::PlayerTargeting& targeting = game::PlayerTargeting::Instance();
-    game::PlayerData& player = game::PlayerData::Instance();
-    engine::GameObject* hero = e.FindObjectWithTag("Player");
-    hero->transform.SetPosition({0, 0, 0});
-    targeting.PlayerListInRoom.clear();
-    targeting.PlayerListInRoom.emplace_back(hero);
-    // Twenty allies standing around the hero: bodies tagged "Summon".
-    for (int i = 0; i < 20; ++i) {
-      engine::GameObject& ally = e.CreateObject("Ally");
-      ally.SetTag("Summon");
-      ally.transform.SetPosition({-6.0f + static_cast<float>(i % 5) * 3, 0, -6.0f + static_cast<float>(i / 5) * 3});
-      ally.AddComponent<engine::RigidBody>().SetFreezeRotation(true);
-      ally.AddComponent<engine::Collider>().SetSphere(0.5f);
-      targeting.PlayerListInRoom.emplace_back(&ally);
-    }
-    engine::GameObject& room = e.CreateObject("Room");
-    for (const char* part : {"Door", "Opend", "NextGate", "Monsters"}) e.CreateObject(part, &room);
-    for (int i = 0; i < 30; ++i) {
-      const engine::Vec3 at{-12.0f + static_cast<float>(i % 6) * 4.8f, 0, 8.0f + static_cast<float>(i / 6) * 2.5f};
-      engine::GameObject* root = game::SpawnEnemy(i % 2, room, at);
-      root->SetActive(true);
-      targeting.MonsterList.emplace_back(root);
-    }
-    for (int i = 0; i < 120; ++i) {
-      player.currentHp = 1e9f;
-      host.Step(kFrame);
-    }
-    for (auto _ : state) {
-      player.currentHp = 1e9f;
-      host.BeginFrame();
-      host.Step(kFrame);
-    }
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
-    host.Quit();
+  bench::WorldRun run;
+  app::GameHost& host = run.host();
+  constexpr float kFrame = bench::WorldRun::kFrame;
+  if (!run.inWorld()) state.SkipWithError("the world did not load");
+  engine::Engine& e = host.engine();
+  game::PlayerTargeting& targeting = game::PlayerTargeting::Instance();
+  game::PlayerData& player = game::PlayerData::Instance();
+  engine::GameObject* hero = e.FindObjectWithTag("Player");
+  hero->transform.SetPosition({0, 0, 0});
+  targeting.PlayerListInRoom.clear();
+  targeting.PlayerListInRoom.emplace_back(hero);
+  // Twenty allies standing around the hero: bodies tagged "Summon".
+  for (int i = 0; i < 20; ++i) {
+    engine::GameObject& ally = e.CreateObject("Ally");
+    ally.SetTag("Summon");
+    ally.transform.SetPosition({-6.0f + static_cast<float>(i % 5) * 3, 0, -6.0f + static_cast<float>(i / 5) * 3});
+    ally.AddComponent<engine::RigidBody>().SetFreezeRotation(true);
+    ally.AddComponent<engine::Collider>().SetSphere(0.5f);
+    targeting.PlayerListInRoom.emplace_back(&ally);
   }
-  std::filesystem::remove_all(dir);
+  engine::GameObject& room = e.CreateObject("Room");
+  for (const char* part : {"Door", "Opend", "NextGate", "Monsters"}) e.CreateObject(part, &room);
+  for (int i = 0; i < 30; ++i) {
+    const engine::Vec3 at{-12.0f + static_cast<float>(i % 6) * 4.8f, 0, 8.0f + static_cast<float>(i / 6) * 2.5f};
+    engine::GameObject* root = game::SpawnEnemy(i % 2, room, at);
+    root->SetActive(true);
+    targeting.MonsterList.emplace_back(root);
+  }
+  for (int i = 0; i < 120; ++i) {
+    player.currentHp = 1e9f;
+    host.Step(kFrame);
+  }
+  for (auto _ : state) {
+    player.currentHp = 1e9f;
+    host.BeginFrame();
+    host.Step(kFrame);
+  }
+  state.counters["game_s_per_wall_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EnemyRoom30Enemies20Allies)->Unit(benchmark::kMicrosecond);
 

@@ -35,15 +35,9 @@ engine::Routine EnemyMeleeFSM::Idle() {
 engine::Routine EnemyMeleeFSM::Move() {
   co_await engine::NextFrame();
   if (dead) co_return;
-  if (engine::Animator* anim = Anim.get(); anim && !anim->IsInState("walk")) anim->SetTrigger(walkHash);
-  if (CanAtkStateFun() && canAtk) {
-    currentState = FSMState::Attack;
-    co_return;
-  }
-  engine::GameObject* target = Target();
-  if (distance > kSightRange || target == nullptr) {
-    StopAgent();
-  } else if (distance > playerRealizeRange) {
+  engine::GameObject* target = ChaseTarget();
+  if (target == nullptr) co_return;
+  if (distance > playerRealizeRange) {
     ReleaseAgent();
     SetAgentDestination(target->transform.position());
   } else {

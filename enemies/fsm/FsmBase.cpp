@@ -144,6 +144,20 @@ void FsmBase::SetAgentSpeed(float speed) {
   if (engine::NavAgent* agent = nvAgent.get()) agent->speed = speed;
 }
 
+engine::GameObject* FsmBase::ChaseTarget() {
+  if (engine::Animator* anim = Anim.get(); anim && !anim->IsInState("walk")) anim->SetTrigger(walkHash);
+  if (CanAtkStateFun() && canAtk) {
+    currentState = FSMState::Attack;
+    return nullptr;
+  }
+  engine::GameObject* target = Target();
+  if (distance > kSightRange || target == nullptr) {
+    StopAgent();
+    return nullptr;
+  }
+  return target;
+}
+
 bool FsmBase::RoomAwake() const {
   engine::GameObject* room = parentRoom.get();
   if (room == nullptr) return !parentRoom.destroyed();

@@ -103,6 +103,11 @@ class FsmBase : public engine::Component {
   void ReleaseAgent();
   bool SetAgentDestination(engine::Vec3 point);
   void SetAgentSpeed(float speed);
+  // The shared start of a Move step: the walk animation, the switch to
+  // Attack when the target is in reach and the cooldown has run out, and
+  // standing still while nobody is within sight. The target to chase, or
+  // nullptr when the step has nothing more to do.
+  engine::GameObject* ChaseTarget();
   // The room's wake flag; an enemy that stands in no room is awake.
   bool RoomAwake() const;
 

@@ -38,18 +38,10 @@ engine::Routine MageFSM::Idle() {
 engine::Routine MageFSM::Move() {
   co_await engine::NextFrame();
   if (dead) co_return;
-  if (engine::Animator* anim = Anim.get()) {
-    anim->SetSpeed(1);
-    if (!anim->IsInState("walk")) anim->SetTrigger(walkHash);
-  }
-  if (CanAtkStateFun() && canAtk) {
-    currentState = FSMState::Attack;
-    co_return;
-  }
-  engine::GameObject* target = Target();
-  if (distance > kSightRange || target == nullptr) {
-    StopAgent();
-  } else if (distance > attackRange) {
+  if (engine::Animator* anim = Anim.get()) anim->SetSpeed(1);
+  engine::GameObject* target = ChaseTarget();
+  if (target == nullptr) co_return;
+  if (distance > attackRange) {
     ReleaseAgent();
     SetAgentSpeed(moveSpeed);
     SetAgentDestination(target->transform.position());
