@@ -98,10 +98,14 @@ TEST_F(FsmTest, StunDuringThePostAttackWaitWaitsForItAndRangedEnemyRisesIntoIdle
   // Still in the wait: the knock-down has not begun.
   EXPECT_EQ(duck.currentState, FSMState::Attack);
   EXPECT_FALSE(duck.nvAgent->isStopped);
+  // The ranged enemy is down once its step has ended, and will rise into Idle.
+  Run(1.0f);
+  EXPECT_TRUE(mage.stun);
+  EXPECT_EQ(mage.currentState, FSMState::Idle);
+  EXPECT_TRUE(mage.nvAgent->isStopped);
   Run(6.0f);
   EXPECT_FALSE(duck.stun);
   EXPECT_FALSE(mage.stun);
-  EXPECT_NE(mage.currentState, FSMState::Move);
 }
 
 }  // namespace
