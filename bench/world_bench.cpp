@@ -86,6 +86,29 @@ void BM_PhysicsStep200Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep200Bodies)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The cost of walls: 1,500 static colliders that never move, 50 bodies among
+// them. What is ours here is finding that none of the walls moved.
+void BM_PhysicsStep1500Walls(benchmark::State& state) {
+  Engine engine;
+  PhysicsWorld world(engine);
+  for (int i = 0; i < 1500; ++i) {
+    Wall(engine, {static_cast<float>(i % 50) * 4.0f, 0, static_cast<float>(i / 50) * 4.0f}, {1, 3, 1});
+  }
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> place(0, 196), speed(-4, 4);
+  for (int i = 0; i < 50; ++i) {
+    GameObject& o = engine.CreateObject("Unit");
+    o.transform.SetPosition({place(rng) + 2, 0, 2});
+    o.AddComponent<Collider>().SetSphere(0.5f);
+    auto& rb = o.AddComponent<RigidBody>();
+    rb.SetFreezeRotation(true);
+    rb.SetVelocity({speed(rng), 0, speed(rng)});
+  }
+  for (auto _ : state) world.OnPhysicsStep(0.02f);
+  state.counters["colliders"] = world.colliderCount();
+}
+BENCHMARK(BM_PhysicsStep1500Walls)->Unit(benchmark::kMicrosecond);
+
 // A 40 x 40 room; agents walk from one side to the other and back.
 struct CrossingRoom {
   Engine engine;

@@ -79,7 +79,7 @@ class Collider : public Component {
 
   // World state, never copied.
   PhysicsWorld* world_ = nullptr;   // set while it takes part, and while parked
-  b2Body* ownBody_ = nullptr;       // its static body when it rides no rigid body
+  bool static_ = false;             // on the world's static body: it rides no rigid body
   b2Body* body_ = nullptr;          // the body its fixtures hang on
   RigidBody* rigidBody_ = nullptr;  // the rigid body it rides: its object's or an ancestor's
   std::vector<b2Fixture*> fixtures_;
@@ -94,7 +94,8 @@ class Collider : public Component {
   bool parked_ = false;
   Vec3 syncedPosition_{};
   Quat syncedRotation_{};
-  // Riding a body of an ancestor: its pose in the body when last built.
+  // Riding a body of an ancestor, or static: its pose in the body (the world
+  // for static ones) when last built.
   Vec3 riderPosition_{};
   float riderYaw_ = 0;
 };

@@ -104,6 +104,10 @@ struct PhysicsWorld::Event {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(&engine), world_(std::make_unique<b2World>(b2Vec2(0, 0))), filter_(std::make_unique<Filter>(layers_)) {
   world_->SetContactFilter(filter_.get());
+  // Every static collider is a fixture of this one body at the origin.
+  b2BodyDef ground;
+  ground.type = b2_staticBody;
+  ground_ = world_->CreateBody(&ground);
   appliedLayers_ = layers_.version();
   previous_ = g_current;
   g_current = this;
@@ -120,7 +124,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 PhysicsWorld::~PhysicsWorld() {
   auto forget = [](Collider& c) {
     c.world_ = nullptr;
-    c.ownBody_ = nullptr;
+    c.static_ = false;
     c.body_ = nullptr;
     c.rigidBody_ = nullptr;
     c.fixtures_.clear();
@@ -152,7 +156,7 @@ PhysicsWorld* PhysicsWorld::Current() { return g_current; }
 void PhysicsWorld::Activate(Collider& c) {
   c.index_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
-  if (c.ownBody_) {
+  if (c.static_) {
     c.staticIndex_ = static_cast<int>(statics_.size());
     statics_.push_back(&c);
   }
@@ -191,12 +195,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
     // Back on (a pooled object): the fixtures are still there.
     c.parked_ = false;
     RigidBody* target = RideTarget(c);
-    const bool same = target ? target == c.rigidBody_ : c.ownBody_ != nullptr;
+    const bool same = target == c.rigidBody_;
     for (b2Fixture* f : c.fixtures_) f->Refilter();
-    if (same && c.ownBody_) {
-      PlaceBody(c.transform(), c.ownBody_, c.syncedPosition_, c.syncedRotation_, true);
-      c.ownBody_->SetEnabled(true);
-    }
     Activate(c);
     if (!same) {
       Unhang(c);
@@ -237,23 +237,18 @@ void PhysicsWorld::MakeStatic(Collider& c) {
     log::Warning("physics: collider on '" + c.name() + "' has a non-finite position; placed at the origin");
     p = {};
   }
-  b2BodyDef def;
-  def.type = b2_staticBody;
-  def.position.Set(p.x, p.z);
   c.syncedRotation_ = t.rotation();
-  def.angle = -YawOf(c.syncedRotation_) * kDeg2Rad;
-  c.ownBody_ = world_->CreateBody(&def);
   c.syncedPosition_ = p;
-  c.body_ = c.ownBody_;
+  c.static_ = true;
+  c.body_ = ground_;
   c.rigidBody_ = nullptr;
   BuildFixtures(c);
 }
 
 void PhysicsWorld::Unhang(Collider& c) {
-  if (c.ownBody_) {
-    world_->DestroyBody(c.ownBody_);  // takes its fixtures along
-    c.fixtures_.clear();
-    c.ownBody_ = nullptr;
+  if (c.static_) {
+    DestroyFixtures(c);
+    c.static_ = false;
   } else if (RigidBody* rb = c.rigidBody_) {
     DestroyFixtures(c);
     const size_t i = static_cast<size_t>(c.riderIndex_);
@@ -275,8 +270,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   // Switched off with its object (or the object carrying its rigid body):
   // the fixtures stay on the body, which is kept disabled.
   const bool withBody = rb ? !rb->gameObject().activeInHierarchy() : !c.gameObject().activeInHierarchy();
-  if (withBody && (c.ownBody_ || rb)) {
-    if (c.ownBody_) c.ownBody_->SetEnabled(false);
+  if (withBody && rb) {
     c.parked_ = true;
     return;
   }
@@ -363,7 +357,13 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
   float angle = 0;  // Box2D radians, relative to the body
   c.riderPosition_ = {};
   c.riderYaw_ = 0;
-  if (c.rigidBody_ && &c.rigidBody_->gameObject() != &c.gameObject()) {
+  if (c.static_) {
+    const float yaw = YawOf(c.syncedRotation_);
+    origin = b2Vec2(c.syncedPosition_.x, c.syncedPosition_.z);
+    angle = -yaw * kDeg2Rad;
+    c.riderPosition_ = c.syncedPosition_;
+    c.riderYaw_ = yaw;
+  } else if (c.rigidBody_ && &c.rigidBody_->gameObject() != &c.gameObject()) {
     const Transform& bt = c.rigidBody_->transform();
     const Vec3 d = t.position() - bt.position();
     const float bodyYaw = YawOf(bt.rotation());
@@ -465,7 +465,7 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
   // pairs kept), when it is the nearest rigid body above them.
   for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true)) {
     if (c->world_ != this || c->parked_ || c->rigidBody_ == &rb || RideTarget(*c) != &rb) continue;
-    const bool wasStatic = c->ownBody_ != nullptr;
+    const bool wasStatic = c->static_;
     Unhang(*c);
     Ride(*c, rb);
     if (wasStatic && c->staticIndex_ >= 0) {
@@ -528,7 +528,7 @@ void PhysicsWorld::ForgetBody(RigidBody& rb) {
       continue;
     }
     Hang(*c);
-    if (c->ownBody_) {
+    if (c->static_) {
       c->staticIndex_ = static_cast<int>(statics_.size());
       statics_.push_back(c);
     }
@@ -598,7 +598,20 @@ void PhysicsWorld::SyncIn() {
     }
   }
   // Static colliders follow code moves of their objects.
-  for (Collider* c : statics_) PlaceBody(c->transform(), c->ownBody_, c->syncedPosition_, c->syncedRotation_);
+  for (Collider* c : statics_) {
+    const Transform& t = c->transform();
+    const Vec3 p = t.position();
+    const Quat q = t.rotation();
+    if (p.x == c->syncedPosition_.x && p.z == c->syncedPosition_.z && SameRotation(q, c->syncedRotation_)) continue;
+    if (!p.IsFinite()) {
+      log::Warning("physics: '" + c->name() + "' was moved to a non-finite position; it stays where it was");
+      c->transform().SetPosition(c->syncedPosition_);
+      continue;
+    }
+    c->syncedPosition_ = p;
+    c->syncedRotation_ = q;
+    BuildFixtures(*c);
+  }
   for (RigidBody* rb : bodies_) {
     PlaceBody(rb->transform(), rb->body_, rb->syncedPosition_, rb->syncedRotation_);
     // Riders on descendants: rebuilt when code moved them within the body.
@@ -651,7 +664,8 @@ void PhysicsWorld::CollectTouches(int part) {
       contact->GetWorldManifold(&wm);
       const b2Vec2 n = ColliderOf(contact->GetFixtureA()) == a ? -wm.normal : wm.normal;
       t.normal = {n.x, 0, n.y};
-      const b2Vec2 p = contact->GetManifold()->pointCount > 0 ? wm.points[0] : a->body_->GetPosition();
+      const Vec3 at = a->transform().position();
+      const b2Vec2 p = contact->GetManifold()->pointCount > 0 ? wm.points[0] : b2Vec2(at.x, at.z);
       t.point = {p.x, a->transform().position().y, p.y};
       const b2Vec2 va = a->body_->GetLinearVelocity(), vb = b->body_->GetLinearVelocity();
       t.relVelocity = {vb.x - va.x, 0, vb.y - va.y};

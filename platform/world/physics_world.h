@@ -11,8 +11,9 @@
 //
 // Each physics step (EngineSystem::OnPhysicsStep, after the components'
 // PhysicsStep hooks):
-//   1. bodies and static colliders that code moved or turned are placed anew;
-//      layer changes are applied
+//   1. bodies that code moved or turned are placed anew, static colliders
+//      that code moved or turned are built anew in their new place; layer
+//      changes are applied
 //   2. Box2D steps, in up to 16 parts when a body is faster than Box2D lets
 //      a body move in one of its steps (2 units): velocities are kept as set
 //      up to 16 x 1.5 units per physics step (1200 units/s at 0.02 s); a
@@ -45,6 +46,7 @@
 #include "platform/world/layer_matrix.h"
 #include "platform/world/ray.h"
 
+class b2Body;
 class b2Fixture;
 class b2World;
 
@@ -152,6 +154,7 @@ class PhysicsWorld : public EngineSystem {
   Engine* engine_;
   PhysicsWorld* previous_ = nullptr;
   std::unique_ptr<b2World> world_;
+  b2Body* ground_ = nullptr;
   std::unique_ptr<Filter> filter_;
   LayerMatrix layers_;
   uint32_t appliedLayers_ = 0;
