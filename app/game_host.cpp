@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "core/Scenes.h"
 #include "platform/device/services.h"
 #include "platform/device/settings.h"
@@ -17,6 +18,7 @@ GameHost::GameHost(Options options) : options_(std::move(options)) {}
 GameHost::~GameHost() = default;
 
 bool GameHost::Boot(bool desktop, std::string* error) {
+  game::InstallSettings();  // the game's keys and data folder, before any is read
   engine::Services& services = engine::Services::Get();
   std::vector<const char*> args{"vestiquorel"};
   for (const std::string& a : options_.settingsArgs) args.push_back(a.c_str());

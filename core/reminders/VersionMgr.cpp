@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/GameSettings.h"
 #include "core/record/PlayerData.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
@@ -47,7 +48,7 @@ void VersionMgr::Methods(engine::MethodTable& t) {
 }
 
 void VersionMgr::OnCreate() {
-  if (url.empty()) url = engine::Services::Get().settings->GetString(engine::Settings::kStoreUrl);
+  if (url.empty()) url = engine::Services::Get().settings->GetString(kStoreUrl);
 }
 
 void VersionMgr::Start() {
@@ -104,7 +105,7 @@ void UpdatePopup::Methods(engine::MethodTable& t) {
 
 void UpdatePopup::OpenStore() {
   engine::Services& services = engine::Services::Get();
-  services.links->OpenUrl(services.settings->GetString(engine::Settings::kStoreUrl));
+  services.links->OpenUrl(services.settings->GetString(kStoreUrl));
 }
 
 void UpdatePopup::Close() { engine().Destroy(&gameObject()); }

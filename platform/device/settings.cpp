@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/runtime/data_folder.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -60,20 +61,33 @@ const char* DefaultOf(std::string_view key) {
 
 }  // namespace
 
-const std::vector<Settings::Entry>& Settings::Defaults() {
-  static const std::vector<Entry> defaults = {
-      {kRewardedUnit, "local-rewarded", "ad unit identifier of the rewarded video"},
-      {kInterstitialUnit, "local-interstitial", "ad unit identifier of the interstitial"},
-      {kAdFill, "always", "simulated ad fill: always, never or fail_next"},
-      {kAdVideoSeconds, "5", "how long a simulated ad stays on screen, in seconds"},
-      {kStoreUrl, "https://vestiquorel.example/store", "store web page read by the version check"},
-      {kSupportMail, "support@vestiquorel.example", "support mail address"},
-      {kInfoPageUrl, "https://vestiquorel.example/", "the game's information page"},
-      {kCouponPageUrl, "https://vestiquorel.example/coupon", "the coupon notice page"},
-      {kSaveDir, "", "save folder; empty: the platform's data folder"},
-      {kSaveKey, "", "the save store's key in hex (secret)"},
+namespace {
+constexpr size_t kEngineKeys = 6;
+
+std::vector<Settings::Entry>& AllKeys() {
+  static std::vector<Settings::Entry> keys = {
+      {Settings::kRewardedUnit, "local-rewarded", "ad unit identifier of the rewarded video"},
+      {Settings::kInterstitialUnit, "local-interstitial", "ad unit identifier of the interstitial"},
+      {Settings::kAdFill, "always", "simulated ad fill: always, never or fail_next"},
+      {Settings::kAdVideoSeconds, "5", "how long a simulated ad stays on screen, in seconds"},
+      {Settings::kSaveDir, "", "save folder; empty: the platform's data folder"},
+      {Settings::kSaveKey, "", "the save store's key in hex (secret)"},
   };
-  return defaults;
+  return keys;
+}
+}  // namespace
+
+const std::vector<Settings::Entry>& Settings::Defaults() { return AllKeys(); }
+
+void Settings::Declare(const Entry& entry) {
+  if (entry.key == nullptr || entry.value == nullptr) return;
+  std::vector<Entry>& keys = AllKeys();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (std::string_view(keys[i].key) != entry.key) continue;
+    if (i < kEngineKeys) log::Warning("settings: '" + std::string(entry.key) + "' is the engine's own key");
+    return;
+  }
+  keys.push_back({entry.key, entry.value, entry.meaning ? entry.meaning : ""});
 }
 
 Settings::Settings() { Reset(); }
@@ -81,11 +95,20 @@ Settings::Settings() { Reset(); }
 void Settings::Reset() {
   values_.clear();
   for (const Entry& entry : Defaults()) values_.push_back({entry.key, entry.value});
+  declaredSeen_ = Defaults().size();
+}
+
+void Settings::TakeDeclared() const {
+  const std::vector<Entry>& keys = Defaults();
+  for (; declaredSeen_ < keys.size(); ++declaredSeen_) {
+    values_.push_back({keys[declaredSeen_].key, keys[declaredSeen_].value});
+  }
 }
 
 bool Settings::IsSecret(std::string_view key) { return key == kSaveKey; }
 
 const Settings::Value* Settings::Find(std::string_view key) const {
+  TakeDeclared();
   for (const Value& value : values_) {
     if (value.key == key) return &value;
   }
@@ -93,6 +116,7 @@ const Settings::Value* Settings::Find(std::string_view key) const {
 }
 
 Settings::Value* Settings::Find(std::string_view key) {
+  TakeDeclared();
   for (Value& value : values_) {
     if (value.key == key) return &value;
   }
@@ -232,11 +256,7 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
 std::string Settings::SaveFolder() const {
   std::string dir = GetString(kSaveDir);
   if (!dir.empty()) return dir;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/vestiquorel";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/vestiquorel";
-  return "save";
+  return DataFolder();
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// The game's settings: one `key = value` text file over compiled-in defaults,
-// then command-line flags over both.
+// The program's settings: one `key = value` text file over compiled-in
+// defaults, then command-line flags over both. The engine knows its own keys
+// (ads, the save folder and key); a game declares its own at start-up with
+// Settings::Declare (the game's addresses, say).
 //
 //   Settings settings;                    // defaults only
 //   settings.Load("settings.ini");        // a missing file keeps the defaults
@@ -29,10 +31,6 @@ class Settings {
   static constexpr const char* kInterstitialUnit = "ads.interstitial_unit";
   static constexpr const char* kAdFill = "ads.fill";
   static constexpr const char* kAdVideoSeconds = "ads.video_seconds";
-  static constexpr const char* kStoreUrl = "store.url";
-  static constexpr const char* kSupportMail = "support.mail";
-  static constexpr const char* kInfoPageUrl = "web.info";
-  static constexpr const char* kCouponPageUrl = "web.coupon";
   static constexpr const char* kSaveDir = "save.dir";
   static constexpr const char* kSaveKey = "save.key";
 
@@ -41,8 +39,13 @@ class Settings {
     const char* value;
     const char* meaning;
   };
-  // Every known key with its compiled-in default, in a fixed order.
+  // Every known key with its compiled-in default, in a fixed order: the
+  // engine's, then the declared ones in the order declared.
   static const std::vector<Entry>& Defaults();
+  // Adds a key of the program's own, for every Settings (those made before
+  // too). The texts must live as long as the program (literals). Declaring a
+  // key again is ignored; an engine key cannot be declared.
+  static void Declare(const Entry& entry);
 
   Settings();
 
@@ -66,8 +69,8 @@ class Settings {
   double GetDouble(std::string_view key, double fallback = 0.0) const;
   bool GetBool(std::string_view key, bool fallback = false) const;
 
-  // The save folder: "save.dir", or when that is empty $XDG_DATA_HOME/vestiquorel,
-  // else $HOME/.local/share/vestiquorel, else ./save.
+  // The save folder: "save.dir", or when that is empty the program's data
+  // folder (platform/runtime/data_folder.h).
   std::string SaveFolder() const;
 
  private:
@@ -77,9 +80,12 @@ class Settings {
   };
   const Value* Find(std::string_view key) const;
   Value* Find(std::string_view key);
+  // Adds the keys declared since this object last looked.
+  void TakeDeclared() const;
   static bool IsSecret(std::string_view key);
 
-  std::vector<Value> values_;
+  mutable std::vector<Value> values_;
+  mutable size_t declaredSeen_ = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/runtime/data_folder.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -384,13 +385,7 @@ std::optional<StoreKey> ParseStoreKey(std::string_view hex) {
   return key;
 }
 
-std::string DefaultSaveFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/vestiquorel";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/vestiquorel";
-  return "save";
-}
+std::string DefaultSaveFolder() { return DataFolder(); }
 
 const char* ToString(StoreStatus status) {
   switch (status) {

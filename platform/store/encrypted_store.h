@@ -36,8 +36,9 @@ using StoreKey = std::array<std::uint8_t, 32>;
 // the text is anything else.
 std::optional<StoreKey> ParseStoreKey(std::string_view hex);
 
-// The default save folder: $XDG_DATA_HOME/vestiquorel when that variable holds
-// an absolute path, else $HOME/.local/share/vestiquorel, else "save".
+// The default save folder: the program's data folder (data_folder.h):
+// $XDG_DATA_HOME/<name> when that variable holds an absolute path, else
+// $HOME/.local/share/<name>, else "save".
 std::string DefaultSaveFolder();
 
 struct StoreOptions {

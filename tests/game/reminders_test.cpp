@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "core/reminders/NotifyingManager.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
@@ -319,7 +320,7 @@ class VersionCheckTest : public ::testing::Test {
     s.http = &http_;
     s.links = &links_;
     device_.SetAppVersion("1.0.5");
-    ASSERT_TRUE(settings_.Set(engine::Settings::kStoreUrl, kStorePage));
+    ASSERT_TRUE(settings_.Set(game::kStoreUrl, kStorePage));
     popupTemplate_ = &UpdatePopup::BuildTemplate(engine_);
     popupParent_ = &engine_.CreateObject("Popups");
   }

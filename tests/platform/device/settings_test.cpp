@@ -7,10 +7,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/runtime/data_folder.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
 namespace {
+
+// Keys of the program's own, as a game declares them.
+constexpr const char* kPage = "test.page";
+constexpr const char* kMail = "test.mail";
+const bool kDeclared = [] {
+  Settings::Declare({kPage, "https://game.example/page", "a web page"});
+  Settings::Declare({kMail, "mail@game.example", "a mail address"});
+  return true;
+}();
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -35,23 +45,23 @@ TEST_F(SettingsTest, FileOverridesDefaultsAndKeepsTheRest) {
       "# comment\n"
       "; another\n"
       "\n"
-      "  store.url =  http://127.0.0.1/page?a=b  \n"
+      "  test.page =  http://127.0.0.1/page?a=b  \n"
       "ads.video_seconds=2.5\r\n");
   ASSERT_TRUE(settings_.Load(path));
-  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "http://127.0.0.1/page?a=b");
+  EXPECT_EQ(settings_.GetString(kPage), "http://127.0.0.1/page?a=b");
   EXPECT_DOUBLE_EQ(settings_.GetDouble(Settings::kAdVideoSeconds), 2.5);
-  EXPECT_EQ(settings_.GetString(Settings::kSupportMail), "support@vestiquorel.example");
+  EXPECT_EQ(settings_.GetString(kMail), "mail@game.example");
   EXPECT_EQ(settings_.GetString(Settings::kRewardedUnit), "local-rewarded");
 }
 
 TEST_F(SettingsTest, BadLinesAndUnknownKeysAreWarnedAndSkipped) {
   std::string path =
-      WriteFile("no equals sign\nmystery.key = 1\nads.fill = never\nstore.url =\nsave.dir =\n");
+      WriteFile("no equals sign\nmystery.key = 1\nads.fill = never\ntest.page =\nsave.dir =\n");
   log::Capture capture;
   ASSERT_TRUE(settings_.Load(path));
   EXPECT_EQ(settings_.GetString(Settings::kAdFill), "never");
-  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "https://vestiquorel.example/store");  // empty: default
-  EXPECT_TRUE(capture.Contains("store.url is empty"));
+  EXPECT_EQ(settings_.GetString(kPage), "https://game.example/page");  // empty: default
+  EXPECT_TRUE(capture.Contains("test.page is empty"));
   EXPECT_EQ(capture.Count(LogLevel::Warning), 3);  // an empty save.dir is allowed
   EXPECT_TRUE(capture.Contains(":1: no '='"));
   EXPECT_TRUE(capture.Contains("unknown key 'mystery.key'"));
@@ -60,17 +70,17 @@ TEST_F(SettingsTest, BadLinesAndUnknownKeysAreWarnedAndSkipped) {
 TEST_F(SettingsTest, MissingFileKeepsDefaults) {
   log::Capture capture;
   EXPECT_FALSE(settings_.Load(dir_ + "/absent.ini"));
-  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "https://vestiquorel.example/store");
+  EXPECT_EQ(settings_.GetString(kPage), "https://game.example/page");
   EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
 }
 
 TEST_F(SettingsTest, CommandLineAppliesInOrderOverTheFile) {
-  std::string path = WriteFile("store.url = http://from-file/\nsupport.mail = file@x\n");
+  std::string path = WriteFile("test.page = http://from-file/\ntest.mail = file@x\n");
   const char* argv[] = {"game", "--settings", path.c_str(), "--save-dir", "/tmp/saves",
-                        "--set",  "store.url=http://from-flag/"};
+                        "--set",  "test.page=http://from-flag/"};
   EXPECT_TRUE(settings_.ApplyCommandLine(7, argv));
-  EXPECT_EQ(settings_.GetString(Settings::kStoreUrl), "http://from-flag/");
-  EXPECT_EQ(settings_.GetString(Settings::kSupportMail), "file@x");
+  EXPECT_EQ(settings_.GetString(kPage), "http://from-flag/");
+  EXPECT_EQ(settings_.GetString(kMail), "file@x");
   EXPECT_EQ(settings_.SaveFolder(), "/tmp/saves");
 }
 
@@ -106,10 +116,34 @@ TEST_F(SettingsTest, SaveKeyValueNeverReachesTheLog) {
   for (const auto& line : capture.lines) EXPECT_EQ(line.text.find("00112233"), std::string::npos) << line.text;
 }
 
-TEST_F(SettingsTest, SaveFolderDefaultsToThePlatformDataFolder) {
+TEST_F(SettingsTest, SaveFolderDefaultsToTheProgramsDataFolder) {
+  const std::string before = DataFolderName();
+  SetDataFolderName("somegame");
   std::string folder = settings_.SaveFolder();
-  EXPECT_FALSE(folder.empty());
-  EXPECT_NE(folder.find("vestiquorel"), std::string::npos);
+  EXPECT_EQ(folder.substr(folder.size() - std::string("/somegame").size()), "/somegame");
+  log::Capture capture;
+  for (const char* bad : {"", "..", "a/b"}) SetDataFolderName(bad);
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 3);
+  EXPECT_EQ(DataFolderName(), "somegame");
+  SetDataFolderName(before);
+}
+
+TEST_F(SettingsTest, DeclaredKeysReachSettingsMadeBeforeAndAfter) {
+  Settings late;
+  Settings::Declare({"test.later", "x", "declared after both were made"});
+  EXPECT_TRUE(settings_.Set("test.later", "y"));
+  EXPECT_EQ(settings_.GetString("test.later"), "y");
+  EXPECT_EQ(late.GetString("test.later"), "x");
+  Settings fresh;
+  EXPECT_EQ(fresh.GetString("test.later"), "x");
+  settings_.Reset();
+  EXPECT_EQ(settings_.GetString("test.later"), "x");
+  log::Capture capture;
+  Settings::Declare({Settings::kSaveKey, "1234", "an engine key"});
+  Settings::Declare({"test.later", "z", "again"});
+  EXPECT_TRUE(capture.Contains("engine's own key"));
+  EXPECT_EQ(fresh.GetString(Settings::kSaveKey), "");
+  EXPECT_EQ(Settings().GetString("test.later"), "x");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/data_folder.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -632,9 +633,11 @@ TEST(DefaultSaveFolder, FollowsXdg) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   const char* oldHome = std::getenv("HOME");
   const std::string keptXdg = oldXdg ? oldXdg : "", keptHome = oldHome ? oldHome : "";
-  for (const Case& c : {Case{"/data", "/home/p", "/data/vestiquorel"},
-                        Case{"relative", "/home/p", "/home/p/.local/share/vestiquorel"},
-                        Case{nullptr, "/home/p", "/home/p/.local/share/vestiquorel"},
+  const std::string keptName = DataFolderName();
+  SetDataFolderName("somegame");  // the program names its folder
+  for (const Case& c : {Case{"/data", "/home/p", "/data/somegame"},
+                        Case{"relative", "/home/p", "/home/p/.local/share/somegame"},
+                        Case{nullptr, "/home/p", "/home/p/.local/share/somegame"},
                         Case{nullptr, nullptr, "save"}}) {
     c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
     c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
@@ -642,6 +645,7 @@ TEST(DefaultSaveFolder, FollowsXdg) {
   }
   oldXdg ? setenv("XDG_DATA_HOME", keptXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
   oldHome ? setenv("HOME", keptHome.c_str(), 1) : unsetenv("HOME");
+  SetDataFolderName(keptName);
 }
 
 }  // namespace
