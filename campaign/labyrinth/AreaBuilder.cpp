@@ -81,16 +81,19 @@ std::vector<LabyrinthRect> AreaBuilder::Walls(const std::vector<LabyrinthRect>& 
         const bool joins = side == 0 ? o.maxZ == line : side == 1 ? o.minZ == line : side == 2 ? o.maxX == line : o.minX == line;
         if (joins) cuts.push_back(alongX ? std::pair{o.minX, o.maxX} : std::pair{o.minZ, o.maxZ});
       }
+      auto piece = [&](float from, float to) {
+        if (alongX) return side == 0 ? LabyrinthRect{from, line - t, to, line} : LabyrinthRect{from, line, to, line + t};
+        return side == 2 ? LabyrinthRect{line - t, from, line, to} : LabyrinthRect{line, from, line + t, to};
+      };
+      auto onFloor = [&](const LabyrinthRect& r) {
+        return std::any_of(floors.begin(), floors.end(), [&](const LabyrinthRect& f) { return f.Overlaps(r); });
+      };
       for (auto [from, to] : Subtract(a, b, cuts)) {
         // Close the corners: a piece reaching a corner of the floor goes on
-        // over the wall's width.
-        if (from == a) from -= t;
-        if (to == b) to += t;
-        if (alongX) {
-          walls.push_back(side == 0 ? LabyrinthRect{from, line - t, to, line} : LabyrinthRect{from, line, to, line + t});
-        } else {
-          walls.push_back(side == 2 ? LabyrinthRect{line - t, from, line, to} : LabyrinthRect{line, from, line + t, to});
-        }
+        // over the wall's width, unless another floor lies there.
+        if (from == a && !onFloor(piece(from - t, from))) from -= t;
+        if (to == b && !onFloor(piece(to, to + t))) to += t;
+        walls.push_back(piece(from, to));
       }
     }
   }

@@ -1,0 +1,152 @@
+// The authored labyrinth: the shipped tables pass every check, and a broken
+// row is reported with its file and line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "campaign/labyrinth/AreaBuilder.h"
+#include "campaign/labyrinth/Labyrinth.h"
+#include "campaign/labyrinth/LabyrinthCheck.h"
+#include "core/record/DataTable.h"
+#include "enemies/units/UnitTable.h"
+#include "game/record_fixture.h"
+
+namespace game::testing {
+namespace {
+
+std::string Joined(const std::vector<std::string>& problems) {
+  std::string all;
+  for (const std::string& p : problems) all += p + "\n";
+  return all;
+}
+
+TEST(LabyrinthTest, TheShippedLabyrinthPassesEveryCheck) {
+  const Labyrinth& labyrinth = Labyrinth::Shipped();
+  ASSERT_EQ(labyrinth.pages.size(), 9u);
+  ASSERT_EQ(labyrinth.areas.size(), 45u);
+  const std::vector<std::string> problems = LabyrinthCheck::CheckShipped();
+  EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST(LabyrinthTest, TheBossesStandInTheirAreas) {
+  const auto& areas = Labyrinth::Shipped().areas;
+  const std::pair<int, const char*> lairs[] = {{4, "Straker"}, {9, "Asura"},  {14, "Undead Lord"},
+                                               {19, "Erdamon"}, {24, "Udyr"}, {44, "Designer"}};
+  for (auto [area, boss] : lairs) {
+    EXPECT_NE(areas[static_cast<size_t>(area)].nameEng.find(boss), std::string::npos) << area;
+  }
+}
+
+TEST(LabyrinthTest, TheFightGrowsAcrossThePagesAndRangedKindsComeFromThePageTwoOn) {
+  const auto& areas = Labyrinth::Shipped().areas;
+  int lastRooms = 0, lastEnemies = 0;
+  for (int page = 0; page < Labyrinth::kPages; ++page) {
+    const LabyrinthArea& first = areas[static_cast<size_t>(page * 5)];
+    int enemies = 0;
+    bool ranged = false;
+    for (const LabyrinthRoom& room : first.rooms) {
+      for (const LabyrinthMonsters& group : room.monsters) {
+        enemies += group.count;
+        ranged = ranged || IsRanged(UnitTable::Of(group.kind).enemyClass);
+      }
+    }
+    EXPECT_GE(static_cast<int>(first.rooms.size()), lastRooms) << page;
+    EXPECT_GT(enemies, lastEnemies) << page;
+    EXPECT_EQ(ranged, page > 0) << page;
+    lastRooms = static_cast<int>(first.rooms.size());
+    lastEnemies = enemies;
+  }
+}
+
+TEST(LabyrinthTest, WallsLeaveTheWayBetweenTwoFloorsOpen) {
+  // A room and the narrower way north of it.
+  const std::vector<LabyrinthRect> floors{{0, 0, 10, 10}, {4, 10, 6, 14}};
+  for (const LabyrinthRect& wall : AreaBuilder::Walls(floors)) {
+    EXPECT_FALSE(wall.Overlaps({4, 9.5f, 6, 10.5f})) << wall.minX << " " << wall.minZ;
+    for (const LabyrinthRect& floor : floors) EXPECT_FALSE(wall.Overlaps(floor));
+  }
+}
+
+// A copy of the shipped tables with one row replaced.
+class BrokenLabyrinthTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::make_unique<TempSaveFolder>();
+    for (const auto& entry : std::filesystem::directory_iterator(Labyrinth::DefaultFolder())) {
+      std::filesystem::copy_file(entry.path(), folder_->path() / entry.path().filename());
+    }
+  }
+  // Replaces line `line` (1-based) of `file`.
+  void Replace(const char* file, int line, const std::string& text) {
+    std::ifstream in(folder_->path() / file);
+    std::stringstream out;
+    std::string current;
+    for (int n = 1; std::getline(in, current); ++n) out << (n == line ? text : current) << "\n";
+    in.close();
+    std::ofstream(folder_->path() / file) << out.str();
+  }
+  std::string LoadError() {
+    try {
+      Labyrinth::Load(folder_->path());
+    } catch (const DataTableError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  std::string Problems() {
+    Labyrinth broken = Labyrinth::Load(folder_->path());
+    // The first areas are enough, and quick to walk.
+    broken.areas.resize(3);
+    return Joined(LabyrinthCheck::Check(broken, Places::Shipped(), [](int kind) { return kind >= 0 && kind < 45; }));
+  }
+  std::unique_ptr<TempSaveFolder> folder_;
+};
+
+TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
+  Replace("rooms.tsv", 5, "0\t1\t7\t20\t-7\t36\t0\t35");
+  EXPECT_EQ(LoadError(), "rooms.tsv:5: a rectangle needs min below max");
+  SetUp();
+  Replace("ways.tsv", 4, "0\t0\tdoor\t-2\t16\t2\t20");
+  EXPECT_EQ(LoadError(), "ways.tsv:4: kind must be gate or exit");
+  SetUp();
+  Replace("monsters.tsv", 5, "0\t1\t0\t0");
+  EXPECT_EQ(LoadError(), "monsters.tsv:5: count must be at least 1");
+  SetUp();
+  Replace("ways.tsv", 5, "0\t1\tgate\t-2\t36\t2\t42");
+  EXPECT_EQ(LoadError(), "ways.tsv:5: the way after the last room is the exit, every other one a gate");
+}
+
+struct ProblemCase {
+  const char* file;
+  int line;
+  const char* row;
+  const char* problem;
+};
+
+class BrokenAreaTest : public BrokenLabyrinthTest, public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(BrokenAreaTest, TheValidatorNamesTheRowOfTheProblem) {
+  Replace(GetParam().file, GetParam().line, GetParam().row);
+  const std::string problems = Problems();
+  EXPECT_NE(problems.find(GetParam().problem), std::string::npos) << problems;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BrokenAreaTest,
+    ::testing::Values(
+        // The way-on spot in the wall.
+        ProblemCase{"rooms.tsv", 4, "0\t0\t-7\t0\t7\t16\t9\t15",
+                    "rooms.tsv:4: way-on spot (49, 15) is not on the room's floor"},
+        // Room 1 two units past the end of the gate before it.
+        ProblemCase{"rooms.tsv", 5, "0\t1\t-7\t22\t7\t38\t0\t37",
+                    "ways.tsv:5: the exit cannot be reached from the start spot of area 0"},
+        ProblemCase{"areas.tsv", 5, "1\tx\tx\t42\t0\t0\t3", "areas.tsv:5: area 1 overlaps area 0"},
+        ProblemCase{"areas.tsv", 4, "0\tx\tx\t0\t0\t0\t3", "areas.tsv:4: area 0 overlaps Town"},
+        ProblemCase{"areas.tsv", 4, "0\tx\tx\t40\t0\t0\t-3", "areas.tsv:4: start spot (40, -3) is not in room 0"},
+        ProblemCase{"monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"}));
+
+}  // namespace
+}  // namespace game::testing

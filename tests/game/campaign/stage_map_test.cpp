@@ -1,0 +1,161 @@
+// The stage map: the ticket field, the entry's checks and what an entry
+// takes, the pages and the popup, in the shipped world.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "campaign/map/MapScore.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "platform/runtime/clock.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "world_fixture.h"
+
+namespace game::testing {
+namespace {
+
+struct TicketCase {
+  const char* field;
+  int tickets;
+};
+
+class TicketFieldTest : public ::testing::TestWithParam<TicketCase> {};
+
+TEST_P(TicketFieldTest, ReadsDigitsOnlyAndAtLeastOne) {
+  EXPECT_EQ(MapScore::TicketsFromField(GetParam().field), GetParam().tickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, TicketFieldTest,
+                         ::testing::Values(TicketCase{"", 1}, TicketCase{"0", 1}, TicketCase{"1", 1},
+                                           TicketCase{"3", 3}, TicketCase{"007", 7}, TicketCase{"-2", 1},
+                                           TicketCase{"2x", 1}, TicketCase{" 3", 1},
+                                           TicketCase{"99999999999999999999", 1}, TicketCase{"2147483647", 2147483647}));
+
+class StageMapTest : public CampaignTest {
+ protected:
+  void SetUp() override {
+    CampaignTest::SetUp();
+    StartWorld();
+    Record().language = 1;
+  }
+  void Field(const char* text) { Map().cntSet->SetText(text); }
+  const std::string& LastToast() { return EffectSet::Instance().lastText; }
+};
+
+TEST_F(StageMapTest, ThreeTicketsInTheFieldCostThree) {
+  Record().energy = 3;
+  Field("3");
+  Choose(0);
+  Map().Go(0);
+  EXPECT_EQ(Map().admitCnt, 3);
+  EXPECT_FLOAT_EQ(Record().energy, 0);
+  EXPECT_TRUE(Area(0).activeSelf());
+}
+
+TEST_F(StageMapTest, TicketsAreCheckedBeforeAccess) {
+  Record().energy = 0.5f;
+  Choose(1);
+  Map().Go(0);
+  EXPECT_EQ(LastToast(), "Not enough tickets");
+  EXPECT_TRUE(Map().adPop->activeSelf());
+  EXPECT_FALSE(Area(1).activeSelf());
+  EXPECT_FLOAT_EQ(Record().energy, 0.5f);
+}
+
+TEST_F(StageMapTest, ABestGradeOfAPreviousLifeDoesNotOpenTheNextArea) {
+  Map().oldScore[0] = 5;
+  const float tickets = Record().energy;
+  Choose(1);
+  Map().Go(0);
+  EXPECT_EQ(LastToast(), "Cannot access yet");
+  EXPECT_FALSE(Area(1).activeSelf());
+  EXPECT_FLOAT_EQ(Record().energy, tickets);
+  Map().Score[0] = 1;
+  Map().Go(0);
+  EXPECT_TRUE(Area(1).activeSelf());
+  EXPECT_EQ(Map().GoingStage, 1);
+}
+
+TEST_F(StageMapTest, TheMagicKeyEntersForOneTicketThatIsNotTaken) {
+  Map().magic = 1;
+  Field("5");
+  const float tickets = Record().energy;
+  Choose(0);
+  Map().Go(0);
+  EXPECT_EQ(Map().admitCnt, 1);
+  EXPECT_FLOAT_EQ(Record().energy, tickets);
+  EXPECT_EQ(LastToast(), "Magic key effect! Admission ticket is not consumed.");
+}
+
+struct RefillCase {
+  float before;
+  int paid;
+  bool restarts;
+};
+
+class RefillIntervalTest : public StageMapTest, public ::testing::WithParamInterface<RefillCase> {};
+
+TEST_P(RefillIntervalTest, DroppingToSevenRestartsTheRefillInterval) {
+  const engine::DateTime old = engine::DateTime::FromParts(2026, 12, 30, 8, 0, 0);
+  Record().energyTime = old;
+  Record().energy = GetParam().before;
+  Field(std::to_string(GetParam().paid).c_str());
+  Choose(0);
+  engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 30, 9, 30, 0));
+  Map().Go(0);
+  const engine::DateTime expected = GetParam().restarts ? engine::Clock::Now() : old;
+  EXPECT_EQ(FormatStoredDate(Record().energyTime), FormatStoredDate(expected));
+  if (GetParam().restarts) {
+    EXPECT_EQ(SaveStore::GetString("energyTime", ""), FormatStoredDate(expected));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tickets, RefillIntervalTest,
+                         ::testing::Values(RefillCase{8, 1, true}, RefillCase{8, 2, false}, RefillCase{9, 2, true},
+                                           RefillCase{7, 1, false}));
+
+TEST_F(StageMapTest, OpeningShowsThePageOfTheFirstUngradedAreaWithItsBadgesAndMarkers) {
+  for (int a = 0; a < 7; ++a) Map().Score[static_cast<size_t>(a)] = 3;
+  Map().oldScore[5] = 5;
+  Map().oldScore[6] = 1;
+  Map().Open();
+  EXPECT_EQ(Map().page, 1);
+  EXPECT_EQ(Map().mapName->text, "The Bone Road");
+  EXPECT_EQ(Map().gradeImg[0]->sprite, Map().gradeSprite[0]);
+  EXPECT_EQ(Map().gradeImg[1]->sprite, Map().gradeSprite[4]);
+  EXPECT_FALSE(Map().gradeImg[2]->gameObject().activeSelf());
+  auto open = [&](int slot) {
+    return Map().parent->transform.GetChild(slot)->GetChild(3)->gameObject().activeSelf();
+  };
+  // Slots 0 and 1 are graded, 2 is the next to play, 3 and 4 are closed.
+  EXPECT_TRUE(open(0) && open(1) && open(2));
+  EXPECT_FALSE(open(3) || open(4));
+  EXPECT_TRUE(Map().road[0]->activeSelf());
+  EXPECT_FALSE(Map().road[2]->activeSelf());
+}
+
+TEST_F(StageMapTest, PagingStopsAtBothEndsWithItsToast) {
+  Map().page = 8;
+  Map().nextPage();
+  EXPECT_EQ(Map().page, 8);
+  EXPECT_EQ(LastToast(), "This is the last page of the labyrinth.");
+  Map().page = 0;
+  Map().prevPage();
+  EXPECT_EQ(Map().page, 0);
+  EXPECT_EQ(LastToast(), "This is the first page of the labyrinth.");
+}
+
+TEST_F(StageMapTest, ThePopupShowsBothGradesOfTheChosenArea) {
+  Map().Score[7] = 3;
+  Map().oldScore[7] = 5;
+  Choose(7);
+  Map().goPop();
+  EXPECT_EQ(Map().scoreTxt->text, "<color=purple>B</color>");
+  EXPECT_EQ(Map().oldScoreTxt->text, "<color=orange>S</color>");
+}
+
+}  // namespace
+}  // namespace game::testing
