@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "campaign/labyrinth/Labyrinth.h"
+#include "core/record/SaveStore.h"
 #include "platform/world/collider.h"
-#include "platform/world/rigid_body.h"
+#include "platform/world/nav_agent.h"
 #include "platform/world/navigation_world.h"
 #include "world_fixture.h"
 
@@ -17,24 +18,38 @@ class RoomTest : public CampaignTest {
   void SetUp() override {
     CampaignTest::SetUp();
     StartWorld();
+    // The hero stays where the test puts him: no walking on by himself.
+    SaveStore::SetString("optionMove", "0");
   }
-  // An asleep stand-in enemy in a room's monster group: a root whose child
-  // carries the "Monster" hit collider.
-  engine::GameObject& Sleeper(int area, int room) {
+  // The enemies of a room's monster group.
+  std::vector<engine::GameObject*> Enemies(int area, int room) {
+    std::vector<engine::GameObject*> out;
     engine::GameObject& group = *Condition(area, room).Monsters();
-    engine::GameObject& root = engine_->CreateObject("Sleeper", &group);
-    root.SetActive(false);
-    root.transform.SetPosition(group.transform.position() + engine::Vec3{0, 0, 4});
-    engine::GameObject& body = engine_->CreateObject("Body", &root);
-    body.SetTag("Monster");
-    body.AddComponent<engine::RigidBody>();
-    body.AddComponent<engine::Collider>().SetSphere(0.5f);
-    return root;
+    for (int i = 0; i < group.transform.childCount(); ++i) out.push_back(&group.transform.GetChild(i)->gameObject());
+    return out;
+  }
+  bool AnyAwake(const std::vector<engine::GameObject*>& enemies) {
+    for (engine::GameObject* o : enemies) {
+      if (o->activeSelf()) return true;
+    }
+    return false;
   }
   const LabyrinthArea& Authored(int area) { return Labyrinth::Shipped().areas[static_cast<size_t>(area)]; }
   engine::Vec3 InGate(int area, int after) {
     const LabyrinthRect& r = Authored(area).ways[static_cast<size_t>(after)].floor;
     return {r.CenterX(), 0, r.maxZ - 1};
+  }
+  // Whether a walk from room 0 of `area` to its gate ends before the door.
+  bool BarredWalk(int area) {
+    engine::GameObject& walker = engine_->CreateObject("Walker");
+    const LabyrinthRoom& room = Authored(area).rooms[0];
+    walker.transform.SetPosition({room.floor.CenterX(), 0, room.floor.CenterZ()});
+    engine::NavAgent& agent = walker.AddComponent<engine::NavAgent>();
+    const engine::Vec3 gate = InGate(area, 0);
+    agent.SetDestination(gate);
+    const bool barred = agent.destination().z < gate.z - 1;
+    engine_->Destroy(&walker);
+    return barred;
   }
   bool Registered(const engine::GameObject& o) {
     for (auto& ref : Registry().MonsterList) {
@@ -45,7 +60,8 @@ class RoomTest : public CampaignTest {
 };
 
 TEST_F(RoomTest, TheHeroIsRegisteredAtOnceAndTheMonstersWakeOneSecondLater) {
-  engine::GameObject& sleeper = Sleeper(0, 0);
+  const std::vector<engine::GameObject*> enemies = Enemies(0, 0);
+  ASSERT_EQ(enemies.size(), 2u);
   Choose(0);
   Map().Go(0);
   Run(0.1f);
@@ -53,16 +69,18 @@ TEST_F(RoomTest, TheHeroIsRegisteredAtOnceAndTheMonstersWakeOneSecondLater) {
   EXPECT_EQ(Registry().PlayerListInRoom[0].get(), &Hero());
   EXPECT_FALSE(Condition(0, 0).playerInThisRoom);
   Run(0.8f);
-  EXPECT_FALSE(sleeper.activeSelf());
+  EXPECT_FALSE(AnyAwake(enemies));
   Run(0.3f);
   EXPECT_TRUE(Condition(0, 0).playerInThisRoom);
-  EXPECT_TRUE(sleeper.activeSelf());
   Run(0.1f);
-  EXPECT_TRUE(Registered(sleeper));
+  for (engine::GameObject* enemy : enemies) {
+    EXPECT_TRUE(enemy->activeSelf());
+    EXPECT_TRUE(Registered(*enemy));
+  }
 }
 
 TEST_F(RoomTest, AHeroWhoLeavesWithinTheSecondLeavesTheMonstersAsleep) {
-  engine::GameObject& sleeper = Sleeper(0, 0);
+  const std::vector<engine::GameObject*> enemies = Enemies(0, 0);
   Choose(0);
   Map().Go(0);
   Run(0.3f);
@@ -70,11 +88,10 @@ TEST_F(RoomTest, AHeroWhoLeavesWithinTheSecondLeavesTheMonstersAsleep) {
   Run(1.5f);
   EXPECT_FALSE(Room(0, 0).activeSelf());
   EXPECT_FALSE(Condition(0, 0).playerInThisRoom);
-  EXPECT_FALSE(sleeper.activeSelf());
+  EXPECT_FALSE(AnyAwake(enemies));
 }
 
 TEST_F(RoomTest, TheDoorStaysShutWhileMonstersLiveAndOpensWhenTheGroupIsEmpty) {
-  engine::GameObject& sleeper = Sleeper(0, 0);
   Choose(0);
   Map().Go(0);
   Run(1.5f);
@@ -83,12 +100,15 @@ TEST_F(RoomTest, TheDoorStaysShutWhileMonstersLiveAndOpensWhenTheGroupIsEmpty) {
   EXPECT_FALSE(room.isClearRoom);
   EXPECT_TRUE(door.activeSelf());
   EXPECT_FLOAT_EQ(room.Opend->transform.position().z, room.Gate.z - RoomCondition::kHiddenOffset);
-  engine_->Destroy(&sleeper);
+  // The way on is barred on the navigation mesh too.
+  EXPECT_EQ(BarredWalk(0), true);
+  for (engine::GameObject* enemy : Enemies(0, 0)) engine_->Destroy(enemy);
   Run(0.1f);
   EXPECT_TRUE(room.isClearRoom);
   EXPECT_FALSE(door.activeSelf());
   EXPECT_FLOAT_EQ(room.Opend->transform.position().z, room.Gate.z);
   EXPECT_FLOAT_EQ(room.Opend->transform.position().x, room.Gate.x);
+  EXPECT_EQ(BarredWalk(0), false);
 }
 
 TEST_F(RoomTest, StandingInAGateHoldsTheClockAndLeavingItLetsItRun) {
