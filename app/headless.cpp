@@ -24,6 +24,30 @@ void PrintEntry(std::ostream& out, const engine::JournalEntry& e) {
 
 }  // namespace
 
+int RunCommand(GameHost& host, const ScriptCommand& c, std::ostream& err) {
+  engine::Input& input = *engine::Services::Get().input;
+  switch (c.kind) {
+    case ScriptCommand::Kind::TapWidget: {
+      engine::GameObject* widget = engine::ui::FindWidget(host.engine(), c.widget);
+      if (!widget || !widget->activeInHierarchy()) {
+        err << "script line " << c.line << ": no widget \"" << c.widget << "\" on screen\n";
+        return 3;
+      }
+      engine::Vec2 p = engine::ui::ScreenPointOf(*widget);
+      input.Tap(p.x, p.y);
+      break;
+    }
+    case ScriptCommand::Kind::TapPoint: {
+      engine::Vec2 p = host.ui().view().ToScreen({c.x, c.y}, {1080, 1920});
+      input.Tap(p.x, p.y);
+      break;
+    }
+    case ScriptCommand::Kind::Back: input.PressBack(); break;
+    case ScriptCommand::Kind::Clock: engine::Clock::Advance(engine::TimeSpan::FromSeconds(c.clockSeconds)); break;
+  }
+  return 0;
+}
+
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   ScriptParse script;
   if (!options.script.empty()) {
@@ -60,31 +84,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   const float dt = static_cast<float>(options.frameDelta);
   size_t next = 0;
   bool shot = options.screenshot.empty();
-  engine::Input& input = *engine::Services::Get().input;
   while (host.engine().time().unscaledTime + 1e-9 < seconds && !host.quitRequested()) {
     const double now = host.engine().time().unscaledTime;
     host.BeginFrame();
     while (next < script.commands.size() && script.commands[next].at <= now + 1e-9) {
-      const ScriptCommand& c = script.commands[next++];
-      switch (c.kind) {
-        case ScriptCommand::Kind::TapWidget: {
-          engine::GameObject* widget = engine::ui::FindWidget(host.engine(), c.widget);
-          if (!widget || !widget->activeInHierarchy()) {
-            err << "script line " << c.line << ": no widget \"" << c.widget << "\" on screen\n";
-            return 3;
-          }
-          engine::Vec2 p = engine::ui::ScreenPointOf(*widget);
-          input.Tap(p.x, p.y);
-          break;
-        }
-        case ScriptCommand::Kind::TapPoint: {
-          engine::Vec2 p = host.ui().view().ToScreen({c.x, c.y}, {1080, 1920});
-          input.Tap(p.x, p.y);
-          break;
-        }
-        case ScriptCommand::Kind::Back: input.PressBack(); break;
-        case ScriptCommand::Kind::Clock: engine::Clock::Advance(engine::TimeSpan::FromSeconds(c.clockSeconds)); break;
-      }
+      if (int code = RunCommand(host, script.commands[next++], err); code != 0) return code;
     }
     host.Step(dt);
     if (!shot && host.engine().time().unscaledTime + 1e-9 >= options.screenshotAt) {
