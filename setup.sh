@@ -13,6 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   nlohmann-json3-dev libpng-dev
   libnotify-bin xdg-utils
+  clang libclang-rt-14-dev
 )
 
 if [ "$(id -u)" = "0" ]; then
