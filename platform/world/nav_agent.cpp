@@ -284,7 +284,8 @@ void NavAgent::BeforeCrowd(float delta) {
     now = written_;
   }
   // Moved by physics or code since the last frame: follow on the mesh.
-  if (now.x != written_.x || now.z != written_.z) {
+  const bool moved = now.x != written_.x || now.z != written_.z;
+  if (moved) {
     if (Flat(now, position_) <= kFollowLimit) {
       MoveOnMesh(now);
     } else {
@@ -297,7 +298,9 @@ void NavAgent::BeforeCrowd(float delta) {
     }
   }
   if (hasPath_ && morePath_ && crowd->getAgent(crowdIndex_)->corridor.getPathCount() < kPlanAhead) Plan(goal_);
-  UpdateRemaining();
+  // Unmoved since the last frame's walk (and every new path measures
+  // itself): the remaining distance is still right.
+  if (moved) UpdateRemaining();
   const bool walking = hasPath_ && !isStopped && speed > 0 && delta > 0 && !velocityOverride_ &&
                        remaining_ > stoppingDistance;
   // The last bit is walked here, to stop exactly at the stopping distance.

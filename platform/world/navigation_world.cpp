@@ -209,7 +209,18 @@ int NavigationWorld::BuildTile(int tx, int tz) {
   return polygons;
 }
 
-bool NavigationWorld::BuildTiles(const std::vector<std::pair<int, int>>& tiles) {
+void NavigationWorld::AddTilesUnder(const Place& place, std::vector<std::pair<int, int>>& tiles) const {
+  for (const Outline& f : place.floors) {
+    const TileBounds b = TilesUnder(f);
+    for (int tx = b.minX; tx <= b.maxX; ++tx) {
+      for (int tz = b.minZ; tz <= b.maxZ; ++tz) tiles.emplace_back(tx, tz);
+    }
+  }
+}
+
+bool NavigationWorld::BuildTiles(std::vector<std::pair<int, int>> tiles) {
+  std::sort(tiles.begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
   bool any = false;
   for (const auto& [tx, tz] : tiles) any = BuildTile(tx, tz) > 0 || any;
   AfterTilesChanged();
@@ -224,14 +235,7 @@ bool NavigationWorld::BuildPlace(const std::string& name) {
   }
   if (!EnsureMesh()) return false;
   std::vector<std::pair<int, int>> tiles;
-  for (const Outline& f : it->second.floors) {
-    const TileBounds b = TilesUnder(f);
-    for (int tx = b.minX; tx <= b.maxX; ++tx) {
-      for (int tz = b.minZ; tz <= b.maxZ; ++tz) tiles.emplace_back(tx, tz);
-    }
-  }
-  std::sort(tiles.begin(), tiles.end());
-  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  AddTilesUnder(it->second, tiles);
   const bool ok = BuildTiles(tiles);
   it->second.built = ok;
   if (!ok) log::Warning("navigation: place '" + name + "' left nothing walkable");
@@ -252,16 +256,7 @@ bool NavigationWorld::Build() {
   }
   if (!EnsureMesh()) return false;
   std::vector<std::pair<int, int>> tiles;
-  for (const std::string& name : placeOrder_) {
-    for (const Outline& f : places_.at(name).floors) {
-      const TileBounds b = TilesUnder(f);
-      for (int tx = b.minX; tx <= b.maxX; ++tx) {
-        for (int tz = b.minZ; tz <= b.maxZ; ++tz) tiles.emplace_back(tx, tz);
-      }
-    }
-  }
-  std::sort(tiles.begin(), tiles.end());
-  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+  for (const std::string& name : placeOrder_) AddTilesUnder(places_.at(name), tiles);
   const bool ok = BuildTiles(tiles);
   for (auto& [name, place] : places_) place.built = ok && !place.floors.empty();
   if (!ok) log::Warning("navigation: the floor left nothing walkable");

@@ -133,7 +133,9 @@ class NavigationWorld : public EngineSystem {
   void DropMesh();
   int BuildTile(int tx, int tz);
   TileBounds TilesUnder(const Outline& outline) const;
-  bool BuildTiles(const std::vector<std::pair<int, int>>& tiles);
+  void AddTilesUnder(const Place& place, std::vector<std::pair<int, int>>& tiles) const;
+  // Builds each tile listed once (the list may repeat), then puts agents back.
+  bool BuildTiles(std::vector<std::pair<int, int>> tiles);
   void AfterTilesChanged();
   void AddAgent(NavAgent& agent);
   void RemoveAgent(NavAgent& agent);

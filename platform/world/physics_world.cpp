@@ -76,6 +76,23 @@ bool ListensForStay(const GameObject& o, bool trigger) {
   return false;
 }
 
+// Lists with constant-time removal: each member knows its place in the list.
+template <class T>
+void PutIn(std::vector<T*>& list, T& item, int T::*slot) {
+  item.*slot = static_cast<int>(list.size());
+  list.push_back(&item);
+}
+template <class T>
+void TakeOut(std::vector<T*>& list, T& item, int T::*slot) {
+  int& at = item.*slot;
+  if (at < 0) return;
+  const size_t i = static_cast<size_t>(at);
+  list[i] = list.back();
+  list[i]->*slot = at;
+  list.pop_back();
+  at = -1;
+}
+
 }  // namespace
 
 // Pairs touch when their layers do in the matrix.
@@ -154,29 +171,13 @@ PhysicsWorld* PhysicsWorld::Current() { return g_current; }
 // ---------------------------------------------------------------- colliders
 
 void PhysicsWorld::Activate(Collider& c) {
-  c.index_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
-  if (c.static_) {
-    c.staticIndex_ = static_cast<int>(statics_.size());
-    statics_.push_back(&c);
-  }
+  PutIn(colliders_, c, &Collider::index_);
+  if (c.static_) PutIn(statics_, c, &Collider::staticIndex_);
 }
 
 void PhysicsWorld::Deactivate(Collider& c) {
-  if (c.index_ >= 0) {
-    const size_t i = static_cast<size_t>(c.index_);
-    colliders_[i] = colliders_.back();
-    colliders_[i]->index_ = c.index_;
-    colliders_.pop_back();
-    c.index_ = -1;
-  }
-  if (c.staticIndex_ >= 0) {
-    const size_t i = static_cast<size_t>(c.staticIndex_);
-    statics_[i] = statics_.back();
-    statics_[i]->staticIndex_ = c.staticIndex_;
-    statics_.pop_back();
-    c.staticIndex_ = -1;
-  }
+  TakeOut(colliders_, c, &Collider::index_);
+  TakeOut(statics_, c, &Collider::staticIndex_);
 }
 
 RigidBody* PhysicsWorld::RideTarget(const Collider& c) const {
@@ -224,8 +225,7 @@ void PhysicsWorld::Hang(Collider& c) {
 void PhysicsWorld::Ride(Collider& c, RigidBody& rb) {
   c.rigidBody_ = &rb;
   c.body_ = rb.body_;
-  c.riderIndex_ = static_cast<int>(rb.riders_.size());
-  rb.riders_.push_back(&c);
+  PutIn(rb.riders_, c, &Collider::riderIndex_);
   BuildFixtures(c);
   UpdateBodyType(rb);
 }
@@ -251,10 +251,7 @@ void PhysicsWorld::Unhang(Collider& c) {
     c.static_ = false;
   } else if (RigidBody* rb = c.rigidBody_) {
     DestroyFixtures(c);
-    const size_t i = static_cast<size_t>(c.riderIndex_);
-    rb->riders_[i] = rb->riders_.back();
-    rb->riders_[i]->riderIndex_ = c.riderIndex_;
-    rb->riders_.pop_back();
+    TakeOut(rb->riders_, c, &Collider::riderIndex_);
     if (rb->body_) UpdateBodyType(*rb);
   }
   c.riderIndex_ = -1;
@@ -435,13 +432,11 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
     rb.parked_ = false;
     PlaceBody(t, rb.body_, rb.syncedPosition_, rb.syncedRotation_, true);
     rb.body_->SetEnabled(true);
-    rb.index_ = static_cast<int>(bodies_.size());
-    bodies_.push_back(&rb);
+    PutIn(bodies_, rb, &RigidBody::index_);
     return;
   }
   rb.world_ = this;
-  rb.index_ = static_cast<int>(bodies_.size());
-  bodies_.push_back(&rb);
+  PutIn(bodies_, rb, &RigidBody::index_);
   Vec3 p = t.position();
   if (!p.IsFinite()) {
     log::Warning("physics: rigid body on '" + rb.name() + "' has a non-finite position; placed at the origin");
@@ -465,29 +460,16 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
   // pairs kept), when it is the nearest rigid body above them.
   for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true)) {
     if (c->world_ != this || c->parked_ || c->rigidBody_ == &rb || RideTarget(*c) != &rb) continue;
-    const bool wasStatic = c->static_;
     Unhang(*c);
     Ride(*c, rb);
-    if (wasStatic && c->staticIndex_ >= 0) {
-      const size_t i = static_cast<size_t>(c->staticIndex_);
-      statics_[i] = statics_.back();
-      statics_[i]->staticIndex_ = c->staticIndex_;
-      statics_.pop_back();
-      c->staticIndex_ = -1;
-    }
+    TakeOut(statics_, *c, &Collider::staticIndex_);
   }
   UpdateBodyType(rb);
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& rb) {
   if (rb.body_ == nullptr) return;
-  if (rb.index_ >= 0) {
-    const size_t i = static_cast<size_t>(rb.index_);
-    bodies_[i] = bodies_.back();
-    bodies_[i]->index_ = rb.index_;
-    bodies_.pop_back();
-    rb.index_ = -1;
-  }
+  TakeOut(bodies_, rb, &RigidBody::index_);
   if (!rb.gameObject().activeInHierarchy()) {
     // Switched off with its object: kept, disabled, with its riders.
     rb.body_->SetEnabled(false);
@@ -499,13 +481,7 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
 
 void PhysicsWorld::ForgetBody(RigidBody& rb) {
   if (rb.body_ == nullptr) return;
-  if (rb.index_ >= 0) {
-    const size_t i = static_cast<size_t>(rb.index_);
-    bodies_[i] = bodies_.back();
-    bodies_[i]->index_ = rb.index_;
-    bodies_.pop_back();
-    rb.index_ = -1;
-  }
+  TakeOut(bodies_, rb, &RigidBody::index_);
   rb.velocity_ = ToVec3(rb.body_->GetLinearVelocity());
   // The riders still on fall back to a body above or to static bodies of
   // their own, keeping their pairs; parked ones are built anew when back.
@@ -528,10 +504,7 @@ void PhysicsWorld::ForgetBody(RigidBody& rb) {
       continue;
     }
     Hang(*c);
-    if (c->static_) {
-      c->staticIndex_ = static_cast<int>(statics_.size());
-      statics_.push_back(c);
-    }
+    if (c->static_) PutIn(statics_, *c, &Collider::staticIndex_);
   }
 }
 
