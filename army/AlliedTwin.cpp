@@ -95,7 +95,7 @@ bool BuildAlliedTwin(engine::GameObject& twin, int mon, std::string_view unitCla
   twin.SetLayer(kUnitLayer);
   engine::Look& look = twin.AddComponent<engine::Look>();
   look.shape = engine::Look::Shape::Disc;
-  look.color = ranged ? engine::Color{0.45f, 0.85f, 0.95f, 1} : engine::Color{0.5f, 0.9f, 0.45f, 1};
+  look.color = ranged ? engine::Color{0.72f, 0.55f, 1.0f, 1} : engine::Color{0.5f, 0.9f, 0.45f, 1};
   look.width = captain ? 1.8f : 1.1f;
   look.order = 5;
   engine::RigidBody& body = twin.AddComponent<engine::RigidBody>();
