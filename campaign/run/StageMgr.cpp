@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "army/UnitHolder.h"
 #include "artifacts/Character.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
@@ -347,17 +348,22 @@ void StageMgr::Return() {
   PlayerData& record = PlayerData::Instance();
   record.Save();
   if (IsRoutineRunning(clock_)) StopRoutine(clock_);
-  if (engine::GameObject* units = summon.get()) SummonSave::Park(engine(), *units);
+  if (engine::GameObject* units = Units()) SummonSave::Park(engine(), *units);
   if (NeverDestroy* carrier = NeverDestroy::Instance) carrier->saveCon = record.currentControl;
   engine().time().timeScale = 1;
   engine().LoadScene(3);
+}
+
+engine::GameObject* StageMgr::Units() {
+  if (!summon) summon = UnitHolder();
+  return summon.get();
 }
 
 void StageMgr::Scene() { engine().LoadScene(3); }
 
 void StageMgr::MapOff() {
   Show(map.get(), false);
-  if (engine::GameObject* units = summon.get()) SummonSave::Restore(engine(), *units);
+  if (engine::GameObject* units = Units()) SummonSave::Restore(engine(), *units);
   if (NeverDestroy* carrier = NeverDestroy::Instance) {
     if (carrier->saveCon != 0) PlayerData::Instance().currentControl = carrier->saveCon;
     carrier->saveCon = 0;

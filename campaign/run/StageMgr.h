@@ -67,7 +67,7 @@ class StageMgr : public engine::Component {
   engine::Ref<engine::GameObject> map;   // shown at a finish, hidden 4 s after the world starts
   engine::Ref<engine::GameObject> auto_; // hidden at a finish (`auto` is a C++ keyword)
   // Parent of the raised units: each child is a unit whose child 0 is its
-  // live body.
+  // live body. Found (the army's holder) when first needed if unset.
   engine::Ref<engine::GameObject> summon;
 
   // ---- operations ----
@@ -100,6 +100,7 @@ class StageMgr : public engine::Component {
 
  private:
   engine::Routine GradeClock();
+  engine::GameObject* Units();
   void ShowClock();
   void FirstS(int g, int h);
   // Marks achievement n unless it is marked already.

@@ -2,6 +2,7 @@
 // its rooms to the exit, the finish, the continue and the way back.
 #include <gtest/gtest.h>
 
+#include "army/UnitHolder.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/run/NeverDestroy.h"
 #include "campaign/run/SummonSave.h"
@@ -64,6 +65,38 @@ TEST_F(CampaignTest, TheTownControlGoesBackThroughTheLoaderWithOnePersistentHold
   EXPECT_FLOAT_EQ(NeverDestroy::Instance->saveCon, 0);
   EXPECT_FALSE(Registry().isTown);
   EXPECT_EQ(Map().GoingStage, 0);
+}
+
+TEST_F(CampaignTest, LivingUnitsCrossTheReturnAndComeBackSwitchedOn) {
+  StartWorld();
+  engine::GameObject& holder = *UnitHolder();
+  auto unit = [&](const char* name, bool alive) {
+    engine::GameObject& group = engine_->CreateObject(name, &holder);
+    engine_->CreateObject("Body", &group).SetActive(alive);
+  };
+  unit("Living", true);
+  unit("Fallen", false);
+  Choose(0);
+  Map().Go(0);
+  ASSERT_TRUE(WalkToExit(0));
+  Stage().Return();
+  Run(1.5f);
+  ASSERT_EQ(engine_->activeScene(), 1);
+  engine::GameObject* saved = SummonSave::Existing(*engine_);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->transform.childCount(), 1);
+  Run(4.5f);
+  engine::GameObject& home = *UnitHolder();
+  ASSERT_GE(home.transform.childCount(), 1);
+  engine::GameObject* living = nullptr;
+  for (int i = 0; i < home.transform.childCount(); ++i) {
+    engine::GameObject& o = home.transform.GetChild(i)->gameObject();
+    if (o.name() == "Living") living = &o;
+    EXPECT_NE(o.name(), "Fallen");
+  }
+  ASSERT_NE(living, nullptr);
+  EXPECT_TRUE(living->activeInHierarchy());
+  EXPECT_EQ(saved->transform.childCount(), 0);
 }
 
 }  // namespace
