@@ -5,6 +5,7 @@
 #include "core/pool/ObjectPooler.h"
 #include "hero/projectiles/PlayerWeaponAround.h"
 #include "hero/projectiles/PlayerWeaponTornado.h"
+#include "hero/projectiles/ShotRules.h"
 #include "hero_fixture.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
@@ -247,6 +248,14 @@ TEST_F(ShotTest, HomingGoesToTheFirstEnemyWhenNoneIsNearAndStopsWithNone) {
   const Vec3 to = far.transform.position() - spirit->transform.position();
   EXPECT_LT(v.x * to.z - v.z * to.x, 1e-2 * v.Length() * to.Length()) << "heading for entry 0";
   EXPECT_GT(v.x * to.x + v.z * to.z, 0);
+
+  // A destroyed first entry is passed over: the next living one is aimed at.
+  engine::GameObject& near = AddEnemy({-4, 0, 24});
+  targeting->MonsterList.insert(targeting->MonsterList.begin(), targeting->MonsterList.back());
+  targeting->MonsterList.pop_back();
+  engine_->Destroy(&near);
+  Frame();
+  EXPECT_NEAR(shots::HomingDirection({0, 1, 0}).x, (far.transform.position() - Vec3{0, 1, 0}).Normalized().x, 0.05f);
 
   targeting->MonsterList.clear();
   engine::GameObject* storm = ObjectPooler::SpawnFromPool("PotatoStorm", {0, 1, 0});

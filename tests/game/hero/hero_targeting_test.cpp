@@ -6,7 +6,11 @@
 
 #include "campaign/map/MapScore.h"
 #include "campaign/run/RoomCondition.h"
+#include "core/hud/EffectSet.h"
 #include "core/record/SaveStore.h"
+#include "hero/MeleeDmg.h"
+#include "platform/runtime/random.h"
+#include "platform/ui/text.h"
 #include "hero_fixture.h"
 #include "platform/world/nav_agent.h"
 
@@ -221,6 +225,84 @@ TEST_F(WayOnTest, EmptyRoomWalksOnToTheWayOnSpotWithAutoMoveOnly) {
   }
   EXPECT_TRUE(onAGate);
   EXPECT_FLOAT_EQ(marker.y, 2);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class ControlsTest : public HeroWorld {};
+
+TEST_F(ControlsTest, InformationPageShowsTheWeaponSkillChanceInTownOnly) {
+  engine::GameObject& info = engine_->CreateObject("Info");
+  for (int i = 0; i < 5; ++i) engine_->CreateObject("Page" + std::to_string(i), &info);
+  engine::Text& line =
+      engine_->CreateObject("Chance", &info.transform.GetChild(4)->gameObject()).AddComponent<engine::Text>();
+  info.SetActive(false);
+  targeting->info = &info;
+  targeting->chance = &line;
+  struct Case {
+    int skill;
+    float level;
+    int language;
+    const char* text;
+  };
+  for (const Case& c : {Case{2, 0, 0, "30.0% 본스피어\n20.0%"}, Case{5, 3, 1, "30.0% Stun\n20.0%"},
+                        Case{0, 0, 1, "No special skills\n20.0%"}, Case{4, 1, 1, "30.0%Teeth Multiple\n20.0%"},
+                        Case{9, 0, 1, "30.0%Teeth Multiple\n20.0%"}}) {
+    data->skill = c.skill;
+    data->level = c.level;
+    data->language = c.language;
+    targeting->InfoGo(4);
+    EXPECT_EQ(line.text, c.text) << c.skill;  // an unknown skill keeps the last text
+  }
+  EXPECT_TRUE(info.activeSelf());
+  EXPECT_TRUE(info.transform.GetChild(4)->gameObject().activeSelf());
+  EXPECT_FALSE(info.transform.GetChild(0)->gameObject().activeSelf());
+
+  info.SetActive(false);
+  targeting->isTown = true;
+  targeting->InfoGo(4);
+  EXPECT_FALSE(info.activeSelf());
+}
+
+TEST_F(ControlsTest, LockedModesRefuseWithTheirToasts) {
+  data->language = 1;
+  data->auto3 = 0;
+  data->auto_ = 0;
+  data->PlayerLv = 4;
+  EffectSet& notices = EffectSet::Instance();
+  movement->Auto();
+  EXPECT_EQ(notices.lastText, "Requirement: Player level 3");
+  EXPECT_FALSE(movement->isAuto3);
+  targeting->Auto2();
+  EXPECT_EQ(notices.lastText, "<color=red>need to clear 1-1</color>");
+  EXPECT_FALSE(targeting->isAuto2);
+  targeting->AutoPower();
+  EXPECT_EQ(notices.lastText, "Requirement: Player level 5");
+  EXPECT_FALSE(targeting->autoPower);
+}
+
+TEST_F(ControlsTest, MeleeSwingShowsTheHitboxWithTheHerosDamageOnlyInAFight) {
+  engine::GameObject* melee = targeting->Melee.get();
+  ASSERT_NE(melee, nullptr);
+  targeting->MeleeAtk();
+  EXPECT_FALSE(melee->activeSelf());
+  EXPECT_FALSE(targeting->isAtk);
+
+  QuietFight();
+  engine::Random::ScriptInts({0});  // the double strike needs artifacts: 0 < 0 never holds
+  targeting->MeleeAtk();
+  EXPECT_TRUE(melee->activeSelf());
+  EXPECT_TRUE(targeting->isAtk);
+  EXPECT_FLOAT_EQ(melee->GetComponent<MeleeDmg>()->dmg, data->dmg);
+  EXPECT_FLOAT_EQ(targeting->atkCool, (2 - data->attackspeed) / 2);
+  hero->SendMessage("MeleeOff");
+  EXPECT_FALSE(melee->activeSelf());
+  Run(0.6f);
+  EXPECT_FALSE(targeting->isAtk);
 }
 
 }  // namespace
