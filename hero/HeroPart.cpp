@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "army/AlliedTwin.h"
 #include "campaign/Places.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Dialogue.h"
 #include "core/hud/PlayerHpBar.h"
+#include "enemies/EnemySpawn.h"
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
@@ -110,12 +112,14 @@ std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
 }
 
 void BuildHeroPart(engine::Engine& e) {
-  // His shots never touch him, one another or him dashing.
   if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {
     engine::LayerMatrix& layers = physics->layers();
-    layers.Set(shots::kLayer, shots::kLayer, false);
-    layers.Set(shots::kLayer, PlayerMovement::kLayer, false);
-    layers.Set(shots::kLayer, PlayerMovement::kDashLayer, false);
+    // Dashing, he passes through the enemies and their attacks.
+    layers.Set(PlayerMovement::kDashLayer, EnemyTemplates::kEnemyLayer, false);
+    layers.Set(PlayerMovement::kDashLayer, EnemyTemplates::kEnemyAttackLayer, false);
+    // His shots never touch him, his allies or one another.
+    for (int other : {shots::kLayer, PlayerMovement::kLayer, PlayerMovement::kDashLayer, kUnitLayer})
+      layers.Set(shots::kLayer, other, false);
   }
   GameObject& hero = e.CreateObject("Player");
   hero.SetTag("Player");

@@ -14,8 +14,8 @@ class RigidBody;
 namespace game::shots {
 
 // The physics layer of hero shots: they touch enemies and walls, never the
-// hero, each other or the dashing hero.
-inline constexpr int kLayer = 11;
+// hero (dashing or not), the allied units or one another.
+inline constexpr int kLayer = 12;
 // Homing shots look for enemies within this distance.
 inline constexpr float kHomingReach = 15;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/pool/ObjectPooler.h"
+#include "enemies/EnemySpawn.h"
 #include "core/record/SaveStore.h"
 #include "platform/runtime/format.h"
 #include "hero/MeleeDmg.h"
@@ -238,6 +239,26 @@ TEST_F(MovementTest, EvadedMeleeHitStillSparksAndSwitchesTheHitboxOff) {
   EXPECT_EQ(swinger.offs, 1);
   EXPECT_EQ(InUse("Hit"), sparks + 1);
   EXPECT_FLOAT_EQ(data->currentHp, 1000);
+}
+
+TEST_F(MovementTest, DashingHeroPassesThroughEnemyHitboxes) {
+  EnterFight();
+  engine::GameObject& attacker = engine_->CreateObject("Attacker");
+  Swinger& swinger = attacker.AddComponent<Swinger>();
+  engine::GameObject& hitbox = engine_->CreateObject("Hitbox", &attacker);
+  hitbox.SetTag("MeleeAtk");
+  hitbox.SetLayer(EnemyTemplates::kEnemyAttackLayer);
+  hitbox.transform.SetPosition({0, 0, 30});
+  hitbox.AddComponent<engine::RigidBody>().SetKinematic(true);
+  hitbox.AddComponent<engine::Collider>().SetTrigger(true);
+  hitbox.AddComponent<MeleeDmg>().dmg = 100;
+  Steps(2);
+  movement->Dash();
+  hitbox.transform.SetPosition(hero->transform.position());
+  Steps(3);
+  EXPECT_EQ(swinger.offs, 0) << "on layer 10 the hitbox misses him";
+  Run(0.3f);
+  EXPECT_EQ(swinger.offs, 1) << "back on layer 3 it strikes";
 }
 
 }  // namespace
