@@ -1,6 +1,5 @@
 #include "core/death/ReviveAd.h"
 
-#include <memory>
 #include <string>
 
 #include "core/hud/EffectSet.h"
@@ -41,13 +40,8 @@ void RequestReviveAd(std::function<void()> onReward) {
     NoAd();
     return;
   }
-  // The platform is started once per run, on the first request.
-  static engine::AdService* started = nullptr;
-  if (started == ads) {
-    LoadAndShow(*ads, std::move(onReward));
-    return;
-  }
-  started = ads;
+  // Starting the platform again is harmless and keeps this seam free of a
+  // remembered provider that may since have been replaced.
   ads->Initialize([ads, onReward = std::move(onReward)]() mutable { LoadAndShow(*ads, std::move(onReward)); });
 }
 
