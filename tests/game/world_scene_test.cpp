@@ -12,6 +12,9 @@
 #include "core/hud/UiController.h"
 #include "core/progression/LevelUpPanel.h"
 #include "core/record/PlayerData.h"
+#include "core/record/SaveErrorPanel.h"
+#include "core/title/Main.h"
+#include "core/title/camera.h"
 #include "hero/PlayerMovement.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_find.h"
@@ -98,6 +101,27 @@ TEST_F(ShippedWorldTest, HudShowsTheRecordOnceTheHudRoutineHasRun) {
   PlayerData::Instance().gold += 250;
   Run(0.6f);
   EXPECT_EQ(engine::ui::TextOf(engine_, "ShowGold"), "1,250");
+}
+
+TEST_F(WorldTest, TitlePartsAreLinkedByTheSceneBuilder) {
+  engine_.LoadSceneNow(0);
+  Run(0.1f);
+  Main* main = engine_.FindObjectOfType<Main>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_NE(main->alarm.get(), nullptr);
+  EXPECT_NE(main->lang.get(), nullptr);
+  EXPECT_NE(main->thanks.get(), nullptr);
+  EXPECT_NE(main->loading.get(), nullptr);
+  EXPECT_NE(main->sky.get(), nullptr);
+  EXPECT_NE(main->StartClip.clip, nullptr);
+  ASSERT_NE(main->saveError.get(), nullptr);
+  EXPECT_NE(main->saveError->message.get(), nullptr);
+  EXPECT_NE(main->saveError->freshLabel.get(), nullptr);
+  EXPECT_NE(main->saveError->quitLabel.get(), nullptr);
+  camera* view = engine_.FindObjectOfType<camera>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->uiCamera.get(), nullptr);
+  EXPECT_EQ(view->sky.get(), main->sky.get());
 }
 
 // The rows of the toasts showing now, from the top.
