@@ -59,11 +59,16 @@ Shape ShapeOf(EnemyClass c) {
   }
 }
 
-GameObject& Rect(engine::Engine& e, const char* name, GameObject& parent, engine::Vec2 anchor, engine::Vec2 size) {
+GameObject& Rect(engine::Engine& e, const char* name, GameObject& parent, engine::Vec2 anchor, engine::Vec2 size,
+                 engine::Vec2 position = {}) {
   GameObject& o = e.CreateObject(name, &parent);
-  o.AddComponent<engine::UiRect>().Place(anchor, size, {});
+  o.AddComponent<engine::UiRect>().Place(anchor, size, position);
   return o;
 }
+
+// Where the buttons sit on the overhead canvas: over the enemy's body, which
+// the canvas hovers above.
+constexpr engine::Vec2 kOverBody{0, -90};
 
 // The overhead canvas: 0 the bar, 1 the target button, 2 the revive button,
 // 3 the speech bubble. Its bar component is T.
@@ -92,16 +97,16 @@ GameObject& Canvas(engine::Engine& e, GameObject& body, engine::Component& kind,
   hp.SetValueWithoutNotify(1);
   bar.hpSlider = &hp;
 
-  GameObject& target = Rect(e, "AtkBtn", canvas, {0.5f, 0.5f}, {160, 160});
+  GameObject& target = Rect(e, "AtkBtn", canvas, {0.5f, 0.5f}, {100, 100}, kOverBody);
   engine::Image& targetImage = target.AddComponent<engine::Image>();
   targetImage.color = {1, 1, 1, 0};
   target.AddComponent<engine::Button>().AddCall(kind, "Select");
   atkBtn = &target;
 
-  GameObject& revive = Rect(e, "ReviveBtn", canvas, {0.5f, 0.5f}, {140, 70});
+  GameObject& revive = Rect(e, "ReviveBtn", canvas, {0.5f, 0.5f}, {120, 70}, kOverBody);
   revive.AddComponent<engine::Image>().color = {0.2f, 0.75f, 0.35f, 0.9f};
   revive.AddComponent<engine::Button>().AddCall(kind, "Revive");
-  GameObject& reviveLabel = Rect(e, "Label", revive, {0.5f, 0.5f}, {140, 70});
+  GameObject& reviveLabel = Rect(e, "Label", revive, {0.5f, 0.5f}, {120, 70});
   engine::Text& reviveText = reviveLabel.AddComponent<engine::Text>();
   reviveText.text = "+";
   reviveText.fontSize = 48;

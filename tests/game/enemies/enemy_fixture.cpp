@@ -8,6 +8,7 @@
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/random.h"
+#include "platform/world/screen.h"
 
 namespace game::testing {
 
@@ -19,6 +20,8 @@ void EnemyWorldTest::SetUp() {
   folder = std::make_unique<TempSaveFolder>();
   ASSERT_TRUE(SaveStore::Open(folder->options()));
   engine::log::SetEcho(std::getenv("ENEMY_LOG") != nullptr);
+  engine::Screen::SetSize(1080, 1920);
+  ui.UseWorldCamera();
   RegisterScenes(engine);
   engine.LoadSceneNow(1);
   Run(0.5f);

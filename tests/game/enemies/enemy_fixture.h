@@ -11,6 +11,7 @@
 #include "enemies/EnemySpawn.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/ui_system.h"
 #include "platform/world/world_services.h"
 
 namespace game::testing {
@@ -39,6 +40,7 @@ class EnemyWorldTest : public ::testing::Test {
   std::unique_ptr<TempSaveFolder> folder;
   engine::Engine engine;
   engine::WorldServices world{engine};
+  engine::UiSystem ui{engine};
   PlayerData* player = nullptr;
   PlayerTargeting* targeting = nullptr;
   engine::GameObject* hero = nullptr;

@@ -17,6 +17,7 @@
 #include "enemy_fixture.h"
 #include "platform/runtime/random.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_find.h"
 
 namespace game::testing {
 namespace {
@@ -234,6 +235,22 @@ TEST_F(KindTest, EverySecondTutorialRaiseSwitchesAutoMoveOn) {
     Run(1.1f);
   }
   EXPECT_FLOAT_EQ(player->currentControl, 10);  // 5 a raise
+}
+
+TEST_F(KindTest, TheTargetAndReviveButtonsAnswerTaps) {
+  HeroAt({0, 0, -10});
+  EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 8});
+  Run(0.5f);
+  targeting->idxAtk = -1;
+  engine::ui::TapAt(engine, engine::ui::ScreenPointOf(*duck.atkBtn));
+  EXPECT_EQ(targeting->idxAtk, 0);
+  player->currentControl = 30;
+  BarOf(duck).currentHp = 0;
+  Run(0.2f);
+  ASSERT_TRUE(duck.reviveBtn->activeInHierarchy());
+  engine::ui::TapAt(engine, engine::ui::ScreenPointOf(*duck.reviveBtn));
+  EXPECT_TRUE(duck.revive);
+  EXPECT_FLOAT_EQ(player->currentControl, 20);
 }
 
 }  // namespace
