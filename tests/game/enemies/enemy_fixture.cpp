@@ -26,6 +26,8 @@ void EnemyWorldTest::SetUp() {
   engine.LoadSceneNow(1);
   Run(0.5f);
   player = &PlayerData::Instance();
+  // No evasion rolls: a blow that reaches the hero lands.
+  player->avoid = 0;
   targeting = &PlayerTargeting::Instance();
   hero = engine.FindObjectWithTag("Player");
   ASSERT_NE(hero, nullptr);
