@@ -21,11 +21,18 @@ void Routine::promise_type::unhandled_exception() {
 
 namespace {
 RoutineSlot& SlotOf(Routine::Handle h) { return *h.promise().slot; }
+}  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer every frame is its own heap block, so that a
+// frame used after its routine ended is caught.
+void* Routine::promise_type::operator new(std::size_t size) { return ::operator new(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t) noexcept { ::operator delete(frame); }
+#else
+namespace {
 // Free lists of coroutine frames by size class (64-byte steps up to 4 KB);
-// larger frames go to the heap. Blocks are kept for reuse while the program
-// runs. A block freed to a class that stays below its peak use is never
-// given back: the pool is as large as the most routines alive at once.
+// larger frames go to the heap. Blocks are kept for reuse and never given
+// back: the pool grows to the most routines alive at once, then stays.
 constexpr std::size_t kFrameStep = 64;
 constexpr std::size_t kFrameClasses = 64;
 struct FreeFrame {
@@ -56,6 +63,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
   f->next = g_freeFrames[k];
   g_freeFrames[k] = f;
 }
+#endif
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
   RoutineSlot& s = SlotOf(h);
