@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/guard.h"
 #include "platform/runtime/log.h"
 
 namespace engine {
@@ -97,7 +98,7 @@ void TweenSystem::OnUpdate(float delta) {
   }
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.target; }),
                 tweens_.end());
-  for (auto& fn : finished) fn();
+  for (auto& fn : finished) Guarded("tween finished", nullptr, fn);
 }
 
 }  // namespace engine

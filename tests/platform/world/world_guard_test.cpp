@@ -1,5 +1,5 @@
-// A contact hook that throws fails alone: the object's other components still
-// get the contact and the physics world keeps stepping.
+// World callbacks that throw fail alone: the object's other components still
+// get the contact, other tweens still report their end.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include "platform/world/collider.h"
 #include "platform/world/physics_world.h"
 #include "platform/world/rigid_body.h"
+#include "platform/world/tween_system.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,21 @@ TEST(ContactGuard, AThrowingEnterLeavesTheOtherComponentsTheirContacts) {
   EXPECT_EQ(counter.enters, 1);
   EXPECT_EQ(counter.exits, 1);
   EXPECT_TRUE(log.Contains("trigger contact on 'Zone' failed: enter broke"));
+}
+
+TEST(TweenGuard, AThrowingFinishLeavesTheOtherTweensTheirs) {
+  log::Capture log;
+  Engine engine;
+  TweenSystem tweens{engine};
+  GameObject& a = engine.CreateObject("A");
+  GameObject& b = engine.CreateObject("B");
+  int finished = 0;
+  tweens.MoveX(a, 1, 0.1f, Ease::Linear, [] { throw std::runtime_error("finish broke"); });
+  tweens.MoveX(b, 1, 0.1f, Ease::Linear, [&finished] { ++finished; });
+  engine.Run(0.5f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FLOAT_EQ(b.transform.position().x, 1);
+  EXPECT_TRUE(log.Contains("tween finished failed: finish broke"));
 }
 
 }  // namespace
