@@ -9,7 +9,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev librecast-dev
   libsqlcipher-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-nanum
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-nanum
+  flare-game
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   nlohmann-json3-dev libpng-dev
   libnotify-bin xdg-utils

@@ -39,24 +39,6 @@ SDL_Rect ToSdlRect(const engine::UiBox& box, int screenHeight) {
   return {x, top, std::max(w, 0), std::max(h, 0)};
 }
 
-void FillDisc(SDL_Renderer* r, float cx, float cy, float radius) {
-  int ir = static_cast<int>(std::ceil(radius));
-  for (int dy = -ir; dy <= ir; ++dy) {
-    float half = std::sqrt(std::max(0.0f, radius * radius - static_cast<float>(dy * dy)));
-    SDL_RenderDrawLineF(r, cx - half, cy + static_cast<float>(dy), cx + half, cy + static_cast<float>(dy));
-  }
-}
-
-void DrawRing(SDL_Renderer* r, float cx, float cy, float radius) {
-  const int segments = 32;
-  for (int i = 0; i < segments; ++i) {
-    float a0 = static_cast<float>(i) / segments * 2 * engine::kPi;
-    float a1 = static_cast<float>(i + 1) / segments * 2 * engine::kPi;
-    SDL_RenderDrawLineF(r, cx + radius * std::cos(a0), cy + radius * std::sin(a0), cx + radius * std::cos(a1),
-                        cy + radius * std::sin(a1));
-  }
-}
-
 }  // namespace
 
 Renderer::Renderer(std::string font) : fontPath_(font.empty() ? DefaultFont() : std::move(font)) {
@@ -99,6 +81,7 @@ TTF_Font* Renderer::Font(int pixelSize) {
 }
 
 void Renderer::ReleaseTextures() {
+  painter_.ReleaseTextures();
   for (auto& [key, text] : texts_) {
     if (text.texture) SDL_DestroyTexture(text.texture);
   }
@@ -175,37 +158,18 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height)
   SDL_RenderFillRect(r, &clip);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   if (camera) {
-    std::vector<engine::Look*> looks = host.engine().FindObjectsOfType<engine::Look>();
-    std::stable_sort(looks.begin(), looks.end(),
-                     [](const engine::Look* a, const engine::Look* b) { return a->order < b->order; });
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
     const float size = camera->orthographicSize > 0.01f ? camera->orthographicSize : 0.01f;
-    const float pixelsPerUnit = view.h / (2.0f * size);
-    for (engine::Look* look : looks) {
-      if (!look->enabled()) continue;
+    painter_.Paint(r, host.engine(), *camera, fw, fh, view.h / (2.0f * size));
+    for (engine::Look* look : host.engine().FindObjectsOfType<engine::Look>()) {
+      if (!look->enabled() || look->label.empty()) continue;
       engine::Vec3 p = camera->WorldToScreenPoint(look->transform().position(), fw, fh);
-      float cx = p.x, cy = fh - p.y;
-      engine::Vec3 scale = look->transform().lossyScale();
-      float w = look->width * std::fabs(scale.x) * pixelsPerUnit;
-      float d = look->depth * std::fabs(scale.z) * pixelsPerUnit;
-      SetColor(r, look->color);
-      switch (look->shape) {
-        case engine::Look::Shape::Disc: FillDisc(r, cx, cy, w * 0.5f); break;
-        case engine::Look::Shape::Ring: DrawRing(r, cx, cy, w * 0.5f); break;
-        case engine::Look::Shape::Box: {
-          SDL_FRect rect{cx - w * 0.5f, cy - d * 0.5f, w, d};
-          SDL_RenderFillRectF(r, &rect);
-          break;
-        }
-      }
-      if (!look->label.empty()) {
-        engine::DrawItem item;
-        item.kind = engine::DrawItem::Kind::Text;
-        item.rect = {cx - 200, fh - cy - 20, 400, 40};
-        item.fontSize = std::max(12.0f, view.h / 60.0f);
-        item.runs.push_back({look->label, engine::Color::White()});
-        DrawText(r, TextJob{&item, height});
-      }
+      engine::DrawItem item;
+      item.kind = engine::DrawItem::Kind::Text;
+      item.rect = {p.x - 200, p.y - 20, 400, 40};
+      item.fontSize = std::max(12.0f, view.h / 60.0f);
+      item.runs.push_back({look->label, engine::Color::White()});
+      DrawText(r, TextJob{&item, height});
     }
   }
   SDL_RenderSetClipRect(r, nullptr);

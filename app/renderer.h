@@ -1,7 +1,7 @@
 #pragma once
-// Draws a frame of the game with SDL's 2D renderer: black bars, the world
-// seen top-down from the game camera (every object carrying a Look), then the
-// UI draw list with its texts. The same code draws into the window and into
+// Draws a frame of the game with SDL's 2D renderer: black bars, the world as
+// the game camera sees it (WorldPainter: sprites and tiles of the art package,
+// or each Look's plain shape), then the UI draw list with its texts. The same code draws into the window and into
 // an offscreen surface for screenshots.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "app/game_host.h"
+#include "app/world_painter.h"
 
 namespace app {
 
@@ -53,6 +54,7 @@ class Renderer {
   const CachedText* Rendered(SDL_Renderer* r, TTF_Font* font, int pixelSize, const std::string& text, SDL_Color c);
   void DropUnused();
 
+  WorldPainter painter_;
   std::string fontPath_;
   bool ttfReady_ = false;
   std::map<int, TTF_Font*> fonts_;

@@ -10,6 +10,7 @@ const char* const kSupportMail = "support.mail";
 const char* const kInfoPageUrl = "web.info";
 const char* const kCouponPageUrl = "web.coupon";
 const char* const kDataFolderName = "vestiquorel";
+const char* const kArtDir = "art.dir";
 
 void InstallSettings() {
   static const bool installed = [] {
@@ -19,6 +20,8 @@ void InstallSettings() {
     engine::Settings::Declare({kSupportMail, "support@vestiquorel.example", "support mail address"});
     engine::Settings::Declare({kInfoPageUrl, "https://vestiquorel.example/", "the game's information page"});
     engine::Settings::Declare({kCouponPageUrl, "https://vestiquorel.example/coupon", "the coupon notice page"});
+    engine::Settings::Declare({kArtDir, "/usr/share/games/flare/mods/fantasycore",
+                               "folder of the art package: sprites, tiles, music and sounds"});
     engine::SetDataFolderName(kDataFolderName);
     return true;
   }();

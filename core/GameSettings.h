@@ -10,6 +10,7 @@ extern const char* const kSupportMail;    // the support mail address
 extern const char* const kInfoPageUrl;    // the game's information page
 extern const char* const kCouponPageUrl;  // the coupon notice page
 extern const char* const kDataFolderName; // "vestiquorel"
+extern const char* const kArtDir;         // the folder of the art package (sprites, tiles, music, sounds)
 
 // Idempotent.
 void InstallSettings();

@@ -1,5 +1,6 @@
 #pragma once
-// How an object of the world looks in the desktop window's top-down view: a
+// How an object of the world looks where no sprite of the art package stands
+// for it (see app/world_painter.h), and what the painter sorts by: a
 // plain shape in a readable colour, sized in world units on the ground plane
 // (x across, z up the screen). Templates carry one so that every copy is
 // drawn; objects without one are not drawn.

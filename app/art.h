@@ -1,0 +1,87 @@
+#pragma once
+// The game's look where the art package is installed: which sprite sheets,
+// tiles and clips stand for which objects and places (the authored tables
+// data/art.tsv and data/art_places.tsv), read from the package folder as
+// data. Without the package, or for anything the tables or the package do
+// not give, the window draws the plain shapes of each object's Look.
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/animation_def.h"
+#include "platform/runtime/math.h"
+
+namespace app {
+
+// How one kind of object is drawn.
+struct ArtLook {
+  std::string key;                  // object name (without "(Clone)" and a trailing number) or tag
+  std::vector<std::string> layers;  // animation definitions, drawn in order (a hero is several)
+  float scale = 1;
+  engine::Color tint = engine::Color::White();
+  bool additive = false;            // light: added to what is under it
+  bool ground = false;              // lies flat under the actors (markers, rings)
+  std::string attack = "swing";     // the section an attack shows (swing, cast or shoot)
+  int line = 0;
+};
+
+// How the floors and walls of a place are drawn.
+struct ArtPlace {
+  std::string prefix;  // place name, or a prefix with a number range ("Area" 0-4)
+  int from = -1, to = -1;
+  std::string floorImage;
+  SDL_Rect floorCrop{0, 0, 0, 0};
+  float cell = 2;  // world units one copy of the floor crop covers
+  engine::Color wallTop = engine::Color::White();
+  engine::Color wallFront = engine::Color::White();
+  float wallHeight = 1.5f;
+  int line = 0;
+
+  bool Matches(std::string_view place) const;
+};
+
+class ArtLibrary {
+ public:
+  // The package folder: the "art.dir" setting, else where Debian installs it.
+  static std::string DefaultFolder();
+
+  // Reads the tables (the shipped ones unless given) and notes whether the
+  // package folder is there. A broken table is logged and leaves the art off.
+  explicit ArtLibrary(std::string folder = DefaultFolder(), std::string looks = {}, std::string places = {});
+
+  bool available() const { return available_; }
+  const std::string& folder() const { return folder_; }
+
+  // The look for an object named `name` (copies' "(Clone)" and a trailing
+  // number are dropped), else for its `parentName`, else for its `tag`.
+  const ArtLook* Find(std::string_view name, std::string_view parentName, std::string_view tag) const;
+  const ArtPlace* Place(std::string_view place) const;
+  // The definition of a look's layer, read on first use; a definition that
+  // is missing or unreadable is reported once and gives null from then on.
+  const AnimationDef* Def(const std::string& file);
+  // The texture of an image of the package for `renderer`; null (reported
+  // once) when it cannot be loaded.
+  SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& image);
+  // Textures belong to one SDL renderer: drop them before it goes.
+  void ReleaseTextures();
+
+  const std::vector<ArtLook>& looks() const { return looks_; }
+  const std::vector<ArtPlace>& places() const { return places_; }
+
+  static std::string BaseName(std::string_view objectName);
+
+ private:
+  std::string folder_;
+  bool available_ = false;
+  std::vector<ArtLook> looks_;
+  std::vector<ArtPlace> places_;
+  std::map<std::string, std::optional<AnimationDef>, std::less<>> defs_;
+  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  SDL_Renderer* texturesOwner_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,308 @@
+#include "app/world_painter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/render/look.h"
+#include "platform/runtime/engine.h"
+#include "platform/world/animator.h"
+#include "platform/world/camera.h"
+
+namespace app {
+
+namespace {
+
+SDL_Color ToSdl(engine::Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+engine::Color Shade(engine::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The world corners of a Box look, in the ground plane of its object.
+void BoxCorners(const engine::Look& look, engine::Vec3 out[4]) {
+  const engine::Transform& t = look.transform();
+  const engine::Vec3 s = t.lossyScale();
+  const float hx = look.width * std::fabs(s.x) * 0.5f, hz = look.depth * std::fabs(s.z) * 0.5f;
+  const engine::Quat q = t.rotation();
+  const engine::Vec3 c = t.position();
+  const engine::Vec3 local[4] = {{-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}};
+  for (int i = 0; i < 4; ++i) out[i] = c + q * local[i];
+}
+
+constexpr float kSpritePixels = 12;  // sheet pixels that make one world unit at scale 1
+constexpr int kRingSegments = 28;
+
+}  // namespace
+
+struct WorldPainter::Item {
+  const engine::Look* look;
+  const ArtLook* art;
+  float depth;
+  int layer;  // 0 floors, 1 flat marks, 2 standing things
+};
+
+WorldPainter::WorldPainter(ArtLibrary art) : art_(std::move(art)) {}
+
+SDL_FPoint WorldPainter::Project(engine::Vec3 world) const {
+  engine::Vec3 p = camera_->WorldToScreenPoint(world, width_, height_);
+  return {p.x, height_ - p.y};
+}
+
+float WorldPainter::Depth(engine::Vec3 world) const { return camera_->WorldToScreenPoint(world, width_, height_).z; }
+
+int WorldPainter::DirectionFor(engine::Vec3 forward) {
+  if (std::fabs(forward.x) < 1e-6f && std::fabs(forward.z) < 1e-6f) return 7;
+  // Clockwise from +z (away from the viewer); the sheets' direction 3 faces
+  // away, 5 faces right, 7 faces the viewer, 1 faces left.
+  const float degrees = std::atan2(forward.x, forward.z) * 180.0f / engine::kPi;
+  const int step = static_cast<int>(std::lround(degrees / 45.0f));
+  return ((3 + step) % 8 + 8) % 8;
+}
+
+std::string WorldPainter::SectionFor(const engine::GameObject& object, const ArtLook& look) {
+  const engine::Animator* anim = object.GetComponent<engine::Animator>();
+  if (!anim && object.parent()) anim = object.parent()->GetComponent<engine::Animator>();
+  if (!anim) return "stance";
+  const std::string state = Lower(anim->currentState());
+  auto has = [&](const char* word) { return state.find(word) != std::string::npos; };
+  auto flag = [&](const char* name) {
+    // Parameters the controller lacks read as false without a warning.
+    if (!anim->controller()) return false;
+    for (const engine::AnimatorParameter& p : anim->controller()->parameters) {
+      if (p.name == name) return anim->GetBool(name);
+    }
+    return false;
+  };
+  if (has("death") || has("die")) return "die";
+  if (has("stun")) return object.tag() == "Untagged" ? "die" : "hit";
+  if (flag("Death")) return "die";
+  if (has("attack") || flag("Attack")) return look.attack;
+  if (has("cast") || flag("playerCast") || flag("RevCast")) return "cast";
+  if (has("revive") || flag("Revive")) return "spawn";
+  if (has("walk") || has("run") || has("move") || flag("Walk")) return "run";
+  return "stance";
+}
+
+const ArtPlace* WorldPainter::PlaceOf(const engine::GameObject& object) const {
+  const engine::GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  return art_.Place(root->name());
+}
+
+void WorldPainter::Polygon(SDL_Renderer* r, const std::vector<SDL_FPoint>& points, engine::Color color) {
+  if (points.size() < 3) return;
+  const SDL_Color c = ToSdl(color);
+  vertices_.clear();
+  indices_.clear();
+  for (const SDL_FPoint& p : points) vertices_.push_back({p, c, {0, 0}});
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
+    indices_.insert(indices_.end(), {0, i, i + 1});
+  }
+  SDL_RenderGeometry(r, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void WorldPainter::Ring(SDL_Renderer* r, engine::Vec3 centre, float radius, engine::Color color) {
+  SDL_FPoint pts[kRingSegments + 1];
+  for (int i = 0; i <= kRingSegments; ++i) {
+    const float a = static_cast<float>(i) / kRingSegments * 2 * engine::kPi;
+    pts[i] = Project(centre + engine::Vec3{radius * std::cos(a), 0, radius * std::sin(a)});
+  }
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderDrawLinesF(r, pts, kRingSegments + 1);
+}
+
+void WorldPainter::Floor(SDL_Renderer* r, const engine::Look& look) {
+  engine::Vec3 corners[4];
+  BoxCorners(look, corners);
+  const ArtPlace* place = PlaceOf(look.gameObject());
+  SDL_Texture* texture = place ? art_.Texture(r, place->floorImage) : nullptr;
+  if (!texture) {
+    std::vector<SDL_FPoint> pts;
+    for (const engine::Vec3& c : corners) pts.push_back(Project(c));
+    Polygon(r, pts, look.color);
+    return;
+  }
+  int tw = 1, th = 1;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const SDL_Rect& crop = place->floorCrop;
+  const float u0 = static_cast<float>(crop.x) / tw, u1 = static_cast<float>(crop.x + crop.w) / tw;
+  const float v0 = static_cast<float>(crop.y) / th, v1 = static_cast<float>(crop.y + crop.h) / th;
+  // One copy of the crop per cell of the floor, cells off the view skipped.
+  const engine::Vec3 across = corners[1] - corners[0], up = corners[3] - corners[0];
+  const int nx = std::clamp(static_cast<int>(std::ceil(across.Length() / place->cell)), 1, 400);
+  const int nz = std::clamp(static_cast<int>(std::ceil(up.Length() / place->cell)), 1, 400);
+  const SDL_Color tint = ToSdl(look.color.a < 1 ? engine::Color{1, 1, 1, look.color.a} : engine::Color::White());
+  vertices_.clear();
+  indices_.clear();
+  for (int j = 0; j < nz; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      const float fx0 = static_cast<float>(i) / nx, fx1 = std::min(1.0f, static_cast<float>(i + 1) / nx);
+      const float fz0 = static_cast<float>(j) / nz, fz1 = std::min(1.0f, static_cast<float>(j + 1) / nz);
+      const engine::Vec3 w[4] = {corners[0] + across * fx0 + up * fz0, corners[0] + across * fx1 + up * fz0,
+                                 corners[0] + across * fx1 + up * fz1, corners[0] + across * fx0 + up * fz1};
+      SDL_FPoint p[4];
+      float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+      for (int k = 0; k < 4; ++k) {
+        p[k] = Project(w[k]);
+        minX = std::min(minX, p[k].x);
+        maxX = std::max(maxX, p[k].x);
+        minY = std::min(minY, p[k].y);
+        maxY = std::max(maxY, p[k].y);
+      }
+      if (maxX < 0 || minX > width_ || maxY < 0 || minY > height_) continue;
+      const int base = static_cast<int>(vertices_.size());
+      vertices_.push_back({p[0], tint, {u0, v1}});
+      vertices_.push_back({p[1], tint, {u1, v1}});
+      vertices_.push_back({p[2], tint, {u1, v0}});
+      vertices_.push_back({p[3], tint, {u0, v0}});
+      indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  }
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(r, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+}
+
+void WorldPainter::Block(SDL_Renderer* r, const engine::Look& look) {
+  engine::Vec3 base[4];
+  BoxCorners(look, base);
+  const ArtPlace* place = PlaceOf(look.gameObject());
+  const float h = place ? place->wallHeight : 1.5f;
+  const engine::Color top = place ? place->wallTop : look.color;
+  const engine::Color front = place ? place->wallFront : Shade(look.color, 0.6f);
+  engine::Vec3 raised[4];
+  for (int i = 0; i < 4; ++i) raised[i] = base[i] + engine::Vec3{0, h, 0};
+  // The face towards the camera: the edge of the base nearest to it.
+  int nearest = 0;
+  float best = 1e30f;
+  for (int i = 0; i < 4; ++i) {
+    const float d = Depth((base[i] + base[(i + 1) % 4]) * 0.5f);
+    if (d < best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  const int a = nearest, b = (nearest + 1) % 4;
+  Polygon(r, {Project(base[a]), Project(base[b]), Project(raised[b]), Project(raised[a])}, front);
+  Polygon(r, {Project(raised[0]), Project(raised[1]), Project(raised[2]), Project(raised[3])}, top);
+}
+
+void WorldPainter::Shape(SDL_Renderer* r, const engine::Look& look) {
+  const engine::Transform& t = look.transform();
+  const engine::Vec3 s = t.lossyScale();
+  const float radius = look.width * std::fabs(s.x) * 0.5f;
+  switch (look.shape) {
+    case engine::Look::Shape::Box: {
+      engine::Vec3 c[4];
+      BoxCorners(look, c);
+      Polygon(r, {Project(c[0]), Project(c[1]), Project(c[2]), Project(c[3])}, look.color);
+      break;
+    }
+    case engine::Look::Shape::Ring: Ring(r, t.position(), radius, look.color); break;
+    case engine::Look::Shape::Disc: {
+      std::vector<SDL_FPoint> pts;
+      for (int i = 0; i < kRingSegments; ++i) {
+        const float a = static_cast<float>(i) / kRingSegments * 2 * engine::kPi;
+        pts.push_back(Project(t.position() + engine::Vec3{radius * std::cos(a), 0, radius * std::sin(a)}));
+      }
+      Polygon(r, pts, look.color);
+      break;
+    }
+  }
+}
+
+bool WorldPainter::Sprite(SDL_Renderer* r, const engine::Look& look, const ArtLook& art, double now) {
+  const engine::GameObject& object = look.gameObject();
+  const std::string section = SectionFor(object, art);
+  Played& played = played_[&object];
+  if (played.section != section) {
+    played.section = section;
+    played.since = now;
+  }
+  const engine::Vec3 feet = look.transform().position();
+  const int direction = DirectionFor(look.transform().forward());
+  const SDL_FPoint at = Project(feet);
+  const float k = pixelsPerUnit_ / kSpritePixels * art.scale;
+  const bool ally = object.tag() == "Summon";
+  if (ally) Ring(r, feet, 0.7f * art.scale, {0.3f, 1.0f, 0.4f, 0.9f});
+  bool drew = false;
+  for (const std::string& layer : art.layers) {
+    const AnimationDef* def = art_.Def(layer);
+    if (!def) continue;
+    SDL_Texture* texture = art_.Texture(r, def->image);
+    if (!texture) continue;
+    const AnimSection* s = def->Find(section);
+    if (!s && section == "swing") s = def->Find("cast");
+    if (!s && section == "spawn") s = def->Find("stance");
+    if (!s) s = def->Find("stance");
+    if (!s && !def->sections.empty()) s = &def->sections.front();
+    if (!s) continue;
+    const AnimCell* cell = s->Cell(s->FrameAt(now - played.since), direction);
+    if (!cell) continue;
+    engine::Color tint = art.tint;
+    if (ally) tint = {tint.r * 0.55f, tint.g, tint.b * 0.65f, tint.a};
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, art.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
+    const SDL_FRect dst{at.x - static_cast<float>(cell->footX) * k, at.y - static_cast<float>(cell->footY) * k,
+                        static_cast<float>(cell->w) * k, static_cast<float>(cell->h) * k};
+    SDL_RenderCopyF(r, texture, &src, &dst);
+    drew = true;
+  }
+  return drew;
+}
+
+void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::Camera& camera, float width,
+                         float height, float pixelsPerUnit) {
+  camera_ = &camera;
+  width_ = width;
+  height_ = height;
+  pixelsPerUnit_ = pixelsPerUnit;
+  std::vector<Item> items;
+  for (engine::Look* look : engine.FindObjectsOfType<engine::Look>()) {
+    if (!look->enabled()) continue;
+    const engine::GameObject& o = look->gameObject();
+    const engine::GameObject* parent = o.parent();
+    const ArtLook* art = art_.Find(o.name(), parent ? parent->name() : std::string(), o.tag());
+    int layer = 2;
+    if (look->order == 0 && look->shape == engine::Look::Shape::Box && o.tag() != "Wall") {
+      layer = 0;
+    } else if (art ? art->ground : (look->order < 5 && o.tag() != "Wall")) {
+      layer = 1;
+    }
+    items.push_back({look, art, Depth(look->transform().position()), layer});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.layer < 2) return a.look->order < b.look->order;
+    if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+    return a.look->order < b.look->order;
+  });
+  const double now = engine.time().time;
+  for (const Item& item : items) {
+    const engine::Look& look = *item.look;
+    if (item.layer == 0) {
+      Floor(r, look);
+    } else if (look.gameObject().tag() == "Wall" && look.shape == engine::Look::Shape::Box) {
+      Block(r, look);
+    } else if (!item.art || !Sprite(r, look, *item.art, now)) {
+      Shape(r, look);
+    }
+  }
+  // Forget objects that are gone, now and then.
+  if (played_.size() > 4 * items.size() + 64) played_.clear();
+}
+
+}  // namespace app

@@ -1,0 +1,277 @@
+// The art package read as data: the animation reader on a real definition and
+// on broken ones, the shipped art tables against the installed package, and
+// what the player sees of it: sprites where their objects stand, textured
+// floors, allies told from enemies, and taps reaching the ground they show.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/animation_def.h"
+#include "app/art.h"
+#include "app/game_host.h"
+#include "app/world_painter.h"
+#include "core/record/SaveStore.h"
+#include "frame_fixture.h"
+#include "platform/device/services.h"
+#include "platform/render/look.h"
+#include "platform/runtime/log.h"
+#include "platform/ui/ui_find.h"
+#include "platform/world/camera.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool PackageInstalled() { return std::filesystem::is_directory(app::ArtLibrary::DefaultFolder()); }
+
+TEST(AnimationDefTest, ReadsARealDefinition) {
+  if (!PackageInstalled()) GTEST_SKIP() << "art package not installed";
+  const std::string file = app::ArtLibrary::DefaultFolder() + "/animations/enemies/zombie.txt";
+  std::string error;
+  auto def = app::ParseAnimationDef(Read(file), "zombie.txt", &error);
+  ASSERT_TRUE(def) << error;
+  EXPECT_EQ(def->image, "images/enemies/zombie.png");
+  for (const char* name : {"stance", "run", "swing", "hit", "die", "spawn"}) {
+    const app::AnimSection* s = def->Find(name);
+    ASSERT_NE(s, nullptr) << name;
+    for (int f = 0; f < s->frames; ++f) {
+      for (int d = 0; d < 8; ++d) EXPECT_NE(s->Cell(f, d), nullptr) << name << " " << f << " " << d;
+    }
+  }
+  EXPECT_EQ(def->Find("stance")->Cell(0, 0)->x, 503);
+  EXPECT_EQ(def->Find("stance")->Cell(0, 0)->footY, 50);
+}
+
+TEST(AnimationDefTest, FramesFollowThePlayType) {
+  auto def = app::ParseAnimationDef(
+      "image=a.png\n[loop]\nframes=4\nduration=400ms\ntype=looped\n"
+      "[swing]\nframes=4\nduration=0.4s\ntype=back_forth\n"
+      "[die]\nframes=4\nduration=400\ntype=play_once\nframe=0,2,1,2,3,4,5,6\n",
+      "t.txt", nullptr);
+  ASSERT_TRUE(def);
+  struct Case {
+    const char* section;
+    double at;
+    int frame;
+  } cases[] = {{"loop", 0.05, 0}, {"loop", 0.15, 1}, {"loop", 0.45, 0},  {"swing", 0.35, 3},
+               {"swing", 0.45, 2}, {"swing", 0.65, 0}, {"die", 0.35, 3}, {"die", 10, 3}};
+  for (const Case& c : cases) EXPECT_EQ(def->Find(c.section)->FrameAt(c.at), c.frame) << c.section << " " << c.at;
+  // A direction the sheet does not draw shows the one it does.
+  EXPECT_EQ(def->Find("die")->Cell(0, 6)->x, 1);
+}
+
+TEST(AnimationDefTest, BrokenDefinitionsNameTheirLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"[stance]\nframes=1\n", "b.txt:1: no image="},
+      {"image=a.png\nframes=2\n", "b.txt:2: frames before any [section]"},
+      {"image=a.png\n[stance\n", "b.txt:2: a section name"},
+      {"image=a.png\n[s]\nframes=x\n", "b.txt:3: frames must be"},
+      {"image=a.png\n[s]\nframes=2\ntype=sideways\n", "b.txt:4: unknown type"},
+      {"image=a.png\n[s]\nframes=2\nduration=soon\n", "b.txt:4: unreadable duration"},
+      {"image=a.png\n[s]\nframes=2\nframe=0,9,0,0,1,1,0,0\n", "b.txt:4: direction must be"},
+      {"image=a.png\n[s]\nframes=2\nframe=5,0,0,0,1,1,0,0\n", "b.txt:4: frame index past"},
+      {"image=a.png\n[s]\nframes=2\nframe=0,0,0,0\n", "b.txt:4: a frame is eight"},
+      {"image=a.png\n[s]\nframe=0,0,0,0,1,1,0,0\n", "b.txt:3: frame before frames="},
+      {"image=a.png\nnonsense\n", "b.txt:2: expected key=value"},
+      {"image=a.png\n[s]\n", "b.txt:1: section [s] has no frames="},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(app::ParseAnimationDef(c.text, "b.txt", &error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
+TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
+  engine::log::Capture log;
+  app::ArtLibrary art;
+  EXPECT_FALSE(art.looks().empty());
+  EXPECT_FALSE(art.places().empty());
+  if (!PackageInstalled()) GTEST_SKIP() << "art package not installed";
+  ASSERT_TRUE(art.available());
+  for (const app::ArtLook& look : art.looks()) {
+    for (const std::string& layer : look.layers) {
+      const app::AnimationDef* def = art.Def(layer);
+      ASSERT_NE(def, nullptr) << "art.tsv:" << look.line << " " << layer;
+      EXPECT_TRUE(std::filesystem::is_regular_file(art.folder() + "/" + def->image)) << def->image;
+    }
+  }
+  for (const app::ArtPlace& place : art.places()) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(art.folder() + "/" + place.floorImage))
+        << "art_places.tsv:" << place.line;
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  // Objects find their look by name, by parent, then by tag.
+  EXPECT_EQ(art.Find("EnemyDuck", "EnemyDuck3(Clone)", "Monster")->key, "EnemyDuck");
+  EXPECT_EQ(art.Find("Twin", "EnemyMage11(Clone)", "Summon")->key, "EnemyMage");
+  EXPECT_EQ(art.Find("Potato(Clone)", "", "Potato")->key, "Potato");
+  EXPECT_EQ(art.Find("Nothing", "", "Untagged"), nullptr);
+  EXPECT_EQ(art.Place("Area12")->floorImage, "images/tilesets/tileset_cave.png");
+  EXPECT_EQ(art.Place("Town")->floorImage, "images/tilesets/tileset_grassland.png");
+}
+
+TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
+  char pattern[] = "/tmp/vq-art-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\nHero\ta.txt\t0\t-\tsolid\tswing\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n";
+  {
+    engine::log::Capture log;
+    app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
+    EXPECT_FALSE(art.available());
+    EXPECT_TRUE(log.Contains("looks.tsv:2: scale must be a number above 0"));
+  }
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\nHero\tmissing.txt\t1\t-\tsolid\tswing\n";
+  {
+    engine::log::Capture log;
+    app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
+    ASSERT_TRUE(art.available());
+    EXPECT_EQ(art.Def("missing.txt"), nullptr);
+    EXPECT_EQ(art.Def("missing.txt"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);  // said once
+  }
+  {
+    engine::log::Capture log;
+    app::ArtLibrary art(dir + "/nowhere", dir + "/looks.tsv", dir + "/places.tsv");
+    EXPECT_FALSE(art.available());
+    EXPECT_EQ(art.Find("Hero", "", ""), nullptr);
+    EXPECT_TRUE(log.Contains("art package not found"));
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(WorldPainterTest, FacingPicksTheSheetDirection) {
+  struct Case {
+    engine::Vec3 forward;
+    int direction;
+  } cases[] = {{{0, 0, 1}, 3}, {{1, 0, 1}, 4}, {{1, 0, 0}, 5}, {{0, 0, -1}, 7}, {{-1, 0, 0}, 1}, {{-1, 0, -1}, 0}};
+  for (const Case& c : cases) EXPECT_EQ(app::WorldPainter::DirectionFor(c.forward), c.direction);
+}
+
+class ArtScreenTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1 / 60.f;
+  void SetUp() override {
+    if (!PackageInstalled()) GTEST_SKIP() << "art package not installed";
+    engine::Services::Reset();
+    game::SaveStore::Close();
+    char pattern[] = "/tmp/vq-artscreen-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    app::Options o;
+    o.headless = true;
+    o.saveDir = dir + "/save";
+    host = std::make_unique<app::GameHost>(o);
+    ASSERT_TRUE(host->Boot(false, nullptr));
+    host->SetScreen(540, 960);
+    RunTo(0.5);
+    ASSERT_TRUE(engine::ui::Click(host->engine(), "StartBtn"));
+    RunTo(6);
+    ASSERT_EQ(host->engine().activeScene(), 1);
+  }
+  void TearDown() override {
+    host.reset();
+    game::SaveStore::Close();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
+    engine::Services::Reset();
+  }
+  void RunTo(double seconds) {
+    while (host->engine().time().unscaledTime + 1e-9 < seconds) {
+      host->BeginFrame();
+      host->Step(kFrame);
+    }
+  }
+  // Where a world point shows, in pixels from the top-left of a 540 x 960 frame.
+  SDL_Point Screen(engine::Vec3 p) {
+    engine::Vec3 s = host->WorldCamera()->WorldToScreenPoint(p, 540, 960);
+    return {static_cast<int>(s.x), static_cast<int>(960 - s.y)};
+  }
+  // How many pixels around a point differ from the colour `rgb` by little.
+  static int Near(const app::testing::Frame& f, SDL_Point at, int half, int r, int g, int b) {
+    int n = 0;
+    for (int y = at.y - half; y <= at.y + half; ++y) {
+      for (int x = at.x - half; x <= at.x + half; ++x) {
+        if (x < 0 || y < 0 || x >= f.surface->w || y >= f.surface->h) continue;
+        const Uint8* p = static_cast<const Uint8*>(f.surface->pixels) + y * f.surface->pitch + x * 4;
+        if (std::abs(p[0] - r) + std::abs(p[1] - g) + std::abs(p[2] - b) < 90) ++n;
+      }
+    }
+    return n;
+  }
+  std::string dir;
+  std::unique_ptr<app::GameHost> host;
+};
+
+TEST_F(ArtScreenTest, TheTownFloorIsTexturedAndTheHeroIsDrawnWhereHeStands) {
+  engine::GameObject* hero = host->engine().FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  app::testing::Frame frame(*host, 540, 960);
+  // A textured floor: a patch of it holds many different colours.
+  const SDL_Point floor = Screen(hero->transform.position() + engine::Vec3{-6, 0, -4});
+  std::set<int> colours;
+  for (int y = floor.y - 10; y < floor.y + 10; ++y) {
+    for (int x = floor.x - 10; x < floor.x + 10; ++x) colours.insert(frame.Brightness(x, y));
+  }
+  EXPECT_GT(colours.size(), 20u);
+  // The hero's sprite stands over his feet: the pixels just above them are
+  // not the floor's.
+  const SDL_Point feet = Screen(hero->transform.position());
+  int differing = 0;
+  for (int dy = 4; dy < 40; dy += 4) {
+    if (std::abs(frame.Brightness(feet.x, feet.y - dy) - frame.Brightness(floor.x, floor.y)) > 60) ++differing;
+  }
+  EXPECT_GE(differing, 3);
+}
+
+TEST_F(ArtScreenTest, AnAllyIsRingedInGreenAndAnEnemyIsNot) {
+  // An enemy and its raised twin, side by side in the town.
+  engine::GameObject* hero = host->engine().FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  const engine::Vec3 at = hero->transform.position();
+  auto place = [&](const char* name, const char* tag, float dx) {
+    engine::GameObject& root = host->engine().CreateObject("EnemyDuck0(Clone)");
+    engine::GameObject& body = host->engine().CreateObject(name, &root);
+    body.SetTag(tag);
+    body.AddComponent<engine::Look>().order = 5;
+    root.transform.SetPosition(at + engine::Vec3{dx, 0, 0});
+    body.transform.SetPosition(at + engine::Vec3{dx, 0, 0});
+  };
+  place("EnemyDuck", "Monster", -4);
+  place("Twin", "Summon", 4);
+  host->BeginFrame();
+  host->Step(kFrame);
+  app::testing::Frame frame(*host, 540, 960);
+  const SDL_Point enemyRing = Screen(at + engine::Vec3{-4 + 0.7f, 0, 0});
+  const SDL_Point allyRing = Screen(at + engine::Vec3{4 + 0.7f, 0, 0});
+  EXPECT_GT(Near(frame, allyRing, 3, 77, 255, 102), 0);
+  EXPECT_EQ(Near(frame, enemyRing, 3, 77, 255, 102), 0);
+}
+
+TEST_F(ArtScreenTest, ATapOnTheScreenReachesTheGroundPointItShows) {
+  const engine::Camera& camera = *host->WorldCamera();
+  for (engine::Vec3 ground : {engine::Vec3{3, 0, 2}, engine::Vec3{-7, 0, 11}}) {
+    engine::Vec3 s = camera.WorldToScreenPoint(ground, 540, 960);
+    engine::Ray ray = camera.ScreenPointToRay({s.x, s.y}, 540, 960);
+    ASSERT_LT(ray.direction.y, 0);
+    const float t = -ray.origin.y / ray.direction.y;
+    const engine::Vec3 hit = ray.origin + ray.direction * t;
+    EXPECT_NEAR(hit.x, ground.x, 1e-3);
+    EXPECT_NEAR(hit.z, ground.z, 1e-3);
+  }
+}
+
+}  // namespace
