@@ -54,6 +54,12 @@ int RunWindow(const Options& options) {
       SDL_StartTextInput();
       engine::Input& input = *services.input;
       Uint64 last = SDL_GetPerformanceCounter();
+      SDL_DisplayMode mode;
+      const int refresh =
+          SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0
+              ? mode.refresh_rate
+              : 60;
+      const double frameSeconds = 1.0 / refresh;
       const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
       bool running = true;
       while (running) {
@@ -102,6 +108,10 @@ int RunWindow(const Options& options) {
         draw.Draw(renderer, host, w, h);
         SDL_RenderPresent(renderer);
         if (host.quitRequested()) running = false;
+        // Presents are not always held to the display's rate (a virtual
+        // display, a software renderer): sleep out the rest of the frame.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
       }
       host.Quit();
     }

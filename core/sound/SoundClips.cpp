@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "core/GameSettings.h"
+
 #include "core/record/DataTable.h"
 #include "platform/device/services.h"
 #include "platform/runtime/log.h"
@@ -15,7 +17,10 @@ SoundClips SoundClips::Load(const std::filesystem::path& file) {
   SoundClips out;
   std::unordered_set<std::string> seen;
   for (const DataTable::Row& row : table.rows()) {
-    Entry e{row.Text("slot"), row.Text("clip"), row.Int("ms")};
+    Entry e{row.Text("slot"), row.Text("clip"), row.Int("ms"), row.Text("file")};
+    if (e.file == "-") e.file.clear();
+    if (!e.file.empty() && (std::filesystem::path(e.file).is_absolute() || e.file.find("..") != std::string::npos))
+      table.Fail(row.line(), "file must be a path inside the art folder, or -");
     if (e.slot.empty()) table.Fail(row.line(), "empty slot");
     if (e.clip.empty()) table.Fail(row.line(), "empty clip name");
     if (e.ms < 0) table.Fail(row.line(), "negative length");
@@ -40,7 +45,15 @@ const engine::AudioClip* SoundClips::Clip(std::string_view slot) const {
       engine::log::Capture quiet;
       clip = library.Find(e.clip);
     }
-    if (!clip) clip = library.Add(e.clip, e.ms / 1000.0);
+    if (!clip) {
+      std::string path;
+      if (!e.file.empty()) {
+        std::filesystem::path p = std::filesystem::path(engine::Services::Get().settings->GetString(kArtDir)) / e.file;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) path = p.string();
+      }
+      clip = library.Add(e.clip, e.ms / 1000.0, path);
+    }
     return clip;
   }
   return nullptr;

@@ -2,8 +2,9 @@
 // The sound slots of the title and the world scene (data/sounds.tsv) and the
 // clips they play. A slot's clip comes from the device's clip library; a
 // name the library does not know (no sound file, as in headless runs) is
-// registered there without a file, with the length the table gives, so that
-// one-shot sounds still end on time.
+// registered there with the length the table gives, so that one-shot sounds
+// end on time whether or not they are heard, and with the art package's
+// clip file the table names when that file is there (the desktop plays it).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ class SoundClips {
     std::string slot;
     std::string clip;
     int ms = 0;
+    std::string file;  // in the art folder; empty: none
   };
   std::vector<Entry> entries_;
 };
