@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "campaign/map/MapPanel.h"
 #include "campaign/map/MapScore.h"
+#include "core/camera/CameraMovement.h"
+#include "core/sound/SoundManager.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
@@ -155,6 +158,37 @@ TEST_F(StageMapTest, ThePopupShowsBothGradesOfTheChosenArea) {
   Map().goPop();
   EXPECT_EQ(Map().scoreTxt->text, "<color=purple>B</color>");
   EXPECT_EQ(Map().oldScoreTxt->text, "<color=orange>S</color>");
+}
+
+TEST_F(StageMapTest, TheTownsMapTriggerOpensTheMapASecondAfterTheHeroStepsIn) {
+  PutHero({MapPanel::kTriggerX, 0, MapPanel::kTriggerZ});
+  Run(0.2f);
+  EXPECT_FALSE(Map().summonPop->activeSelf());
+  Run(1);
+  EXPECT_TRUE(Map().summonPop->activeSelf());
+  EXPECT_TRUE(CameraMovement::Instance().already);
+}
+
+TEST_F(StageMapTest, TheShortcutWaitsForTheWorldsFirstSecondsAndForOtherPanels) {
+  Map().can = false;
+  Map().fastGo();
+  EXPECT_FALSE(Map().summonPop->activeSelf());
+  Map().can = true;
+  CameraMovement::Instance().already = true;
+  Map().fastGo();
+  EXPECT_FALSE(Map().summonPop->activeSelf());
+  CameraMovement::Instance().already = false;
+  Map().fastGo();
+  EXPECT_TRUE(Map().summonPop->activeSelf());
+}
+
+TEST_F(StageMapTest, ABossAreaPlaysTheBossMusic) {
+  Map().Score[3] = 1;
+  Choose(4);
+  Map().Go(0);
+  SoundManager& sound = SoundManager::instance();
+  ASSERT_GT(sound.bglist.size(), 3u);
+  EXPECT_EQ(sound.bgSound.clip, sound.bglist[3]);
 }
 
 }  // namespace
