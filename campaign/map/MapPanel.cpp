@@ -6,6 +6,7 @@
 #include "campaign/map/MapScore.h"
 #include "campaign/map/Sibling.h"
 #include "core/camera/CameraMovement.h"
+#include "campaign/PanelWidgets.h"
 #include "core/hud/Widgets.h"
 #include "hero/PlayerMovement.h"
 #include "platform/render/look.h"
@@ -27,20 +28,8 @@ using widgets::Label;
 using widgets::MakeButton;
 using widgets::Panel;
 using widgets::Widget;
-
-engine::Image& Picture(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
-                       engine::Color color, Vec2 position = {}) {
-  GameObject& o = Widget(e, name, parent, anchor, size, position);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
-engine::Text& Line(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, float fontSize,
-                   std::string text = "") {
-  return Label(e, "Text", Widget(e, name, parent, anchor, size), std::move(text), fontSize);
-}
+using campaign_ui::Line;
+using campaign_ui::Picture;
 
 // Slot i of a page stands on a winding path up the panel.
 Vec2 SlotAnchor(int i) { return {i % 2 == 0 ? 0.35f : 0.65f, 0.17f + 0.15f * static_cast<float>(i)}; }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "artifacts/Character.h"
+#include "campaign/PanelWidgets.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "campaign/run/StageMgr.h"
 #include "core/camera/CameraMovement.h"
@@ -24,20 +25,11 @@
 
 namespace game {
 
+using campaign_ui::ChildOf;
+using campaign_ui::SetText;
+using campaign_ui::Show;
+
 namespace {
-
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-engine::GameObject* ChildOf(engine::GameObject* o, int index) {
-  if (!o || index < 0 || index >= o->transform.childCount()) return nullptr;
-  return &o->transform.GetChild(index)->gameObject();
-}
-
-void SetText(engine::Text* t, const std::string& text) {
-  if (t) t->text = text;
-}
 
 bool Korean() { return PlayerData::Instance().language == 0; }
 

@@ -2,26 +2,20 @@
 
 #include <vector>
 
+#include "campaign/PanelWidgets.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/world/collider.h"
 
 namespace game {
 
-namespace {
-
-engine::GameObject* ChildOf(const engine::GameObject& o, int index) {
-  if (index >= o.transform.childCount()) return nullptr;
-  return &o.transform.GetChild(index)->gameObject();
-}
-
-}  // namespace
+using campaign_ui::ChildOf;
 
 void RoomCondition::Methods(engine::MethodTable& t) { t.Method("Go", &RoomCondition::Go); }
 
 void RoomCondition::Start() {
-  NextGate = ChildOf(gameObject(), kGateChild);
-  if (!Opend) Opend = ChildOf(gameObject(), kOpendChild);
+  NextGate = ChildOf(&gameObject(), kGateChild);
+  if (!Opend) Opend = ChildOf(&gameObject(), kOpendChild);
   if (engine::GameObject* spot = NextGate.get()) Gate = spot->transform.position();
 }
 
@@ -30,7 +24,7 @@ void RoomCondition::OnCopied(const engine::CopyMap& map) {
   map.Remap(Opend);
 }
 
-engine::GameObject* RoomCondition::Monsters() const { return ChildOf(gameObject(), kMonsterChild); }
+engine::GameObject* RoomCondition::Monsters() const { return ChildOf(&gameObject(), kMonsterChild); }
 
 void RoomCondition::OnTriggerEnter(engine::Collider& other) {
   PlayerTargeting& registry = PlayerTargeting::Instance();
@@ -60,7 +54,7 @@ void RoomCondition::SetOpen(bool open) {
   const int state = open ? 1 : 0;
   if (state == wayState_) return;
   wayState_ = state;
-  if (engine::GameObject* door = ChildOf(gameObject(), kDoorChild)) door->SetActive(!open);
+  if (engine::GameObject* door = ChildOf(&gameObject(), kDoorChild)) door->SetActive(!open);
   if (setWayOpen) setWayOpen(open);
 }
 

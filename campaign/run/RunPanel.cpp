@@ -3,6 +3,7 @@
 #include "campaign/map/MapScore.h"
 #include "campaign/run/NeverDestroy.h"
 #include "campaign/run/StageMgr.h"
+#include "campaign/PanelWidgets.h"
 #include "core/hud/Widgets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -21,20 +22,8 @@ using widgets::Label;
 using widgets::MakeButton;
 using widgets::Panel;
 using widgets::Widget;
-
-engine::Text& Line(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, float fontSize,
-                   std::string text = "") {
-  return Label(e, "Text", Widget(e, name, parent, anchor, size), std::move(text), fontSize);
-}
-
-engine::Image& Picture(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
-                       engine::Color color) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
+using campaign_ui::Line;
+using campaign_ui::Picture;
 
 void BuildClock(engine::Engine& e, StageMgr& stage, GameObject& canvas) {
   GameObject& group = Widget(e, "TimeBar", canvas, {0.5f, 1}, {700, 200}, {0, -330});

@@ -6,6 +6,7 @@
 
 #include "army/UnitHolder.h"
 #include "artifacts/Character.h"
+#include "campaign/PanelWidgets.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
 #include "campaign/run/NeverDestroy.h"
@@ -30,15 +31,10 @@
 
 namespace game {
 
+using campaign_ui::SetText;
+using campaign_ui::Show;
+
 namespace {
-
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-void SetText(engine::Text* t, const std::string& text) {
-  if (t) t->text = text;
-}
 
 bool Korean() { return PlayerData::Instance().language == 0; }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Widget builders shared by the campaign's panels, on top of the game's
+// widget builders (core/hud/Widgets.h), and the small null-safe setters the
+// campaign's components use on their optional scene links.
+#include <string>
+
+#include "core/hud/Widgets.h"
+#include "platform/ui/image.h"
+
+namespace game::campaign_ui {
+
+// A text in a placed rectangle of its own (the rectangle is named `name`,
+// the text "Text").
+engine::Text& Line(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                   engine::Vec2 size, float fontSize, std::string text = "");
+// A plain picture that takes no taps.
+engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                       engine::Vec2 size, engine::Color color, engine::Vec2 position = {});
+
+// Shows or hides an object that may be unset.
+inline void Show(engine::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+// Sets the text of a widget that may be unset.
+inline void SetText(engine::Text* t, const std::string& text) {
+  if (t) t->text = text;
+}
+// Child `index` of an object that may be unset, or null.
+inline engine::GameObject* ChildOf(const engine::GameObject* o, int index) {
+  if (!o || index < 0 || index >= o->transform.childCount()) return nullptr;
+  return &o->transform.GetChild(index)->gameObject();
+}
+
+}  // namespace game::campaign_ui
