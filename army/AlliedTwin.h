@@ -15,8 +15,8 @@ namespace game {
 
 class RaisedUnit;
 
-// The layer of raised units' bodies.
-inline constexpr int kUnitLayer = 11;
+// The layer of raised units' bodies and hitboxes.
+inline constexpr int kUnitLayer = 12;
 
 // Turns `twin` (the template's child 0, switched off) into the raised unit of
 // kind `mon` (0..44): its tag "Summon", body, agent, look, animations, melee

@@ -1,13 +1,10 @@
 #pragma once
-// The undead army in the game world: the holder of raised units and the
-// caster's bolt in the pool. Runs after the pool and the hero parts.
+// The undead army in the game world: the holder of raised units under the
+// hero's parent, and which layers their bodies touch. Runs after the hero part.
 #include "platform/runtime/engine.h"
 
 namespace game {
 
 void BuildArmyPart(engine::Engine& engine);
-
-// Gives the pool's "RevMageBolt" template its body and RevSlowBolt.
-void EquipArmyShots(engine::Engine& engine);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "core/record/PlayerData.h"
 #include "hero/DamageSetArgs.h"
 #include "hero/Messages.h"
+#include "hero/projectiles/ShotRules.h"
 #include "platform/runtime/game_object.h"
 #include "platform/world/collider.h"
 #include "platform/world/collision.h"
@@ -24,7 +25,7 @@ void RevSlowBolt::OnEnable() {
   Invoke(engine::Name("DeactiveDelay"), kLifetime);
 }
 
-void RevSlowBolt::OnDisable() { CancelInvoke(); }
+void RevSlowBolt::OnDisable() { shots::Return(*this); }
 
 void RevSlowBolt::DeactiveDelay() { gameObject().SetActive(false); }
 

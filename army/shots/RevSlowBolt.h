@@ -2,7 +2,8 @@
 // The caster's bolt: flies straight along its facing, hurts the first enemy
 // it meets (numbers in the ally style) and ends there, ends on a wall without
 // damage, and ends 1.5 s after it was switched on anyway. Pooled under
-// "RevMageBolt"; its pool's return component takes it back when it ends.
+// "RevMageBolt" (template kind "RevSlowBolt"); switched off, it goes back to
+// its pool queue with its pending calls dropped.
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
 

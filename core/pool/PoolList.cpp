@@ -9,6 +9,7 @@
 #include "core/pool/PoolerTime.h"
 #include "core/pool/TextPool.h"
 #include "core/pool/TextPool2.h"
+#include "army/shots/ArmyShotTemplates.h"
 #include "hero/projectiles/ShotTemplates.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
@@ -59,6 +60,7 @@ std::unordered_map<std::string, PoolList::Builder>& Builders() {
   // The shot families register their templates by component name.
   static const bool withShots = [] {
     for (const auto& [kind, build] : HeroShotTemplates()) builders[kind] = build;
+    for (const auto& [kind, build] : ArmyShotTemplates()) builders[kind] = build;
     return true;
   }();
   (void)withShots;
@@ -67,6 +69,9 @@ std::unordered_map<std::string, PoolList::Builder>& Builders() {
 
 bool IsShotKind(const std::string& kind) {
   for (const auto& entry : HeroShotTemplates()) {
+    if (entry.first == kind) return true;
+  }
+  for (const auto& entry : ArmyShotTemplates()) {
     if (entry.first == kind) return true;
   }
   return false;

@@ -54,6 +54,12 @@ TEST_F(ArmyWorld, CasterBoltHurtsTheFirstEnemyInTheAllyStyleOnly) {
   EXPECT_FLOAT_EQ(first->damageSet[0], unit.dmg);
   EXPECT_FLOAT_EQ(first->styles[0], 1);
   EXPECT_TRUE(far.children()[1]->GetComponent<Probe>()->damageSet.empty());
+  // Every bolt that ended went back to its queue.
+  size_t idle = ObjectPooler::inst->poolDictionary.find("RevMageBolt")->second.size();
+  size_t copies = ObjectPooler::GetAllPools("RevMageBolt").size();
+  size_t flying = 0;
+  for (engine::GameObject* bolt : ObjectPooler::GetAllPools("RevMageBolt")) flying += bolt->activeSelf() ? 1 : 0;
+  EXPECT_EQ(idle + flying, copies);
 }
 
 TEST_F(ArmyWorld, BetrayerRingsEightNovasFortyFiveDegreesApartEachToldItsDamage) {
