@@ -219,5 +219,68 @@ TEST_F(ContactRulesTest, AgentsWalkTheSameWayWhateverTheFrameLength) {
   }
 }
 
+TEST_F(ContactRulesTest, BodiesAddedOrTakenAwayUnderACollidersFeetKeepItsPairs) {
+  GameObject& room = Zone("Room", {0, 0, 0}, {10, 2, 10});
+  auto& hooks = room.AddComponent<Hooks>();
+  // A collider first, its body later: it moves onto the body, still inside.
+  GameObject& u = engine.CreateObject("Unit");
+  u.AddComponent<Collider>().SetSphere(0.5f);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.enters, 0);  // two colliders without a body never touch
+  auto& rb = u.AddComponent<RigidBody>();
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.enters, 1);
+  EXPECT_EQ(u.GetComponent<Collider>()->attachedRigidbody(), &rb);
+  // The body component switched off alone: the collider is static again and
+  // the pair ends as two static colliders do not touch.
+  rb.SetEnabled(false);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.exits, 1);
+  EXPECT_EQ(u.GetComponent<Collider>()->attachedRigidbody(), nullptr);  // rides nothing now
+  rb.SetEnabled(true);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.enters, 2);
+  EXPECT_EQ(world.bodyCount(), 1);
+}
+
+TEST_F(ContactRulesTest, ObjectsDestroyedWhileSwitchedOffLeaveNothingBehind) {
+  GameObject& room = Zone("Room", {0, 0, 0}, {10, 2, 10});
+  auto& hooks = room.AddComponent<Hooks>();
+  for (bool bodyFirst : {true, false}) {
+    GameObject& o = engine.CreateObject("Pooled");
+    GameObject& child = engine.CreateObject("Hitbox", &o);
+    if (bodyFirst) o.AddComponent<RigidBody>();
+    o.AddComponent<Collider>().SetSphere(0.5f);
+    child.AddComponent<Collider>().SetTrigger(true);
+    if (!bodyFirst) o.AddComponent<RigidBody>();
+    engine.StepFrames(2);
+    o.SetActive(false);
+    engine.StepFrames(2);
+    engine.Destroy(&o);
+    engine.StepFrames(2);
+  }
+  EXPECT_EQ(hooks.enters, 4);  // each object's collider and its hitbox
+  EXPECT_EQ(hooks.exits, 4);
+  EXPECT_EQ(world.bodyCount(), 0);
+  EXPECT_EQ(world.colliderCount(), 1);
+  EXPECT_EQ(world.pairCount(), 0);
+}
+
+TEST(ContactRulesWorld, AWorldGoneBeforeItsSwitchedOffObjectsLeavesThemSafe) {
+  Engine engine;
+  GameObject* o = nullptr;
+  {
+    PhysicsWorld world(engine);
+    o = &engine.CreateObject("Pooled");
+    o->AddComponent<RigidBody>();
+    o->AddComponent<Collider>();
+    engine.StepFrames(2);
+    o->SetActive(false);
+  }
+  engine.Destroy(o);
+  engine.StepFrames(1);
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace engine
