@@ -39,11 +39,19 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::SetPosition(Vec3 world) {
   const GameObject* p = owner_.parent_;
   localPosition_ = p ? p->transform.InverseTransformPoint(world) : world;
+  Changed();
 }
 
 void Transform::SetRotation(Quat world) {
   const GameObject* p = owner_.parent_;
   localRotation_ = (p ? p->transform.rotation().Inverse() * world : world).Normalized();
+  Changed();
+}
+
+uint64_t Transform::lastChange() const {
+  uint64_t at = changed_;
+  for (const GameObject* p = owner_.parent_; p; p = p->parent_) at = std::max(at, p->transform.changed_);
+  return at;
 }
 
 void Transform::LookAt(Vec3 target, Vec3 up) {
@@ -77,6 +85,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   Engine& engine = owner_.engine_;
   engine.Detach(owner_);
   engine.Attach(owner_, newParent);
+  Changed();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -155,6 +164,7 @@ void GameObject::SetLayer(int layer) {
     log::Warning("layer " + std::to_string(layer) + " out of range 0..31 on '" + name_ + "'");
     return;
   }
+  if (layer_ != layer) ++layerChanges_;
   layer_ = layer;
 }
 

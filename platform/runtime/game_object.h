@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a name, a tag, a layer, an own active flag, a place in the
 // hierarchy, a transform and an ordered list of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,9 +30,18 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q.Normalized();
+    Changed();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
@@ -70,9 +80,18 @@ class Transform {
   Transform* root() const;
   bool IsChildOf(const Transform& other) const;
 
+  // When this transform or one of its ancestors last changed (position,
+  // rotation, scale or parent), on a clock that only goes forward: equal
+  // readings mean the world pose is as it was. Lets services that mirror
+  // objects (static colliders) skip the ones that did not move.
+  uint64_t lastChange() const;
+
  private:
   friend class Engine;
+  void Changed() { changed_ = ++clock_; }
+  static inline uint64_t clock_ = 0;  // frame thread only
   GameObject& owner_;
+  uint64_t changed_ = 0;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
@@ -92,6 +111,9 @@ class GameObject {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // How many layer changes any object has had: services that mirror layers
+  // (physics) look again only when it moved.
+  static uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -208,6 +230,7 @@ class GameObject {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;  // frame thread only
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool isTemplate_ = false;

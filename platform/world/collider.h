@@ -94,6 +94,7 @@ class Collider : public Component {
   bool parked_ = false;
   Vec3 syncedPosition_{};
   Quat syncedRotation_{};
+  uint64_t syncedChange_ = 0;  // the object's Transform::lastChange() then
   // Riding a body of an ancestor, or static: its pose in the body (the world
   // for static ones) when last built.
   Vec3 riderPosition_{};

@@ -239,6 +239,7 @@ void PhysicsWorld::MakeStatic(Collider& c) {
   }
   c.syncedRotation_ = t.rotation();
   c.syncedPosition_ = p;
+  c.syncedChange_ = t.lastChange();
   c.static_ = true;
   c.body_ = ground_;
   c.rigidBody_ = nullptr;
@@ -563,16 +564,22 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
 void PhysicsWorld::SyncIn() {
   const bool matrixChanged = layers_.version() != appliedLayers_;
   appliedLayers_ = layers_.version();
-  for (Collider* c : colliders_) {
-    const int layer = c->gameObject().layer();
-    if (layer != c->layer_ || matrixChanged) {
-      c->layer_ = layer;
-      for (b2Fixture* f : c->fixtures_) f->Refilter();
+  if (matrixChanged || GameObject::layerChanges() != appliedLayerChanges_) {
+    appliedLayerChanges_ = GameObject::layerChanges();
+    for (Collider* c : colliders_) {
+      const int layer = c->gameObject().layer();
+      if (layer != c->layer_ || matrixChanged) {
+        c->layer_ = layer;
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+      }
     }
   }
   // Static colliders follow code moves of their objects.
   for (Collider* c : statics_) {
     const Transform& t = c->transform();
+    const uint64_t change = t.lastChange();
+    if (change == c->syncedChange_) continue;  // neither it nor an ancestor changed
+    c->syncedChange_ = change;
     const Vec3 p = t.position();
     const Quat q = t.rotation();
     if (p.x == c->syncedPosition_.x && p.z == c->syncedPosition_.z && SameRotation(q, c->syncedRotation_)) continue;

@@ -158,6 +158,7 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<Filter> filter_;
   LayerMatrix layers_;
   uint32_t appliedLayers_ = 0;
+  uint64_t appliedLayerChanges_ = 0;  // GameObject::layerChanges() when last applied
   float floorHeight_ = 0;
   uint32_t nextId_ = 1;
   std::vector<Collider*> colliders_;  // taking part

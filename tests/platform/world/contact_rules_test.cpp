@@ -266,6 +266,30 @@ TEST_F(ContactRulesTest, ObjectsDestroyedWhileSwitchedOffLeaveNothingBehind) {
   EXPECT_EQ(world.pairCount(), 0);
 }
 
+TEST_F(ContactRulesTest, StaticCollidersFollowTheirObjectAndItsAncestorsWhenMoved) {
+  GameObject& place = engine.CreateObject("Place");
+  GameObject& room = Zone("Room", {0, 0, 0}, {4, 2, 4});
+  room.transform.SetParent(&place.transform);
+  auto& hooks = room.AddComponent<Hooks>();
+  GameObject& visitor = Unit("Visitor", {20, 0, 0});
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.enters, 0);
+  place.transform.SetPosition({20, 0, 0});  // the place moves, the room with it
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.enters, 1);
+  room.transform.SetLocalPosition({-20, 0, 0});  // back to the origin alone
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.exits, 1);
+  room.transform.SetLocalRotation(Quat::Euler({0, 45, 0}));
+  visitor.transform.SetPosition({0, 0, 2.6f});  // inside the turned square's corner only
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.enters, 2);
+  room.SetLayer(5);
+  world.layers().Set(5, 0, false);
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.exits, 2);
+}
+
 TEST(ContactRulesWorld, AWorldGoneBeforeItsSwitchedOffObjectsLeavesThemSafe) {
   Engine engine;
   GameObject* o = nullptr;
