@@ -185,8 +185,7 @@ TEST_F(KindTest, BossTierDeathDropsAndVanishesAtOnce) {
   EXPECT_FALSE(boss.dead);
   engine::Random::ScriptInts({9, 4, 1});  // HP orb, coin, field item (2 % in area 0)
   Run(1.0f);
-  EXPECT_TRUE(boss.dead);
-  Run(0.05f);
+  // Dead and gone with its whole template (the boss is not read again).
   EXPECT_FALSE(root);
   for (const char* tag : {"HpUp", "CoinUp", "FieldItem"}) {
     int active = 0;
