@@ -1,6 +1,5 @@
 #include "army/melee/RevivedFSM.h"
 
-#include "army/units/StateNames.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "hero/MeleeDmg.h"
@@ -53,21 +52,10 @@ void RevivedFSM::HitboxOff() {
 }
 
 void RevivedFSM::StartStep() {
-  playerData = &PlayerData::Instance();
   CacheLinks();
-  deathHash = engine::Animator::StringToHash("Death");
-  reviveHash = engine::Animator::StringToHash("Revive");
-  idleHash = engine::Animator::StringToHash("Idle");
-  attackHash = engine::Animator::StringToHash("Attack");
-  walkHash = engine::Animator::StringToHash("Walk");
   const PlayerData& player = *playerData.get();
   attackWait = player.skill4 == 1 ? attackCoolTime * (1 - 0.05f * player.level4) : attackCoolTime;
   StartLoop();
-}
-
-void RevivedFSM::StartLoop() {
-  if (IsRoutineRunning(loop_)) return;
-  loop_ = StartRoutine(FSM());
 }
 
 void RevivedFSM::SetUpDamage() {
@@ -83,18 +71,6 @@ void RevivedFSM::DmgSet() {
   SetAttackDamage(damage * DamageFactor(0));
   const float who = HitboxWho();
   if (MeleeDmg* hitbox = Hitbox(); hitbox && who >= 0) hitbox->who = who;
-}
-
-engine::Routine RevivedFSM::FSM() {
-  co_await engine::WaitSeconds(startWait);
-  while (true) {
-    engine::RoutineHandle state = StartRoutine(StateRoutineName(currentState));
-    if (state.valid()) {
-      co_await engine::WaitRoutine(state);
-    } else {
-      co_await engine::NextFrame();
-    }
-  }
 }
 
 engine::Routine RevivedFSM::Idle() {
@@ -129,10 +105,7 @@ engine::Routine RevivedFSM::Move() {
   }
 
   if (a >= kLagBehind) {
-    agent->SetEnabled(false);
-    co_await engine::WaitSeconds(startWait);
-    if (engine::GameObject* h = Hero()) transform().SetPosition(h->transform.position() + pos2);
-    agent->SetEnabled(true);
+    co_await PlaceBesideHero(pos2);
     co_return;
   }
 

@@ -8,7 +8,6 @@
 // One state loop runs per unit: the enabling starts it, "startFSM" only
 // starts it when none runs.
 #include "army/units/RevivedBase.h"
-#include "enemies/FSMState.h"
 #include "platform/runtime/math.h"
 
 namespace game {
@@ -19,12 +18,8 @@ class RevivedFSM : public RevivedBase {
  public:
   static void Methods(engine::MethodTable& t);
 
-  engine::Ref<PlayerData> playerData;
-  FSMState currentState = FSMState::Move;
-  float startWait = 1;   // the loop's first wait; also before a teleport and a dash
   float attackWait = 1;  // an attack, and the pause before a dash
   bool boss = false;     // a captain that never dashes
-  int deathHash = 0, reviveHash = 0, idleHash = 0, attackHash = 0, walkHash = 0;
   engine::Vec3 pos{0, 0, -0.3f};  // the dash's dust, from the unit
   engine::Vec3 pos2{0, 0, 2};     // where a lagging unit is placed, from the hero
   float dist = 0;
@@ -37,7 +32,7 @@ class RevivedFSM : public RevivedBase {
   virtual void InitMonster() {}
   virtual engine::Routine Idle();
   virtual void AtkEffect() {}
-  virtual engine::Routine FSM();
+  engine::Routine FSM() override { return StateLoop(); }
   virtual engine::Routine Move();
   engine::Routine ResetAtkArea();
 
@@ -55,7 +50,6 @@ class RevivedFSM : public RevivedBase {
  protected:
   using RevivedBase::RevivedBase;
   void StartStep() override;
-  void StartLoop() override;
   void SetUpDamage() override;
   void AfterEnable() override;
   void OnDeath() override;
@@ -63,9 +57,6 @@ class RevivedFSM : public RevivedBase {
   virtual float HitboxWho() const { return -1; }
   // Switches the hitbox off.
   void HitboxOff();
-
- private:
-  engine::RoutineHandle loop_;
 };
 
 }  // namespace game

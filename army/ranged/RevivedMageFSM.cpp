@@ -1,6 +1,5 @@
 #include "army/ranged/RevivedMageFSM.h"
 
-#include "army/units/StateNames.h"
 #include "core/record/PlayerData.h"
 #include "hero/Messages.h"
 #include "hero/PlayerTargeting.h"
@@ -25,19 +24,8 @@ void RevivedMageFSM::Methods(engine::MethodTable& t) {
 }
 
 void RevivedMageFSM::StartStep() {
-  playerData = &PlayerData::Instance();
   CacheLinks();
-  deathHash = engine::Animator::StringToHash("Death");
-  reviveHash = engine::Animator::StringToHash("Revive");
-  idleHash = engine::Animator::StringToHash("Idle");
-  attackHash = engine::Animator::StringToHash("Attack");
-  walkHash = engine::Animator::StringToHash("Walk");
   StartLoop();
-}
-
-void RevivedMageFSM::StartLoop() {
-  if (IsRoutineRunning(loop_)) return;
-  loop_ = StartRoutine(FSM());
 }
 
 void RevivedMageFSM::SetUpDamage() {
@@ -54,18 +42,6 @@ bool RevivedMageFSM::SpendCooldown() {
 
 void RevivedMageFSM::Arm(engine::GameObject* shot) const {
   if (shot != nullptr) shot->SendMessage(msg::Damage, dmg);
-}
-
-engine::Routine RevivedMageFSM::FSM() {
-  co_await engine::WaitSeconds(startWait);
-  while (true) {
-    engine::RoutineHandle state = StartRoutine(StateRoutineName(currentState));
-    if (state.valid()) {
-      co_await engine::WaitRoutine(state);
-    } else {
-      co_await engine::NextFrame();
-    }
-  }
 }
 
 engine::Routine RevivedMageFSM::Idle() {
@@ -93,10 +69,7 @@ engine::Routine RevivedMageFSM::Move() {
   dist = d;
 
   if (d >= kLagBehind) {
-    agent->SetEnabled(false);
-    co_await engine::WaitSeconds(startWait);
-    if (engine::GameObject* h = Hero()) transform().SetPosition(h->transform.position() + pos);
-    agent->SetEnabled(true);
+    co_await PlaceBesideHero(pos);
     co_return;
   }
   if (Targeting().idxAtk != -1) {

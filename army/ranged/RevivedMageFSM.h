@@ -7,7 +7,6 @@
 // One state loop runs per unit: the enabling starts it, "startFSM" only
 // starts it when none runs.
 #include "army/units/RevivedMageBase.h"
-#include "enemies/FSMState.h"
 #include "platform/runtime/math.h"
 
 namespace game {
@@ -16,10 +15,6 @@ class RevivedMageFSM : public RevivedMageBase {
  public:
   static void Methods(engine::MethodTable& t);
 
-  engine::Ref<PlayerData> playerData;
-  FSMState currentState = FSMState::Move;
-  float startWait = 1;  // the loop's first wait; also before a teleport
-  int deathHash = 0, reviveHash = 0, idleHash = 0, attackHash = 0, walkHash = 0;
   engine::Vec3 pos{0, 0, 1};  // where a lagging unit is placed, from the hero
   float dist = 0;
   float dmg = 0;  // the attack damage every shot carries
@@ -31,7 +26,7 @@ class RevivedMageFSM : public RevivedMageBase {
   virtual engine::Routine Move();
   virtual void AtkEffect() {}
   virtual void InitMonster() {}
-  virtual engine::Routine FSM();
+  engine::Routine FSM() override { return StateLoop(); }
 
   float AttackDamage() const override { return dmg; }
   void SetAttackDamage(float value) override { dmg = value; }
@@ -39,16 +34,12 @@ class RevivedMageFSM : public RevivedMageBase {
  protected:
   using RevivedMageBase::RevivedMageBase;
   void StartStep() override;
-  void StartLoop() override;
   void SetUpDamage() override;
   // The common start of every shot: false while the cooldown runs, else the
   // cooldown starts again.
   bool SpendCooldown();
   // Sends "Damage" with `dmg` to a shot just taken from the pool.
   void Arm(engine::GameObject* shot) const;
-
- private:
-  engine::RoutineHandle loop_;
 };
 
 }  // namespace game

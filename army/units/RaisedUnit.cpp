@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "army/units/Command.h"
+#include "army/units/StateNames.h"
 #include "artifacts/Character.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
@@ -61,6 +62,12 @@ PlayerTargeting& RaisedUnit::Targeting() {
 }
 
 void RaisedUnit::CacheLinks() {
+  playerData = &PlayerData::Instance();
+  deathHash = engine::Animator::StringToHash("Death");
+  reviveHash = engine::Animator::StringToHash("Revive");
+  idleHash = engine::Animator::StringToHash("Idle");
+  attackHash = engine::Animator::StringToHash("Attack");
+  walkHash = engine::Animator::StringToHash("Walk");
   Player = engine::Engine::Current().FindObjectWithTag("Player");
   nvAgent = GetComponent<engine::NavAgent>();
   rb = GetComponent<engine::RigidBody>();
@@ -82,6 +89,31 @@ void RaisedUnit::PlaceAt(engine::Vec3 position) {
   if (agent) agent->SetEnabled(false);
   transform().SetPosition(position);
   if (agent) agent->SetEnabled(true);
+}
+
+void RaisedUnit::StartLoop() {
+  if (IsRoutineRunning(loop_)) return;
+  loop_ = StartRoutine(FSM());
+}
+
+engine::Routine RaisedUnit::StateLoop() {
+  co_await engine::WaitSeconds(startWait);
+  while (true) {
+    engine::RoutineHandle state = StartRoutine(StateRoutineName(currentState));
+    if (state.valid()) {
+      co_await engine::WaitRoutine(state);
+    } else {
+      co_await engine::NextFrame();
+    }
+  }
+}
+
+engine::Routine RaisedUnit::PlaceBesideHero(engine::Vec3 offset) {
+  engine::NavAgent* agent = nvAgent.get();
+  if (agent) agent->SetEnabled(false);
+  co_await engine::WaitSeconds(startWait);
+  if (engine::GameObject* hero = Hero()) transform().SetPosition(hero->transform.position() + offset);
+  if (engine::NavAgent* again = nvAgent.get()) again->SetEnabled(true);
 }
 
 float RaisedUnit::DamageFactor(int statIndex) const {
@@ -176,7 +208,10 @@ engine::Routine RaisedUnit::UpdateExc(int /*ignored*/) {
 engine::Routine RaisedUnit::Die() {
   if (dead) co_return;
   dead = true;
-  Targeting().RemovePlayer(&gameObject());
+  // Every entry: rooms append whoever enters without looking for a repeat.
+  std::erase_if(Targeting().PlayerListInRoom, [this](const engine::Ref<engine::GameObject>& member) {
+    return member.get() == &gameObject();
+  });
   ObjectPooler::SpawnFromPool("dyingEff", transform().position() + kUp, engine::Quat::Identity());
   // Exactly what was charged for this unit comes back, once.
   PlayerData::Instance().currentControl += chargedControl > 0 ? chargedControl : 0;

@@ -9,6 +9,7 @@
 // (`UnitTraits`) and in their state machines (RevivedFSM, RevivedMageFSM).
 #include <cstdint>
 
+#include "enemies/FSMState.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"
@@ -76,6 +77,16 @@ class RaisedUnit : public engine::Component {
   uint32_t layerMaskEnemy = 0;
   engine::Ref<PlayerTargeting> playerTargeting;
 
+  // ---- the state machine ----
+  engine::Ref<PlayerData> playerData;
+  FSMState currentState = FSMState::Move;
+  float startWait = 1;  // the loop's first wait; also before a teleport (and a melee dash)
+  int deathHash = 0, reviveHash = 0, idleHash = 0, attackHash = 0, walkHash = 0;
+
+  // The state loop: after the start wait, forever the routine named after
+  // the current state, each started when the last has ended.
+  virtual engine::Routine FSM() = 0;
+
   const UnitTraits& traits() const { return traits_; }
 
   // ---- messages ----
@@ -115,7 +126,12 @@ class RaisedUnit : public engine::Component {
   // The state machine's start step (caches, the loop).
   virtual void StartStep() = 0;
   // Starts the state loop when none runs.
-  virtual void StartLoop() = 0;
+  void StartLoop();
+  // The body of every kind's FSM.
+  engine::Routine StateLoop();
+  // A unit left behind: its agent off, the start wait, then placed at the
+  // hero's position + `offset` with its agent on again.
+  engine::Routine PlaceBesideHero(engine::Vec3 offset);
   // The cooldown reduction and the attack damage differ between the families.
   virtual void SetUpReach() {}
   virtual void SetUpDamage() = 0;
@@ -131,6 +147,7 @@ class RaisedUnit : public engine::Component {
   // The factor on `damage` of the attack damage: summon stat `statIndex`,
   // the damage artifacts, rune 1 while it runs, spirit slot 7 code 5.
   float DamageFactor(int statIndex) const;
+  // The links and animation ids the start step caches.
   void CacheLinks();
 
  private:
@@ -138,6 +155,7 @@ class RaisedUnit : public engine::Component {
   engine::Routine Die();
 
   UnitTraits traits_;
+  engine::RoutineHandle loop_;
 };
 
 }  // namespace game

@@ -232,6 +232,8 @@ TEST_F(ArmyWorld, DeathReturnsExactlyTheChargeOnceAndTakesTheWholeGroup) {
     body.transform.SetPosition(Hero().transform.position() + engine::Vec3{2, 0, 2});
     RecordCharge(body, 37.5f);
     body.SetActive(true);
+    // Listed twice, as two rooms' entries may leave it.
+    Targeting().PlayerListInRoom.push_back(&body);
     Targeting().PlayerListInRoom.push_back(&body);
     engine::Ref<engine::GameObject> groupRef = group;
     // Grades and artifacts change while it lives: the return does not.
