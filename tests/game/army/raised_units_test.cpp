@@ -18,6 +18,7 @@
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/random.h"
 #include "platform/world/collider.h"
+#include "platform/world/nav_agent.h"
 #include "platform/world/rigid_body.h"
 
 namespace game::testing {
@@ -285,6 +286,26 @@ TEST_F(ArmyWorld, ParkedUnitsKeepTheirStatsAndTheirCommand) {
   EXPECT_FLOAT_EQ(unit.attackCoolTime, cool);
   EXPECT_FLOAT_EQ(unit.chargedControl, charge);
   EXPECT_FLOAT_EQ(unit.reqCon, reqCon);
+}
+
+TEST_F(ArmyWorld, TheHerosRallyBringsUnitsToHimAndTheyFollowOn) {
+  auto& melee = Raise(kZombie, "RevivedZombie", {6, 0, -8});
+  auto& ranged = Raise(kMage, "RevivedMage", {-6, 0, -8});
+  Run(1.2f);
+  Targeting().isTown = true;  // in a fight area
+  Player().currentBullet = Player().bullet;
+  Targeting().Back();
+  const engine::Vec3 hero = Hero().transform.position();
+  for (RaisedUnit* unit : {&melee, &ranged}) {
+    engine::Vec3 at = unit->transform().position();
+    at.y = hero.y;
+    EXPECT_LT(engine::Vec3::Distance(at, hero), 2.5f);
+  }
+  Run(2);
+  for (RaisedUnit* unit : {&melee, &ranged}) {
+    EXPECT_TRUE(unit->nvAgent->isOnNavMesh());
+    EXPECT_LT(engine::Vec3::Distance(unit->transform().position(), Hero().transform.position()), 6);
+  }
 }
 
 TEST_F(ArmyWorld, StartFsmKeepsOneStateLoopPerUnit) {
