@@ -276,7 +276,6 @@ void NavAgent::MoveOnMesh(Vec3 goal) {
 void NavAgent::BeforeCrowd(float delta) {
   finalStep_ = false;
   if (!onMesh_ || world_ == nullptr || !world_->mesh().built()) return;
-  dtCrowd* crowd = world_->crowd_;
   Transform& t = transform();
   Vec3 now = t.position();
   if (!now.IsFinite()) {
@@ -297,6 +296,8 @@ void NavAgent::BeforeCrowd(float delta) {
       if (hadPath) Plan(goal_);
     }
   }
+  // Read only now: placing the agent anew may have grown the crowd.
+  dtCrowd* crowd = world_->crowd_;
   if (hasPath_ && morePath_ && crowd->getAgent(crowdIndex_)->corridor.getPathCount() < kPlanAhead) Plan(goal_);
   // Unmoved since the last frame's walk (and every new path measures
   // itself): the remaining distance is still right.
