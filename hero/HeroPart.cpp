@@ -35,7 +35,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kHeroRadius = 0.8f;
+constexpr float kHeroRadius = 0.8f;  // as drawn
+constexpr float kBodyRadius = 0.45f;
 
 GameObject& Child(engine::Engine& e, const char* name, GameObject& parent, Vec3 local = {}) {
   GameObject& o = e.CreateObject(name, &parent);
@@ -132,7 +133,10 @@ void BuildHeroPart(engine::Engine& e) {
   // A wall bounce pushes him back and dies out within the second the agent
   // rests.
   body.SetDrag(4);
-  hero.AddComponent<engine::Collider>().SetSphere(kHeroRadius);
+  // Inside the agent's radius, which the mesh keeps off the walls: a body
+  // wider than that would press on walls and doors the agent thinks clear
+  // and never arrive.
+  hero.AddComponent<engine::Collider>().SetSphere(kBodyRadius);
   engine::NavAgent& agent = hero.AddComponent<engine::NavAgent>();
   agent.stoppingDistance = 0.2f;
   agent.angularSpeed = 720;

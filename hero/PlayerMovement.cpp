@@ -160,10 +160,10 @@ void PlayerMovement::Click(engine::Vec2 screenPoint) {
   // Only a walk that really starts marks the hero as walking: a tap that
   // found no floor would otherwise leave `moving` set with nothing to clear
   // it, and the target passes would wait for good.
-  WalkTo(floor, {floor.x, kMarkerHeight, floor.z});
+  WalkTo(floor, {floor.x, kMarkerHeight, floor.z}, true);
 }
 
-bool PlayerMovement::WalkTo(engine::Vec3 target, engine::Vec3 marker) {
+bool PlayerMovement::WalkTo(engine::Vec3 target, engine::Vec3 marker, bool tapped) {
   engine::NavAgent* a = agent.get();
   if (a == nullptr) return false;
   const bool wasOn = a->enabled();
@@ -175,7 +175,9 @@ bool PlayerMovement::WalkTo(engine::Vec3 target, engine::Vec3 marker) {
   }
   if (engine::GameObject* m = point.get()) m->transform.SetPosition(marker);
   WalkAnim();
-  moving = true;
+  // Only the player's own walk holds the target passes off; the walks of
+  // auto-move leave them running.
+  if (tapped) moving = true;
   return true;
 }
 

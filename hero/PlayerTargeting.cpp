@@ -172,10 +172,12 @@ engine::GameObject* PlayerTargeting::WayOnSpot() const {
   if (area == nullptr || area->transform.childCount() <= 2) return nullptr;
   engine::GameObject& marked = area->transform.GetChild(2)->gameObject();
   // The areas hold their rooms there: go on to the way-on spot of the first
-  // room not cleared yet (through the open doors of those behind), or of the
-  // last room once all are clear.
+  // room still ahead and not cleared (through the open doors of those
+  // behind), or of the last room once all are clear. A room switched off has
+  // been left behind.
   engine::GameObject* spot = nullptr;
   for (engine::GameObject* room : marked.children()) {
+    if (!room->activeSelf()) continue;
     const RoomCondition* condition = room->GetComponent<RoomCondition>();
     if (condition == nullptr || room->transform.childCount() <= RoomCondition::kGateChild) continue;
     spot = &room->transform.GetChild(RoomCondition::kGateChild)->gameObject();

@@ -10,6 +10,7 @@
 #include "platform/world/animator.h"
 #include "platform/world/camera.h"
 #include "platform/world/collider.h"
+#include "platform/world/nav_agent.h"
 #include "platform/world/rigid_body.h"
 #include "platform/world/screen.h"
 
@@ -116,6 +117,11 @@ void HeroWorld::Tap(engine::Vec2 screen) {
   engine::Services::Get().input->Tap(screen.x, screen.y);
   engine_->Step(kFrame);
   engine::Services::Get().Update(kFrame);
+}
+
+bool HeroWorld::Walking() const {
+  const engine::NavAgent* agent = movement->agent.get();
+  return agent != nullptr && agent->enabled() && agent->hasPath();
 }
 
 std::string HeroWorld::Speech() const {

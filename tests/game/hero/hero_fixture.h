@@ -70,6 +70,8 @@ class HeroWorld : public RecordTest {
   engine::Vec2 ScreenOf(engine::Vec3 world) const;
   void Tap(engine::Vec2 screen);
   std::string Speech() const;
+  // The hero is walking somewhere: agent on with a path.
+  bool Walking() const;
 
   static constexpr float kFrame = 1.0f / 60.0f;
 

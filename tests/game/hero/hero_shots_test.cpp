@@ -58,7 +58,7 @@ TEST_F(ShotTest, TargetBeyondFifteenIsWalkedToWithoutCostOrCooldown) {
   targeting->idxAtk = 0;
   targeting->Attack();
   Run(0.1f);
-  EXPECT_TRUE(movement->moving);
+  EXPECT_TRUE(Walking());
   EXPECT_FALSE(targeting->isAtk);
   EXPECT_FLOAT_EQ(data->currentBullet, 1000);
   EXPECT_EQ(InUse("Potato"), 0);

@@ -2,6 +2,7 @@
 // attack entry, time acceleration, the rally and the stored options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "campaign/map/MapScore.h"
@@ -35,7 +36,8 @@ TEST_F(TargetingTest, OneEnemyIsTakenAndAttackedWithoutADistanceTest) {
   // Auto battle with the agent off: the shot starts (its first frame is a
   // wait; the target is farther than 15 with auto-move on, so he walks).
   Frame();
-  EXPECT_TRUE(movement->moving);
+  EXPECT_TRUE(Walking());
+  EXPECT_FALSE(movement->moving) << "only his own tap walks hold the passes off";
   // Standing, without auto-move: he shoots from where he is.
   targeting->autoMove = false;
   movement->moving = false;
@@ -61,7 +63,7 @@ TEST_P(TargetPassTest, ChoosesAsTheRulesSay) {
   targeting->idxAtk = c.previous;
   targeting->SetTarget();
   EXPECT_EQ(targeting->idxAtk, c.chosen) << c.what;
-  EXPECT_EQ(movement->moving, c.walks) << c.what;
+  EXPECT_EQ(Walking(), c.walks) << c.what;
   EXPECT_FLOAT_EQ(targeting->closetDist, 100);
   EXPECT_FLOAT_EQ(targeting->TargetDist, 100);
 }
@@ -211,11 +213,11 @@ TEST_F(WayOnTest, EmptyRoomWalksOnToTheWayOnSpotWithAutoMoveOnly) {
   EnterArea();
   targeting->autoMove = false;
   targeting->SetTarget();
-  EXPECT_FALSE(movement->moving);
+  EXPECT_FALSE(Walking());
 
   targeting->autoMove = true;
   targeting->SetTarget();
-  ASSERT_TRUE(movement->moving);
+  ASSERT_TRUE(Walking());
   // The marker stands a unit short of a room's way-on spot.
   const Vec3 marker = movement->point->transform.position();
   bool onAGate = false;
@@ -303,6 +305,36 @@ TEST_F(ControlsTest, MeleeSwingShowsTheHitboxWithTheHerosDamageOnlyInAFight) {
   EXPECT_FALSE(melee->activeSelf());
   Run(0.6f);
   EXPECT_FALSE(targeting->isAtk);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Auto battle in the first labyrinth area of the shipped world, with the
+// enemies its rooms really hold: the hero finds, walks to and shoots them
+// by himself.
+TEST_F(WayOnTest, AutoBattleClearsEveryRoomOfTheAreaByItself) {
+  data->auto_ = 1;
+  data->PlayerLv = 10;
+  data->dmg = 500;
+  MapScore& map = *engine_->FindObjectOfType<MapScore>();
+  map.go = 0;
+  map.page = 0;
+  map.Go(0);
+  targeting->isAuto2 = true;
+  engine::GameObject& rooms = map.startPoint[0]->transform.GetChild(2)->gameObject();
+  const RoomCondition& last = *rooms.children().back()->GetComponent<RoomCondition>();
+  int seen = 0;
+  for (int i = 0; i < 80 && !last.isClearRoom; ++i) {
+    Run(0.5f);
+    seen = std::max(seen, static_cast<int>(targeting->MonsterList.size()));
+  }
+  EXPECT_GT(seen, 0) << "the rooms registered their enemies";
+  EXPECT_TRUE(last.isClearRoom) << "and the hero walked on and felled them all";
+  EXPECT_TRUE(targeting->MonsterList.empty());
 }
 
 }  // namespace
