@@ -104,9 +104,10 @@ class PlayerMovement : public engine::Component {
   // Animator to standing / walking.
   void Stand();
   void WalkAnim();
-  // Agent on, walking towards `target`, the marker at `marker`; a walk the
-  // player `tapped` also sets `moving`. False when no walk could start.
-  bool WalkTo(engine::Vec3 target, engine::Vec3 marker, bool tapped = false);
+  // Agent on, walking towards `target`, the marker at `marker`. The player's
+  // own walk (`tapped`) also sets `moving`, which holds the target passes
+  // off; the walks of auto-move pass false. False when no walk could start.
+  bool WalkTo(engine::Vec3 target, engine::Vec3 marker, bool tapped = true);
   // Shows `text` on the speech line (child 0 of the overhead canvas).
   void Say(std::string_view text);
   // The text of the player's language.

@@ -5,6 +5,7 @@
 
 #include "artifacts/Character.h"
 #include "campaign/map/MapScore.h"
+#include "campaign/run/NextStage.h"
 #include "campaign/run/RoomCondition.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
@@ -173,17 +174,16 @@ engine::GameObject* PlayerTargeting::WayOnSpot() const {
   engine::GameObject& marked = area->transform.GetChild(2)->gameObject();
   // The areas hold their rooms there: go on to the way-on spot of the first
   // room still ahead and not cleared (through the open doors of those
-  // behind), or of the last room once all are clear. A room switched off has
-  // been left behind.
-  engine::GameObject* spot = nullptr;
+  // behind); once all are clear, on to the area's exit. A room switched off
+  // has been left behind.
   for (engine::GameObject* room : marked.children()) {
     if (!room->activeSelf()) continue;
     const RoomCondition* condition = room->GetComponent<RoomCondition>();
     if (condition == nullptr || room->transform.childCount() <= RoomCondition::kGateChild) continue;
-    spot = &room->transform.GetChild(RoomCondition::kGateChild)->gameObject();
-    if (!condition->isClearRoom) break;
+    if (!condition->isClearRoom) return &room->transform.GetChild(RoomCondition::kGateChild)->gameObject();
   }
-  return spot != nullptr ? spot : &marked;
+  if (NextStage* exit = area->GetComponentInChildren<NextStage>(true)) return &exit->gameObject();
+  return &marked;
 }
 
 // ---- the target pass ----
@@ -196,7 +196,7 @@ void PlayerTargeting::SetTarget() {
     if (isTown && autoMove) {
       if (engine::GameObject* spot = WayOnSpot()) {
         const engine::Vec3 p = spot->transform.position();
-        movement.WalkTo(p, {p.x, kMarkerHeight, p.z - 1});
+        movement.WalkTo(p, {p.x, kMarkerHeight, p.z - 1}, false);
       }
     }
   } else if (n == 1) {
@@ -235,7 +235,7 @@ void PlayerTargeting::SetTarget() {
       if (isTown && autoMove) {
         if (const engine::GameObject* body = BodyOf(idxAtk)) {
           const engine::Vec3 p = body->transform.position();
-          movement.WalkTo(p, {p.x, kMarkerHeight, p.z - 1});
+          movement.WalkTo(p, {p.x, kMarkerHeight, p.z - 1}, false);
         }
       }
       idxAtk = -1;

@@ -138,7 +138,7 @@ engine::Routine PlayerTargeting::Attack2() {
   if (const engine::GameObject* body = TargetBody(); body != nullptr && autoMove) {
     const engine::Vec3 p = body->transform.position();
     if (engine::Vec3::Distance(transform().position(), p) > kWalkReach) {
-      movement.WalkTo(p, {p.x, kMarkerHeight, p.z - 1});
+      movement.WalkTo(p, {p.x, kMarkerHeight, p.z - 1}, false);
       co_return;
     }
   }

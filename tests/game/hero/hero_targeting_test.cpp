@@ -7,6 +7,7 @@
 
 #include "campaign/map/MapScore.h"
 #include "campaign/run/RoomCondition.h"
+#include "campaign/run/StageMgr.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/SaveStore.h"
 #include "hero/MeleeDmg.h"
@@ -316,7 +317,7 @@ namespace {
 // Auto battle in the first labyrinth area of the shipped world, with the
 // enemies its rooms really hold: the hero finds, walks to and shoots them
 // by himself.
-TEST_F(WayOnTest, AutoBattleClearsEveryRoomOfTheAreaByItself) {
+TEST_F(WayOnTest, AutoBattleClearsEveryRoomOfTheAreaAndWalksOnToTheExit) {
   data->auto_ = 1;
   data->PlayerLv = 10;
   data->dmg = 500;
@@ -335,6 +336,10 @@ TEST_F(WayOnTest, AutoBattleClearsEveryRoomOfTheAreaByItself) {
   EXPECT_GT(seen, 0) << "the rooms registered their enemies";
   EXPECT_TRUE(last.isClearRoom) << "and the hero walked on and felled them all";
   EXPECT_TRUE(targeting->MonsterList.empty());
+  // Then on to the exit, which finishes the run.
+  StageMgr& stage = *engine_->FindObjectOfType<StageMgr>();
+  for (int i = 0; i < 30 && !stage.finishPanel->activeSelf(); ++i) Run(0.5f);
+  EXPECT_TRUE(stage.finishPanel->activeSelf());
 }
 
 }  // namespace
