@@ -5,6 +5,7 @@
 
 #include "../campaign/world_fixture.h"
 #include "army/UnitHolder.h"
+#include "hero/PlayerMovement.h"
 #include "army/AlliedTwin.h"
 #include "army/units/RaisedUnit.h"
 #include "enemies/EnemyTemplate.h"
@@ -56,6 +57,9 @@ TEST_F(ArmyInLabyrinthTest, ARaisedEnemyFightsBesideTheHeroAndDiesIntoItsCharge)
   unit->SetAttackDamage(1);  // the enemy lives long enough to strike back
   const float hp = unit->currentHp;
   Registry().idxAtk = 0;
+  // The hero keeps out of it: the enemy picks its nearest victim, and the
+  // unit is the one whose hits are counted here.
+  Registry().RemovePlayer(&PlayerMovement::Instance().gameObject());
   Run(6);
   float after = 0;
   for (HpBar* bar : bars) after += bar->currentHp;
