@@ -167,7 +167,15 @@ bool FsmBase::RoomAwake() const {
 
 void FsmBase::FetchParts() {
   playerTargeting = &PlayerTargeting::Instance();
-  Player = engine::Engine::Current().FindObjectWithTag("Player");
+  // The hero, found by his tag once and kept while he lives: a room's enemies
+  // wake together and the world holds thousands of objects to search.
+  static engine::Ref<engine::GameObject> hero;
+  engine::GameObject* found = hero.get();
+  if (found == nullptr || found->destroyPending() || !found->CompareTag("Player") || &found->engine() != &engine()) {
+    found = engine::Engine::Current().FindObjectWithTag("Player");
+    hero = found;
+  }
+  Player = found;
   nvAgent = GetComponent<engine::NavAgent>();
   rb = GetComponent<engine::RigidBody>();
   Anim = GetComponent<engine::Animator>();
