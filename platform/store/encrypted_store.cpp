@@ -324,20 +324,18 @@ LogScan ScanLog(const std::string& logPath) {
 
 namespace {
 
-// Reads a save that exists (header, key, every row, the log's flushes too)
-// through a read-only connection, which can never fold the log into the file
-// nor switch its journal: the last connection to close a save folds the log,
-// even when the save did not open. Only a save that passes is opened for writing.
+// Reads a save that has a log beside it (header, key, every row, the log's
+// flushes too) through a read-only connection, which can never fold the log
+// into the file: the last connection to close a save folds the log, even when
+// the save did not open. Only a save that passes is opened for writing.
 Failure CheckReadOnly(const std::string& path, const StoreKey* key) {
   const std::string logPath = path + "-wal", shm = path + "-shm";
-  const bool hadLog = Exists(logPath), hadShm = Exists(shm);
-  if (hadLog) {
-    // SQLite drops what follows a damaged frame without a word; say it.
-    LogScan scan = ScanLog(logPath);
-    if (scan.damaged) {
-      log::Warning("save store: the log " + logPath + " holds " + std::to_string(scan.size - scan.intact) +
-                   " bytes after its last intact flush (a flush cut short, or damage); they are dropped");
-    }
+  const bool hadShm = Exists(shm);
+  // SQLite drops what follows a damaged frame without a word; say it.
+  LogScan scan = ScanLog(logPath);
+  if (scan.damaged) {
+    log::Warning("save store: the log " + logPath + " holds " + std::to_string(scan.size - scan.intact) +
+                 " bytes after its last intact flush (a flush cut short, or damage); they are dropped");
   }
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -356,11 +354,8 @@ Failure CheckReadOnly(const std::string& path, const StoreKey* key) {
     result = LoadRows(db, values);
   }
   sqlite3_close(db);
-  // A reader of a save in WAL mode makes an empty log when there is none, and
-  // the log's index that a shared reader needs (the game itself, exclusive,
-  // keeps that in memory): neither is left behind.
-  struct stat info;
-  if (!hadLog && ::lstat(logPath.c_str(), &info) == 0 && info.st_size == 0) ::unlink(logPath.c_str());
+  // The log's index that a shared reader makes (the game itself, exclusive,
+  // keeps it in memory) is not left behind.
   if (!hadShm) ::unlink(shm.c_str());
   return result;
 }
@@ -484,7 +479,9 @@ EncryptedStore::OpenResult EncryptedStore::OpenUnencryptedForBenchmark(const std
 
 EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, const StoreKey* key) {
   const bool existing = Exists(path);
-  if (existing) {
+  // Without a log nothing can be folded in, and the rows are read below
+  // before the journal is switched: the read-only pass is needed only with one.
+  if (existing && Exists(path + "-wal")) {
     Failure checked = CheckReadOnly(path, key);
     if (checked.status != StoreStatus::Ok) return Fail(checked.status, std::move(checked.message));
   }

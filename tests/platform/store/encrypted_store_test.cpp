@@ -414,6 +414,14 @@ TEST_F(EncryptedStoreTest, ValueOfTheWrongKindIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(EncryptedStore::Open(options_).status, StoreStatus::WrongKeyOrCorrupt);
   EXPECT_TRUE(ReadBytes(SavePath()) == save) << "the log must not be folded into a refused save";
   EXPECT_TRUE(ReadBytes(SavePath().string() + "-wal") == log);
+
+  // The copy, its log folded in on close: the row in a save in log mode with no log beside it.
+  const std::string folded = ReadBytes(copy);
+  fs::remove(SavePath().string() + "-wal");
+  WriteBytes(SavePath(), folded);
+  EXPECT_EQ(EncryptedStore::Open(options_).status, StoreStatus::WrongKeyOrCorrupt);
+  EXPECT_TRUE(ReadBytes(SavePath()) == folded);
+  EXPECT_FALSE(fs::exists(SavePath().string() + "-wal"));
 }
 
 // SQLite drops the flushes after a damaged frame without a word: the store
