@@ -13,7 +13,9 @@
 #include "app/headless.h"
 #include "core/record/SaveStore.h"
 #include "frame_fixture.h"
+#include "core/record/StoredValue.h"
 #include "platform/device/services.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
 #include "platform/ui/ui_rect.h"
@@ -144,6 +146,27 @@ TEST_F(WorldScreenTest, FirstStartLanguageSurvivesAQuit) {
     ASSERT_EQ(app::RunHeadless(again, out, err), 0) << err.str();
     EXPECT_EQ(game::SaveStore::GetInt("language", -1), 0);
   }
+}
+
+TEST_F(WorldScreenTest, TicketsRefillWhenTheScriptMovesTheClock) {
+  engine::StoreOptions store;
+  store.folder = dir + "/save";
+  ASSERT_TRUE(game::SaveStore::Open(store));
+  game::SaveStore::SetString("energy", "0");
+  game::SaveStore::SetString("energyTime", game::FormatStoredDate(engine::Clock::Now()));
+  ASSERT_TRUE(game::SaveStore::Flush());
+  game::SaveStore::Close();
+
+  std::ofstream(dir + "/run.txt") << "at 0.5 tap \"StartBtn\"\nat 2 clock +20m\n";
+  app::Options o = Base();
+  o.script = dir + "/run.txt";
+  o.seconds = 7;  // past the first refill tick, 5 s after the world started
+  std::ostringstream out, err;
+  ASSERT_EQ(app::RunHeadless(o, out, err), 0) << err.str();
+  // The tick stored its new interval start; the quit saved the ticket.
+  EXPECT_EQ(game::SaveStore::GetString("energy", ""), "1");
+  game::SaveStore::Close();
+  engine::Clock::UseSystem();
 }
 
 }  // namespace
