@@ -10,6 +10,7 @@
 #include "core/pool/TextPool.h"
 #include "core/pool/TextPool2.h"
 #include "army/shots/ArmyShotTemplates.h"
+#include "campaign/pickups/PickupTemplates.h"
 #include "hero/projectiles/ShotTemplates.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
@@ -61,6 +62,7 @@ std::unordered_map<std::string, PoolList::Builder>& Builders() {
   static const bool withShots = [] {
     for (const auto& [kind, build] : HeroShotTemplates()) builders[kind] = build;
     for (const auto& [kind, build] : ArmyShotTemplates()) builders[kind] = build;
+    for (const auto& [kind, build] : PickupTemplates()) builders[kind] = build;
     return true;
   }();
   (void)withShots;
@@ -72,6 +74,9 @@ bool IsShotKind(const std::string& kind) {
     if (entry.first == kind) return true;
   }
   for (const auto& entry : ArmyShotTemplates()) {
+    if (entry.first == kind) return true;
+  }
+  for (const auto& entry : PickupTemplates()) {
     if (entry.first == kind) return true;
   }
   return false;
