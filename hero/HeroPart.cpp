@@ -7,6 +7,7 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Dialogue.h"
 #include "core/hud/PlayerHpBar.h"
+#include "core/language/TransUI.h"
 #include "enemies/EnemySpawn.h"
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
@@ -94,6 +95,59 @@ engine::Slider& CooldownBar(engine::Engine& e, GameObject& button) {
   engine::Slider& s = o.AddComponent<engine::Slider>();
   s.SetValueWithoutNotify(0);
   return s;
+}
+
+// The information panel with its five pages (children 0 to 4 of the panel
+// object), the tabs that turn them and the close button.
+void BuildInfoPanel(engine::Engine& e, GameObject& hud, PlayerTargeting& targeting) {
+  struct Page {
+    const char* korean;
+    const char* english;
+  };
+  static const Page kPages[4] = {
+      {"신속: 마나 5를 써서 잠시 적과 공격 사이를 빠져나갑니다. (레벨 3)",
+       "Swift: spend 5 mana to slip between enemies and their attacks for a moment. (level 3)"},
+      {"시간 가속: 최대 마나의 20%로 3초 동안 두 배 빨리 공격하고 걷습니다. (레벨 5)",
+       "Time acceleration: 20% of your maximum mana doubles your attack and walking speed for 3 s. (level 5)"},
+      {"집결: 최대 마나의 10%로 방 안의 아군을 곁으로 부릅니다.",
+       "Rally: 10% of your maximum mana calls the allies of the room to your side."},
+      {"자동 전투는 가장 가까운 적을 스스로 공격하고, 자동 이동은 적에게, 빈 방에서는 다음 방으로 걸어갑니다.",
+       "Auto battle attacks the nearest enemy by itself; auto-move walks to the enemies, and on from an empty room."},
+  };
+  GameObject& panel = Widget(e, "Info", hud, {0.5f, 0.5f}, {920, 900}, {0, 200});
+  panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.85f};
+  for (int i = 0; i < 5; ++i) {
+    GameObject& page = Widget(e, ("Page" + std::to_string(i)).c_str(), panel, {0.5f, 0.55f}, {820, 600}, {});
+    engine::Text& text = page.AddComponent<engine::Text>();
+    text.fontSize = 40;
+    text.raycastTarget = false;
+    if (i < 4) {
+      text.text = kPages[i].korean;
+      page.AddComponent<TransUI>(kPages[i].english);
+    } else {
+      targeting.chance = &text;
+    }
+    page.SetActive(false);
+  }
+  engine::Ref<PlayerTargeting> aim = &targeting;
+  for (int i = 0; i < 5; ++i) {
+    GameObject& tab = Widget(e, ("Tab" + std::to_string(i)).c_str(), panel, {0.5f, 0}, {150, 100},
+                             {-340 + 170.0f * static_cast<float>(i), 80});
+    tab.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.3f, 0.95f};
+    Label(e, tab, std::to_string(i + 1).c_str(), 40);
+    tab.AddComponent<engine::Button>().AddListener([aim, i] {
+      if (PlayerTargeting* t = aim.get()) t->InfoGo(i);
+    });
+  }
+  GameObject& close = Widget(e, "InfoClose", panel, {1, 1}, {100, 100}, {-60, -60});
+  close.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.3f, 0.95f};
+  Label(e, close, "X", 44);
+  engine::Ref<GameObject> panelRef = &panel;
+  close.AddComponent<engine::Button>().AddListener([panelRef] {
+    if (GameObject* p = panelRef.get()) p->SetActive(false);
+  });
+  panel.SetActive(false);
+  targeting.info = &panel;
 }
 
 }  // namespace
@@ -267,6 +321,15 @@ void BuildHeroControlsPart(engine::Engine& e) {
     b.AddComponent<engine::Button>().AddCall(*toggles[i].target, toggles[i].call);
     marks[i] = &Mark(e, b);
   }
+  // The skill information, from the town.
+  engine::Ref<PlayerTargeting> info = targeting;
+  RoundButton(e, "InfoBtn", pad, {-90, 1220}, 110, {0.25f, 0.35f, 0.3f, 0.9f}, "INFO")
+      .AddComponent<engine::Button>()
+      .AddListener([info] {
+        if (PlayerTargeting* t = info.get()) t->InfoGo(0);
+      });
+  BuildInfoPanel(e, *hud, *targeting);
+
   targeting->autoAlarm2 = marks[0];
   targeting->autoAlarm3 = marks[1];
   movement->autoAlarm3 = marks[2];

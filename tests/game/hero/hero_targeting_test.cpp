@@ -12,7 +12,9 @@
 #include "core/record/SaveStore.h"
 #include "hero/MeleeDmg.h"
 #include "platform/runtime/random.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_find.h"
 #include "hero_fixture.h"
 #include "platform/world/nav_agent.h"
 
@@ -340,6 +342,35 @@ TEST_F(WayOnTest, AutoBattleClearsEveryRoomOfTheAreaAndWalksOnToTheExit) {
   StageMgr& stage = *engine_->FindObjectOfType<StageMgr>();
   for (int i = 0; i < 30 && !stage.finishPanel->activeSelf(); ++i) Run(0.5f);
   EXPECT_TRUE(stage.finishPanel->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ControlsTest, TheWorldsInformationPanelOpensFromTheHudInTownOnly) {
+  engine::Button* button = engine::ui::FindWidget<engine::Button>(*engine_, "HUD/HeroButtons/InfoBtn");
+  ASSERT_NE(button, nullptr);
+  engine::GameObject* info = targeting->info.get();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(button->Press());
+  EXPECT_TRUE(info->activeSelf());
+  EXPECT_TRUE(info->transform.GetChild(0)->gameObject().activeSelf());
+  // The fifth tab turns to the weapon skill's chance.
+  data->language = 1;
+  data->skill = 1;
+  engine::ui::FindWidget<engine::Button>(*engine_, "HUD/Info/Tab4")->Press();
+  EXPECT_FALSE(info->transform.GetChild(0)->gameObject().activeSelf());
+  EXPECT_TRUE(info->transform.GetChild(4)->gameObject().activeSelf());
+  EXPECT_EQ(targeting->chance->text, "30.0% Teeth Multishot\n20.0%");
+  engine::ui::FindWidget<engine::Button>(*engine_, "HUD/Info/InfoClose")->Press();
+  EXPECT_FALSE(info->activeSelf());
+
+  targeting->isTown = true;
+  button->Press();
+  EXPECT_FALSE(info->activeSelf());
 }
 
 }  // namespace
