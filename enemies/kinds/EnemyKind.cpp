@@ -434,6 +434,8 @@ void EnemyKind<Fsm>::Revive2() {
       twin->transform.SetPosition(here);
       twin->SetActive(true);
     }
+    // The raise effect plays once, for the raise's second.
+    if (engine::GameObject* effect = EnemyTemplate::RaiseEffect(*root)) effect->SetActive(false);
   }
   if (engine::GameObject* button = reviveBtn.get()) button->SetActive(false);
   hero.dontMove = false;

@@ -135,9 +135,11 @@ TEST_F(KindTest, DeadEnemyCountsLeavesTheRoomAndRisesForExactlyItsCost) {
   duck.Revive();
   EXPECT_FLOAT_EQ(player->currentControl, 0);
   EXPECT_TRUE(duck.revive);
+  EXPECT_TRUE(EnemyTemplate::RaiseEffect(*root)->activeSelf());
   Run(1.1f);
   EXPECT_FALSE(duck.gameObject().activeSelf());
   EXPECT_TRUE(EnemyTemplate::Twin(*root)->activeSelf());
+  EXPECT_FALSE(EnemyTemplate::RaiseEffect(*root)->activeSelf());
   duck.Revive();  // a second press raises nothing more
   EXPECT_FLOAT_EQ(player->currentControl, 0);
 }
