@@ -2,16 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
 #include "app/game_host.h"
 #include "app/renderer.h"
 #include "app/script.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
+#include "platform/world/camera.h"
 
 namespace app {
 namespace {
@@ -22,9 +26,53 @@ void PrintEntry(std::ostream& out, const engine::JournalEntry& e) {
   out << time << "  " << e.kind << ": " << e.text << "\n";
 }
 
+// A journal line as printed, without its time: "scene: 1 World".
+std::string Printed(const engine::JournalEntry& e) { return e.kind + ": " + e.text; }
+
+bool JournalHolds(std::string_view text) {
+  for (const engine::JournalEntry& e : engine::Journal::Entries()) {
+    if (Printed(e).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string LastJournalLine() {
+  const auto& entries = engine::Journal::Entries();
+  return entries.empty() ? "nothing in the journal" : "last journal line \"" + Printed(entries.back()) + "\"";
+}
+
+bool WidgetShown(GameHost& host, const std::string& name) {
+  engine::GameObject* widget = engine::ui::FindWidget(host.engine(), name);
+  return widget && widget->activeInHierarchy();
+}
+
+// What a wait or a check sees now; empty when it holds.
+std::string Unmet(GameHost& host, const ScriptCommand& c) {
+  switch (c.kind) {
+    case ScriptCommand::Kind::UntilJournal:
+    case ScriptCommand::Kind::ExpectJournal:
+      return JournalHolds(c.widget) ? "" : "no journal line holds \"" + c.widget + "\"; " + LastJournalLine();
+    case ScriptCommand::Kind::UntilWidget:
+      return WidgetShown(host, c.widget) ? "" : "no widget \"" + c.widget + "\" on screen";
+    case ScriptCommand::Kind::ExpectStore: {
+      if (!game::SaveStore::IsLoaded()) return "the save store is not open";
+      const std::string value = game::SaveStore::GetString(c.widget, "\x01");
+      if (value == c.value) return "";
+      return value == "\x01" ? "store has no " + c.widget : "store " + c.widget + " = " + value;
+    }
+    case ScriptCommand::Kind::ExpectHeroAlive: {
+      const game::PlayerData* record = host.engine().FindObjectOfType<game::PlayerData>();
+      if (!record) return "no player record in the scene";
+      if (!host.engine().FindObjectWithTag("Player")) return "no hero in the scene";
+      return record->currentHp > 0 ? "" : "the hero has " + std::to_string(record->currentHp) + " hit points";
+    }
+    default: return "";
+  }
+}
+
 }  // namespace
 
-int RunCommand(GameHost& host, const ScriptCommand& c, std::ostream& err) {
+int RunCommand(GameHost& host, const ScriptCommand& c, std::ostream& out, std::ostream& err) {
   engine::Input& input = *engine::Services::Get().input;
   switch (c.kind) {
     case ScriptCommand::Kind::TapWidget: {
@@ -42,8 +90,43 @@ int RunCommand(GameHost& host, const ScriptCommand& c, std::ostream& err) {
       input.Tap(p.x, p.y);
       break;
     }
+    case ScriptCommand::Kind::TapWorld: {
+      engine::Camera* camera = host.WorldCamera();
+      if (!camera) {
+        err << "script line " << c.line << ": no world camera to tap through\n";
+        return 3;
+      }
+      const float w = static_cast<float>(host.screenWidth()), h = static_cast<float>(host.screenHeight());
+      const engine::Vec3 p = camera->WorldToScreenPoint({c.x, 0, c.y}, w, h);
+      if (p.x < 0 || p.y < 0 || p.x > w || p.y > h) {
+        err << "script line " << c.line << ": world point " << c.x << " " << c.y << " is off the screen\n";
+        return 3;
+      }
+      input.Tap(p.x, p.y);
+      break;
+    }
     case ScriptCommand::Kind::Back: input.PressBack(); break;
     case ScriptCommand::Kind::Clock: engine::Clock::Advance(engine::TimeSpan::FromSeconds(c.clockSeconds)); break;
+    case ScriptCommand::Kind::ExpectJournal:
+    case ScriptCommand::Kind::ExpectStore:
+    case ScriptCommand::Kind::ExpectHeroAlive:
+      if (std::string unmet = Unmet(host, c); !unmet.empty()) {
+        err << "script line " << c.line << ": check failed: " << unmet << "\n";
+        return 5;
+      }
+      break;
+    case ScriptCommand::Kind::Screenshot: {
+      Renderer renderer;
+      std::string error;
+      if (!renderer.Screenshot(host, host.screenWidth(), host.screenHeight(), c.widget, &error)) {
+        err << "script line " << c.line << ": screenshot: " << error << "\n";
+        return 4;
+      }
+      out << "screenshot: " << c.widget << "\n";
+      break;
+    }
+    case ScriptCommand::Kind::UntilJournal:
+    case ScriptCommand::Kind::UntilWidget: break;  // the runner waits
   }
   return 0;
 }
@@ -57,16 +140,20 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
       return 2;
     }
   }
-  double seconds = 10;
+  std::optional<double> limit;
   if (options.seconds) {
-    seconds = *options.seconds;
+    limit = *options.seconds;
   } else if (options.frames) {
-    seconds = static_cast<double>(*options.frames) * options.frameDelta;
-  } else if (!script.commands.empty()) {
-    seconds = script.commands.back().at + 1.0;
+    limit = static_cast<double>(*options.frames) * options.frameDelta;
   }
-  if (!options.screenshot.empty() && !options.seconds && !options.frames) {
-    seconds = std::max(seconds, options.screenshotAt + options.frameDelta);
+  if (limit && !script.commands.empty() && EarliestEnd(script) > *limit + 1e-9) {
+    err << "script " << options.script << ": line " << script.commands.back().line << " comes after the run ends at "
+        << *limit << " s\n";
+    return 2;
+  }
+  if (limit && !options.screenshot.empty() && options.screenshotAt > *limit + 1e-9) {
+    err << "--at " << options.screenshotAt << " comes after the run ends at " << *limit << " s\n";
+    return 2;
   }
 
   engine::Journal::Clear();
@@ -83,12 +170,45 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   }
   const float dt = static_cast<float>(options.frameDelta);
   size_t next = 0;
+  double lastEnded = 0;                     // when the line before ended
+  const ScriptCommand* waiting = nullptr;   // a wait in progress
+  double waitEnds = 0;
   bool shot = options.screenshot.empty();
-  while (host.engine().time().unscaledTime + 1e-9 < seconds && !host.quitRequested()) {
+  // Without --seconds or --frames the run lasts until the script's last line
+  // has ended, and one second more (or 10 s with no script), and at least to
+  // the screenshot.
+  auto over = [&](double now) {
+    if (limit) return now + 1e-9 >= *limit;
+    if (next < script.commands.size() || waiting) return now + 1e-9 >= ScriptLimits::kMaxSeconds;
+    const double end = script.commands.empty() ? 10.0 : lastEnded + 1.0;
+    return now + 1e-9 >= std::max(end, shot ? 0.0 : options.screenshotAt + options.frameDelta);
+  };
+  while (!over(host.engine().time().unscaledTime) && !host.quitRequested()) {
     const double now = host.engine().time().unscaledTime;
     host.BeginFrame();
-    while (next < script.commands.size() && script.commands[next].at <= now + 1e-9) {
-      if (int code = RunCommand(host, script.commands[next++], err); code != 0) return code;
+    for (;;) {
+      if (waiting) {
+        const std::string unmet = Unmet(host, *waiting);
+        if (!unmet.empty()) {
+          if (now + 1e-9 < waitEnds) break;
+          err << "script line " << waiting->line << ": waited " << waiting->within << " s: " << unmet << "\n";
+          return 5;
+        }
+        waiting = nullptr;
+        lastEnded = now;
+      }
+      if (next >= script.commands.size()) break;
+      const ScriptCommand& c = script.commands[next];
+      const double due = c.relative ? lastEnded + c.at : std::max(c.at, lastEnded);
+      if (due > now + 1e-9) break;
+      ++next;
+      if (c.IsWait()) {
+        waiting = &c;
+        waitEnds = now + c.within;
+        continue;
+      }
+      if (int code = RunCommand(host, c, out, err); code != 0) return code;
+      lastEnded = now;
     }
     host.Step(dt);
     if (!shot && host.engine().time().unscaledTime + 1e-9 >= options.screenshotAt) {
@@ -100,6 +220,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
       }
       out << "screenshot: " << options.screenshot << "\n";
     }
+  }
+  if (!host.quitRequested() && (next < script.commands.size() || waiting)) {
+    const int line = waiting ? waiting->line : script.commands[next].line;
+    err << "script line " << line << ": the run ended before it\n";
+    return 5;
   }
   if (host.quitRequested()) out << "quit\n";
   host.Quit();

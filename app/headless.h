@@ -10,14 +10,16 @@ namespace app {
 class GameHost;
 struct ScriptCommand;
 
-// Runs to the end of the script plus one second (or --frames / --seconds).
-// Returns the process exit code: 0 done, 2 a bad script or flag, 3 a script
-// line naming nothing, 4 a failed screenshot.
+// Runs until the script's last line has ended, and one second more (or for
+// --frames / --seconds). Returns the process exit code: 0 done, 2 a bad script
+// or flag, 3 a script line naming nothing, 4 a failed screenshot, 5 a failed
+// check, a wait that ran out, or a run that ended before the script did.
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);
 
 // Carries out one script command on the host's current frame (after its
-// BeginFrame). Returns 0, or the exit code the run stops with (3: a tap on a
-// widget that is not on screen, told on `err` with the line).
-int RunCommand(GameHost& host, const ScriptCommand& command, std::ostream& err);
+// BeginFrame); a wait's condition is the runner's to test. Returns 0, or the
+// exit code the run stops with, told on `err` with the line. Screenshots are
+// told on `out`.
+int RunCommand(GameHost& host, const ScriptCommand& command, std::ostream& out, std::ostream& err);
 
 }  // namespace app

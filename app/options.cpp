@@ -48,6 +48,7 @@ std::string Named(std::string_view argument) {
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
   ParsedOptions result;
   Options& o = result.options;
+  bool sawAt = false;  // --at names when the --screenshot is taken
   for (int i = 1; i < argc; ++i) {
     std::string_view flag = argv[i];
     auto value = [&](std::string& out) {
@@ -92,6 +93,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     } else if (flag == "--screenshot") {
       if (!value(o.screenshot)) return fail("--screenshot needs a file");
     } else if (flag == "--at") {
+      sawAt = true;
       if (!value(v) || !ToDouble(v, o.screenshotAt) || o.screenshotAt < 0 || o.screenshotAt > kMaxSeconds) {
         return fail("--at needs a number up to 86400");
       }
@@ -116,6 +118,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   if (o.frames && static_cast<double>(*o.frames) * o.frameDelta > kMaxSeconds) {
     result.error = "--frames times --frame-dt goes past 86400 seconds";
   }
+  if (sawAt && o.screenshot.empty()) result.error = "--at needs --screenshot FILE";
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -47,7 +48,22 @@ struct ParseState {
 // error, or an empty text when the line is good.
 using ReadVerb = std::string (*)(const Words& args, ScriptCommand& c, ParseState& state);
 
+// "tap world X Z": the screen point where the world point shows.
+std::string ReadTapWorld(const Words& args, ScriptCommand& c) {
+  double x = 0, z = 0;
+  constexpr double kWorldLimit = 100000;
+  if (args.size() != 3 || !ParseSignedDecimal(args[1], x) || !ParseSignedDecimal(args[2], z)) {
+    return "tap world needs two numbers, x and z";
+  }
+  if (std::fabs(x) > kWorldLimit || std::fabs(z) > kWorldLimit) return "tap world point beyond 100000 units";
+  c.kind = ScriptCommand::Kind::TapWorld;
+  c.x = static_cast<float>(x);
+  c.y = static_cast<float>(z);
+  return "";
+}
+
 std::string ReadTap(const Words& args, ScriptCommand& c, ParseState&) {
+  if (!args.empty() && args[0] == "world") return ReadTapWorld(args, c);
   if (args.size() == 1) {
     c.kind = ScriptCommand::Kind::TapWidget;
     c.widget = args[0];
@@ -63,6 +79,53 @@ std::string ReadTap(const Words& args, ScriptCommand& c, ParseState&) {
   c.kind = ScriptCommand::Kind::TapPoint;
   c.x = static_cast<float>(x);
   c.y = static_cast<float>(y);
+  return "";
+}
+
+// "... within S": how long a wait may last.
+std::string ReadWithin(const Words& args, size_t at, ScriptCommand& c) {
+  if (args.size() != at + 2 || args[at] != "within" || !ParseDecimal(args[at + 1], c.within)) {
+    return "until needs: within <seconds> at its end";
+  }
+  if (c.within > ScriptLimits::kMaxSeconds) return "a wait goes up to 86400 seconds (one day)";
+  return "";
+}
+
+std::string ReadUntil(const Words& args, ScriptCommand& c, ParseState&) {
+  if (!args.empty() && args[0] == "widget") {
+    if (args.size() < 2 || args[1].empty()) return "until widget needs a widget name";
+    c.kind = ScriptCommand::Kind::UntilWidget;
+    c.widget = args[1];
+    return ReadWithin(args, 2, c);
+  }
+  if (args.empty() || args[0].empty()) return "until needs a journal text or: widget \"Name\"";
+  c.kind = ScriptCommand::Kind::UntilJournal;
+  c.widget = args[0];
+  return ReadWithin(args, 1, c);
+}
+
+std::string ReadExpect(const Words& args, ScriptCommand& c, ParseState&) {
+  if (args.size() == 2 && args[0] == "hero" && args[1] == "alive") {
+    c.kind = ScriptCommand::Kind::ExpectHeroAlive;
+    return "";
+  }
+  if (!args.empty() && args[0] == "store") {
+    if (args.size() != 4 || args[1].empty() || args[2] != "=") return "expect store needs: KEY = VALUE";
+    c.kind = ScriptCommand::Kind::ExpectStore;
+    c.widget = args[1];
+    c.value = args[3];
+    return "";
+  }
+  if (args.size() != 1 || args[0].empty()) return "expect needs a journal text, store KEY = VALUE, or hero alive";
+  c.kind = ScriptCommand::Kind::ExpectJournal;
+  c.widget = args[0];
+  return "";
+}
+
+std::string ReadScreenshot(const Words& args, ScriptCommand& c, ParseState&) {
+  if (args.size() != 1 || args[0].empty()) return "screenshot needs a file";
+  c.kind = ScriptCommand::Kind::Screenshot;
+  c.widget = args[0];
   return "";
 }
 
@@ -101,6 +164,9 @@ constexpr Verb kVerbs[] = {
     {"tap", ReadTap},
     {"back", ReadBack},
     {"clock", ReadClock},
+    {"until", ReadUntil},
+    {"expect", ReadExpect},
+    {"screenshot", ReadScreenshot},
 };
 
 }  // namespace
@@ -125,12 +191,26 @@ bool ParseDecimal(std::string_view word, double& out) {
   return true;
 }
 
+bool ParseSignedDecimal(std::string_view word, double& out) {
+  const bool negative = !word.empty() && word.front() == '-';
+  if (!ParseDecimal(negative ? word.substr(1) : word, out)) return false;
+  if (negative) out = -out;
+  return true;
+}
+
+double EarliestEnd(const ScriptParse& script) {
+  double end = 0;
+  for (const ScriptCommand& c : script.commands) end = c.relative ? end + c.at : std::max(end, c.at);
+  return end;
+}
+
 ScriptParse ParseScript(std::string_view text) {
   ScriptParse result;
   ParseState state;
   Words words;
   int lineNumber = 0;
   double last = 0;
+  double earliest = 0;  // when this line can run at the earliest
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
@@ -146,12 +226,18 @@ ScriptParse ParseScript(std::string_view text) {
     if (!Split(line, words)) return fail("unclosed quote");
     ScriptCommand c;
     c.line = lineNumber;
-    if (words.size() < 3 || words[0] != "at" || !ParseDecimal(words[1], c.at)) {
-      return fail("expected: at <seconds> <command>");
+    c.relative = words.size() >= 2 && words[1].size() > 1 && words[1].front() == '+';
+    if (words.size() < 3 || words[0] != "at" ||
+        !ParseDecimal(c.relative ? std::string_view(words[1]).substr(1) : std::string_view(words[1]), c.at)) {
+      return fail("expected: at <seconds> <command> (or at +<seconds> ...)");
     }
     if (c.at > ScriptLimits::kMaxSeconds) return fail("times go up to 86400 seconds (one day)");
-    if (c.at < last) return fail("commands must come in time order");
-    last = c.at;
+    if (!c.relative) {
+      if (c.at < last) return fail("commands must come in time order");
+      last = c.at;
+    }
+    earliest = c.relative ? earliest + c.at : std::max(earliest, c.at);
+    if (earliest > ScriptLimits::kMaxSeconds) return fail("the script runs past 86400 seconds (one day)");
     const Verb* verb = nullptr;
     for (const Verb& v : kVerbs) {
       if (v.name == words[2]) verb = &v;

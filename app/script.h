@@ -6,10 +6,20 @@
 //   at 2.5 tap 540 1600        tap a point of the 1080x1920 reference screen
 //   at 10 back                 press the device's back key
 //   at 12 clock +3h            move the device clock (+/- N s, m, h or d)
+//   at 13 tap world 2.5 -4     tap the screen where the world point (x, z) shows
+//   at 14 until "Clear" within 60        wait until a journal line holds the text
+//   at 14 until widget "GoBtn" within 5  wait until the widget is on screen
+//   at 15 expect "scene: 1"    check that a journal line holds the text
+//   at 15 expect store gold = 360        check a stored value
+//   at 15 expect hero alive    check that the hero stands with hit points left
+//   at 16 screenshot area.png  write a PNG of the frame
 //
 // Times are seconds of real time since the start, written as plain decimals
-// (no sign, no exponent). Lines must come in time order. A line that cannot be
-// read, or that goes past the limits below, is an error naming its line number.
+// (no sign, no exponent), or "+T": T seconds after the line before has ended
+// (a wait ends when its condition holds). A command runs at its time, or when
+// the line before has ended if that is later. Absolute times must come in
+// order. A line that cannot be read, or that goes past the limits below, is an
+// error naming its line number.
 //
 // A new command is one more entry in the verb table of script.cpp, one more
 // Kind here and one more case in the runner.
@@ -32,13 +42,30 @@ struct ScriptLimits {
 };
 
 struct ScriptCommand {
-  enum class Kind { TapWidget, TapPoint, Back, Clock };
+  enum class Kind {
+    TapWidget,
+    TapPoint,
+    TapWorld,
+    Back,
+    Clock,
+    UntilJournal,
+    UntilWidget,
+    ExpectJournal,
+    ExpectStore,
+    ExpectHeroAlive,
+    Screenshot
+  };
   Kind kind = Kind::Back;
   double at = 0;
+  bool relative = false;  // `at` counts from the end of the line before
   int line = 0;
-  std::string widget;
-  float x = 0, y = 0;
+  std::string widget;     // also: the journal text, the store key, the file
+  std::string value;      // the stored value expected
+  float x = 0, y = 0;     // a screen point, or a world point's x and z
   double clockSeconds = 0;
+  double within = 0;      // how long a wait may last
+
+  bool IsWait() const { return kind == Kind::UntilJournal || kind == Kind::UntilWidget; }
 };
 
 struct ScriptParse {
@@ -53,5 +80,10 @@ ScriptParse LoadScript(const std::string& path);
 // A plain decimal: digits, optionally a point and more digits. No sign,
 // exponent, "inf" or "nan"; false for anything else.
 bool ParseDecimal(std::string_view word, double& out);
+// The same with an optional leading minus sign.
+bool ParseSignedDecimal(std::string_view word, double& out);
+
+// The earliest time a script's last line can run (waits taken as instant).
+double EarliestEnd(const ScriptParse& script);
 
 }  // namespace app

@@ -48,7 +48,9 @@ TEST(Script, ErrorsNameTheirLine) {
       {"at 1e3 back", "line 1: expected"},
       {"at inf back", "line 1: expected"},
       {"at nan back", "line 1: expected"},
-      {"at +1 back", "line 1: expected"},
+      {"at +-1 back", "line 1: expected"},
+      {"at ++1 back", "line 1: expected"},
+      {"at + back", "line 1: expected"},
       {"at 1. back", "line 1: expected"},
       {"at 1 clock +-3h", "line 1: clock needs"},
       {"at 1 clock --3h", "line 1: clock needs"},
@@ -63,6 +65,54 @@ TEST(Script, ErrorsNameTheirLine) {
   for (const Case& c : cases) {
     app::ScriptParse p = app::ParseScript(c.text);
     EXPECT_NE(p.error.find(c.error), std::string::npos) << c.text << " -> " << p.error;
+  }
+}
+
+TEST(Script, ReadsTheWaitsChecksAndRelativeTimes) {
+  app::ScriptParse p = app::ParseScript(
+      "at 1 tap world -2.5 14\n"
+      "at +0.5 until \"scene: 1\" within 30\n"
+      "at +0 until widget \"GoBtn\" within 5\n"
+      "at 3 expect \"toast: Not enough\"\n"
+      "at 3 expect store Score0 = 5\n"
+      "at 3 expect hero alive\n"
+      "at +2 screenshot area.png\n");
+  ASSERT_TRUE(p.ok()) << p.error;
+  using K = app::ScriptCommand::Kind;
+  const K kinds[] = {K::TapWorld, K::UntilJournal, K::UntilWidget, K::ExpectJournal, K::ExpectStore, K::ExpectHeroAlive,
+                     K::Screenshot};
+  ASSERT_EQ(p.commands.size(), std::size(kinds));
+  for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(p.commands[i].kind, kinds[i]) << i;
+  EXPECT_FLOAT_EQ(p.commands[0].x, -2.5f);
+  EXPECT_FLOAT_EQ(p.commands[0].y, 14);
+  EXPECT_TRUE(p.commands[1].relative);
+  EXPECT_DOUBLE_EQ(p.commands[1].within, 30);
+  EXPECT_EQ(p.commands[1].widget, "scene: 1");
+  EXPECT_EQ(p.commands[2].widget, "GoBtn");
+  EXPECT_EQ(p.commands[4].widget, "Score0");
+  EXPECT_EQ(p.commands[4].value, "5");
+  EXPECT_EQ(p.commands[6].widget, "area.png");
+  EXPECT_DOUBLE_EQ(app::EarliestEnd(p), 5);
+  // A broken line of each new command names its line.
+  const std::pair<const char*, const char*> broken[] = {
+      {"at 1 tap world 3", "line 1: tap world needs two numbers"},
+      {"at 1 tap world 3 z", "line 1: tap world needs two numbers"},
+      {"at 1 tap world 1e9 0", "line 1: tap world needs two numbers"},
+      {"at 1 tap world 200000 0", "line 1: tap world point beyond"},
+      {"at 1 until \"x\"", "line 1: until needs: within"},
+      {"at 1 until \"x\" within -3", "line 1: until needs: within"},
+      {"at 1 until \"x\" within 90000", "line 1: a wait goes up to 86400"},
+      {"at 1 until widget within 3", "line 1: until needs: within"},
+      {"at 1 until widget", "line 1: until widget needs"},
+      {"at 1 expect", "line 1: expect needs"},
+      {"at 1 expect store gold 5", "line 1: expect store needs: KEY = VALUE"},
+      {"at 1 expect hero dead", "line 1: expect needs"},
+      {"at 1 screenshot", "line 1: screenshot needs a file"},
+      {"at 86000 back\nat +500 back", "line 2: the script runs past 86400 seconds"},
+  };
+  for (const auto& [text, error] : broken) {
+    app::ScriptParse q = app::ParseScript(text);
+    EXPECT_NE(q.error.find(error), std::string::npos) << text << " -> " << q.error;
   }
 }
 
@@ -107,8 +157,11 @@ TEST(Options, FlagsAndTheirErrors) {
     int argc = args[3][0] != '\0' ? 5 : 3;
     EXPECT_FALSE(app::ParseOptions(argc, args).ok()) << args[1] << " " << args[2];
   }
-  const char* longest[] = {"game", "--frame-dt", "1", "--frames", "86400", "--at", "86400"};
-  EXPECT_TRUE(app::ParseOptions(7, longest).ok());
+  const char* longest[] = {"game", "--frame-dt", "1", "--frames", "86400", "--at", "86400", "--screenshot", "a.png"};
+  EXPECT_TRUE(app::ParseOptions(9, longest).ok());
+  // --at names when the screenshot is taken: alone it is a mistake.
+  const char* atAlone[] = {"game", "--at", "3"};
+  EXPECT_EQ(app::ParseOptions(3, atAlone).error, "--at needs --screenshot FILE");
 }
 
 // An unknown flag is named without anything that could be a secret: not what
