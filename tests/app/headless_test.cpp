@@ -77,6 +77,49 @@ TEST_F(HeadlessTest, ScriptLineNamingNothingIsAnErrorWithItsLine) {
   EXPECT_NE(err.str().find("line 1"), std::string::npos) << err.str();
 }
 
+// Waits and checks: what holds lets the run go on; a check that fails, a
+// wait that runs out or a run cut short before the script's end stops it
+// with exit code 5, its line, and what it saw instead.
+TEST_F(HeadlessTest, WaitsAndChecksPassOrStopTheRunWithWhatTheySaw) {
+  app::Options o = Base();
+  o.script = Write("good.txt",
+                   "at 0.5 tap \"StartBtn\"\n"
+                   "at +0 until \"scene: 1 World\" within 10\n"
+                   "at +1 expect hero alive\n"
+                   "at +0 until widget \"FastGo\" within 5\n"
+                   "at +0 screenshot " + dir + "/town.png\n");
+  ASSERT_EQ(Run(o), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(dir + "/town.png"));
+  struct Case {
+    const char* lines;
+    const char* said;
+  } cases[] = {
+      {"at 0.5 until widget \"NoSuchPanel\" within 1\n", "script line 1: waited 1 s: no widget \"NoSuchPanel\" on screen"},
+      {"at 0.5 until \"scene: 9\" within 0.5\n", "script line 1: waited 0.5 s: no journal line holds \"scene: 9\"; last journal line"},
+      {"at 0.5 expect \"toast: never\"\n", "script line 1: check failed: no journal line holds"},
+      // The run above saved on quitting: the store holds its gold.
+      {"at 0.5 expect store gold = -7\n", "script line 1: check failed: store gold = 1000.2"},
+      {"at 0.5 expect hero alive\n", "script line 1: check failed: no player record"},
+  };
+  for (const Case& c : cases) {
+    engine::Services::Reset();
+    o.script = Write("bad.txt", c.lines);
+    EXPECT_EQ(Run(o), 5) << c.lines;
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+  }
+  // --seconds shorter than the script is refused before the run; a wait
+  // that carries the script past it stops the run at its end.
+  engine::Services::Reset();
+  o.script = Write("long.txt", "at 5 back\n");
+  o.seconds = 2;
+  EXPECT_EQ(Run(o), 2);
+  EXPECT_NE(err.str().find("line 1 comes after the run ends at 2 s"), std::string::npos) << err.str();
+  engine::Services::Reset();
+  o.script = Write("cut.txt", "at 0.5 until \"scene: 9\" within 5\nat +0 back\n");
+  EXPECT_EQ(Run(o), 5);
+  EXPECT_NE(err.str().find("the run ended before it"), std::string::npos) << err.str();
+}
+
 // A key setting that is not a key stops the start before any save is made,
 // and the message does not repeat it.
 TEST_F(HeadlessTest, MalformedKeySettingRefusesToStart) {
