@@ -36,7 +36,14 @@ void BoxCorners(const engine::Look& look, engine::Vec3 out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = c + q * local[i];
 }
 
-constexpr float kSpritePixels = 12;  // sheet pixels that make one world unit at scale 1
+constexpr float kSpritePixels = 12;
+
+// The animator that drives an object's look: its own, else its parent's.
+const engine::Animator* AnimatorOf(const engine::GameObject& object) {
+  const engine::Animator* anim = object.GetComponent<engine::Animator>();
+  if (!anim && object.parent()) anim = object.parent()->GetComponent<engine::Animator>();
+  return anim;
+}  // sheet pixels that make one world unit at scale 1
 constexpr int kRingSegments = 28;
 
 }  // namespace
@@ -67,8 +74,9 @@ int WorldPainter::DirectionFor(engine::Vec3 forward) {
 }
 
 std::string WorldPainter::SectionFor(const engine::GameObject& object, const ArtLook& look) {
-  const engine::Animator* anim = object.GetComponent<engine::Animator>();
-  if (!anim && object.parent()) anim = object.parent()->GetComponent<engine::Animator>();
+  // A fallen enemy's body loses its tag: it lies dead until it is raised.
+  if (object.tag() == "Untagged") return "die";
+  const engine::Animator* anim = AnimatorOf(object);
   if (!anim) return "stance";
   const std::string state = Lower(anim->currentState());
   auto has = [&](const char* word) { return state.find(word) != std::string::npos; };
@@ -81,7 +89,7 @@ std::string WorldPainter::SectionFor(const engine::GameObject& object, const Art
     return false;
   };
   if (has("death") || has("die")) return "die";
-  if (has("stun")) return object.tag() == "Untagged" ? "die" : "hit";
+  if (has("stun")) return "hit";
   if (flag("Death")) return "die";
   if (has("attack") || flag("Attack")) return look.attack;
   if (has("cast") || flag("playerCast") || flag("RevCast")) return "cast";
@@ -229,6 +237,10 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::Look& look, const ArtLo
     played.section = section;
     played.since = now;
   }
+  // The animator knows how long its state has run, so a frame drawn at any
+  // moment (a screenshot too) shows the animation as far as it has got.
+  const engine::Animator* anim = AnimatorOf(object);
+  const double elapsed = anim ? anim->stateTime() : now - played.since;
   const engine::Vec3 feet = look.transform().position();
   const int direction = DirectionFor(look.transform().forward());
   const SDL_FPoint at = Project(feet);
@@ -247,7 +259,7 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::Look& look, const ArtLo
     if (!s) s = def->Find("stance");
     if (!s && !def->sections.empty()) s = &def->sections.front();
     if (!s) continue;
-    const AnimCell* cell = s->Cell(s->FrameAt(now - played.since), direction);
+    const AnimCell* cell = s->Cell(s->FrameAt(elapsed), direction);
     if (!cell) continue;
     engine::Color tint = art.tint;
     if (ally) tint = {tint.r * 0.55f, tint.g, tint.b * 0.65f, tint.a};
