@@ -7,6 +7,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <climits>
@@ -575,6 +576,14 @@ void EncryptedStore::Set(const std::string& key, Value value) {
     slot->second = std::move(value);
   }
   dirty_.insert(key);
+}
+
+std::vector<std::string> EncryptedStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 bool EncryptedStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }

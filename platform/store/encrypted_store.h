@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -120,6 +121,8 @@ class EncryptedStore {
   void SetBool(const std::string& key, bool value);
 
   bool HasKey(const std::string& key) const;
+  // Every key held, in order.
+  std::vector<std::string> Keys() const;
   void DeleteKey(const std::string& key);
 
   // Writes every change since the last flush in one transaction. On failure
