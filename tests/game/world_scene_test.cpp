@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "campaign/map/MapScore.h"
 #include "core/camera/CameraMovement.h"
 #include "core/death/GameOver.h"
 #include "core/hud/EffectSet.h"
@@ -78,8 +79,10 @@ TEST_F(ShippedWorldTest, PartsAreLinkedByTheSceneBuilders) {
   EXPECT_GT(SortOrderOf(*record.levelUp.get()), SortOrderOf(*hud.PlayerExpBar->gameObject().parent()));
   EXPECT_NE(notices.goldGet.get(), nullptr);
   EXPECT_NE(notices.gemGet.get(), nullptr);
-  // The hero's targeting re-reads the equipped spirits for the record.
+  // The hero's targeting re-reads the equipped spirits for the record, and
+  // the record loads and saves the campaign's area records.
   EXPECT_TRUE(static_cast<bool>(record.elementReset));
+  EXPECT_EQ(record.mapScore, static_cast<AreaRecords*>(&MapScore::Instance()));
 }
 
 TEST_F(ShippedWorldTest, OverheadBarsFollowTheHero) {
