@@ -9,10 +9,17 @@
 
 namespace game::campaign_ui {
 
+// The popups and the finish panel cover what lies under them.
+inline constexpr engine::Color kPopupColor{0.06f, 0.06f, 0.09f, 0.97f};
+
 // A text in a placed rectangle of its own (the rectangle is named `name`,
-// the text "Text").
+// the text "Text"). With an English twin, `text` is the Korean one and the
+// English shows in English mode.
 engine::Text& Line(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
-                   engine::Vec2 size, float fontSize, std::string text = "");
+                   engine::Vec2 size, float fontSize, std::string text = "", std::string english = "");
+// A button whose label reads `korean`, or `english` in English mode.
+engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                       engine::Vec2 size, std::string korean, std::string english);
 // A plain picture that takes no taps.
 engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Color color, engine::Vec2 position = {});

@@ -19,7 +19,6 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Label;
-using widgets::MakeButton;
 using widgets::Panel;
 using widgets::Widget;
 using campaign_ui::Line;
@@ -51,22 +50,23 @@ void BuildClock(engine::Engine& e, StageMgr& stage, GameObject& canvas) {
 
 void BuildFinish(engine::Engine& e, StageMgr& stage, GameObject& canvas) {
   GameObject& panel = Panel(e, "FinishPanel", canvas, {960, 1400}, false);
+  panel.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
   stage.finishPanel = &panel;
   stage.gradeSelf = &Picture(e, "GradeSelf", panel, {0.5f, 0.82f}, {260, 260}, {1, 0.75f, 0.3f, 1});
   stage.gradeSelf2 = &Picture(e, "GradeFailed", panel, {0.5f, 0.82f}, {260, 260}, {0.5f, 0.2f, 0.2f, 1}).gameObject();
   stage.gradeSelf2->SetActive(false);
-  Line(e, "StoneLabel", panel, {0.3f, 0.64f}, {400, 70}, 36, "Summon stones");
+  Line(e, "StoneLabel", panel, {0.3f, 0.64f}, {400, 70}, 36, "소환석", "Summon stones");
   stage.stoneGet = &Line(e, "StoneGet", panel, {0.75f, 0.64f}, {300, 70}, 38);
-  Line(e, "ItemLabel", panel, {0.3f, 0.56f}, {400, 70}, 36, "Enhancement stones");
+  Line(e, "ItemLabel", panel, {0.3f, 0.56f}, {400, 70}, 36, "강화석", "Enhancement stones");
   stage.itemGet = &Line(e, "ItemGet", panel, {0.75f, 0.56f}, {300, 70}, 38);
-  Line(e, "GradeLabel", panel, {0.3f, 0.48f}, {400, 70}, 36, "Gold");
+  Line(e, "GradeLabel", panel, {0.3f, 0.48f}, {400, 70}, 36, "골드", "Gold");
   stage.gradeGet = &Line(e, "GradeGet", panel, {0.75f, 0.48f}, {300, 70}, 38);
   stage.firstImg = &Picture(e, "FirstImg", panel, {0.12f, 0.39f}, {70, 70}, {0.95f, 0.8f, 0.2f, 1}).gameObject();
   stage.firstGet = &Line(e, "FirstGet", panel, {0.55f, 0.39f}, {700, 70}, 36);
   stage.firstImgS = &Picture(e, "FirstImgS", panel, {0.12f, 0.30f}, {70, 70}, {0.7f, 0.5f, 1, 1});
   stage.firstGetS = &Line(e, "FirstGetS", panel, {0.55f, 0.30f}, {700, 70}, 36);
-  MakeButton(e, "NextStageBtn", panel, {0.3f, 0.1f}, {360, 140}, "NEXT").AddCall(stage, "NextStage");
-  MakeButton(e, "ReturnBtn", panel, {0.7f, 0.1f}, {360, 140}, "TOWN").AddCall(stage, "Return");
+  campaign_ui::Button(e, "NextStageBtn", panel, {0.3f, 0.1f}, {360, 140}, "다음 구역", "NEXT").AddCall(stage, "NextStage");
+  campaign_ui::Button(e, "ReturnBtn", panel, {0.7f, 0.1f}, {360, 140}, "마을로", "TOWN").AddCall(stage, "Return");
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ StageMgr& RunPanel::Build(engine::Engine& e, MapScore& map) {
 
   // The map shortcut, in the town only: an area entry hides it (`menu`).
   GameObject& menu = Widget(e, "Menu", canvas, {0, 1}, {0, 0});
-  MakeButton(e, "FastGo", menu, {0, 1}, {200, 110}, "MAP")
+  campaign_ui::Button(e, "FastGo", menu, {0, 1}, {200, 110}, "지도", "MAP")
       .gameObject()
       .GetComponent<engine::UiRect>()
       ->Place({0, 1}, {200, 110}, {130, -180});
