@@ -126,7 +126,12 @@ engine::GameObject* MakeUnitGroup(engine::Engine& engine, engine::GameObject* ho
                                   std::string_view unitClass) {
   engine::Engine::Batch batch(engine);
   engine::GameObject& group = engine.CreateObject("Unit" + std::to_string(mon), holder);
-  engine::GameObject& twin = engine.CreateObject("Unit", &group);
+  if (mon < 0 || mon >= kUnitKinds) {
+    engine.Destroy(&group);
+    return nullptr;
+  }
+  // Named like the enemy of the kind, whose look it takes.
+  engine::GameObject& twin = engine.CreateObject(std::string(EnemyClassName(UnitTable::Of(mon).enemyClass)), &group);
   twin.SetActive(false);
   if (!BuildAlliedTwin(twin, mon, unitClass)) {
     engine.Destroy(&group);

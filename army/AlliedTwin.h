@@ -35,8 +35,8 @@ void RecordCharge(engine::GameObject& twin, float cost);
 RaisedUnit* UnitOf(const engine::GameObject& unit);
 
 // A group of its own for a unit of kind `mon` under `holder`: the group
-// object "Unit<mon>" with the unit, switched off, as its child 0. nullptr for
-// an unknown kind or class.
+// object "Unit<mon>" with the unit, switched off, as its child 0, named like
+// the kind's enemy class. nullptr for an unknown kind or class.
 engine::GameObject* MakeUnitGroup(engine::Engine& engine, engine::GameObject* holder, int mon,
                                   std::string_view unitClass = {});
 
