@@ -1,7 +1,7 @@
 // A headless input script, read and then carried out on a running game: the
 // parser must answer any text with commands or an error naming a line, and
 // every command it gives must be safe to run (taps anywhere or on any name,
-// the back key, clock moves up to the limits).
+// the back key, clock moves up to the limits, waits and checks).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -48,20 +48,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   double last = 0;
   for (const app::ScriptCommand& c : script.commands) {
-    if (!(c.at >= last && c.at <= app::ScriptLimits::kMaxSeconds)) std::abort();
+    if (!(c.at >= 0 && c.at <= app::ScriptLimits::kMaxSeconds)) std::abort();
+    if (c.relative) continue;
+    if (c.at < last) std::abort();
     last = c.at;
   }
   engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 30, 9, 0, 0));
   engine::Journal::Clear();
-  std::ostringstream err;
+  std::ostringstream out, err;
   // One frame after each command, and no more than a few dozen of them: the
   // commands are what is under test, not the length of the run.
   std::size_t run = 0;
   for (const app::ScriptCommand& c : script.commands) {
     if (++run > 40) break;
+    // A screenshot writes the file the script names: not the fuzzer's to pick.
+    if (c.kind == app::ScriptCommand::Kind::Screenshot) continue;
     app::GameHost& game = Host();
     game.BeginFrame();
-    app::RunCommand(game, c, err);
+    app::RunCommand(game, c, out, err);
     game.Step(1.0f / 60.0f);
   }
   return 0;
