@@ -11,6 +11,7 @@
 #include "core/pool/TextPool2.h"
 #include "army/shots/ArmyShotTemplates.h"
 #include "campaign/pickups/PickupTemplates.h"
+#include "enemies/shots/EnemyShotTemplates.h"
 #include "hero/projectiles/ShotTemplates.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
@@ -63,6 +64,7 @@ std::unordered_map<std::string, PoolList::Builder>& Builders() {
     for (const auto& [kind, build] : HeroShotTemplates()) builders[kind] = build;
     for (const auto& [kind, build] : ArmyShotTemplates()) builders[kind] = build;
     for (const auto& [kind, build] : PickupTemplates()) builders[kind] = build;
+    for (const auto& [kind, build] : EnemyShotTemplates()) builders[kind] = build;
     return true;
   }();
   (void)withShots;
@@ -77,6 +79,9 @@ bool IsShotKind(const std::string& kind) {
     if (entry.first == kind) return true;
   }
   for (const auto& entry : PickupTemplates()) {
+    if (entry.first == kind) return true;
+  }
+  for (const auto& entry : EnemyShotTemplates()) {
     if (entry.first == kind) return true;
   }
   return false;
