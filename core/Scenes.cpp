@@ -6,6 +6,7 @@
 #include "artifacts/Character.h"
 #include "campaign/CampaignPart.h"
 #include "campaign/Places.h"
+#include "campaign/hub/HubPart.h"
 #include "core/title/Between.h"
 #include "core/reminders/NotifyingManager.h"
 #include "core/death/DeathPanel.h"
@@ -65,6 +66,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildHudPart,
     BuildHeroControlsPart,
     BuildCampaignPart,
+    BuildHubPart,
     BuildSoundPart,
     BuildRemindersPart,
 };

@@ -1,0 +1,28 @@
+#include "campaign/hub/BasicShop1.h"
+
+#include "campaign/hub/HubPanels.h"
+#include "campaign/hub/StationSteps.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+
+namespace game {
+
+void BasicShop1::Methods(engine::MethodTable& t) { t.Method("First", &BasicShop1::First); }
+
+void BasicShop1::OnTriggerEnter(engine::Collider& other) {
+  if (!station::IsHero(other)) return;
+  station::LookThenOpen(*this);
+}
+
+void BasicShop1::First() {
+  const PlayerData& record = PlayerData::Instance();
+  if (record.PlayerLv > 6) {
+    // The shop's own opener stays shut while another full-screen panel is open.
+    if (!CameraMovement::Instance().already) station::OpenPanel(HubPanels::kGoldShop2);
+  } else {
+    EffectSet::Instance().TextSet(record.Pick(kLevelKo, kLevelEn));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "campaign/hub/HubPart.h"
+
+#include <string>
+
+#include "army/UnitHolder.h"
+#include "campaign/hub/BasicShop.h"
+#include "campaign/hub/BasicShop1.h"
+#include "campaign/hub/BasicShop2.h"
+#include "campaign/hub/BasicShop3.h"
+#include "campaign/hub/CharShop.h"
+#include "campaign/hub/GemShop.h"
+#include "campaign/hub/HpRecover.h"
+#include "campaign/hub/HubPanels.h"
+#include "campaign/hub/SmithShop.h"
+#include "campaign/hub/TownLayout.h"
+#include "core/hud/Widgets.h"
+#include "core/sound/SoundClips.h"
+#include "platform/render/look.h"
+#include "platform/runtime/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/world/collider.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+
+// Canvas order of the stand-in panels: with the other pausing panels.
+constexpr int kPanelSortOrder = 20;
+
+void BuildPanels(engine::Engine& e) {
+  GameObject& canvas = e.CreateObject("HubCanvas");
+  canvas.AddComponent<engine::Canvas>().sortOrder = kPanelSortOrder;
+  canvas.AddComponent<engine::UiRect>().Stretch();
+  HubPanels& panels = canvas.AddComponent<HubPanels>();
+  GameObject& standIn = widgets::Panel(e, "HubPanel", canvas, widgets::kScreen, false);
+  GameObject& title = widgets::Widget(e, "Title", standIn, {0.5f, 0.5f}, {900, 200});
+  panels.title = &widgets::Label(e, "Text", title, "", 64);
+  panels.standIn = &standIn;
+}
+
+// The keeper stands beside the volume on the side of the nearer side wall
+// (in front of it for a volume in the middle).
+engine::Vec3 KeeperOffset(const TownSpot& s) {
+  if (s.x < 0) return {-(s.width / 2 + 1), 0, 0};
+  if (s.x > 0) return {s.width / 2 + 1, 0, 0};
+  return {0, 0, -(s.depth / 2 + 1)};
+}
+
+void AddStation(GameObject& o, const TownSpot& s) {
+  if (s.kind == "BasicShop") o.AddComponent<BasicShop>();
+  else if (s.kind == "BasicShop1") o.AddComponent<BasicShop1>();
+  else if (s.kind == "BasicShop2") o.AddComponent<BasicShop2>();
+  else if (s.kind == "BasicShop3") o.AddComponent<BasicShop3>();
+  else if (s.kind == "CharShop") o.AddComponent<CharShop>();
+  else if (s.kind == "GemShop") o.AddComponent<GemShop>();
+  else if (s.kind == "SmithShop") o.AddComponent<SmithShop>().num = s.num;
+}
+
+void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s) {
+  GameObject& o = e.CreateObject(s.name, &town);
+  o.transform.SetPosition({s.x, 0, s.z});
+  engine::Collider& volume = o.AddComponent<engine::Collider>();
+  volume.SetBox({s.width, 4, s.depth});
+  volume.SetTrigger(true);
+  engine::Look& look = o.AddComponent<engine::Look>();
+  look.shape = engine::Look::Shape::Box;
+  look.color = s.kind == "HpRecover" ? engine::Color{0.35f, 0.7f, 0.9f, 1} : engine::Color{0.7f, 0.6f, 0.3f, 1};
+  look.width = s.width;
+  look.depth = s.depth;
+  look.order = 1;
+  look.label = s.name;
+  // Child 0: the keeper the camera looks at (the sanctuary's flame).
+  const bool sanctuary = s.kind == "HpRecover";
+  GameObject& keeper = e.CreateObject(s.name + (sanctuary ? "Fire" : "Keeper"), &o);
+  keeper.transform.SetLocalPosition(KeeperOffset(s));
+  engine::Look& figure = keeper.AddComponent<engine::Look>();
+  figure.shape = engine::Look::Shape::Disc;
+  figure.color = sanctuary ? engine::Color{1.0f, 0.6f, 0.2f, 1} : engine::Color{0.9f, 0.85f, 0.7f, 1};
+  figure.width = 1;
+  figure.order = 5;
+  if (sanctuary) {
+    HpRecover& heal = o.AddComponent<HpRecover>();
+    heal.fire = &keeper;
+    heal.summon = UnitHolder();
+    heal.heal = SoundClips::Shipped().Clip("heal");
+  } else {
+    AddStation(o, s);
+  }
+}
+
+}  // namespace
+
+void BuildHubPart(engine::Engine& e) {
+  BuildPanels(e);
+  GameObject* town = e.FindObject("Town");
+  if (town == nullptr) town = &e.CreateObject("Town");
+  for (const TownSpot& s : TownLayout::Shipped()) BuildStation(e, *town, s);
+}
+
+}  // namespace game

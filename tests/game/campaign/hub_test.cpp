@@ -1,0 +1,185 @@
+// The town hub in the shipped world: the authored layout and its check, the
+// stations that open their panels (or start their story) after the look at
+// the keeper, the stand-in panels that the back key closes, and the
+// sanctuary that heals the hero and his allies at most once in 3 s.
+#include <gtest/gtest.h>
+
+#include "army/UnitHolder.h"
+#include "campaign/TutorialMgr.h"
+#include "campaign/hub/BasicShop1.h"
+#include "campaign/hub/HpRecover.h"
+#include "campaign/hub/HubPanels.h"
+#include "campaign/hub/TownLayout.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/DataTable.h"
+#include "core/record/SaveStore.h"
+#include "platform/device/input.h"
+#include "platform/device/services.h"
+#include "world_fixture.h"
+
+namespace game::testing {
+namespace {
+
+// Counts the refills a raised unit is told to do.
+class RefillProbe : public engine::Component {
+ public:
+  static void Methods(engine::MethodTable& t) { t.Method("hpRecover", &RefillProbe::hpRecover); }
+  void hpRecover() { ++refills; }
+  int refills = 0;
+};
+
+class HubTest : public CampaignTest {
+ protected:
+  void SetUp() override {
+    CampaignTest::SetUp();
+    StartWorld();
+    SaveStore::SetString("optionMove", "0");
+    Record().language = 1;
+  }
+  const TownSpot& Spot(const std::string& name) {
+    for (const TownSpot& s : TownLayout::Shipped()) {
+      if (s.name == name) return s;
+    }
+    throw std::runtime_error("no town spot " + name);
+  }
+  void Enter(const std::string& name) {
+    const TownSpot& s = Spot(name);
+    PutHero({s.x, 0, s.z});
+  }
+  void Leave() { PutHero(Places::StartOf("Town")); }
+  HubPanels& Panels() { return *HubPanels::Current(); }
+  bool StandInShown() { return Panels().standIn->activeSelf(); }
+  void PressBack() {
+    engine::Services::Get().input->PressBack();
+    Run(0.05f);
+    engine::Services::Get().input->Clear();
+  }
+};
+
+TEST(TownLayoutTest, TheShippedTownLetsTheHeroWalkToEveryStation) {
+  EXPECT_EQ(TownLayout::CheckShipped(), std::vector<std::string>{});
+  EXPECT_GE(TownLayout::Shipped().size(), 9u);
+}
+
+TEST(TownLayoutTest, TheCheckNamesTheRowOfEachFault) {
+  const std::string head = "name\tkind\tx\tz\twidth\tdepth\tnum\n";
+  struct Case {
+    const char* row;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"Far\tBasicShop\t40\t0\t4\t3\t0\n", "town.tsv:2: 'Far' cannot be reached from the start"},
+      {"OnStart\tHpRecover\t0\t0\t4\t4\t0\n", "town.tsv:2: 'OnStart' covers the hero's start"},
+      {"OnMap\tCharShop\t0\t27\t4\t3\t0\n", "town.tsv:2: 'OnMap' overlaps another trigger of the town"},
+  };
+  const std::vector<RectXZ> map{{-3, 25, 3, 29}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::vector<std::string> errors =
+        TownLayout::Check(TownLayout::Parse(head + c.row, "town.tsv"), Places::Shipped(), map);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), c.fault);
+  }
+  // Floor on both sides of a wall from edge to edge: the far side is cut off.
+  std::vector<PlaceRect> split = {{"Town", "floor", "F", -10, -10, 10, 10, {}},
+                                  {"Town", "wall", "W", 4, -11, 5, 11, {}},
+                                  {"Town", "start", "S", 0, 0, 0, 0, {}}};
+  EXPECT_EQ(TownLayout::Check(TownLayout::Parse(head + "Near\tGemShop\t2\t5\t2\t2\t0\nFar\tGemShop\t7\t5\t2\t2\t0\n",
+                                                "town.tsv"),
+                              split, {}),
+            std::vector<std::string>{"town.tsv:3: 'Far' cannot be reached from the start"});
+  const std::vector<std::string> twice = TownLayout::Check(
+      TownLayout::Parse(head + "A\tGemShop\t-10\t0\t4\t3\t0\nB\tGemShop\t-9\t1\t4\t3\t0\n", "town.tsv"),
+      Places::Shipped(), map);
+  EXPECT_EQ(twice, std::vector<std::string>{"town.tsv:3: 'B' overlaps 'A'"});
+  for (const char* bad : {"X\tInn\t0\t5\t2\t2\t0\n", "X\tGemShop\t0\t5\t0\t2\t0\n"}) {
+    try {
+      TownLayout::Parse(head + bad, "town.tsv");
+      ADD_FAILURE() << bad;
+    } catch (const DataTableError& e) {
+      EXPECT_NE(std::string(e.what()).find("town.tsv:2"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(HubTest, AStationOpensItsPanelAfterTheLookAndTheBackKeyClosesIt) {
+  CameraMovement& camera = CameraMovement::Instance();
+  Enter("GoldShop");
+  Run(1.0f);
+  EXPECT_FALSE(StandInShown());
+  Run(0.5f);
+  ASSERT_TRUE(StandInShown());
+  EXPECT_EQ(Panels().open, HubPanels::kGoldShop);
+  EXPECT_EQ(Panels().title->text, HubPanels::kGoldShop);
+  EXPECT_TRUE(camera.already);
+  // While it is open no other station opens anything.
+  Enter("Jewelers");
+  Run(2);
+  EXPECT_EQ(Panels().open, HubPanels::kGoldShop);
+  PressBack();
+  EXPECT_FALSE(StandInShown());
+  EXPECT_FALSE(camera.already);
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
+}
+
+TEST_F(HubTest, StationsWithTheirStoryPendingStartItInsteadOfThePanel) {
+  TutorialMgr::Instance().tut[8] = 1;
+  Enter("DeathTokens");
+  Run(2);
+  EXPECT_FALSE(StandInShown());
+  EXPECT_EQ(Panels().open, "");
+  EXPECT_EQ(CameraMovement::Instance().Player.get(), engine_->FindObject("DeathTokensKeeper"));
+}
+
+TEST_F(HubTest, TheSecondGoldShopWantsLevelSeven) {
+  Record().PlayerLv = 6;
+  Enter("GoldShop2");
+  Run(1.5f);
+  EXPECT_FALSE(StandInShown());
+  EXPECT_EQ(EffectSet::Instance().lastText, BasicShop1::kLevelEn);
+  Leave();
+  Run(2);
+  Record().PlayerLv = 7;
+  Enter("GoldShop2");
+  Run(1.5f);
+  EXPECT_EQ(Panels().open, HubPanels::kGoldShop2);
+}
+
+TEST_F(HubTest, TheSanctuaryHealsTheHeroAndHisAlliesAtMostOnceInThreeSeconds) {
+  engine::GameObject* holder = UnitHolder();
+  ASSERT_NE(holder, nullptr);
+  engine::GameObject& group = engine_->CreateObject("UnitProbe", holder);
+  RefillProbe& unit = engine_->CreateObject("Unit", &group).AddComponent<RefillProbe>();
+  engine::GameObject& fire = *engine_->FindObject("SanctuaryFire");
+  auto hurt = [&] {
+    Record().currentHp = 0.2f * Record().maxHp;
+    Record().currentBullet = 1;
+  };
+  hurt();
+  Enter("Sanctuary");
+  Run(0.2f);
+  EXPECT_EQ(Record().currentHp, Record().maxHp);
+  EXPECT_EQ(Record().currentBullet, Record().bullet);
+  EXPECT_EQ(unit.refills, 1);
+  EXPECT_EQ(EffectSet::Instance().lastText, HpRecover::kToastEn);
+  EXPECT_FLOAT_EQ(fire.transform.localScale().x, 2);
+  // Out and in again within the 3 s: nothing.
+  Leave();
+  Run(0.5f);
+  hurt();
+  Enter("Sanctuary");
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(Record().currentHp, 0.2f * Record().maxHp);
+  EXPECT_EQ(unit.refills, 1);
+  Leave();
+  Run(2.2f);
+  EXPECT_FLOAT_EQ(fire.transform.localScale().x, 1);
+  Enter("Sanctuary");
+  Run(0.2f);
+  EXPECT_EQ(Record().currentHp, Record().maxHp);
+  EXPECT_EQ(unit.refills, 2);
+}
+
+}  // namespace
+}  // namespace game::testing
