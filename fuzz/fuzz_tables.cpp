@@ -14,6 +14,7 @@
 
 #include "army/units/AllyTable.h"
 #include "campaign/Places.h"
+#include "campaign/hub/TownLayout.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "core/hud/UiController.h"
 #include "core/pool/PoolList.h"
@@ -50,6 +51,7 @@ const std::vector<std::pair<std::string, Loader>>& Loaders() {
       {"units", [](const fs::path& f) { game::UnitTable::Load(f); }},
       {"allies", [](const fs::path& f) { game::AllyTable::Load(f); }},
       {"places", [](const fs::path& f) { game::Places::Load(f); }},
+      {"town", [](const fs::path& f) { game::TownLayout::Check(game::TownLayout::Load(f), game::Places::Shipped(), {}); }},
       {"sounds", [](const fs::path& f) { game::SoundClips::Load(f); }},
       {"pools",
        [](const fs::path& f) {
