@@ -12,6 +12,7 @@
 #include "campaign/hub/HpRecover.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/SmithShop.h"
+#include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
 #include "core/hud/Widgets.h"
 #include "core/sound/SoundClips.h"
@@ -30,7 +31,26 @@ using engine::GameObject;
 // Canvas order of the stand-in panels: with the other pausing panels.
 constexpr int kPanelSortOrder = 20;
 
-void BuildPanels(engine::Engine& e) {
+// The death-token exchange: its count, one button per exchange and the close.
+Soul& BuildSoulPanel(engine::Engine& e, GameObject& canvas) {
+  GameObject& panel = widgets::Panel(e, "SoulPanel", canvas, widgets::kScreen, false);
+  Soul& soul = panel.AddComponent<Soul>();
+  soul.soul = &panel;
+  GameObject& count = widgets::Widget(e, "Count", panel, {0.5f, 0.8f}, {600, 140});
+  soul.count = &widgets::Label(e, "Text", count, "0", 72);
+  const char* controls[] = {"gold", "memory", "control", "mp", "dmg"};
+  for (int i = 0; i < 5; ++i) {
+    const float y = 0.65f - 0.09f * static_cast<float>(i);
+    widgets::MakeButton(e, controls[i], panel, {0.5f, y}, {520, 130}, controls[i]).AddCall(soul, controls[i]);
+  }
+  widgets::MakeButton(e, "close", panel, {0.5f, 0.12f}, {360, 130}, "X").AddCall(soul, "close");
+  GameObject& effect = widgets::Widget(e, "ClickEff", panel, {0.5f, 0.8f}, {700, 180});
+  effect.SetActive(false);
+  soul.clickEff = &effect;
+  return soul;
+}
+
+Soul& BuildPanels(engine::Engine& e) {
   GameObject& canvas = e.CreateObject("HubCanvas");
   canvas.AddComponent<engine::Canvas>().sortOrder = kPanelSortOrder;
   canvas.AddComponent<engine::UiRect>().Stretch();
@@ -39,6 +59,12 @@ void BuildPanels(engine::Engine& e) {
   GameObject& title = widgets::Widget(e, "Title", standIn, {0.5f, 0.5f}, {900, 200});
   panels.title = &widgets::Label(e, "Text", title, "", 64);
   panels.standIn = &standIn;
+  Soul& soul = BuildSoulPanel(e, canvas);
+  engine::Ref<GameObject> soulPanel = &soul.gameObject();
+  panels.SetOpener(HubPanels::kDeathTokens, [soulPanel] {
+    if (GameObject* panel = soulPanel.get()) panel->SetActive(true);
+  });
+  return soul;
 }
 
 // The keeper stands beside the volume on the side of the nearer side wall
@@ -52,14 +78,13 @@ engine::Vec3 KeeperOffset(const TownSpot& s) {
 void AddStation(GameObject& o, const TownSpot& s) {
   if (s.kind == "BasicShop") o.AddComponent<BasicShop>();
   else if (s.kind == "BasicShop1") o.AddComponent<BasicShop1>();
-  else if (s.kind == "BasicShop2") o.AddComponent<BasicShop2>();
   else if (s.kind == "BasicShop3") o.AddComponent<BasicShop3>();
   else if (s.kind == "CharShop") o.AddComponent<CharShop>();
   else if (s.kind == "GemShop") o.AddComponent<GemShop>();
   else if (s.kind == "SmithShop") o.AddComponent<SmithShop>().num = s.num;
 }
 
-void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s) {
+void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& soul) {
   GameObject& o = e.CreateObject(s.name, &town);
   o.transform.SetPosition({s.x, 0, s.z});
   engine::Collider& volume = o.AddComponent<engine::Collider>();
@@ -81,7 +106,21 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s) {
   figure.color = sanctuary ? engine::Color{1.0f, 0.6f, 0.2f, 1} : engine::Color{0.9f, 0.85f, 0.7f, 1};
   figure.width = 1;
   figure.order = 5;
-  if (sanctuary) {
+  if (s.kind == "BasicShop2") {
+    // The keeper's mark: shown while the hero holds death tokens.
+    GameObject& mark = e.CreateObject(s.name + "Mark", &keeper);
+    mark.transform.SetLocalPosition({0, 0, 1.2f});
+    engine::Look& dot = mark.AddComponent<engine::Look>();
+    dot.shape = engine::Look::Shape::Disc;
+    dot.color = {1.0f, 0.3f, 0.3f, 1};
+    dot.width = 0.5f;
+    dot.order = 6;
+    mark.SetActive(false);
+    BasicShop2& station = o.AddComponent<BasicShop2>();
+    station.alarm = &mark;
+    station.soul = &soul.gameObject();
+    soul.alarm = &mark;
+  } else if (sanctuary) {
     HpRecover& heal = o.AddComponent<HpRecover>();
     heal.fire = &keeper;
     heal.summon = UnitHolder();
@@ -94,10 +133,10 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s) {
 }  // namespace
 
 void BuildHubPart(engine::Engine& e) {
-  BuildPanels(e);
+  Soul& soul = BuildPanels(e);
   GameObject* town = e.FindObject("Town");
   if (town == nullptr) town = &e.CreateObject("Town");
-  for (const TownSpot& s : TownLayout::Shipped()) BuildStation(e, *town, s);
+  for (const TownSpot& s : TownLayout::Shipped()) BuildStation(e, *town, s, soul);
 }
 
 }  // namespace game

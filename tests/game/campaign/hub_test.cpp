@@ -9,6 +9,7 @@
 #include "campaign/hub/BasicShop1.h"
 #include "campaign/hub/HpRecover.h"
 #include "campaign/hub/HubPanels.h"
+#include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
@@ -130,6 +131,39 @@ TEST_F(HubTest, StationsWithTheirStoryPendingStartItInsteadOfThePanel) {
   EXPECT_FALSE(StandInShown());
   EXPECT_EQ(Panels().open, "");
   EXPECT_EQ(CameraMovement::Instance().Player.get(), engine_->FindObject("DeathTokensKeeper"));
+}
+
+TEST_F(HubTest, TheDeathTokenKeeperOpensTheExchangeThatTakesOneTokenEach) {
+  Record().deadPoint = 1;
+  Record().energySoon = 0;
+  Enter("DeathTokens");
+  Run(1.5f);
+  engine::GameObject* panel = engine_->FindObject("SoulPanel");
+  ASSERT_NE(panel, nullptr);
+  Soul& soul = *panel->GetComponent<Soul>();
+  EXPECT_EQ(soul.count->text, "1");
+  EXPECT_TRUE(CameraMovement::Instance().already);
+  soul.memory();
+  EXPECT_EQ(Record().deadPoint, 0);
+  EXPECT_FLOAT_EQ(Record().energySoon, 1);
+  EXPECT_EQ(soul.count->text, "0");
+  EXPECT_EQ(SaveStore::GetString("energySoon", ""), "1");
+  EXPECT_EQ(SaveStore::GetString("deadPoint", ""), "0");
+  EXPECT_TRUE(soul.clickEff->activeSelf());
+  // With no token left every exchange only says so.
+  const float gold = Record().gold;
+  const int stones = Record().statPt;
+  soul.gold();
+  soul.mp();
+  EXPECT_EQ(EffectSet::Instance().lastText, Soul::kNoTokensEn);
+  EXPECT_FLOAT_EQ(Record().gold, gold);
+  EXPECT_EQ(Record().statPt, stones);
+  EXPECT_EQ(Record().deadPoint, 0);
+  Run(2.1f);
+  EXPECT_FALSE(soul.clickEff->activeSelf());
+  soul.close();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(CameraMovement::Instance().already);
 }
 
 TEST_F(HubTest, TheSecondGoldShopWantsLevelSeven) {
