@@ -67,11 +67,11 @@ Soul& BuildPanels(engine::Engine& e) {
   return soul;
 }
 
-// The keeper stands beside the volume on the side of the nearer side wall
-// (in front of it for a volume in the middle).
+// The keeper stands beside the volume on the side of the square's middle
+// (behind it, towards -z, for a volume in the middle).
 engine::Vec3 KeeperOffset(const TownSpot& s) {
-  if (s.x < 0) return {-(s.width / 2 + 1), 0, 0};
-  if (s.x > 0) return {s.width / 2 + 1, 0, 0};
+  if (s.x < 0) return {s.width / 2 + 1, 0, 0};
+  if (s.x > 0) return {-(s.width / 2 + 1), 0, 0};
   return {0, 0, -(s.depth / 2 + 1)};
 }
 
