@@ -9,11 +9,13 @@
 #include "campaign/hub/BasicShop3.h"
 #include "campaign/hub/CharShop.h"
 #include "campaign/hub/GemShop.h"
+#include "campaign/hub/Grave.h"
 #include "campaign/hub/HpRecover.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/SmithShop.h"
 #include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
+#include "campaign/Places.h"
 #include "core/hud/Widgets.h"
 #include "core/sound/SoundClips.h"
 #include "platform/render/look.h"
@@ -84,6 +86,36 @@ void AddStation(GameObject& o, const TownSpot& s) {
   else if (s.kind == "SmithShop") o.AddComponent<SmithShop>().num = s.num;
 }
 
+// The grave: its place (off until the portal switches it on), the arrival
+// spot and its old keeper; the portal's tutorial mark over its keeper.
+void BuildGrave(engine::Engine& e, GameObject& portal, GameObject& keeper) {
+  const engine::Vec3 start = Places::Build(e, Places::Shipped(), "Grave");
+  GameObject* place = e.FindObject("Grave");
+  Grave& grave = portal.AddComponent<Grave>();
+  if (place == nullptr) return;
+  GameObject& goal = e.CreateObject("GraveArrival", place);
+  goal.transform.SetPosition(start);
+  GameObject& old = e.CreateObject("GraveOld", place);
+  old.transform.SetPosition(start + engine::Vec3{3, 0, 4});
+  engine::Look& figure = old.AddComponent<engine::Look>();
+  figure.shape = engine::Look::Shape::Disc;
+  figure.color = {0.8f, 0.8f, 0.9f, 1};
+  figure.width = 1;
+  figure.order = 5;
+  GameObject& mark = e.CreateObject("GraveGateMark", &keeper);
+  mark.transform.SetLocalPosition({0, 0, 1.2f});
+  engine::Look& dot = mark.AddComponent<engine::Look>();
+  dot.shape = engine::Look::Shape::Disc;
+  dot.color = {0.3f, 1.0f, 0.4f, 1};
+  dot.width = 0.5f;
+  dot.order = 6;
+  mark.SetActive(false);
+  grave.goal = &goal;
+  grave.old = &old;
+  grave.alarmTut = &mark;
+  place->SetActive(false);
+}
+
 void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& soul) {
   GameObject& o = e.CreateObject(s.name, &town);
   o.transform.SetPosition({s.x, 0, s.z});
@@ -120,6 +152,8 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& 
     station.alarm = &mark;
     station.soul = &soul.gameObject();
     soul.alarm = &mark;
+  } else if (s.kind == "Grave") {
+    BuildGrave(e, o, keeper);
   } else if (sanctuary) {
     HpRecover& heal = o.AddComponent<HpRecover>();
     heal.fire = &keeper;

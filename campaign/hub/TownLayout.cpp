@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr const char* kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
-                                  "CharShop",  "GemShop",    "SmithShop",  "HpRecover"};
+                                  "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave"};
 
 std::vector<TownSpot> FromTable(const DataTable& table) {
   std::vector<TownSpot> spots;

@@ -7,6 +7,7 @@
 #include "army/UnitHolder.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/hub/BasicShop1.h"
+#include "campaign/hub/Grave.h"
 #include "campaign/hub/HpRecover.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/Soul.h"
@@ -49,6 +50,7 @@ class HubTest : public CampaignTest {
     PutHero({s.x, 0, s.z});
   }
   void Leave() { PutHero(Places::StartOf("Town")); }
+  engine::Vec3 HeroAt() { return Hero().transform.position(); }
   HubPanels& Panels() { return *HubPanels::Current(); }
   bool StandInShown() { return Panels().standIn->activeSelf(); }
   void PressBack() {
@@ -164,6 +166,36 @@ TEST_F(HubTest, TheDeathTokenKeeperOpensTheExchangeThatTakesOneTokenEach) {
   soul.close();
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_FALSE(CameraMovement::Instance().already);
+}
+
+TEST_F(HubTest, TheGravePortalOpensFromStorySlotThreeAtThreeUp) {
+  struct Case {
+    int slot;
+    bool goes;
+    bool mark;
+  };
+  for (const Case& c : {Case{2, false, false}, Case{3, true, false}, Case{4, true, true}, Case{5, true, false}}) {
+    SCOPED_TRACE(c.slot);
+    TutorialMgr::Instance().tut[3] = c.slot;
+    engine::GameObject& mark = engine_->FindObject("GraveGateKeeper")->transform.GetChild(0)->gameObject();
+    mark.SetActive(false);
+    Registry().PlayerListInRoom.push_back(&Hero());
+    Enter("GraveGate");
+    Run(0.2f);
+    engine::GameObject* grave = engine_->FindObject("Grave");
+    EXPECT_EQ(grave != nullptr, c.goes);
+    EXPECT_EQ(mark.activeSelf(), c.mark);
+    if (c.goes) {
+      EXPECT_TRUE(Registry().PlayerListInRoom.empty());
+      EXPECT_LT((HeroAt() - engine_->FindObject("GraveArrival")->transform.position()).Length(), 0.01f);
+      grave->SetActive(false);
+      PlayerMovement::Instance().dontMove = false;
+    } else {
+      EXPECT_EQ(EffectSet::Instance().lastText, Grave::kLockedEn);
+    }
+    Leave();
+    Run(0.2f);
+  }
 }
 
 TEST_F(HubTest, TheSecondGoldShopWantsLevelSeven) {
