@@ -15,6 +15,7 @@
 #include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
 #include "core/progression/LevelUpPanel.h"
+#include "hero/awakening/CharEffLv.h"
 #include "core/hud/Widgets.h"
 #include "core/language/Translator.h"
 #include "core/camera/CameraMovement.h"
@@ -197,6 +198,7 @@ void BuildHudPart(engine::Engine& e) {
   GameObject& panels = e.CreateObject("PanelCanvas");
   panels.AddComponent<engine::Canvas>().sortOrder = kPanelSortOrder;
   LevelUpPanel::Build(e, panels, record);
+  CharEffLv::Build(e, panels);
   hud.controller->EndGameGO = &BuildDeathPanel(e, panels).gameObject();
   // Notices show above every panel ("Not enough gold" on the death panel).
   GameObject& notices = e.CreateObject("NoticeCanvas");
