@@ -15,6 +15,7 @@
 #include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
 #include "core/progression/LevelUpPanel.h"
+#include "core/ads/AdmobManager.h"
 #include "hero/awakening/CharEffLv.h"
 #include "core/hud/Widgets.h"
 #include "core/language/Translator.h"
@@ -199,6 +200,7 @@ void BuildHudPart(engine::Engine& e) {
   panels.AddComponent<engine::Canvas>().sortOrder = kPanelSortOrder;
   LevelUpPanel::Build(e, panels, record);
   CharEffLv::Build(e, panels);
+  e.CreateObject("AdmobManager").AddComponent<AdmobManager>();
   hud.controller->EndGameGO = &BuildDeathPanel(e, panels).gameObject();
   // Notices show above every panel ("Not enough gold" on the death panel).
   GameObject& notices = e.CreateObject("NoticeCanvas");

@@ -1,0 +1,266 @@
+#include "core/ads/AdmobManager.h"
+
+#include "core/death/GameOver.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "items/Inventory.h"
+#include "items/ItemDatabase.h"
+#include "platform/device/services.h"
+#include "platform/device/settings.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "rewards/Cash.h"
+
+namespace game {
+
+namespace {
+engine::AdService* Ads() { return engine::Services::Get().ads; }
+void Notice(const char* korean, const char* english) {
+  EffectSet::Instance().TextSet(PlayerData::Instance().Pick(korean, english));
+}
+int StoredInt(const char* key, const char* fallback) {
+  int value = 0;
+  return engine::Format::TryParseInt(SaveStore::GetString(key, fallback), value) ? value : 0;
+}
+}  // namespace
+
+AdmobManager& AdmobManager::Instance() { return engine::FindOrCreate<AdmobManager>(); }
+
+void AdmobManager::Methods(engine::MethodTable& t) {
+  t.Method("LoadRewardAd2", &AdmobManager::LoadRewardAd2);
+  t.Method("LoadFrontAd", &AdmobManager::LoadFrontAd);
+  t.Method("gemWait", &AdmobManager::gemWait);
+  t.Method("keyWait", &AdmobManager::keyWait);
+  t.Method("adKeyWait", &AdmobManager::adKeyWait);
+  t.Method("ReviveAd", &AdmobManager::ReviveAd);
+  t.Method("GoldAd", &AdmobManager::GoldAd);
+  t.Method("GemAd", &AdmobManager::GemAd);
+  t.Method("KeyAd", &AdmobManager::KeyAd);
+  t.Method("AdKeyAd", &AdmobManager::AdKeyAd);
+}
+
+void AdmobManager::Start() {
+  adPack = StoredInt("adPack", "0");
+  // The gold ad's countdown keeps `currentTime` fresh; without it the gold
+  // ad would never pass its cooldown test.
+  StartRoutine(goldTime());
+  if (adPack != 0) return;
+  engine::AdService* ads = Ads();
+  if (ads == nullptr) return;
+  engine::Ref<AdmobManager> self = this;
+  ads->Initialize([self] {
+    if (AdmobManager* m = self.get()) {
+      m->LoadFrontAd();
+      m->LoadRewardAd2();
+    }
+  });
+}
+
+void AdmobManager::Load(engine::AdFormat format, engine::AdId& held, const char* retry) {
+  engine::AdService* ads = Ads();
+  if (ads == nullptr) return;
+  if (held != 0 && ads->CanShow(held)) return;
+  if (held != 0) ads->Destroy(held);
+  held = 0;
+  const auto key = format == engine::AdFormat::Rewarded ? engine::Settings::kRewardedUnit
+                                                        : engine::Settings::kInterstitialUnit;
+  const std::string unit = engine::Services::Get().settings->GetString(key);
+  engine::Ref<AdmobManager> self = this;
+  const bool rewarded = format == engine::AdFormat::Rewarded;
+  ads->Load(format, unit, [self, rewarded, retry](engine::AdId ad, const std::string&) {
+    AdmobManager* m = self.get();
+    if (m == nullptr) return;
+    if (ad == 0) {
+      m->Invoke(retry, 10);
+      return;
+    }
+    (rewarded ? m->rewardAd2 : m->frontAd) = ad;
+  });
+}
+
+void AdmobManager::LoadRewardAd2() { Load(engine::AdFormat::Rewarded, rewardAd2, "LoadRewardAd2"); }
+void AdmobManager::LoadFrontAd() { Load(engine::AdFormat::Interstitial, frontAd, "LoadFrontAd"); }
+
+void AdmobManager::Request(Mode m) {
+  mode = m;
+  if (adPack != 0)
+    AdFree();
+  else
+    ShowRewardAd2();
+}
+
+void AdmobManager::ReviveAd() { Request(Mode::Revive); }
+void AdmobManager::TestRewardAd() { Request(Mode::Gold); }
+void AdmobManager::GoldAd() {
+  if ((currentTime - PlayerData::Instance().energyTime2).TotalMinutes() <= kGoldCooldownMinutes) return;
+  Request(Mode::Gold);
+}
+void AdmobManager::GemAd() { Request(Mode::Gem); }
+void AdmobManager::KeyAd() { Request(Mode::Key); }
+
+void AdmobManager::AdKeyAd() {
+  PlayerData& p = PlayerData::Instance();
+  if (p.energy >= 8) {
+    Notice("이미 입장권을 최대로 보유하고 있습니다.", "You already have the maximum number of tickets");
+    return;
+  }
+  // The count belongs to the day of the last refill: another day starts it
+  // again, whatever it had reached.
+  engine::DateTime last = engine::Clock::Now();
+  if (auto stored = ParseStoredDate(SaveStore::GetString("adKeyEnergyTime", FormatStoredDate(last)))) last = *stored;
+  if (last.Date() != engine::Clock::Now().Date()) {
+    if (StoredInt("adKeyNumber", "0") != 0) {
+      SaveStore::SetString("adKeyNumber", "0");
+      SaveStore::Flush();
+    }
+  } else if (StoredInt("adKeyNumber", "0") >= kDailyRefills) {
+    Notice("일일 한도 3회를 초과하였습니다.", "You have exceeded the daily limit of 3 times.");
+    return;
+  }
+  Request(Mode::AdKey);
+}
+
+void AdmobManager::ShowRewardAd2() {
+  engine::AdService* ads = Ads();
+  engine::Ref<AdmobManager> self = this;
+  if (ads != nullptr && rewardAd2 != 0 && ads->CanShow(rewardAd2)) {
+    engine::AdShowCallbacks callbacks;
+    callbacks.onReward = [self](const engine::AdReward&) {
+      if (AdmobManager* m = self.get()) m->StartRoutine(m->rewardGo());
+    };
+    engine::AdId shown = rewardAd2;
+    callbacks.onClosed = [self, shown] {
+      if (engine::AdService* a = Ads()) a->Destroy(shown);
+      if (AdmobManager* m = self.get()) m->LoadRewardAd2();
+    };
+    callbacks.onFailed = [self](const std::string&) {
+      if (AdmobManager* m = self.get()) m->mode = Mode::None;
+    };
+    ads->Show(rewardAd2, std::move(callbacks));
+    return;
+  }
+  if (ads != nullptr && frontAd != 0 && ads->CanShow(frontAd)) {
+    engine::AdId shown = frontAd;
+    engine::AdShowCallbacks callbacks;
+    callbacks.onClosed = [self, shown] {
+      if (engine::AdService* a = Ads()) a->Destroy(shown);
+      if (AdmobManager* m = self.get()) m->LoadFrontAd();
+    };
+    ads->Show(frontAd, std::move(callbacks));
+    StartRoutine(rewardGo());
+    return;
+  }
+  Notice(kNoAdKorean, kNoAdEnglish);
+  // Give back the claim the request took. The ticket refill took none yet:
+  // its daily count is left as it was.
+  Cash& cash = Cash::Instance();
+  if (mode == Mode::Gem) {
+    cash.gemActive = 0;
+    SaveStore::SetString("gemActive", "0");
+  } else if (mode == Mode::Key) {
+    cash.keyActive = 0;
+    SaveStore::SetString("keyActive", "0");
+  }
+  SaveStore::Flush();
+  mode = Mode::None;
+  LoadRewardAd2();
+  LoadFrontAd();
+}
+
+engine::Routine AdmobManager::rewardGo() {
+  co_await engine::WaitRealtime(1);
+  Dispatch(false);
+}
+
+void AdmobManager::AdFree() { Dispatch(true); }
+
+void AdmobManager::Dispatch(bool atOnce) {
+  const Mode m = mode;
+  switch (m) {
+    case Mode::None:
+      return;
+    case Mode::Gold:
+      mode = Mode::None;
+      GoldReward();
+      return;
+    case Mode::Revive:
+      mode = Mode::None;
+      GameOver::Instance().Ad();
+      return;
+    case Mode::Gem:
+    case Mode::Key:
+    case Mode::AdKey: {
+      const char* name = m == Mode::Gem ? "gemWait" : m == Mode::Key ? "keyWait" : "adKeyWait";
+      if (atOnce)
+        (this->*(m == Mode::Gem ? &AdmobManager::gemWait : m == Mode::Key ? &AdmobManager::keyWait
+                                                                          : &AdmobManager::adKeyWait))();
+      else
+        Invoke(name, 1);
+      return;
+    }
+  }
+}
+
+void AdmobManager::GoldReward() {
+  PlayerData& p = PlayerData::Instance();
+  p.gold += 3000;
+  Notice("<color=green>골드 3000 획득 완료</color>", "<color=green> Acquired 3000 Gold</color>");
+  p.energyTime2 = engine::Clock::Now();
+  SaveStore::SetString("energyTime2", FormatStoredDate(p.energyTime2));
+  p.Save();
+}
+
+engine::Routine AdmobManager::goldTime() {
+  for (;;) {
+    const engine::DateTime ready = PlayerData::Instance().energyTime2.AddMinutes(kGoldCooldownMinutes);
+    if ((currentTime - PlayerData::Instance().energyTime2).TotalMinutes() <= kGoldCooldownMinutes) {
+      currentTime = engine::Clock::Now();
+      const engine::TimeSpan left = ready - currentTime;
+      if (engine::Text* t = goldAdTime.get())
+        t->SetText(engine::Format::D2(static_cast<int>(left.TotalHours())) + "시" + engine::Format::D2(left.Minutes()) +
+                   "분" + engine::Format::D2(left.Seconds()) + "초");
+    } else if (engine::Text* t = goldAdTime.get()) {
+      t->SetText(PlayerData::Instance().Pick("광고재생가능", "Available to play ads"));
+    }
+    co_await engine::WaitSeconds(1);
+  }
+}
+
+void AdmobManager::gemWait() {
+  if (mode == Mode::Gem) mode = Mode::None;
+  Cash::Instance().DoneGem();
+  PlayerData& p = PlayerData::Instance();
+  p.gem += 40;
+  p.Save();
+  Notice("<color=green>보석 +40 획득 완료</color>", "<color=green> +40 gems acquired</color>");
+}
+
+void AdmobManager::keyWait() {
+  if (mode == Mode::Key) mode = Mode::None;
+  ItemDatabase* db = ItemDatabase::instance;
+  Inventory* bag = Inventory::instance;
+  if (db == nullptr || bag == nullptr || db->itemDB.size() <= 160 || !bag->AddItem(&db->itemDB[160], 1)) {
+    // The bag refused the key: the claim stays open for another try.
+    Notice("가방이 가득 찼습니다.", "The bag is full.");
+    return;
+  }
+  Cash::Instance().Done();
+  PlayerData::Instance().Save();
+  for (int i = 0; i < 2; ++i)
+    Notice("<color=green>마법의 열쇠가 가방으로 지급되었습니다!</color>",
+           "<color=green>The magic key has been given to the bag!</color>");
+}
+
+void AdmobManager::adKeyWait() {
+  if (mode == Mode::AdKey) mode = Mode::None;
+  PlayerData& p = PlayerData::Instance();
+  p.energy = 8;
+  Notice("<color=green>입장권이 최대치로 충전되었습니다.</color>", "<color=green>Tickets have been fully charged.</color>");
+  SaveStore::SetString("adKeyEnergyTime", FormatStoredDate(engine::Clock::Now()));
+  SaveStore::SetString("adKeyNumber", std::to_string(StoredInt("adKeyNumber", "0") + 1));
+  p.Save();
+}
+
+}  // namespace game
