@@ -157,10 +157,17 @@ std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "Hero";
     using P = engine::AnimatorParameterType;
-    c->parameters = {{"Walk", P::Bool, 0}, {"Idle", P::Bool, 1}, {"Attack", P::Bool, 0}, {"playerCast", P::Bool, 0}};
-    c->states = {{"Idle", 1}, {"Walk", 1}};
+    // Death and Revive come from the death check and the death panel, RevCast
+    // from raising a fallen enemy.
+    c->parameters = {{"Walk", P::Bool, 0},  {"Idle", P::Bool, 1},   {"Attack", P::Bool, 0}, {"playerCast", P::Bool, 0},
+                     {"Death", P::Bool, 0}, {"Revive", P::Bool, 0}, {"RevCast", P::Bool, 0}};
+    c->states = {{"Idle", 1}, {"Walk", 1}, {"Death", 1}};
     using M = engine::AnimatorCondition::Mode;
-    c->transitions = {{"Idle", "Walk", {{"Walk", M::If, 0}}}, {"Walk", "Idle", {{"Walk", M::IfNot, 0}}}};
+    c->transitions = {{"Idle", "Walk", {{"Walk", M::If, 0}}},
+                      {"Walk", "Idle", {{"Walk", M::IfNot, 0}}},
+                      {"Idle", "Death", {{"Death", M::If, 0}}},
+                      {"Walk", "Death", {{"Death", M::If, 0}}},
+                      {"Death", "Idle", {{"Death", M::IfNot, 0}}}};
     return c;
   }();
   return controller;
