@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-KindSpec BeginnerSpec() {
-  KindSpec s;
+KindProfile BeginnerProfile() {
+  KindProfile s;
   s.enemyClass = EnemyClass::EnemyBeginner;
   s.tier = KindTier::Tutorial;
   s.dmgSetDelay = 2;
@@ -26,7 +26,7 @@ KindSpec BeginnerSpec() {
 
 }  // namespace
 
-EnemyBeginner::EnemyBeginner() : EnemyKind(BeginnerSpec()) {}
+EnemyBeginner::EnemyBeginner() : EnemyKind(BeginnerProfile()) {}
 
 void EnemyBeginner::Die() {
   PlayerTargeting& targeting = PlayerTargeting::Instance();

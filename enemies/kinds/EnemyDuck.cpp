@@ -4,8 +4,8 @@ namespace game {
 
 namespace {
 
-KindSpec DuckSpec() {
-  KindSpec s;
+KindProfile DuckProfile() {
+  KindProfile s;
   s.enemyClass = EnemyClass::EnemyDuck;
   s.tier = KindTier::Raisable;
   s.meleeStyleFromWho = true;
@@ -16,6 +16,6 @@ KindSpec DuckSpec() {
 
 }  // namespace
 
-EnemyDuck::EnemyDuck() : EnemyKind(DuckSpec()) {}
+EnemyDuck::EnemyDuck() : EnemyKind(DuckProfile()) {}
 
 }  // namespace game

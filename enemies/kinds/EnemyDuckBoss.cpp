@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-KindSpec DuckBossSpec() {
-  KindSpec s;
+KindProfile DuckBossProfile() {
+  KindProfile s;
   s.enemyClass = EnemyClass::EnemyDuckBoss;
   s.tier = KindTier::Boss;
   s.bossArtifacts = true;
@@ -18,7 +18,7 @@ KindSpec DuckBossSpec() {
 
 }  // namespace
 
-EnemyDuckBoss::EnemyDuckBoss() : EnemyKind(DuckBossSpec()) {}
+EnemyDuckBoss::EnemyDuckBoss() : EnemyKind(DuckBossProfile()) {}
 
 void EnemyDuckBoss::Methods(engine::MethodTable& t) { EnemyKind::Methods(t); }
 

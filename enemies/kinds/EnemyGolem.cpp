@@ -11,8 +11,8 @@ namespace game {
 
 namespace {
 
-KindSpec GolemSpec() {
-  KindSpec s;
+KindProfile GolemProfile() {
+  KindProfile s;
   s.enemyClass = EnemyClass::EnemyGolem;
   s.tier = KindTier::Boss;
   s.attackRange = 2.1f;
@@ -26,7 +26,7 @@ KindSpec GolemSpec() {
 
 }  // namespace
 
-EnemyGolem::EnemyGolem() : EnemyKind(GolemSpec()) {}
+EnemyGolem::EnemyGolem() : EnemyKind(GolemProfile()) {}
 
 void EnemyGolem::Methods(engine::MethodTable& t) {
   EnemyKind::Methods(t);

@@ -67,9 +67,9 @@ void EnemyKind<Fsm>::Methods(engine::MethodTable& t) {
 template <class Fsm>
 void EnemyKind<Fsm>::Start() {
   Fsm::Start();
-  this->attackRange = spec_.attackRange;
-  if (engine::NavAgent* agent = this->nvAgent.get()) agent->stoppingDistance = spec_.stoppingDistance;
-  this->playerRealizeRange = spec_.realizeRange;
+  this->attackRange = profile_.attackRange;
+  if (engine::NavAgent* agent = this->nvAgent.get()) agent->stoppingDistance = profile_.stoppingDistance;
+  this->playerRealizeRange = profile_.realizeRange;
   PlayerData& player = PlayerData::Instance();
   if constexpr (kMelee) {
     rearmWait = engine::WaitSeconds(this->attackCoolTime);
@@ -85,12 +85,12 @@ void EnemyKind<Fsm>::Start() {
   if constexpr (kMelee) rearm_ = this->StartRoutine(ResetAtkArea());
   this->StartRoutine(Atk());
   this->StartRoutine(UpdateExc());
-  if constexpr (kMelee) this->Invoke("DmgSet", spec_.dmgSetDelay);
+  if constexpr (kMelee) this->Invoke("DmgSet", profile_.dmgSetDelay);
 }
 
 template <class Fsm>
 float EnemyKind<Fsm>::AttackDamage() const {
-  return KindRules::AttackDamage(spec_.enemyClass, MapScore::Instance().GoingStage, PlayerData::Instance().hard);
+  return KindRules::AttackDamage(profile_.enemyClass, MapScore::Instance().GoingStage, PlayerData::Instance().hard);
 }
 
 template <class Fsm>
@@ -124,14 +124,14 @@ void EnemyKind<Fsm>::Select() {
   for (size_t i = 1; i < targeting.PlayerListInRoom.size(); ++i) {
     engine::GameObject* member = targeting.PlayerListInRoom[i].get();
     const bool sent = member != nullptr && member->SendMessage("startFSM");
-    if (!sent && spec_.tier == KindTier::Boss) break;
+    if (!sent && profile_.tier == KindTier::Boss) break;
   }
 }
 
 template <class Fsm>
 void EnemyKind<Fsm>::DamageSet(DamageSetArgs args) {
   const Character& artifacts = Character::Instance();
-  const int levels = spec_.bossArtifacts
+  const int levels = profile_.bossArtifacts
                          ? At(artifacts.artifact1, 16) + At(artifacts.artifact4, 16) + At(artifacts.artifact5, 21)
                          : At(artifacts.artifact1, 17) + At(artifacts.artifact4, 17) + At(artifacts.artifact5, 22);
   const float amount = args.amount * (1 + 0.001f * static_cast<float>(levels));
@@ -164,10 +164,10 @@ void EnemyKind<Fsm>::OnTriggerEnter(engine::Collider& other) {
   if (this->dead || !other.CompareTag("PlayerMeelee")) return;
   const engine::Vec3 here = this->transform().position();
   ObjectPooler::SpawnFromPool("Hit", here + engine::Vec3{0, 1, 0});
-  if (engine::RigidBody* body = this->rb.get()) body->SetVelocity(Push(other.transform(), spec_.meleePush));
+  if (engine::RigidBody* body = this->rb.get()) body->SetVelocity(Push(other.transform(), profile_.meleePush));
   const MeleeDmg* blow = other.GetComponent<MeleeDmg>();
   potatodmg = blow ? blow->dmg : 0;
-  const float style = spec_.meleeStyleFromWho && blow ? blow->who : static_cast<float>(DamageTextStyle::Hero);
+  const float style = profile_.meleeStyleFromWho && blow ? blow->who : static_cast<float>(DamageTextStyle::Hero);
   if (HpBar* bar = hpBar.get()) bar->Dmg(potatodmg, style);
   if (engine::GameObject* attacker = other.gameObject().parent()) attacker->SendMessage("MeleeOff");
 }
@@ -176,7 +176,7 @@ template <class Fsm>
 void EnemyKind<Fsm>::OnCollisionEnter(const engine::Collision& collision) {
   if (this->dead || !collision.CompareTag("Potato")) return;
   ObjectPooler::SpawnFromPool("RangeHit", this->transform().position() + engine::Vec3{0, 1, 0});
-  if (spec_.bulletPush) {
+  if (profile_.bulletPush) {
     if (engine::RigidBody* body = this->rb.get()) body->SetVelocity(Push(collision.transform(), 5));
   }
 }
@@ -227,17 +227,17 @@ engine::Routine EnemyKind<Fsm>::Atk() {
 
 template <class Fsm>
 engine::Routine EnemyKind<Fsm>::UpdateExc() {
-  if (spec_.tier == KindTier::Raisable) this->reqCon = KindRules::ReqCon(MapScore::Instance().GoingStage);
-  if (spec_.fullSpeedAtStart) this->SetAgentSpeed(this->moveSpeed);
+  if (profile_.tier == KindTier::Raisable) this->reqCon = KindRules::ReqCon(MapScore::Instance().GoingStage);
+  if (profile_.fullSpeedAtStart) this->SetAgentSpeed(this->moveSpeed);
   if (engine::GameObject* canvas = enemyCanvasGo.get()) hpBar = canvas->GetComponent<HpBar>();
-  if (spec_.firstWait) co_await setupWait;
+  if (profile_.firstWait) co_await setupWait;
   while (true) {
     if (!this->dead) {
       this->CalcCoolTime();
       if (HpBar* bar = hpBar.get(); bar && bar->ready() && bar->currentHp <= 0) Empty();
     }
     co_await watchWait;
-    if (spec_.waitEveryTick) {
+    if (profile_.waitEveryTick) {
       if (engine::GameObject* canvas = enemyCanvasGo.get()) hpBar = canvas->GetComponent<HpBar>();
       co_await setupWait;
     }
@@ -321,9 +321,9 @@ void EnemyKind<Fsm>::PayExperience() {
   const PlayerData& player = PlayerData::Instance();
   const MapScore& records = MapScore::Instance();
   float exp = 0;
-  if (spec_.tier == KindTier::Raisable) {
+  if (profile_.tier == KindTier::Raisable) {
     exp = KindRules::RaisableExp(player.PlayerLv, records.GoingStage, player.hard, records.exp);
-  } else if (spec_.tier == KindTier::Boss) {
+  } else if (profile_.tier == KindTier::Boss) {
     exp = KindRules::BossExp(player.PlayerLv, records.GoingStage, player.hard, records.exp);
   }
   if (exp > 0) PlayerData::Instance().PlayerExpCalc(exp);
@@ -335,7 +335,7 @@ void EnemyKind<Fsm>::DropPickUps() {
   const engine::Vec3 at{here.x, 0.5f, here.z};
   if (engine::Random::RangeInclusive(0, 99) <= 9) ObjectPooler::SpawnFromPool("HpUp", at);
   if (engine::Random::RangeInclusive(0, 99) <= 4) ObjectPooler::SpawnFromPool("CoinUp", at);
-  if (spec_.tier != KindTier::Boss) return;
+  if (profile_.tier != KindTier::Boss) return;
   const Character& artifacts = Character::Instance();
   const int levels = At(artifacts.artifact2, 6) + At(artifacts.artifact3, 15) + At(artifacts.artifact5, 10);
   const float threshold = KindRules::FieldItemThreshold(MapScore::Instance().GoingStage, levels);
@@ -351,7 +351,7 @@ void EnemyKind<Fsm>::LeaveRoom() {
 
 template <class Fsm>
 void EnemyKind<Fsm>::Die() {
-  if (spec_.tier == KindTier::Boss) {
+  if (profile_.tier == KindTier::Boss) {
     MarkDead();
     FallDown();
     PayExperience();

@@ -8,7 +8,7 @@
 // experience, drops, and then either the raise offer or its removal.
 //
 // The kinds themselves (EnemyDuck, EnemyMage, ...) give their values in a
-// KindSpec and override what they do differently.
+// KindProfile and override what they do differently.
 #include <type_traits>
 
 #include "enemies/fsm/EnemyMeleeFSM.h"
@@ -31,7 +31,7 @@ class MapScore;
 // the boss tier.
 enum class KindTier { Tutorial, Raisable, Boss };
 
-struct KindSpec {
+struct KindProfile {
   EnemyClass enemyClass = EnemyClass::EnemyDuck;
   KindTier tier = KindTier::Raisable;
   float attackRange = 2, stoppingDistance = 1.3f, realizeRange = 3;
@@ -68,7 +68,7 @@ class EnemyKind : public Fsm {
   static constexpr const char* kRiseKo = "일어나서 나를 따르거라";
   static constexpr const char* kRiseEn = "Rise up and follow me";
 
-  explicit EnemyKind(KindSpec spec) : spec_(spec) {}
+  explicit EnemyKind(KindProfile profile) : profile_(profile) {}
 
   // ---- authored ----
   // The overhead canvas: carries the health bar; child 3 is the speech bubble.
@@ -101,8 +101,8 @@ class EnemyKind : public Fsm {
   // One "Freeze" per enemy life.
   bool freezed = false;
 
-  const KindSpec& spec() const { return spec_; }
-  EnemyClass enemyClass() const { return spec_.enemyClass; }
+  const KindProfile& profile() const { return profile_; }
+  EnemyClass enemyClass() const { return profile_.enemyClass; }
 
   // Melee kinds: writes the hitbox's damage.
   void DmgSet();
@@ -159,7 +159,7 @@ class EnemyKind : public Fsm {
   float AttackDamage() const;
 
  private:
-  KindSpec spec_;
+  KindProfile profile_;
   engine::RoutineHandle rearm_;
 };
 

@@ -6,8 +6,8 @@ namespace game {
 
 namespace {
 
-KindSpec MageSpec() {
-  KindSpec s;
+KindProfile MageProfile() {
+  KindProfile s;
   s.enemyClass = EnemyClass::EnemyMage;
   s.tier = KindTier::Raisable;
   s.attackRange = 5;
@@ -21,7 +21,7 @@ KindSpec MageSpec() {
 
 }  // namespace
 
-EnemyMage::EnemyMage() : EnemyKind(MageSpec()) {}
+EnemyMage::EnemyMage() : EnemyKind(MageProfile()) {}
 
 void EnemyMage::Shoot() {
   engine::GameObject* bolt = ObjectPooler::SpawnFromPool("MageBolt", transform().position() + engine::Vec3{0, 1, 0},

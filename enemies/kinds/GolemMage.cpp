@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-KindSpec GolemMageSpec() {
-  KindSpec s;
+KindProfile GolemMageProfile() {
+  KindProfile s;
   s.enemyClass = EnemyClass::GolemMage;
   s.tier = KindTier::Boss;
   s.attackRange = 5;
@@ -22,7 +22,7 @@ KindSpec GolemMageSpec() {
 
 }  // namespace
 
-GolemMage::GolemMage() : EnemyKind(GolemMageSpec()) {}
+GolemMage::GolemMage() : EnemyKind(GolemMageProfile()) {}
 
 void GolemMage::Shoot() {
   if (engine::Animator* anim = Anim.get()) anim->SetTrigger(attackHash);
