@@ -1,5 +1,6 @@
 #include "enemies/EnemySpawn.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -7,6 +8,9 @@
 #include "enemies/EnemyAnimations.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/bars/HpBar.h"
+#include "enemies/bosses/BossBetrayer.h"
+#include "enemies/bosses/BossDark.h"
+#include "enemies/bosses/BossDwarf.h"
 #include "enemies/kinds/EnemyBeginner.h"
 #include "enemies/kinds/EnemyDuck.h"
 #include "enemies/kinds/EnemyDuckBoss.h"
@@ -54,6 +58,12 @@ Shape ShapeOf(EnemyClass c) {
       return {{0.55f, 0.5f, 0.45f, 1}, 2.0f};
     case EnemyClass::GolemMage:
       return {{0.45f, 0.4f, 0.7f, 1}, 2.0f};
+    case EnemyClass::BossBetrayer:
+      return {{0.35f, 0.75f, 0.3f, 1}, 2.4f};
+    case EnemyClass::BossDark:
+      return {{0.3f, 0.25f, 0.45f, 1}, 2.4f};
+    case EnemyClass::BossDwarf:
+      return {{0.8f, 0.55f, 0.25f, 1}, 2.2f};
     default:
       return {{0.8f, 0.1f, 0.4f, 1}, 2.4f};
   }
@@ -172,6 +182,47 @@ std::map<Key, engine::Ref<GameObject>>& Cache() {
   return cache;
 }
 
+// The cache's key of the story dwarf's devil (not a class of the unit table).
+constexpr int kDevilKey = -1;
+
+GameObject& CachedTemplate(engine::Engine& e, Key key, const std::function<GameObject&()>& build) {
+  engine::Ref<GameObject>& cached = Cache()[key];
+  GameObject* root = cached.get();
+  if (root == nullptr || root->destroyPending() || &root->engine() != &e) {
+    root = &build();
+    cached = root;
+  }
+  return *root;
+}
+
+GameObject& RaiseEffect(engine::Engine& e, GameObject& root) {
+  GameObject& effect = e.CreateObject("RaiseEffect", &root);
+  engine::Look& ring = effect.AddComponent<engine::Look>();
+  ring.shape = engine::Look::Shape::Ring;
+  ring.color = {0.4f, 1.0f, 0.6f, 1};
+  ring.width = 2.5f;
+  ring.order = 8;
+  effect.SetActive(false);
+  return effect;
+}
+
+// The devil the story dwarf of kind `kind` leaves behind: a boss-tier melee
+// enemy of its own, laid out like every enemy template.
+GameObject& BuildDevil(engine::Engine& e, int kind) {
+  const UnitKind& unit = UnitTable::Of(kind);
+  GameObject& root = e.CreateTemplate("Devil" + std::to_string(kind));
+  GameObject& twin = e.CreateObject("Twin", &root);
+  twin.SetActive(false);
+  BuildAlliedTwin(twin, kind, unit.twin);
+  EnemyDuckBoss& devil = Body<EnemyDuckBoss, EnemyHpBarBoss>(e, root, EnemyClass::EnemyDuckBoss, unit);
+  devil.monNum = 0;
+  devil.gameObject().SetName("Devil");
+  if (engine::Look* look = devil.gameObject().GetComponent<engine::Look>()) look->color = {0.55f, 0.05f, 0.1f, 1};
+  RaiseEffect(e, root);
+  EnemyTemplate::Check(root);
+  return root;
+}
+
 }  // namespace
 
 bool EnemyTemplates::Buildable(EnemyClass c) {
@@ -182,6 +233,9 @@ bool EnemyTemplates::Buildable(EnemyClass c) {
     case EnemyClass::EnemyGolem:
     case EnemyClass::EnemyMage:
     case EnemyClass::GolemMage:
+    case EnemyClass::BossBetrayer:
+    case EnemyClass::BossDark:
+    case EnemyClass::BossDwarf:
       return true;
     default:
       return false;
@@ -217,28 +271,32 @@ GameObject& EnemyTemplates::Build(engine::Engine& e, EnemyClass c, int kind) {
     case EnemyClass::GolemMage:
       Body<GolemMage, MageGolemHpBar>(e, root, c, unit);
       break;
+    case EnemyClass::BossBetrayer:
+      Body<BossBetrayer, BossBetrayerHpBar>(e, root, c, unit);
+      break;
+    case EnemyClass::BossDark:
+      Body<BossDark, BossDarkHpBar>(e, root, c, unit);
+      break;
+    case EnemyClass::BossDwarf: {
+      BossDwarf& dwarf = Body<BossDwarf, DwarfHpBar>(e, root, c, unit);
+      if (unit.monNum != 0) dwarf.devil = &EnemyTemplates::Devil(e, kind);
+      break;
+    }
     default:
       break;
   }
-  GameObject& effect = e.CreateObject("RaiseEffect", &root);
-  engine::Look& ring = effect.AddComponent<engine::Look>();
-  ring.shape = engine::Look::Shape::Ring;
-  ring.color = {0.4f, 1.0f, 0.6f, 1};
-  ring.width = 2.5f;
-  ring.order = 8;
-  effect.SetActive(false);
+  RaiseEffect(e, root);
   EnemyTemplate::Check(root);
   return root;
 }
 
 GameObject& EnemyTemplates::Get(engine::Engine& e, EnemyClass c, int kind) {
-  engine::Ref<GameObject>& cached = Cache()[{static_cast<int>(c), kind}];
-  GameObject* root = cached.get();
-  if (root == nullptr || root->destroyPending() || &root->engine() != &e) {
-    root = &Build(e, c, kind);
-    cached = root;
-  }
-  return *root;
+  return CachedTemplate(e, {static_cast<int>(c), kind}, [&]() -> GameObject& { return Build(e, c, kind); });
+}
+
+GameObject& EnemyTemplates::Devil(engine::Engine& e, int kind) {
+  UnitTable::Of(kind);
+  return CachedTemplate(e, {kDevilKey, kind}, [&]() -> GameObject& { return BuildDevil(e, kind); });
 }
 
 GameObject* SpawnEnemyOfClass(EnemyClass c, int kind, GameObject& room, engine::Vec3 position) {

@@ -25,6 +25,9 @@ class EnemyTemplates {
   static engine::GameObject& Get(engine::Engine& engine, EnemyClass c, int kind);
   // Builds a new template (checked before it is handed out).
   static engine::GameObject& Build(engine::Engine& engine, EnemyClass c, int kind);
+  // The devil that the story dwarf of kind `kind` turns into, made once per
+  // scene: a boss-tier melee enemy ("Devil") laid out like every template.
+  static engine::GameObject& Devil(engine::Engine& engine, int kind);
   // Whether class `c` can be built here.
   static bool Buildable(EnemyClass c);
 };
@@ -32,7 +35,7 @@ class EnemyTemplates {
 // Places an asleep (switched-off) copy of kind `kind`'s enemy in `room`'s
 // monster group (child 3) at `position` and returns its template root; the
 // room switches it on when it wakes. nullptr, with an error logged, when the
-// room has no monster group or the class no template yet (the named bosses).
+// room has no monster group or the class no template.
 // Throws std::out_of_range for a kind outside 0..44.
 engine::GameObject* SpawnEnemy(int kind, engine::GameObject& room, engine::Vec3 position);
 // The same for a class other than the kind's own (the tutorial enemy).
