@@ -9,12 +9,15 @@
 #include "app/game_host.h"
 #include "app/renderer.h"
 #include "app/script.h"
+#include "army/UnitHolder.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/ui_find.h"
+#include "platform/ui/ui_system.h"
 #include "platform/world/camera.h"
 
 namespace app {
@@ -39,6 +42,42 @@ bool JournalHolds(std::string_view text) {
 std::string LastJournalLine() {
   const auto& entries = engine::Journal::Entries();
   return entries.empty() ? "nothing in the journal" : "last journal line \"" + Printed(entries.back()) + "\"";
+}
+
+// Whether a tap at the widget's centre reaches it, and not something drawn over it.
+bool TapReaches(GameHost& host, const engine::GameObject& widget) {
+  const engine::Graphic* top = host.ui().Raycast(engine::ui::ScreenPointOf(widget));
+  for (const engine::GameObject* o = top ? &top->gameObject() : nullptr; o; o = o->parent()) {
+    if (o == &widget) return true;
+  }
+  return false;
+}
+
+// The widget a tap by name goes to. A path names one widget. A bare name may
+// stand for many on screen (a revive button over every fallen enemy): the
+// first whose centre a tap reaches, else the first shown.
+engine::GameObject* WidgetToTap(GameHost& host, const std::string& name) {
+  if (name.find('/') != std::string::npos) return engine::ui::FindWidget(host.engine(), name);
+  engine::GameObject* shown = nullptr;
+  engine::GameObject* reached = nullptr;
+  host.engine().ForEachObject([&](engine::GameObject& o) {
+    if (reached || o.name() != name || !o.activeInHierarchy()) return;
+    if (!shown) shown = &o;
+    if (TapReaches(host, o)) reached = &o;
+  });
+  return reached ? reached : shown;
+}
+
+// Raised units standing: the holder's groups whose live body is up.
+int AlliesStanding() {
+  const engine::GameObject* holder = game::UnitHolder();
+  if (!holder) return 0;
+  int standing = 0;
+  for (int i = 0; i < holder->transform.childCount(); ++i) {
+    const engine::Transform* group = holder->transform.GetChild(i);
+    if (group->childCount() > 0 && group->GetChild(0)->gameObject().activeInHierarchy()) ++standing;
+  }
+  return standing;
 }
 
 bool WidgetShown(GameHost& host, const std::string& name) {
@@ -66,6 +105,11 @@ std::string Unmet(GameHost& host, const ScriptCommand& c) {
       if (!host.engine().FindObjectWithTag("Player")) return "no hero in the scene";
       return record->currentHp > 0 ? "" : "the hero has " + std::to_string(record->currentHp) + " hit points";
     }
+    case ScriptCommand::Kind::ExpectAllies: {
+      const int standing = AlliesStanding();
+      if (std::to_string(standing) == c.value) return "";
+      return std::to_string(standing) + " raised units stand with the hero";
+    }
     default: return "";
   }
 }
@@ -76,7 +120,7 @@ int RunCommand(GameHost& host, const ScriptCommand& c, std::ostream& out, std::o
   engine::Input& input = *engine::Services::Get().input;
   switch (c.kind) {
     case ScriptCommand::Kind::TapWidget: {
-      engine::GameObject* widget = engine::ui::FindWidget(host.engine(), c.widget);
+      engine::GameObject* widget = WidgetToTap(host, c.widget);
       if (!widget || !widget->activeInHierarchy()) {
         err << "script line " << c.line << ": no widget \"" << c.widget << "\" on screen\n";
         return 3;
@@ -110,6 +154,7 @@ int RunCommand(GameHost& host, const ScriptCommand& c, std::ostream& out, std::o
     case ScriptCommand::Kind::ExpectJournal:
     case ScriptCommand::Kind::ExpectStore:
     case ScriptCommand::Kind::ExpectHeroAlive:
+    case ScriptCommand::Kind::ExpectAllies:
       if (std::string unmet = Unmet(host, c); !unmet.empty()) {
         err << "script line " << c.line << ": check failed: " << unmet << "\n";
         return 5;

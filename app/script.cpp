@@ -109,6 +109,15 @@ std::string ReadExpect(const Words& args, ScriptCommand& c, ParseState&) {
     c.kind = ScriptCommand::Kind::ExpectHeroAlive;
     return "";
   }
+  if (!args.empty() && args[0] == "allies") {
+    double count = 0;
+    if (args.size() != 2 || !ParseDecimal(args[1], count) || count != std::floor(count) || count > 1000) {
+      return "expect allies needs a whole number up to 1000";
+    }
+    c.kind = ScriptCommand::Kind::ExpectAllies;
+    c.value = args[1];
+    return "";
+  }
   if (!args.empty() && args[0] == "store") {
     if (args.size() != 4 || args[1].empty() || args[2] != "=") return "expect store needs: KEY = VALUE";
     c.kind = ScriptCommand::Kind::ExpectStore;
@@ -116,7 +125,7 @@ std::string ReadExpect(const Words& args, ScriptCommand& c, ParseState&) {
     c.value = args[3];
     return "";
   }
-  if (args.size() != 1 || args[0].empty()) return "expect needs a journal text, store KEY = VALUE, or hero alive";
+  if (args.size() != 1 || args[0].empty()) return "expect needs a journal text, store KEY = VALUE, hero alive, or allies N";
   c.kind = ScriptCommand::Kind::ExpectJournal;
   c.widget = args[0];
   return "";

@@ -12,6 +12,7 @@
 //   at 15 expect "scene: 1"    check that a journal line holds the text
 //   at 15 expect store gold = 360        check a stored value
 //   at 15 expect hero alive    check that the hero stands with hit points left
+//   at 15 expect allies 2      check how many raised units stand with the hero
 //   at 16 screenshot area.png  write a PNG of the frame
 //
 // Times are seconds of real time since the start, written as plain decimals
@@ -53,6 +54,7 @@ struct ScriptCommand {
     ExpectJournal,
     ExpectStore,
     ExpectHeroAlive,
+    ExpectAllies,
     Screenshot
   };
   Kind kind = Kind::Back;
@@ -60,7 +62,7 @@ struct ScriptCommand {
   bool relative = false;  // `at` counts from the end of the line before
   int line = 0;
   std::string widget;     // also: the journal text, the store key, the file
-  std::string value;      // the stored value expected
+  std::string value;      // the stored value expected, or the number of allies
   float x = 0, y = 0;     // a screen point, or a world point's x and z
   double clockSeconds = 0;
   double within = 0;      // how long a wait may last

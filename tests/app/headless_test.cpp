@@ -100,6 +100,7 @@ TEST_F(HeadlessTest, WaitsAndChecksPassOrStopTheRunWithWhatTheySaw) {
       // The run above saved on quitting: the store holds its gold.
       {"at 0.5 expect store gold = -7\n", "script line 1: check failed: store gold = 1000.2"},
       {"at 0.5 expect hero alive\n", "script line 1: check failed: no player record"},
+      {"at 0.5 expect allies 1\n", "script line 1: check failed: 0 raised units stand with the hero"},
   };
   for (const Case& c : cases) {
     engine::Services::Reset();

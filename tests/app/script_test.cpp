@@ -76,11 +76,12 @@ TEST(Script, ReadsTheWaitsChecksAndRelativeTimes) {
       "at 3 expect \"toast: Not enough\"\n"
       "at 3 expect store Score0 = 5\n"
       "at 3 expect hero alive\n"
+      "at 3 expect allies 2\n"
       "at +2 screenshot area.png\n");
   ASSERT_TRUE(p.ok()) << p.error;
   using K = app::ScriptCommand::Kind;
   const K kinds[] = {K::TapWorld, K::UntilJournal, K::UntilWidget, K::ExpectJournal, K::ExpectStore, K::ExpectHeroAlive,
-                     K::Screenshot};
+                     K::ExpectAllies, K::Screenshot};
   ASSERT_EQ(p.commands.size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(p.commands[i].kind, kinds[i]) << i;
   EXPECT_FLOAT_EQ(p.commands[0].x, -2.5f);
@@ -91,7 +92,8 @@ TEST(Script, ReadsTheWaitsChecksAndRelativeTimes) {
   EXPECT_EQ(p.commands[2].widget, "GoBtn");
   EXPECT_EQ(p.commands[4].widget, "Score0");
   EXPECT_EQ(p.commands[4].value, "5");
-  EXPECT_EQ(p.commands[6].widget, "area.png");
+  EXPECT_EQ(p.commands[6].value, "2");
+  EXPECT_EQ(p.commands[7].widget, "area.png");
   EXPECT_DOUBLE_EQ(app::EarliestEnd(p), 5);
   // A broken line of each new command names its line.
   const std::pair<const char*, const char*> broken[] = {
@@ -107,6 +109,9 @@ TEST(Script, ReadsTheWaitsChecksAndRelativeTimes) {
       {"at 1 expect", "line 1: expect needs"},
       {"at 1 expect store gold 5", "line 1: expect store needs: KEY = VALUE"},
       {"at 1 expect hero dead", "line 1: expect needs"},
+      {"at 1 expect allies", "line 1: expect allies needs a whole number"},
+      {"at 1 expect allies 1.5", "line 1: expect allies needs a whole number"},
+      {"at 1 expect allies 2000", "line 1: expect allies needs a whole number"},
       {"at 1 screenshot", "line 1: screenshot needs a file"},
       {"at 86000 back\nat +500 back", "line 2: the script runs past 86400 seconds"},
   };
