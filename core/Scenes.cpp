@@ -7,6 +7,7 @@
 #include "campaign/CampaignPart.h"
 #include "campaign/Places.h"
 #include "campaign/hub/HubPart.h"
+#include "campaign/reincarnation/ReincarnationPanel.h"
 #include "core/title/Between.h"
 #include "core/reminders/NotifyingManager.h"
 #include "core/death/DeathPanel.h"
@@ -68,6 +69,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildHudPart,
     BuildHeroControlsPart,
     BuildCampaignPart,
+    BuildReincarnationPart,
     BuildHubPart,
     BuildSoundPart,
     BuildRemindersPart,

@@ -49,13 +49,27 @@ void MapScore::Methods(engine::MethodTable& t) {
   t.Method("AdGo", &MapScore::AdGo);
   t.Method("AdClose", &MapScore::AdClose);
   t.Method("Grave", &MapScore::Grave);
+  t.Method("Pop", &MapScore::Pop);
+  t.Method("popClose", &MapScore::popClose);
+  t.Method("Activate", &MapScore::Activate);
+  t.Method("ResetGo", &MapScore::ResetGo);
+  t.Method("TutCheck", &MapScore::TutCheck);
+  t.Routine("Check", &MapScore::Check);
+  t.Method("soonUse", &MapScore::soonUse);
+  t.Method("soonAll", &MapScore::soonAll);
+  t.Method("magicGem", &MapScore::magicGem);
+  t.Method("KeyUSe", &MapScore::KeyUSe);
+  t.Method("magicStart", &MapScore::magicStart);
+  t.Method("expStart", &MapScore::expStart);
 }
 
-void MapScore::Start() { StartRoutine(AllowShortcut()); }
-
-engine::Routine MapScore::AllowShortcut() {
-  co_await engine::WaitSeconds(kShortcutDelay);
-  can = true;
+// The reincarnation countdown also lets the map shortcut work; the boosts
+// resume from the store.
+void MapScore::Start() {
+  StartRoutine(Check());
+  magicRoutine_ = StartRoutine(CheckMagic());
+  expRoutine_ = StartRoutine(CheckExp());
+  Invoke("TutCheck", 2.5f);
 }
 
 void MapScore::OnDestroy() {

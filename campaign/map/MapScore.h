@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/record/AreaRecords.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"
@@ -44,8 +45,27 @@ class MapScore : public engine::Component, public AreaRecords {
   int admitCnt = 0;    // tickets paid for this entry (at least 1 once entered)
   int magic = 0;       // 1 while the magic key runs: entries cost no ticket
   int exp = 0;         // 1 while the experience potion runs
-  // The map shortcut may be used (set 4 s after the scene starts).
+  // The map shortcut may be used (set by the reincarnation countdown, 4 s
+  // after the scene starts).
   bool can = false;
+
+  // ---- reincarnation and the timed boosts (campaign/reincarnation/) ----
+  // 1 while the reincarnation cooldown runs (read from "resetActive").
+  int resetActive = 1;
+  int resetCheck = 0;  // 1 right after a reincarnation
+  engine::DateTime energyTimeReset, energyTimeMagic, energyTimeExp;
+  engine::DateTime currentTime;  // the device time of the last countdown step
+  float total = 0, totalItem = 0;  // stones summed while filling several areas
+  engine::Ref<engine::GameObject> resetPop;  // the reincarnation popup
+  engine::Ref<engine::GameObject> reqReset;  // hidden when that popup opens
+  engine::Ref<engine::Text> resetPopCnt;     // its token preview
+  engine::Ref<engine::Text> resetTime;       // the cooldown line
+  // Countdown lines of the magic key and the potion; their objects are shown
+  // while the effect runs.
+  engine::Ref<engine::Text> magicTime, expTime;
+  engine::Ref<engine::GameObject> playerEff, playerEff2;  // on the hero while reincarnating
+  engine::Ref<engine::GameObject> alarmMain, alarmMap;    // shown once after a reincarnation
+  std::array<engine::Ref<engine::GameObject>, 2> artiAlarm;  // hidden once fragments are used
 
   // ---- authored ----
   // The area objects, one per area; child 1 of each is the hero's start spot.
@@ -95,6 +115,36 @@ class MapScore : public engine::Component, public AreaRecords {
   void AdClose();
   void Grave();
 
+  // Reincarnation: the popup, the reincarnation itself, the reload 3 s
+  // later, the markers after it and the cooldown routine.
+  void Pop();
+  void popClose();
+  void Activate();
+  void ResetGo();
+  void TutCheck();
+  engine::Routine Check();
+  // The tokens the popup promises: 7 x (1 + 0.03 j) per area j graded in
+  // this life (no artifact bonus).
+  float TokenPreview() const;
+  // Memory fragments: the chosen area, and every area up to the furthest
+  // graded in a previous life.
+  void soonUse();
+  void soonAll();
+  // The magic key (free entries for 10 minutes) and the experience potion.
+  void magicGem();
+  void KeyUSe();
+  void magicStart();
+  void expStart();
+  engine::Routine CheckMagic();
+  engine::Routine CheckExp();
+
+  // Length of the boosts and the price of a key.
+  static constexpr double kBoostSeconds = 600;
+  static constexpr int kKeyPrice = 150;
+  static constexpr int kKeyItem = 160;  // the magic key in the item database
+  // One boost's keys, fields and texts (campaign/reincarnation/Boosts.cpp).
+  struct Boost;
+
   // The tickets the popup's field asks for: digits only, at least 1; an
   // empty, non-numeric or too large text counts as 1.
   static int TicketsFromField(const std::string& text);
@@ -108,7 +158,9 @@ class MapScore : public engine::Component, public AreaRecords {
   void OnDestroy() override;
 
  private:
-  engine::Routine AllowShortcut();
+  engine::Routine CountDown(const Boost& boost);
+  void StartBoost(const Boost& boost, engine::RoutineHandle& routine);
+  engine::RoutineHandle magicRoutine_, expRoutine_;
   void Toast(const char* korean, const char* english) const;
   // The access rule: area 0 is open, any other needs the one before graded
   // in this life. Shows the refusal.

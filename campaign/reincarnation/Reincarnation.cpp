@@ -1,0 +1,176 @@
+// Reincarnation: the popup with its token preview, the reincarnation that
+// wipes this life's grades for resurrection tokens and reloads the world, the
+// markers after the reload and the cooldown routine (which also lets the map
+// shortcut work).
+#include "artifacts/Character.h"
+#include "campaign/PanelWidgets.h"
+#include "campaign/TutorialMgr.h"
+#include "campaign/map/MapScore.h"
+#include "campaign/reincarnation/Countdown.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "hero/PlayerMovement.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/random.h"
+#include "platform/world/nav_agent.h"
+
+namespace game {
+
+using campaign_ui::SetText;
+using campaign_ui::Show;
+
+namespace {
+
+constexpr double kCooldownSeconds = 1200;
+// The story slot of the reincarnation quest (the artifact keeper's chain).
+constexpr size_t kQuestSlot = 10;
+
+float AreaWeight(int area) { return 1.0f + 0.03f * static_cast<float>(area); }
+
+int StoredFlag(const char* key) { return ParseStoredInt(SaveStore::GetString(key, "0")).value_or(0); }
+
+}  // namespace
+
+float MapScore::TokenPreview() const {
+  float tokens = 0;
+  for (int j = 0; j < kAreas; ++j) {
+    if (Score[static_cast<size_t>(j)] != 0) tokens += 7 * AreaWeight(j);
+  }
+  return tokens;
+}
+
+void MapScore::Pop() {
+  PlayerMovement::Instance().dontMove = true;
+  Show(reqReset.get(), false);
+  Show(resetPop.get(), true);
+  const bool korean = PlayerData::Instance().language == 0;
+  SetText(resetPopCnt.get(),
+          std::string(korean ? "획득 가능 부활증표: " : "Acquirable revival token: ") + engine::Format::N1(TokenPreview()));
+}
+
+void MapScore::popClose() {
+  Show(resetPop.get(), false);
+  PlayerMovement::Instance().dontMove = false;
+}
+
+void MapScore::Activate() {
+  TutorialMgr& story = TutorialMgr::Instance();
+  if (story.tut[kQuestSlot] < 2) {
+    Toast("환생은 베스티술의 성장에 필수적이지만 당신이 이해하기엔 어렵군요. <color=red>(2-5 클리어 필요)</color>",
+          "Reincarnation is essential to the growth of vestiquory, but difficult for you to understand. "
+          "<color=red>(requires clear 2-5)</color>");
+    return;
+  }
+  resetActive = StoredFlag("resetActive");
+  if (resetActive != 0) {
+    Toast("환생을 준비하기 위한 시간이 더 필요합니다.", "You need more time to prepare for reincarnation.");
+    return;
+  }
+  Character& artifacts = Character::Instance();
+  const int shorter = artifacts.artifact2[7] + artifacts.artifact3[16] + artifacts.artifact5[11];
+  energyTimeReset = engine::Clock::Now().AddSeconds(kCooldownSeconds - 10.0 * shorter);
+
+  PlayerMovement& movement = PlayerMovement::Instance();
+  if (engine::NavAgent* agent = movement.agent.get()) agent->SetEnabled(false);
+  engine::GameObject& hero = player ? *player.get() : movement.gameObject();
+  engine::Vec3 at = hero.transform.position();
+  at.y = 5;
+  hero.transform.SetPosition(at);
+  Show(playerEff.get(), true);
+  Show(playerEff2.get(), true);
+
+  // Each graded area pays 7 tokens, its weight growing with the area; the
+  // artifacts' double roll pays twice and counts the extra as the bonus.
+  const int doubleChance = 5 * (artifacts.artifact1[14] + artifacts.artifact4[14] + artifacts.artifact5[18]);
+  float tokens = 0, bonus = 0;
+  for (int j = 0; j < kAreas; ++j) {
+    if (Score[static_cast<size_t>(j)] == 0) continue;
+    const float m = AreaWeight(j);
+    if (engine::Random::Range(0, 1000) < doubleChance) {
+      tokens += 14 * m;
+      bonus += 7 * m;
+    } else {
+      tokens += 7 * m;
+    }
+  }
+  artifacts.charCnt += static_cast<int>(tokens);
+  SaveStore::SetString("charCnt", FormatStoredInt(artifacts.charCnt));
+  const bool korean = PlayerData::Instance().language == 0;
+  EffectSet& notices = EffectSet::Instance();
+  notices.TextSet(korean ? engine::Format::N1(tokens) + "개의 부활증표를 획득하였습니다. <color=green>아티팩트 보너스 효과 +" +
+                               engine::Format::N1(bonus)
+                         : "Received " + engine::Format::N1(tokens) +
+                               " resurrection tokens. <color=green>Artifact Bonus Effect +" + engine::Format::N1(bonus));
+  Toast("당신의 시간을 멈추고 죽음으로 향합니다.", "Stop your time and head to your death");
+
+  for (int l = 0; l < kAreas; ++l) {
+    Score[static_cast<size_t>(l)] = 0;
+    SaveStore::SetString("Score" + std::to_string(l), "0");
+  }
+  PlayerData::Instance().Save();
+  popClose();
+  Invoke("ResetGo", 3.0f);
+
+  SaveStore::SetString("resetCheck", "1");
+  SaveStore::SetString("energyTimeReset", FormatStoredDate(energyTimeReset));
+  SaveStore::SetString("energySoon", FormatStoredFloat(PlayerData::Instance().energySoon));
+  resetActive = 1;
+  SaveStore::SetString("resetActive", "1");
+  // The artifact keeper's chain moves on at the next load.
+  if (story.tut[kQuestSlot] != 3) SaveStore::SetString("tut10", "4");
+  SaveStore::Flush();
+  StartRoutine(engine::Name("Check"));
+}
+
+void MapScore::ResetGo() {
+  SaveStore::SetString("charBool", "1");
+  SaveStore::Flush();
+  engine().LoadScene(1);
+}
+
+void MapScore::TutCheck() {
+  resetCheck = StoredFlag("resetCheck");
+  if (resetCheck != 1 || TutorialMgr::Instance().tut[kQuestSlot] <= 0) return;
+  Show(alarmMain.get(), true);
+  Show(alarmMap.get(), true);
+  SaveStore::SetString("resetCheck", "0");
+  SaveStore::Flush();
+}
+
+engine::Routine MapScore::Check() {
+  co_await engine::WaitSeconds(3.0f);
+  co_await engine::WaitSeconds(1.0f);
+  can = true;
+  resetActive = StoredFlag("resetActive");
+  auto showLeft = [this](engine::TimeSpan left) {
+    SetText(resetTime.get(), PlayerData::Instance().language == 0 ? "남은 시간: " + countdown::Minutes(left) + "분"
+                                                                  : "Time left: " + countdown::Minutes(left) + "min");
+  };
+  while (resetActive == 1) {
+    energyTimeReset = countdown::ReadEnd("energyTimeReset", kCooldownSeconds);
+    currentTime = engine::Clock::Now();
+    engine::TimeSpan left = energyTimeReset - currentTime;
+    if (left > engine::TimeSpan{}) {
+      showLeft(left);
+      co_await engine::WaitSeconds(3.0f);
+      continue;
+    }
+    co_await engine::WaitSeconds(3.0f);
+    energyTimeReset = countdown::ReadEnd("energyTimeReset", kCooldownSeconds);
+    currentTime = engine::Clock::Now();
+    left = energyTimeReset - currentTime;
+    if (left > engine::TimeSpan{}) {
+      showLeft(left);
+    } else {
+      resetActive = 0;
+      SaveStore::SetString("resetActive", "0");
+    }
+    co_await engine::WaitSeconds(3.0f);
+  }
+  SetText(resetTime.get(), PlayerData::Instance().language == 0 ? "환생 가능" : "Available");
+}
+
+}  // namespace game
