@@ -90,9 +90,11 @@ std::string ArtLibrary::DefaultFolder() {
   return engine::Services::Get().settings->GetString(game::kArtDir);
 }
 
-ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places) : folder_(std::move(folder)) {
+ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places, std::string ui)
+    : folder_(std::move(folder)) {
   if (looks.empty()) looks = (game::DataDir() / "art.tsv").string();
   if (places.empty()) places = (game::DataDir() / "art_places.tsv").string();
+  if (ui.empty()) ui = (game::DataDir() / "ui_art.tsv").string();
   try {
     game::DataTable table = game::DataTable::Load(looks);
     for (const game::DataTable::Row& row : table.rows()) {
@@ -149,10 +151,34 @@ ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places
       p.line = row.line();
       places_.push_back(std::move(p));
     }
+    game::DataTable uiTable = game::DataTable::Load(ui);
+    for (const game::DataTable::Row& row : uiTable.rows()) {
+      UiArt a;
+      a.widget = row.Text("widget");
+      if (a.widget.empty()) uiTable.Fail(row.line(), "empty widget");
+      a.image = row.Text("image");
+      if (!InsideFolder(a.image)) uiTable.Fail(row.line(), "image must be a path inside the art folder");
+      if (row.Text("crop") != "-") a.crop = Crop(uiTable, row, "crop");
+      if (!engine::Format::TryParseInt(row.Text("border"), a.border) || a.border < 0)
+        uiTable.Fail(row.line(), "border must be a whole number of pixels, 0 or more");
+      const std::string& colour = row.Text("colour");
+      if (colour == "plain") {
+        a.tinted = false;
+      } else if (colour.size() == 7 && colour[0] == '#') {
+        a.tinted = false;
+        a.colour = Colour(uiTable, row, "colour");
+      } else if (colour != "widget") {
+        uiTable.Fail(row.line(), "colour must be widget, plain or #rrggbb");
+      }
+      a.line = row.line();
+      const std::string key = a.widget;
+      if (!ui_.emplace(key, std::move(a)).second) uiTable.Fail(row.line(), "widget " + key + " appears twice");
+    }
   } catch (const game::DataTableError& e) {
     engine::log::Error(std::string("art tables: ") + e.what() + "; drawing plain shapes");
     looks_.clear();
     places_.clear();
+    ui_.clear();
     return;
   }
   available_ = std::filesystem::is_directory(folder_);
@@ -187,6 +213,22 @@ const ArtPlace* ArtLibrary::Place(std::string_view place) const {
     if (p.Matches(place)) return &p;
   }
   return nullptr;
+}
+
+const UiArt* ArtLibrary::Ui(std::string_view sprite, std::string_view parentName, std::string_view name) const {
+  if (!available_ || ui_.empty()) return nullptr;
+  auto find = [&](std::string_view key) -> const UiArt* {
+    auto it = ui_.find(key);
+    return it == ui_.end() ? nullptr : &it->second;
+  };
+  if (!sprite.empty()) {
+    if (const UiArt* a = find(sprite)) return a;
+  }
+  if (!parentName.empty()) {
+    scratch_.assign(parentName).append("/").append(name);
+    if (const UiArt* a = find(scratch_)) return a;
+  }
+  return find(name);
 }
 
 const AnimationDef* ArtLibrary::Def(const std::string& file) {

@@ -44,6 +44,18 @@ struct ArtPlace {
   bool Matches(std::string_view place) const;
 };
 
+// How a UI image is drawn: a picture of the package in place of its flat
+// rectangle (data/ui_art.tsv).
+struct UiArt {
+  std::string widget;  // a sprite name, "parent/name" or an object name
+  std::string image;
+  SDL_Rect crop{0, 0, 0, 0};  // w 0: the whole image
+  int border = 0;             // source pixels of each edge kept unstretched; 0 stretches all
+  bool tinted = true;         // the widget's colour multiplies the picture; else only its alpha...
+  engine::Color colour = engine::Color::White();  // ...and this colour
+  int line = 0;
+};
+
 class ArtLibrary {
  public:
   // The package folder: the "art.dir" setting, else where Debian installs it.
@@ -51,7 +63,8 @@ class ArtLibrary {
 
   // Reads the tables (the shipped ones unless given) and notes whether the
   // package folder is there. A broken table is logged and leaves the art off.
-  explicit ArtLibrary(std::string folder = DefaultFolder(), std::string looks = {}, std::string places = {});
+  explicit ArtLibrary(std::string folder = DefaultFolder(), std::string looks = {}, std::string places = {},
+                      std::string ui = {});
 
   bool available() const { return available_; }
   const std::string& folder() const { return folder_; }
@@ -60,6 +73,9 @@ class ArtLibrary {
   // number are dropped), else for its `parentName`, else for its `tag`.
   const ArtLook* Find(std::string_view name, std::string_view parentName, std::string_view tag) const;
   const ArtPlace* Place(std::string_view place) const;
+  // The picture of a UI image: by its sprite name, else by its object's
+  // "parent/name", else by its object's name; null: the flat rectangle.
+  const UiArt* Ui(std::string_view sprite, std::string_view parentName, std::string_view name) const;
   // The definition of a look's layer, read on first use; a definition that
   // is missing or unreadable is reported once and gives null from then on.
   const AnimationDef* Def(const std::string& file);
@@ -71,6 +87,7 @@ class ArtLibrary {
 
   const std::vector<ArtLook>& looks() const { return looks_; }
   const std::vector<ArtPlace>& places() const { return places_; }
+  const std::map<std::string, UiArt, std::less<>>& ui() const { return ui_; }
 
   static std::string BaseName(std::string_view objectName);
 
@@ -79,6 +96,8 @@ class ArtLibrary {
   bool available_ = false;
   std::vector<ArtLook> looks_;
   std::vector<ArtPlace> places_;
+  std::map<std::string, UiArt, std::less<>> ui_;
+  mutable std::string scratch_;  // "parent/name" of a lookup
   std::map<std::string, std::optional<AnimationDef>, std::less<>> defs_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   SDL_Renderer* texturesOwner_ = nullptr;

@@ -192,14 +192,77 @@ void Renderer::DrawUi(SDL_Renderer* r, GameHost& host, int height) {
           box.w *= fill;
         }
       }
-      SetColor(r, item.color);
-      SDL_Rect rect = ToSdlRect(box, height);
-      SDL_RenderFillRect(r, &rect);
+      if (!DrawPicture(r, item, box, height)) {
+        SetColor(r, item.color);
+        SDL_Rect rect = ToSdlRect(box, height);
+        SDL_RenderFillRect(r, &rect);
+      }
     } else {
       DrawText(r, TextJob{&item, height});
     }
     if (item.clipped) SDL_RenderSetClipRect(r, nullptr);
   }
+}
+
+bool Renderer::DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height) {
+  ArtLibrary& art = painter_.art();
+  const engine::GameObject* o = item.object;
+  const engine::GameObject* parent = o ? o->parent() : nullptr;
+  static const std::string kNone;
+  const UiArt* picture = art.Ui(item.sprite, parent ? parent->name() : kNone, o ? o->name() : kNone);
+  if (!picture) return false;
+  SDL_Texture* texture = art.Texture(r, picture->image);
+  if (!texture) return false;
+  SDL_Rect src = picture->crop;
+  if (src.w == 0) {
+    src.x = src.y = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+  }
+  const SDL_Color c = ToSdl(item.color);
+  if (picture->tinted) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  } else {
+    const SDL_Color own = ToSdl(picture->colour);
+    SDL_SetTextureColorMod(texture, own.r, own.g, own.b);
+  }
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Screen box, origin top-left.
+  const SDL_FRect dst{box.x, static_cast<float>(height) - (box.y + box.h), box.w, box.h};
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  if (item.fillMethod != engine::FillMethod::None) {
+    // A part filled shows that part of the picture.
+    const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    if (item.fillMethod == engine::FillMethod::Vertical) {
+      const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.h) * fill)));
+      src.y += src.h - h;
+      src.h = h;
+    } else {
+      src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.w) * fill)));
+    }
+    SDL_RenderCopyF(r, texture, &src, &dst);
+    return true;
+  }
+  const int b = std::min({picture->border, src.w / 2, src.h / 2});
+  if (b <= 0) {
+    SDL_RenderCopyF(r, texture, &src, &dst);
+    return true;
+  }
+  // Nine parts: the corners keep their shape (scaled with the box's height),
+  // the edges stretch along, the middle both ways.
+  const float d = std::min({static_cast<float>(b) * dst.h / static_cast<float>(src.h), dst.w / 2, dst.h / 2});
+  const int sx[4] = {src.x, src.x + b, src.x + src.w - b, src.x + src.w};
+  const int sy[4] = {src.y, src.y + b, src.y + src.h - b, src.y + src.h};
+  const float dx[4] = {dst.x, dst.x + d, dst.x + dst.w - d, dst.x + dst.w};
+  const float dy[4] = {dst.y, dst.y + d, dst.y + dst.h - d, dst.y + dst.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const SDL_FRect t{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (s.w > 0 && s.h > 0 && t.w > 0 && t.h > 0) SDL_RenderCopyF(r, texture, &s, &t);
+    }
+  }
+  return true;
 }
 
 namespace {

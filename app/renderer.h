@@ -13,6 +13,7 @@
 
 #include "app/game_host.h"
 #include "app/world_painter.h"
+#include "platform/ui/draw_item.h"
 
 namespace app {
 
@@ -44,6 +45,8 @@ class Renderer {
   void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height);
   void DrawUi(SDL_Renderer* r, GameHost& host, int height);
   void DrawText(SDL_Renderer* r, const struct TextJob& job);
+  // A UI image drawn as its picture of data/ui_art.tsv; false: it has none.
+  bool DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height);
   TTF_Font* Font(int pixelSize);
   struct CachedText {
     SDL_Texture* texture = nullptr;

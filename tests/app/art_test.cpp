@@ -2,6 +2,7 @@
 // on broken ones, the shipped art tables against the installed package, and
 // what the player sees of it: sprites where their objects stand, textured
 // floors, allies told from enemies, and taps reaching the ground they show.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -20,6 +21,7 @@
 #include "platform/device/services.h"
 #include "platform/render/look.h"
 #include "platform/runtime/log.h"
+#include "platform/ui/draw_item.h"
 #include "platform/ui/ui_find.h"
 #include "platform/world/camera.h"
 
@@ -113,7 +115,24 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
     EXPECT_TRUE(std::filesystem::is_regular_file(art.folder() + "/" + place.floorImage))
         << "art_places.tsv:" << place.line;
   }
+  // Every UI picture is an image of the package and its crop lies inside it.
+  EXPECT_FALSE(art.ui().empty());
+  for (const auto& [widget, picture] : art.ui()) {
+    SDL_Surface* image = IMG_Load((art.folder() + "/" + picture.image).c_str());
+    ASSERT_NE(image, nullptr) << "ui_art.tsv:" << picture.line << " " << picture.image;
+    if (picture.crop.w > 0) {
+      EXPECT_LE(picture.crop.x + picture.crop.w, image->w) << "ui_art.tsv:" << picture.line;
+      EXPECT_LE(picture.crop.y + picture.crop.h, image->h) << "ui_art.tsv:" << picture.line;
+    }
+    SDL_FreeSurface(image);
+  }
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  // A UI image finds its picture by sprite, by "parent/name", then by name;
+  // one with none stays a flat rectangle.
+  EXPECT_EQ(art.Ui("", "hpBar", "Fill")->image, "images/menus/bar_hp.png");
+  EXPECT_EQ(art.Ui("", "bulletBar", "Fill")->image, "images/menus/bar_mp.png");
+  EXPECT_EQ(art.Ui("unknownSprite", "HeroButtons", "AttackBtn")->widget, "AttackBtn");
+  EXPECT_EQ(art.Ui("", "HUD", "NoSuchWidget"), nullptr);
   // Objects find their look by name, by parent, then by tag.
   EXPECT_EQ(art.Find("EnemyDuck", "EnemyDuck3(Clone)", "Monster")->key, "EnemyDuck");
   EXPECT_EQ(art.Find("Twin", "EnemyMage11(Clone)", "Summon")->key, "EnemyMage");
@@ -134,6 +153,23 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
     EXPECT_FALSE(art.available());
     EXPECT_TRUE(log.Contains("looks.tsv:2: scale must be a number above 0"));
+  }
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\n";
+  struct UiCase {
+    const char* row;
+    const char* error;
+  } uiCases[] = {
+      {"Btn\t../x.png\t-\t0\tplain", "ui.tsv:2: image must be a path inside the art folder"},
+      {"Btn\ta.png\t1,2,3\t0\tplain", "ui.tsv:2: crop must be x,y,w,h"},
+      {"Btn\ta.png\t-\t-1\tplain", "ui.tsv:2: border must be a whole number"},
+      {"Btn\ta.png\t-\t0\tpink", "ui.tsv:2: colour must be widget, plain or #rrggbb"},
+  };
+  for (const UiCase& c : uiCases) {
+    std::ofstream(dir + "/ui.tsv") << "widget\timage\tcrop\tborder\tcolour\n" << c.row << "\n";
+    engine::log::Capture log;
+    app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv", dir + "/ui.tsv");
+    EXPECT_FALSE(art.available()) << c.row;
+    EXPECT_TRUE(log.Contains(c.error)) << c.row;
   }
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\nHero\tmissing.txt\t1\t-\tsolid\tswing\n";
   {
@@ -235,6 +271,29 @@ TEST_F(ArtScreenTest, TheTownFloorIsTexturedAndTheHeroIsDrawnWhereHeStands) {
     if (std::abs(frame.Brightness(feet.x, feet.y - dy) - frame.Brightness(floor.x, floor.y)) > 60) ++differing;
   }
   EXPECT_GE(differing, 3);
+}
+
+TEST_F(ArtScreenTest, HudButtonsAndIconsShowTheirPictures) {
+  RunTo(7);
+  std::vector<engine::DrawItem> items = host->ui().BuildDrawList();
+  app::testing::Frame frame(*host, 540, 960);
+  for (const char* name : {"AttackBtn", "DashBtn", "goldIcon", "FastGo"}) {
+    const engine::DrawItem* found = nullptr;
+    for (const engine::DrawItem& item : items) {
+      if (item.kind == engine::DrawItem::Kind::Image && item.object && item.object->name() == name) found = &item;
+    }
+    ASSERT_NE(found, nullptr) << name;
+    // A picture, not a flat rectangle: the top quarter of its box (above
+    // any label) holds many shades.
+    std::set<int> shades;
+    const engine::UiBox& b = found->rect;
+    for (int y = static_cast<int>(b.yMax() - b.h / 4); y < static_cast<int>(b.yMax()) - 2; ++y) {
+      for (int x = static_cast<int>(b.x) + 2; x < static_cast<int>(b.xMax()) - 2; ++x) {
+        shades.insert(frame.Brightness(x, 959 - y));
+      }
+    }
+    EXPECT_GT(shades.size(), 20u) << name;
+  }
 }
 
 TEST_F(ArtScreenTest, AnAllyIsRingedInGreenAndAnEnemyIsNot) {
