@@ -18,6 +18,7 @@
 #include "core/progression/LevelUpPanel.h"
 #include "core/ads/AdmobManager.h"
 #include "hero/awakening/CharEffLv.h"
+#include "hero/runes/RunePanel.h"
 #include "core/hud/Widgets.h"
 #include "core/language/Translator.h"
 #include "core/camera/CameraMovement.h"
@@ -202,6 +203,7 @@ void BuildHudPart(engine::Engine& e) {
   panels.AddComponent<engine::Canvas>().sortOrder = kPanelSortOrder;
   LevelUpPanel::Build(e, panels, record);
   CharEffLv::Build(e, panels);
+  BuildRunes(e, *hud.canvas);
   e.CreateObject("AdmobManager").AddComponent<AdmobManager>();
   hud.controller->EndGameGO = &BuildDeathPanel(e, panels).gameObject();
   // Notices show above every panel ("Not enough gold" on the death panel).

@@ -5,6 +5,7 @@
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
+#include "hero/runes/BuffOn.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/device/services.h"
@@ -35,6 +36,7 @@ void AdmobManager::Methods(engine::MethodTable& t) {
   t.Method("keyWait", &AdmobManager::keyWait);
   t.Method("adKeyWait", &AdmobManager::adKeyWait);
   t.Method("ReviveAd", &AdmobManager::ReviveAd);
+  t.Method("BuffAd", &AdmobManager::BuffAd);
   t.Method("GoldAd", &AdmobManager::GoldAd);
   t.Method("GemAd", &AdmobManager::GemAd);
   t.Method("KeyAd", &AdmobManager::KeyAd);
@@ -92,6 +94,7 @@ void AdmobManager::Request(Mode m) {
 }
 
 void AdmobManager::ReviveAd() { Request(Mode::Revive); }
+void AdmobManager::BuffAd() { Request(Mode::Buff); }
 void AdmobManager::TestRewardAd() { Request(Mode::Gold); }
 void AdmobManager::GoldAd() {
   if ((currentTime - PlayerData::Instance().energyTime2).TotalMinutes() <= kGoldCooldownMinutes) return;
@@ -162,6 +165,8 @@ void AdmobManager::ShowRewardAd2() {
   } else if (mode == Mode::Key) {
     cash.keyActive = 0;
     SaveStore::SetString("keyActive", "0");
+  } else if (mode == Mode::Buff) {
+    SaveStore::SetString("buffActive4", "0");
   }
   SaveStore::Flush();
   mode = Mode::None;
@@ -188,6 +193,10 @@ void AdmobManager::Dispatch(bool atOnce) {
     case Mode::Revive:
       mode = Mode::None;
       GameOver::Instance().Ad();
+      return;
+    case Mode::Buff:
+      mode = Mode::None;
+      BuffOn::Instance().buffFinal();
       return;
     case Mode::Gem:
     case Mode::Key:

@@ -22,7 +22,7 @@ class AdmobManager : public engine::Component {
 
   // The request waiting for its ad (one at a time: a new request replaces
   // it; a show that fails clears it).
-  enum class Mode { None, Gold, Revive, Gem, Key, AdKey };
+  enum class Mode { None, Gold, Revive, Buff, Gem, Key, AdKey };
 
   static constexpr const char* kNoAdKorean = "잠시 후 다시 시도해주세요.(광고 부족)";
   static constexpr const char* kNoAdEnglish = "Please try again later. (Lack of ads)";
@@ -38,6 +38,7 @@ class AdmobManager : public engine::Component {
   void Start() override;
 
   void ReviveAd();
+  void BuffAd();
   void GoldAd();
   void TestRewardAd();
   void GemAd();

@@ -209,7 +209,7 @@ void PlayerData::Load() {
 
   SetActive(equip.get(), true);
 
-  if (ReadFloat("dmg", "30.1", dmg)) dmg += DmgRuneShare();
+  if (ReadFloat("dmg", "30.1", dmg)) dmgRune.Add(dmg, DmgRuneShare());
   ReadFloat("dmgRev", "0.1", dmgRev);
   ReadFloat("attackspeed", "1.01", attackspeed);
   ReadFloat("attackspeedRev", "0.1", attackspeedRev);
@@ -232,12 +232,12 @@ void PlayerData::Load() {
   }
   ReadDate("energyTime2", now.AddHours(-3), energyTime2);
 
-  if (ReadFloat("movespeed", "7.1", movespeed)) movespeed += MoveRuneShare();
+  if (ReadFloat("movespeed", "7.1", movespeed)) moveRune.Add(movespeed, MoveRuneShare());
   ReadFloat("movespeedRev", "0.1", movespeedRev);
 
   ReadFloat("critical", "10.1", critical);
   ReadFloat("avoid", "10.1", avoid);
-  if (ReadFloat("criticalPower", "90.1", criticalPower)) criticalPower += CriticalRuneShare();
+  if (ReadFloat("criticalPower", "90.1", criticalPower)) criticalRune.Add(criticalPower, CriticalRuneShare());
   ReadFloat("control", "30.1", control);
 
   ReadInt("skill", "0", skill);
@@ -478,7 +478,7 @@ void PlayerData::Save() {
     engine::log::Warning("PlayerData.Save: refused, the record has not been loaded yet");
     return;
   }
-  WriteFloat("dmg", dmg - DmgRuneShare());
+  WriteFloat("dmg", dmgRune.Without(dmg, DmgRuneShare()));
   WriteFloat("dmgRev", dmgRev);
   WriteFloat("attackspeed", attackspeed);
   WriteFloat("attackspeedRev", attackspeedRev);
@@ -489,11 +489,11 @@ void PlayerData::Save() {
   WriteFloat("gem", gem);
   WriteFloat("energy", energy);
   WriteFloat("energyForest", energyForest);
-  WriteFloat("movespeed", movespeed - MoveRuneShare() - DashShare());
+  WriteFloat("movespeed", moveRune.Without(movespeed - DashShare(), MoveRuneShare()));
   WriteFloat("movespeedRev", movespeedRev);
   WriteFloat("critical", critical);
   WriteFloat("avoid", avoid);
-  WriteFloat("criticalPower", criticalPower - CriticalRuneShare());
+  WriteFloat("criticalPower", criticalRune.Without(criticalPower, CriticalRuneShare()));
   WriteFloat("control", control);
   WriteInt("skill", skill);
   WriteFloat("level", level);

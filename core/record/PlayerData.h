@@ -201,6 +201,9 @@ class PlayerData : public engine::Component {
   float DmgRuneShare() const;
   float MoveRuneShare() const;
   float CriticalRuneShare() const;
+  // How the shares went into dmg, movespeed and criticalPower (at the load or
+  // at the rune's start), so that saves and the rune's end take out exactly that.
+  RuneShareIn dmgRune, moveRune, criticalRune;
 
  protected:
   void OnCreate() override;
