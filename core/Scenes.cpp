@@ -8,6 +8,7 @@
 #include "campaign/Places.h"
 #include "campaign/hub/HubPart.h"
 #include "campaign/reincarnation/ReincarnationPanel.h"
+#include "campaign/story/StoryPart.h"
 #include "core/title/Between.h"
 #include "core/reminders/NotifyingManager.h"
 #include "core/death/DeathPanel.h"
@@ -72,6 +73,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildCampaignPart,
     BuildReincarnationPart,
     BuildHubPart,
+    BuildStoryPart,
     BuildSoundPart,
     BuildRemindersPart,
 };

@@ -252,7 +252,7 @@ void AdmobManager::keyWait() {
   Inventory* bag = Inventory::instance;
   if (db == nullptr || bag == nullptr || db->itemDB.size() <= 160 || !bag->AddItem(&db->itemDB[160], 1)) {
     // The bag refused the key: the claim stays open for another try.
-    Notice("가방이 가득 찼습니다.", "The bag is full.");
+    Notice(Inventory::kFullText, Inventory::kFullTextEng);
     return;
   }
   Cash::Instance().Done();

@@ -138,7 +138,10 @@ engine::Routine CameraMovement::FarLookSequence() {
 }
 
 void CameraMovement::Far() {
-  if (TutorialMgr::Instance().tut[0] == 0) return;
+  // Only a world with a story director that has seen the opening: a mere
+  // read of the gate must not create one (and start the opening).
+  const TutorialMgr* story = engine::FindExisting<TutorialMgr>();
+  if (story == nullptr || story->tut[0] == 0) return;
   SetAgentSpeed(0);
   offsetZ = kFadeOffsetZ;
   SetSize(kWideSize);

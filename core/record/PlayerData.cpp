@@ -5,6 +5,7 @@
 
 #include "artifacts/Character.h"
 #include "core/hud/EffectSet.h"
+#include "core/record/DifficultyCaption.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
 #include "hero/PlayerMovement.h"
@@ -98,27 +99,6 @@ engine::GameObject* Child(engine::GameObject* parent, int index) {
 constexpr int kDigitWeight[] = {1, 10, 100, 1000};
 
 int Digit(int packed, int slot) { return (packed / kDigitWeight[slot - 1]) % 10; }
-
-const char* DifficultyCaption(int hard, int language) {
-  switch (hard) {
-    case 1:
-      return "";
-    case 10:
-      return language == 0
-                 ? "난이도: <color=grey>보통</color> <color=green>어려움</color> <color=grey>지옥\n<color=green>I+300% E+700% G+200%</color>"
-                 : "Difficulty: <color=grey>Normal</color> <color=green>Hard</color> <color=grey>Hell\n<color=green >I+300% E+700% G+200%</color>";
-    case 40:
-      return language == 0
-                 ? "난이도: <color=grey>보통 어려움</color> <color=green>지옥</color>\n<color=green>I+900% E+1500% G+800%</color>"
-                 : "Difficulty: <color=grey>Normal</color> <color=green>Hell</color>\n<color=green>I+900% E +1500% G+800%</color>";
-    case 160:
-      return language == 0
-                 ? "난이도: <color=grey>어려움 지옥</color> <color=green>악몽</color>\n<color=green>I+3000% E+6000% G+3200%</color>"
-                 : "Difficulty: <color=grey>Hard Hell</color> <color=green>Diredarez</color>\n<color=green>I+3000% E +6000% G+3200%</color>";
-    default:
-      return nullptr;
-  }
-}
 
 }  // namespace
 
