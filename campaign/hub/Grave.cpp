@@ -2,12 +2,11 @@
 
 #include "campaign/TutorialMgr.h"
 #include "campaign/hub/StationSteps.h"
+#include "campaign/travel/Teleport.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
-#include "hero/PlayerTargeting.h"
-#include "platform/world/nav_agent.h"
 
 namespace game {
 
@@ -22,19 +21,13 @@ void Grave::OnTriggerEnter(engine::Collider& other) {
   }
   PlayerMovement& hero = PlayerMovement::Instance();
   hero.dontMove = true;
-  engine::NavAgent* agent = hero.agent.get();
-  if (agent != nullptr) agent->SetEnabled(false);
-  engine::GameObject* arrival = goal.get();
-  if (arrival != nullptr && arrival->parent() != nullptr) {
-    engine::GameObject* place = arrival->parent();
-    while (place->parent() != nullptr) place = place->parent();
-    place->SetActive(true);
-  }
+  if (engine::GameObject* place = travel::PlaceOf(goal.get())) place->SetActive(true);
   SoundManager& sound = SoundManager::instance();
   sound.SFXPlay("teleport", sound.teleport);
-  PlayerTargeting::Instance().PlayerListInRoom.clear();
-  if (engine::GameObject* altar = mon.get()) altar->SendMessage("SetGo", 0);
-  if (arrival != nullptr) hero.gameObject().transform.SetPosition(arrival->transform.position());
+  travel::Arrive(goal.get());
+  // The altar's view lets the hero go again when it ends; with no altar in
+  // the grave he is free at once.
+  if (!travel::ShowAltar(mon.get())) hero.dontMove = false;
   if (story.tut[40] > 0) {
     if (engine::GameObject* keeper = old.get()) keeper->SetActive(false);
   }

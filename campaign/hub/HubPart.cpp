@@ -16,6 +16,8 @@
 #include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
 #include "campaign/Places.h"
+#include "campaign/travel/NextStage1.h"
+#include "campaign/travel/TravelPanel.h"
 #include "core/hud/Widgets.h"
 #include "core/sound/SoundClips.h"
 #include "platform/render/look.h"
@@ -154,6 +156,8 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& 
     soul.alarm = &mark;
   } else if (s.kind == "Grave") {
     BuildGrave(e, o, keeper);
+  } else if (s.kind == "NextStage1") {
+    o.AddComponent<NextStage1>().goal = &TravelPanel::BuildField(e);
   } else if (sanctuary) {
     HpRecover& heal = o.AddComponent<HpRecover>();
     heal.fire = &keeper;
@@ -171,6 +175,7 @@ void BuildHubPart(engine::Engine& e) {
   GameObject* town = e.FindObject("Town");
   if (town == nullptr) town = &e.CreateObject("Town");
   for (const TownSpot& s : TownLayout::Shipped()) BuildStation(e, *town, s, soul);
+  TravelPanel::Build(e);
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr const char* kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
-                                  "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave"};
+                                  "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
+                                  "NextStage1"};
 
 std::vector<TownSpot> FromTable(const DataTable& table) {
   std::vector<TownSpot> spots;

@@ -12,11 +12,15 @@
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
+#include "campaign/travel/MapBase.h"
+#include "campaign/travel/NextStage1.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/DataTable.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/input.h"
+#include "platform/ui/button.h"
+#include "platform/world/nav_agent.h"
 #include "platform/device/services.h"
 #include "world_fixture.h"
 
@@ -188,8 +192,9 @@ TEST_F(HubTest, TheGravePortalOpensFromStorySlotThreeAtThreeUp) {
     if (c.goes) {
       EXPECT_TRUE(Registry().PlayerListInRoom.empty());
       EXPECT_LT((HeroAt() - engine_->FindObject("GraveArrival")->transform.position()).Length(), 0.01f);
+      // No altar stands in the grave to hold him: the hero may walk.
+      EXPECT_FALSE(PlayerMovement::Instance().dontMove);
       grave->SetActive(false);
-      PlayerMovement::Instance().dontMove = false;
     } else {
       EXPECT_EQ(EffectSet::Instance().lastText, Grave::kLockedEn);
     }
@@ -245,6 +250,68 @@ TEST_F(HubTest, TheSanctuaryHealsTheHeroAndHisAlliesAtMostOnceInThreeSeconds) {
   Run(0.2f);
   EXPECT_EQ(Record().currentHp, Record().maxHp);
   EXPECT_EQ(unit.refills, 2);
+}
+
+TEST_F(HubTest, TheTravelPanelsGraveButtonWantsStorySlotThreeExactly) {
+  MapBase* travel = engine::FindExisting<MapBase>();
+  ASSERT_NE(travel, nullptr);
+  engine::GameObject& arrival = *travel->goal[MapBase::kGrave].get();
+  engine::GameObject* travelButton = engine_->FindObject("TravelBtn");
+  ASSERT_NE(travelButton, nullptr);
+  for (int slot : {2, 3, 4}) {
+    SCOPED_TRACE(slot);
+    TutorialMgr::Instance().tut[3] = slot;
+    Registry().PlayerListInRoom.push_back(&Hero());
+    ASSERT_TRUE(travelButton->GetComponent<engine::Button>()->Press());
+    EXPECT_TRUE(travel->pop->activeSelf());
+    EXPECT_TRUE(CameraMovement::Instance().already);
+    travel->Go(MapBase::kGrave);
+    Run(0.2f);
+    EXPECT_FALSE(travel->pop->activeSelf());
+    EXPECT_FALSE(CameraMovement::Instance().already);
+    if (slot == 3) {
+      EXPECT_LT((HeroAt() - arrival.transform.position()).Length(), 0.01f);
+      EXPECT_TRUE(Registry().PlayerListInRoom.empty());
+      travel->Go(MapBase::kTown);
+      Run(0.2f);
+    } else {
+      EXPECT_EQ(EffectSet::Instance().lastText, MapBase::kNotYetEn);
+      EXPECT_GT((HeroAt() - arrival.transform.position()).Length(), 10);
+      Registry().PlayerListInRoom.clear();
+    }
+    EXPECT_LT((HeroAt() - Places::StartOf("Town")).Length(), 0.01f);
+  }
+}
+
+TEST_F(HubTest, TheFieldGateOpensOnceAreaTwoIsClearedAndThePanelLeadsBack) {
+  TutorialMgr::Instance().tut[0] = 3;
+  TutorialMgr::Instance().tut[2] = 1;
+  Enter("FieldGate");
+  Run(0.2f);
+  EXPECT_EQ(EffectSet::Instance().lastText, NextStage1::kLockedEn);
+  EXPECT_EQ(engine_->FindObject("Field"), nullptr);
+  Leave();
+  Run(0.2f);
+
+  TutorialMgr::Instance().tut[2] = 3;
+  Registry().PlayerListInRoom.push_back(&Hero());
+  Enter("FieldGate");
+  Run(0.2f);
+  ASSERT_NE(engine_->FindObject("Field"), nullptr);
+  EXPECT_LT((HeroAt() - Places::StartOf("Field")).Length(), 0.01f);
+  EXPECT_TRUE(Registry().PlayerListInRoom.empty());
+  // The hero walks in the field.
+  Run(2);
+  PlayerMovement::Instance().agent->SetEnabled(true);
+  PlayerMovement::Instance().agent->SetDestination(Places::StartOf("Field") + engine::Vec3{4, 0, 6});
+  Run(3);
+  EXPECT_GT((HeroAt() - Places::StartOf("Field")).Length(), 3);
+
+  MapBase& travel = *engine::FindExisting<MapBase>();
+  travel.Open();
+  travel.Go(MapBase::kTown);
+  Run(0.2f);
+  EXPECT_LT((HeroAt() - Places::StartOf("Town")).Length(), 0.01f);
 }
 
 }  // namespace

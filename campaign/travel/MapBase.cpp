@@ -1,0 +1,64 @@
+#include "campaign/travel/MapBase.h"
+
+#include <string>
+
+#include "campaign/PanelWidgets.h"
+#include "campaign/TutorialMgr.h"
+#include "campaign/travel/Teleport.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/PlayerData.h"
+#include "core/sound/SoundManager.h"
+#include "platform/runtime/log.h"
+
+namespace game {
+
+using campaign_ui::Show;
+
+void MapBase::Methods(engine::MethodTable& t) {
+  t.Method("Open", &MapBase::Open);
+  t.Method("Close", &MapBase::Close);
+  t.Method("Go", &MapBase::Go);
+}
+
+void MapBase::Open() {
+  CameraMovement& camera = CameraMovement::Instance();
+  if (camera.already) return;
+  camera.uiCameraOff();
+  Show(pop.get(), true);
+}
+
+void MapBase::Close() {
+  Show(pop.get(), false);
+  Show(summon.get(), false);
+  CameraMovement::Instance().uiCameraOn();
+}
+
+void MapBase::Go(int index) {
+  engine::GameObject* spot =
+      index >= 0 && static_cast<size_t>(index) < goal.size() ? goal[static_cast<size_t>(index)].get() : nullptr;
+  const TutorialMgr& story = TutorialMgr::Instance();
+  if (spot == nullptr) {
+    engine::log::Warning("MapBase.Go: no arrival spot " + std::to_string(index));
+  } else if (index == kGrave) {
+    if (story.tut[3] == 3) {
+      travel::Arrive(spot);
+      travel::ShowAltar(mon.get());
+      if (story.tut[40] > 0) Show(old.get(), false);
+    } else {
+      EffectSet::Instance().TextSet(PlayerData::Instance().Pick(kNotYetKo, kNotYetEn));
+    }
+  } else {
+    travel::Arrive(spot);
+    SoundManager& sound = SoundManager::instance();
+    sound.SFXPlay("teleport", sound.teleport);
+    CameraMovement::Instance().birthEffect();
+    if (engine::GameObject* effect = eff.get()) {
+      effect->SetActive(false);
+      effect->SetActive(true);
+    }
+  }
+  Close();
+}
+
+}  // namespace game

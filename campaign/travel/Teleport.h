@@ -1,0 +1,20 @@
+#pragma once
+// What the portals and the travel panel share: the place an arrival spot
+// belongs to, the arrival itself and the altar's first view.
+namespace engine {
+class GameObject;
+}
+
+namespace game::travel {
+
+// The root object of the place that holds an arrival spot (the spot itself
+// when it has no parent), or null.
+engine::GameObject* PlaceOf(engine::GameObject* spot);
+// Switches the spot's place on, empties the room registry and puts the hero
+// at the spot with his navigation agent off. Nothing moves without a spot.
+void Arrive(engine::GameObject* spot);
+// Asks the altar for its view of the units of kind 0; false when there is no
+// altar to answer.
+bool ShowAltar(engine::GameObject* altar);
+
+}  // namespace game::travel
