@@ -206,8 +206,9 @@ void BuildHudPart(engine::Engine& e) {
   LevelUpPanel::Build(e, panels, record);
   CharEffLv::Build(e, panels);
   BuildRunes(e, *hud.canvas);
-  e.CreateObject("AdmobManager").AddComponent<AdmobManager>();
+  AdmobManager& ads = e.CreateObject("AdmobManager").AddComponent<AdmobManager>();
   hud.controller->EndGameGO = &BuildDeathPanel(e, panels).gameObject();
+  ads.gameOver = hud.controller->EndGameGO;
   // Notices show above every panel ("Not enough gold" on the death panel).
   GameObject& notices = e.CreateObject("NoticeCanvas");
   notices.AddComponent<engine::Canvas>().sortOrder = kNoticeSortOrder;

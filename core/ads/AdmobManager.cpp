@@ -12,6 +12,8 @@
 #include "platform/device/settings.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
 #include "rewards/Cash.h"
 
 namespace game {
@@ -33,6 +35,15 @@ void AdmobManager::Methods(engine::MethodTable& t) {
   t.Method("LoadRewardAd2", &AdmobManager::LoadRewardAd2);
   t.Method("LoadFrontAd", &AdmobManager::LoadFrontAd);
   t.Method("gemWait", &AdmobManager::gemWait);
+  t.Method("itemWait", &AdmobManager::itemWait);
+  t.Method("OffAd", &AdmobManager::OffAd);
+  t.Method("ElementAd1", &AdmobManager::ElementAd1);
+  t.Method("ElementAd2", &AdmobManager::ElementAd2);
+  t.Method("ItemAd", &AdmobManager::ItemAd);
+  t.Method("Shop0", &AdmobManager::Shop0);
+  t.Method("Shop1", &AdmobManager::Shop1);
+  t.Method("Shop2", &AdmobManager::Shop2);
+  t.Method("Shop3", &AdmobManager::Shop3);
   t.Method("keyWait", &AdmobManager::keyWait);
   t.Method("adKeyWait", &AdmobManager::adKeyWait);
   t.Method("ReviveAd", &AdmobManager::ReviveAd);
@@ -60,30 +71,40 @@ void AdmobManager::Start() {
   });
 }
 
-void AdmobManager::Load(engine::AdFormat format, engine::AdId& held, const char* retry) {
+void AdmobManager::Load(engine::AdFormat format) {
   engine::AdService* ads = Ads();
   if (ads == nullptr) return;
+  const bool rewarded = format == engine::AdFormat::Rewarded;
+  engine::AdId& held = rewarded ? rewardAd2 : frontAd;
   if (held != 0 && ads->CanShow(held)) return;
+  bool& loading = rewarded ? loadingRewarded_ : loadingFront_;
+  if (loading) return;  // one load of a format at a time
   if (held != 0) ads->Destroy(held);
   held = 0;
-  const auto key = format == engine::AdFormat::Rewarded ? engine::Settings::kRewardedUnit
-                                                        : engine::Settings::kInterstitialUnit;
+  loading = true;
+  const auto key = rewarded ? engine::Settings::kRewardedUnit : engine::Settings::kInterstitialUnit;
   const std::string unit = engine::Services::Get().settings->GetString(key);
   engine::Ref<AdmobManager> self = this;
-  const bool rewarded = format == engine::AdFormat::Rewarded;
-  ads->Load(format, unit, [self, rewarded, retry](engine::AdId ad, const std::string&) {
+  ads->Load(format, unit, [self, rewarded, format](engine::AdId ad, const std::string&) {
     AdmobManager* m = self.get();
     if (m == nullptr) return;
+    (rewarded ? m->loadingRewarded_ : m->loadingFront_) = false;
     if (ad == 0) {
-      m->Invoke(retry, 10);
+      engine::RoutineHandle& retry = rewarded ? m->retryRewarded_ : m->retryFront_;
+      if (!m->IsRoutineRunning(retry)) retry = m->StartRoutine(m->RetryLoad(format));
       return;
     }
     (rewarded ? m->rewardAd2 : m->frontAd) = ad;
   });
 }
 
-void AdmobManager::LoadRewardAd2() { Load(engine::AdFormat::Rewarded, rewardAd2, "LoadRewardAd2"); }
-void AdmobManager::LoadFrontAd() { Load(engine::AdFormat::Interstitial, frontAd, "LoadFrontAd"); }
+engine::Routine AdmobManager::RetryLoad(engine::AdFormat format) {
+  co_await engine::WaitRealtime(kRetrySeconds);
+  Load(format);
+}
+
+void AdmobManager::LoadRewardAd2() { Load(engine::AdFormat::Rewarded); }
+void AdmobManager::LoadFrontAd() { Load(engine::AdFormat::Interstitial); }
 
 void AdmobManager::Request(Mode m) {
   mode = m;
@@ -95,6 +116,27 @@ void AdmobManager::Request(Mode m) {
 
 void AdmobManager::ReviveAd() { Request(Mode::Revive); }
 void AdmobManager::BuffAd() { Request(Mode::Buff); }
+void AdmobManager::OffAd() { Request(Mode::Off, static_cast<bool>(mineDouble), "OffAd"); }
+void AdmobManager::ElementAd1() { Request(Mode::Element1, static_cast<bool>(altar1), "ElementAd1"); }
+void AdmobManager::ElementAd2() { Request(Mode::Element2, static_cast<bool>(altar2), "ElementAd2"); }
+void AdmobManager::ItemAd() { Request(Mode::Item, static_cast<bool>(itemDraw), "ItemAd"); }
+
+void AdmobManager::Shop(int slot) {
+  if (StoredInt(("gemSlot" + std::to_string(slot)).c_str(), "0") <= 1) {
+    Notice(kEmptyKorean, kEmptyEnglish);
+    return;
+  }
+  shopSlot = slot;
+  Request(Mode::Shop, static_cast<bool>(jewelerFinish), "Shop");
+}
+
+void AdmobManager::Request(Mode m, bool rewardable, const char* what) {
+  if (!rewardable) {
+    engine::log::Warning(std::string(what) + ": nothing in this world gives its reward; no ad shown");
+    return;
+  }
+  Request(m);
+}
 void AdmobManager::TestRewardAd() { Request(Mode::Gold); }
 void AdmobManager::GoldAd() {
   if ((currentTime - PlayerData::Instance().energyTime2).TotalMinutes() <= kGoldCooldownMinutes) return;
@@ -159,7 +201,10 @@ void AdmobManager::ShowRewardAd2() {
   // Give back the claim the request took. The ticket refill took none yet:
   // its daily count is left as it was.
   Cash& cash = Cash::Instance();
-  if (mode == Mode::Gem) {
+  if (mode == Mode::Item) {
+    cash.itemActive = 0;
+    SaveStore::SetString("itemActive", "0");
+  } else if (mode == Mode::Gem) {
     cash.gemActive = 0;
     SaveStore::SetString("gemActive", "0");
   } else if (mode == Mode::Key) {
@@ -190,26 +235,56 @@ void AdmobManager::Dispatch(bool atOnce) {
       mode = Mode::None;
       GoldReward();
       return;
-    case Mode::Revive:
+    case Mode::Revive: {
       mode = Mode::None;
-      GameOver::Instance().Ad();
+      engine::GameObject* panel = gameOver.get();
+      GameOver* death = panel != nullptr ? panel->GetComponent<GameOver>() : nullptr;
+      (death != nullptr ? *death : GameOver::Instance()).Ad();
       return;
+    }
     case Mode::Buff:
       mode = Mode::None;
       BuffOn::Instance().buffFinal();
       return;
+    case Mode::Off:
+      mode = Mode::None;
+      Grant(mineDouble, "OffAd");
+      return;
+    case Mode::Element1:
+    case Mode::Element2:
+      mode = Mode::None;
+      Grant(m == Mode::Element1 ? altar1 : altar2, "ElementAd");
+      return;
+    case Mode::Shop: {
+      mode = Mode::None;
+      const int slot = shopSlot;
+      Grant(jewelerFinish ? std::function<bool()>([this, slot] { return jewelerFinish(slot); }) : nullptr, "Shop");
+      return;
+    }
     case Mode::Gem:
+    case Mode::Item:
     case Mode::Key:
     case Mode::AdKey: {
-      const char* name = m == Mode::Gem ? "gemWait" : m == Mode::Key ? "keyWait" : "adKeyWait";
+      using Wait = void (AdmobManager::*)();
+      struct Named {
+        const char* name;
+        Wait wait;
+      };
+      const Named named = m == Mode::Gem    ? Named{"gemWait", &AdmobManager::gemWait}
+                          : m == Mode::Item ? Named{"itemWait", &AdmobManager::itemWait}
+                          : m == Mode::Key  ? Named{"keyWait", &AdmobManager::keyWait}
+                                            : Named{"adKeyWait", &AdmobManager::adKeyWait};
       if (atOnce)
-        (this->*(m == Mode::Gem ? &AdmobManager::gemWait : m == Mode::Key ? &AdmobManager::keyWait
-                                                                          : &AdmobManager::adKeyWait))();
+        (this->*named.wait)();
       else
-        Invoke(name, 1);
+        Invoke(named.name, 1);
       return;
     }
   }
+}
+
+void AdmobManager::Grant(const std::function<bool()>& hook, const char* what) {
+  if (!hook || !hook()) engine::log::Warning(std::string(what) + ": the reward was not given");
 }
 
 void AdmobManager::GoldReward() {
@@ -243,7 +318,19 @@ void AdmobManager::gemWait() {
   PlayerData& p = PlayerData::Instance();
   p.gem += 40;
   p.Save();
+  for (engine::Ref<engine::GameObject>* alarm : {&alarmGem1, &alarmGem2})
+    if (engine::GameObject* o = alarm->get()) o->SetActive(false);
   Notice("<color=green>보석 +40 획득 완료</color>", "<color=green> +40 gems acquired</color>");
+}
+
+void AdmobManager::itemWait() {
+  if (mode == Mode::Item) mode = Mode::None;
+  // The draw puts its item into the bag; when it could not, the free claim
+  // stays open for another try.
+  if (!itemDraw || !itemDraw()) return;
+  Cash::Instance().DoneItem();
+  for (engine::Ref<engine::GameObject>* alarm : {&alarmItem1, &alarmItem2})
+    if (engine::GameObject* o = alarm->get()) o->SetActive(false);
 }
 
 void AdmobManager::keyWait() {

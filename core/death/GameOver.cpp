@@ -1,7 +1,7 @@
 #include "core/death/GameOver.h"
 
+#include "core/ads/AdmobManager.h"
 #include "core/camera/CameraMovement.h"
-#include "core/death/ReviveAd.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
 #include "hero/PlayerMovement.h"
@@ -50,24 +50,7 @@ void GameOver::ResumeTime() {
 
 void GameOver::Ad() { Revive(); }
 
-void GameOver::ReviveAd() {
-  // With ads removed the revive is granted at once.
-  if (Data().adPack == 1) {
-    Ad();
-    return;
-  }
-  engine::Ref<GameOver> self = this;
-  RequestReviveAd([self] {
-    GameOver* panel = self.get();
-    if (panel == nullptr || !panel->gameObject().activeInHierarchy()) return;
-    panel->StartRoutine(panel->AdReward());
-  });
-}
-
-engine::Routine GameOver::AdReward() {
-  co_await engine::WaitRealtime(1);
-  Ad();
-}
+void GameOver::ReviveAd() { AdmobManager::Instance().ReviveAd(); }
 
 void GameOver::Gem() {
   PlayerData& p = Data();

@@ -6,7 +6,6 @@
 // straight back to the town.
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
-#include "platform/runtime/routine.h"
 
 namespace game {
 
@@ -30,8 +29,9 @@ class GameOver : public engine::Component {
 
   // The revive granted after a rewarded ad.
   void Ad();
-  // The panel's ad choice: asks for a rewarded ad; its reward revives 1 s of
-  // real time later (also while the game is paused).
+  // The panel's ad choice, through the ad service: its reward revives 1 s of
+  // real time after the ad (also while the game is paused); with ads removed
+  // at once.
   void ReviveAd();
   // The revive for 1000 gold; refused with a notice when gold is short.
   void Gem();
@@ -48,7 +48,6 @@ class GameOver : public engine::Component {
 
  private:
   void Revive();
-  engine::Routine AdReward();
   PlayerData& Data();
 };
 

@@ -1,6 +1,7 @@
 // The death check, the death panel and its three ways, in the shipped world.
 #include <gtest/gtest.h>
 
+#include "core/ads/AdmobManager.h"
 #include "core/death/GameOver.h"
 #include "core/hud/EffectSet.h"
 #include "core/hud/UiController.h"
@@ -20,9 +21,12 @@ class DeathScreenTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    BeforeLoad();
     LoadWorld();
     Run(5.2f);  // the death check begins 5.5 s after the record starts
   }
+  virtual void BeforeLoad() {}
+  engine::SimulatedAdProvider& Ads() { return *engine::Services::Get().simulatedAds; }
   PlayerData& Record() { return PlayerData::Instance(); }
   engine::GameObject& Panel() { return *UiController::Instance().EndGameGO.get(); }
   // The hero dies; the check runs within 0.5 s, the panel 1 s of real time
@@ -131,16 +135,8 @@ TEST_F(DeathScreenTest, WhileThePanelIsUpGameTimersStandButToastsTimeOut) {
 }
 
 TEST_F(DeathScreenTest, AdReviveComesASecondAfterTheRewardEvenWhilePaused) {
-  engine::SimulatedAdProvider& ads = *engine::Services::Get().simulatedAds;
-  ads.SetVideoSeconds(0.5);
-  ads.SetFill(engine::AdFill::Never);
+  Ads().SetVideoSeconds(0.5);
   Die();
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
-  Run(0.5f);
-  EXPECT_TRUE(engine::Journal::Contains("toast", "잠시 후 다시 시도해주세요.(광고 부족)"));
-  EXPECT_TRUE(Panel().activeSelf());
-
-  ads.SetFill(engine::AdFill::Always);
   ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
   Run(0.7f);  // the ad has played and rewarded
   EXPECT_TRUE(Panel().activeSelf());
@@ -150,12 +146,45 @@ TEST_F(DeathScreenTest, AdReviveComesASecondAfterTheRewardEvenWhilePaused) {
   EXPECT_FALSE(Record().playerDead);
 }
 
+// The world starts with no ad to be had.
+class DeathScreenNoAdTest : public DeathScreenTest {
+ protected:
+  void BeforeLoad() override {
+    Ads().SetFill(engine::AdFill::Never);
+    Ads().SetVideoSeconds(0.5);
+  }
+  void TearDown() override {
+    Ads().SetFill(engine::AdFill::Always);
+    DeathScreenTest::TearDown();
+  }
+};
+
+TEST_F(DeathScreenNoAdTest, WithoutAnAdThePlayerIsToldAndTheLoadsRecoverWhilePaused) {
+  Die();
+  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
+  Run(0.5f);
+  EXPECT_TRUE(engine::Journal::Contains("toast", "잠시 후 다시 시도해주세요.(광고 부족)"));
+  EXPECT_TRUE(Panel().activeSelf());
+  EXPECT_EQ(Ads().ShowCount(), 0);
+
+  // Ads come back; the service's retries run on real time under the pause.
+  Ads().SetFill(engine::AdFill::Always);
+  Run(10.5f);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
+  Run(0.7f);
+  EXPECT_EQ(Ads().ShowCount(), 1);
+  Run(1.1f);
+  EXPECT_FALSE(Panel().activeSelf());
+  EXPECT_FALSE(Record().playerDead);
+}
+
 TEST_F(DeathScreenTest, WithAdsRemovedTheAdReviveComesAtOnce) {
-  Record().adPack = 1;
+  AdmobManager::Instance().adPack = 1;
   Die();
   ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
   EXPECT_FALSE(Panel().activeSelf());
-  EXPECT_EQ(engine::Services::Get().simulatedAds->ShowCount(), 0);
+  EXPECT_EQ(Ads().ShowCount(), 0);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ads/AdmobManager.h"
+#include "hero/runes/BuffOn.h"
+#include "rewards/Cash.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
@@ -140,6 +143,85 @@ TEST_F(AdServiceTest, TheMagicKeyIsGivenOnlyWhenTheBagTakesIt) {
   Service().KeyAd();
   EXPECT_EQ(key.count, 1);
   EXPECT_EQ(shown(), 2);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(AdServiceTest, WithoutARewardedVideoTheInterstitialPlaysAndTheRewardStillComes) {
+  Load(engine::AdFill::Always);
+  // The one rewarded video is used up and cannot be replaced.
+  Ads().SetFill(engine::AdFill::Never);
+  const float gold = Record().gold;
+  Service().TestRewardAd();
+  Run(1.8f);
+  EXPECT_FLOAT_EQ(Record().gold, gold + 3000);
+  ASSERT_EQ(Service().rewardAd2, 0);
+
+  const float gem = Record().gem;
+  Service().GemAd();
+  EXPECT_TRUE(Ads().IsShowing());
+  EXPECT_EQ(Ads().ShowingFormat(), engine::AdFormat::Interstitial);
+  Run(0.9f);
+  EXPECT_FLOAT_EQ(Record().gem, gem);
+  Run(1.3f);  // 1 s of real time after the start, then the grant 1 s later
+  EXPECT_FLOAT_EQ(Record().gem, gem + 40);
+}
+
+TEST_F(AdServiceTest, ARuneAdAfterARevivalGrantsTheRuneAndNoSecondRevival) {
+  Load(engine::AdFill::Always);
+  PlayerData& p = Record();
+  p.currentHp = 1;
+  Service().ReviveAd();
+  Run(1.7f);
+  EXPECT_EQ(p.currentHp, p.maxHp);
+
+  p.currentHp = 1;
+  BuffOn& runes = BuffOn::Instance();
+  for (int i = 0; i < 4; ++i) runes.Activate(i);
+  const float fragments = p.energySoon;
+  runes.Activate(4);
+  Run(2.9f);  // the video, 1 s of real time, the rune's own 1 s
+  EXPECT_EQ(runes.buffActive[4], 1);
+  EXPECT_FLOAT_EQ(p.energySoon, fragments + 5);
+  EXPECT_EQ(p.currentHp, 1);
+}
+
+TEST_F(AdServiceTest, RewardsOfOtherSubsystemsComeFromTheirHooksAndAreChecked) {
+  Seed({{"adPack", "1"}, {"gemSlot1", "1"}, {"gemSlot2", "3"}});
+  Load(engine::AdFill::Always);
+  AdmobManager& ads = Service();
+  // Nothing gives the mine's or the altars' rewards yet: no request goes out.
+  ads.OffAd();
+  ads.ElementAd1();
+  EXPECT_EQ(ads.mode, AdmobManager::Mode::None);
+
+  int doubled = 0, altar2 = 0;
+  std::vector<int> jewelers;
+  ads.mineDouble = [&] { return ++doubled, true; };
+  ads.altar2 = [&] { return ++altar2, true; };
+  ads.jewelerFinish = [&](int slot) { return jewelers.push_back(slot), true; };
+  ads.OffAd();
+  ads.ElementAd2();
+  ads.Shop1();  // an empty slot
+  EXPECT_TRUE(engine::Journal::Contains("toast", AdmobManager::kEmptyKorean));
+  ads.Shop2();
+  EXPECT_EQ(doubled, 1);
+  EXPECT_EQ(altar2, 1);
+  EXPECT_EQ(jewelers, std::vector<int>{2});
+
+  // The free item draw: a draw the bag refused leaves the claim open.
+  bool drawn = false;
+  ads.itemDraw = [&] { return drawn; };
+  ads.ItemAd();
+  EXPECT_EQ(Cash::Instance().itemActive, 0);
+  drawn = true;
+  ads.ItemAd();
+  EXPECT_EQ(Cash::Instance().itemActive, 1);
+  EXPECT_EQ(ads.mode, AdmobManager::Mode::None);
 }
 
 }  // namespace
