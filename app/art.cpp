@@ -119,6 +119,17 @@ ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places
       look.attack = row.Text("attack");
       if (look.attack != "swing" && look.attack != "cast" && look.attack != "shoot")
         table.Fail(row.line(), "attack must be swing, cast or shoot");
+      // "-", "seconds" or "seconds>speed".
+      const std::string& trail = row.Text("trail");
+      if (trail != "-") {
+        const size_t gt = trail.find('>');
+        const bool ok = engine::Format::TryParseFloat(trail.substr(0, gt), look.trail, engine::Culture::Invariant()) &&
+                        look.trail > 0 &&
+                        (gt == std::string::npos ||
+                         (engine::Format::TryParseFloat(trail.substr(gt + 1), look.trailSpeed, engine::Culture::Invariant()) &&
+                          look.trailSpeed >= 0));
+        if (!ok || look.trail > 2) table.Fail(row.line(), "trail must be -, seconds (at most 2) or seconds>speed");
+      }
       look.line = row.line();
       for (const ArtLook& other : looks_) {
         if (other.key == look.key) table.Fail(row.line(), "look " + look.key + " appears twice");

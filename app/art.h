@@ -26,6 +26,8 @@ struct ArtLook {
   bool additive = false;            // light: added to what is under it
   bool ground = false;              // lies flat under the actors (markers, rings)
   std::string attack = "swing";     // the section an attack shows (swing, cast or shoot)
+  float trail = 0;                  // seconds of fading afterimages behind it while it moves; 0 none
+  float trailSpeed = 0;             // ...only where it moves faster than this (units a second)
   int line = 0;
 };
 

@@ -42,7 +42,9 @@ SDL_Rect ToSdlRect(const engine::UiBox& box, int screenHeight) {
 }  // namespace
 
 Renderer::Renderer(std::string font) : fontPath_(font.empty() ? DefaultFont() : std::move(font)) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // Counted: each renderer opens and closes the font library once, so that
+  // two of them can live side by side.
+  if (TTF_Init() != 0) {
     engine::log::Warning(std::string("text rendering is off: ") + TTF_GetError());
     return;
   }

@@ -8,6 +8,8 @@
 #include "platform/runtime/engine.h"
 #include "platform/world/animator.h"
 #include "platform/world/camera.h"
+#include "platform/world/particle_effect.h"
+#include "platform/world/trail.h"
 
 namespace app {
 
@@ -49,11 +51,22 @@ constexpr int kRingSegments = 28;
 }  // namespace
 
 struct WorldPainter::Item {
-  const engine::Look* look;
+  const engine::GameObject* object;
+  const engine::Look* look;              // null: a particle effect without a look
+  const engine::ParticleEffect* effect;  // set when `look` is null
   const ArtLook* art;
   float depth;
   int layer;  // 0 floors, 1 flat marks, 2 standing things
+  int order() const { return look ? look->order : 5; }
 };
+
+namespace {
+// An effect without art: dots flying out from its place for this long.
+constexpr double kBurstSeconds = 0.6;
+constexpr int kBurstDots = 8;
+// At most this many afterimages behind a sprite.
+constexpr int kGhosts = 6;
+}  // namespace
 
 WorldPainter::WorldPainter(ArtLibrary art) : art_(std::move(art)) {}
 
@@ -229,10 +242,24 @@ void WorldPainter::Shape(SDL_Renderer* r, const engine::Look& look) {
   }
 }
 
-bool WorldPainter::Sprite(SDL_Renderer* r, const engine::Look& look, const ArtLook& art, double now) {
-  const engine::GameObject& object = look.gameObject();
-  const std::string section = SectionFor(object, art);
+WorldPainter::Played& WorldPainter::Track(const engine::GameObject& object, double now, double keep) {
   Played& played = played_[&object];
+  // New, or back after a frame without it (drawn twice in one frame is no gap).
+  if (played.frame == 0 || (played.frame != frame_ && played.frame + 1 != frame_)) {
+    played.section.clear();
+    played.since = now;
+    played.path.clear();
+  }
+  played.frame = frame_;
+  const engine::Vec3 at = object.transform.position();
+  if (played.path.empty() || played.path.back().time < now) played.path.push_back({at, now});
+  while (!played.path.empty() && now - played.path.front().time > keep) played.path.pop_front();
+  return played;
+}
+
+bool WorldPainter::Sprite(SDL_Renderer* r, const engine::GameObject& object, const ArtLook& art, double now) {
+  const std::string section = SectionFor(object, art);
+  Played& played = Track(object, now, art.trail);
   if (played.section != section) {
     played.section = section;
     played.since = now;
@@ -241,12 +268,27 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::Look& look, const ArtLo
   // moment (a screenshot too) shows the animation as far as it has got.
   const engine::Animator* anim = AnimatorOf(object);
   const double elapsed = anim ? anim->stateTime() : now - played.since;
-  const engine::Vec3 feet = look.transform().position();
-  const int direction = DirectionFor(look.transform().forward());
-  const SDL_FPoint at = Project(feet);
+  const engine::Vec3 feet = object.transform.position();
+  const int direction = DirectionFor(object.transform.forward());
   const float k = pixelsPerUnit_ / kSpritePixels * art.scale;
   const bool ally = object.tag() == "Summon";
   if (ally) Ring(r, feet, 0.7f * art.scale, {0.3f, 1.0f, 0.4f, 0.9f});
+  // The afterimages: where it stood lately, fading with age, only where it
+  // moved fast enough.
+  std::vector<std::pair<engine::Vec3, float>> ghosts;
+  if (art.trail > 0 && played.path.size() > 1) {
+    const size_t n = played.path.size() - 1;  // the newest is where it stands
+    const size_t step = std::max<size_t>(1, n / kGhosts);
+    for (size_t i = n % step; i < n; i += step) {
+      const Sample& a = played.path[i];
+      const Sample& b = played.path[i + 1];
+      const double dt = b.time - a.time;
+      const float speed = dt > 0 ? (b.at - a.at).Length() / static_cast<float>(dt) : 0.0f;
+      if (speed < art.trailSpeed || (feet - a.at).Length() < 0.05f) continue;
+      const float fade = 1.0f - static_cast<float>((now - a.time) / art.trail);
+      if (fade > 0) ghosts.push_back({a.at, 0.45f * fade});
+    }
+  }
   bool drew = false;
   for (const std::string& layer : art.layers) {
     const AnimationDef* def = art_.Def(layer);
@@ -265,15 +307,84 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::Look& look, const ArtLo
     if (ally) tint = {tint.r * 0.55f, tint.g, tint.b * 0.65f, tint.a};
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    const SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
+    auto place = [&](engine::Vec3 where) {
+      const SDL_FPoint at = Project(where);
+      return SDL_FRect{at.x - static_cast<float>(cell->footX) * k, at.y - static_cast<float>(cell->footY) * k,
+                       static_cast<float>(cell->w) * k, static_cast<float>(cell->h) * k};
+    };
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    for (const auto& [where, alpha] : ghosts) {
+      SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(static_cast<float>(c.a) * alpha));
+      const SDL_FRect dst = place(where);
+      SDL_RenderCopyF(r, texture, &src, &dst);
+    }
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, art.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
-    const SDL_FRect dst{at.x - static_cast<float>(cell->footX) * k, at.y - static_cast<float>(cell->footY) * k,
-                        static_cast<float>(cell->w) * k, static_cast<float>(cell->h) * k};
+    const SDL_FRect dst = place(feet);
     SDL_RenderCopyF(r, texture, &src, &dst);
     drew = true;
   }
   return drew;
+}
+
+void WorldPainter::Burst(SDL_Renderer* r, const engine::ParticleEffect& effect, double now) {
+  const Played& played = Track(effect.gameObject(), now, 0);
+  double age = now - played.since;
+  if (effect.loop) age = std::fmod(age, kBurstSeconds);
+  if (age >= kBurstSeconds) return;
+  const float t = static_cast<float>(age / kBurstSeconds);
+  const engine::Vec3 centre = effect.transform().position();
+  engine::Color c = effect.startColor;
+  c.a *= 1.0f - t;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_ADD);
+  const float reach = 0.2f + 0.8f * t, dot = 0.12f;
+  for (int i = 0; i < kBurstDots; ++i) {
+    const float a = static_cast<float>(i) / kBurstDots * 2 * engine::kPi;
+    const engine::Vec3 p = centre + engine::Vec3{reach * std::cos(a), 0, reach * std::sin(a)};
+    Polygon(r,
+            {Project(p + engine::Vec3{-dot, 0, -dot}), Project(p + engine::Vec3{dot, 0, -dot}),
+             Project(p + engine::Vec3{dot, 0, dot}), Project(p + engine::Vec3{-dot, 0, dot})},
+            c);
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void WorldPainter::TrailRibbon(SDL_Renderer* r, const engine::Trail& trail, double now) {
+  Played& played = Track(trail.gameObject(), now, std::max(trail.time, 0.0f));
+  if (played.clears != trail.clearCount) {
+    played.clears = trail.clearCount;
+    played.path.clear();
+  }
+  if (!trail.emitting || played.path.size() < 2 || trail.time <= 0) return;
+  // A band along the path, widest and brightest at the object.
+  const float halfWidth = 0.15f * pixelsPerUnit_;
+  vertices_.clear();
+  indices_.clear();
+  const size_t n = played.path.size();
+  for (size_t i = 0; i < n; ++i) {
+    const SDL_FPoint p = Project(played.path[i].at);
+    const SDL_FPoint q = Project(played.path[i == 0 ? 1 : i - 1].at);
+    float dx = p.x - q.x, dy = p.y - q.y;
+    if (i == 0) dx = -dx, dy = -dy;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    const float nx = len > 1e-3f ? -dy / len : 0, ny = len > 1e-3f ? dx / len : 0;
+    const float fade = std::clamp(1.0f - static_cast<float>((now - played.path[i].time) / trail.time), 0.0f, 1.0f);
+    engine::Color c = trail.color;
+    c.a *= fade;
+    const SDL_Color sc = ToSdl(c);
+    const float w = halfWidth * fade;
+    vertices_.push_back({{p.x + nx * w, p.y + ny * w}, sc, {0, 0}});
+    vertices_.push_back({{p.x - nx * w, p.y - ny * w}, sc, {0, 0}});
+    if (i > 0) {
+      const int b = static_cast<int>(2 * i);
+      indices_.insert(indices_.end(), {b - 2, b - 1, b, b - 1, b + 1, b});
+    }
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_ADD);
+  SDL_RenderGeometry(r, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::Camera& camera, float width,
@@ -282,6 +393,7 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
   width_ = width;
   height_ = height;
   pixelsPerUnit_ = pixelsPerUnit;
+  frame_ = static_cast<uint64_t>(engine.time().frameCount) + 1;  // 0: never seen
   std::vector<Item> items;
   for (engine::Look* look : engine.FindObjectsOfType<engine::Look>()) {
     if (!look->enabled()) continue;
@@ -294,25 +406,46 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     } else if (art ? art->ground : (look->order < 5 && o.tag() != "Wall")) {
       layer = 1;
     }
-    items.push_back({look, art, Depth(look->transform().position()), layer});
+    items.push_back({&o, look, nullptr, art, Depth(look->transform().position()), layer});
+  }
+  // Effects that play and have no look of their own.
+  for (engine::ParticleEffect* effect : engine.FindObjectsOfType<engine::ParticleEffect>()) {
+    const engine::GameObject& o = effect->gameObject();
+    if (!effect->isPlaying() || o.GetComponent<engine::Look>()) continue;
+    const engine::GameObject* parent = o.parent();
+    const ArtLook* art = art_.Find(o.name(), parent ? parent->name() : std::string(), o.tag());
+    items.push_back({&o, nullptr, effect, art, Depth(o.transform.position()), art && art->ground ? 1 : 2});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.layer < 2) return a.look->order < b.look->order;
+    if (a.layer < 2) return a.order() < b.order();
     if (a.depth != b.depth) return a.depth > b.depth;  // farther first
-    return a.look->order < b.look->order;
+    return a.order() < b.order();
   });
   const double now = engine.time().time;
+  // Trails lie over the ground, under everything that stands.
+  bool trailsDrawn = false;
+  auto drawTrails = [&] {
+    trailsDrawn = true;
+    for (engine::Trail* trail : engine.FindObjectsOfType<engine::Trail>()) {
+      if (trail->isActiveAndEnabled()) TrailRibbon(r, *trail, now);
+    }
+  };
   for (const Item& item : items) {
-    const engine::Look& look = *item.look;
+    if (item.layer == 2 && !trailsDrawn) drawTrails();
     if (item.layer == 0) {
-      Floor(r, look);
-    } else if (look.gameObject().tag() == "Wall" && look.shape == engine::Look::Shape::Box) {
-      Block(r, look);
-    } else if (!item.art || !Sprite(r, look, *item.art, now)) {
-      Shape(r, look);
+      Floor(r, *item.look);
+    } else if (item.look && item.object->tag() == "Wall" && item.look->shape == engine::Look::Shape::Box) {
+      Block(r, *item.look);
+    } else if (item.art && Sprite(r, *item.object, *item.art, now)) {
+      // drawn
+    } else if (item.look) {
+      Shape(r, *item.look);
+    } else {
+      Burst(r, *item.effect, now);
     }
   }
+  if (!trailsDrawn) drawTrails();
   // Forget objects that are gone, now and then.
   if (played_.size() > 4 * items.size() + 64) played_.clear();
 }

@@ -5,8 +5,13 @@
 // face, and every object with a Look either as its animated sprite from the
 // art package or, without one, as its plain shape laid on the ground. Sprites
 // and blocks are sorted by depth so that nearer ones cover farther ones.
+// Particle effects that play (hits, explosions, casts) are drawn as their
+// object's animated sprite, else as a small burst of their colour; trails
+// and the afterimages of fast sprites fade behind them.
 #include <SDL.h>
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +24,8 @@ class Camera;
 class Engine;
 class GameObject;
 class Look;
+class ParticleEffect;
+class Trail;
 }  // namespace engine
 
 namespace app {
@@ -41,16 +48,29 @@ class WorldPainter {
 
  private:
   struct Item;
+  struct Sample {
+    engine::Vec3 at;
+    double time = 0;
+  };
   struct Played {
     std::string section;
-    double since = 0;
+    double since = 0;         // when its section (or its appearance) began
+    uint64_t frame = 0;       // the last engine frame it was drawn in (+1)
+    int clears = 0;           // a trail's clear count when last seen
+    std::deque<Sample> path;  // where it stood lately, oldest first
   };
   SDL_FPoint Project(engine::Vec3 world) const;
   float Depth(engine::Vec3 world) const;
   void Floor(SDL_Renderer* r, const engine::Look& look);
   void Block(SDL_Renderer* r, const engine::Look& look);
   void Shape(SDL_Renderer* r, const engine::Look& look);
-  bool Sprite(SDL_Renderer* r, const engine::Look& look, const ArtLook& art, double now);
+  // Its record for this frame: an object not drawn in the frame before
+  // starts over (a pooled copy taken again plays from its start), and its
+  // path keeps the last `keep` seconds.
+  Played& Track(const engine::GameObject& object, double now, double keep);
+  bool Sprite(SDL_Renderer* r, const engine::GameObject& object, const ArtLook& art, double now);
+  void Burst(SDL_Renderer* r, const engine::ParticleEffect& effect, double now);
+  void TrailRibbon(SDL_Renderer* r, const engine::Trail& trail, double now);
   void Ring(SDL_Renderer* r, engine::Vec3 centre, float radius, engine::Color color);
   void Polygon(SDL_Renderer* r, const std::vector<SDL_FPoint>& points, engine::Color color);
   const ArtPlace* PlaceOf(const engine::GameObject& object) const;
@@ -59,6 +79,7 @@ class WorldPainter {
   const engine::Camera* camera_ = nullptr;
   float width_ = 0, height_ = 0, pixelsPerUnit_ = 1;
   std::unordered_map<const engine::GameObject*, Played> played_;
+  uint64_t frame_ = 0;
   std::vector<SDL_Vertex> vertices_;  // scratch
   std::vector<int> indices_;          // scratch
 };

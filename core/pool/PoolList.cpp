@@ -18,12 +18,17 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/world/particle_effect.h"
 
 namespace game {
 
 namespace {
 
 void NoBody(engine::GameObject&, const DataTable::Row&) {}
+
+// A hit, an explosion, a cast or a mark: a particle effect that plays while
+// its copy is out of the pool (the window draws it).
+void EffectBody(engine::GameObject& root, const DataTable::Row&) { root.AddComponent<engine::ParticleEffect>(); }
 
 // A toast: a strip at the top of the notice area with its rich-text label as
 // first child.
@@ -54,8 +59,8 @@ std::unordered_map<std::string, PoolList::Builder>& Builders() {
       {"Toast", ToastBody},
       {"Number", [](engine::GameObject& root, const DataTable::Row&) { NumberBody(root, false); }},
       {"CriticalNumber", [](engine::GameObject& root, const DataTable::Row&) { NumberBody(root, true); }},
-      {"Effect", NoBody},
-      {"Marker", NoBody},
+      {"Effect", EffectBody},
+      {"Marker", EffectBody},
       {"Shot", NoBody},
       {"Drop", NoBody},
   };

@@ -15,7 +15,9 @@
 #include "app/animation_def.h"
 #include "app/art.h"
 #include "app/game_host.h"
+#include "app/renderer.h"
 #include "app/world_painter.h"
+#include "core/pool/ObjectPooler.h"
 #include "core/record/SaveStore.h"
 #include "frame_fixture.h"
 #include "platform/device/services.h"
@@ -24,6 +26,8 @@
 #include "platform/ui/draw_item.h"
 #include "platform/ui/ui_find.h"
 #include "platform/world/camera.h"
+#include "platform/world/particle_effect.h"
+#include "platform/world/trail.h"
 
 namespace {
 
@@ -146,7 +150,7 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
   char pattern[] = "/tmp/vq-art-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string dir = pattern;
-  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\nHero\ta.txt\t0\t-\tsolid\tswing\n";
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\ta.txt\t0\t-\tsolid\tswing\t-\n";
   std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n";
   {
     engine::log::Capture log;
@@ -154,7 +158,7 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     EXPECT_FALSE(art.available());
     EXPECT_TRUE(log.Contains("looks.tsv:2: scale must be a number above 0"));
   }
-  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\n";
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\n";
   struct UiCase {
     const char* row;
     const char* error;
@@ -171,7 +175,7 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     EXPECT_FALSE(art.available()) << c.row;
     EXPECT_TRUE(log.Contains(c.error)) << c.row;
   }
-  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\nHero\tmissing.txt\t1\t-\tsolid\tswing\n";
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\tmissing.txt\t1\t-\tsolid\tswing\t-\n";
   {
     engine::log::Capture log;
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
@@ -294,6 +298,93 @@ TEST_F(ArtScreenTest, HudButtonsAndIconsShowTheirPictures) {
     }
     EXPECT_GT(shades.size(), 20u) << name;
   }
+}
+
+TEST_F(ArtScreenTest, EffectsThatPlayAreDrawnWhereTheyStand) {
+  engine::GameObject* hero = host->engine().FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  const engine::Vec3 at = hero->transform.position();
+  const engine::Vec3 hit = at + engine::Vec3{-5, 0, 3}, plain = at + engine::Vec3{5, 0, 3};
+  // Pixels around a point much brighter than in the frame before the effects.
+  app::testing::Frame before(*host, 540, 960);
+  auto brightened = [&](const app::testing::Frame& f, engine::Vec3 p) {
+    const SDL_Point s = Screen(p);
+    int n = 0;
+    for (int y = std::max(0, s.y - 120); y <= s.y + 10; ++y) {
+      for (int x = s.x - 40; x <= s.x + 40; ++x) n += f.Brightness(x, y) > before.Brightness(x, y) + 150 ? 1 : 0;
+    }
+    return n;
+  };
+  // A hit from the pool, drawn as its spark of the package; an effect with
+  // no art, drawn as a burst of its colour.
+  ASSERT_NE(game::ObjectPooler::SpawnFromPool("Hit", hit), nullptr);
+  engine::GameObject& own = host->engine().CreateObject("NoArtFlash");
+  own.transform.SetPosition(plain);
+  own.AddComponent<engine::ParticleEffect>().startColor = engine::Color::White();
+  host->BeginFrame();
+  host->Step(kFrame);
+  app::testing::Frame frame(*host, 540, 960);
+  EXPECT_GT(brightened(frame, hit), 20);
+  EXPECT_GT(brightened(frame, plain), 20);
+  // Switched off, it is gone.
+  own.SetActive(false);
+  EXPECT_EQ(brightened(app::testing::Frame(*host, 540, 960), plain), 0);
+}
+
+TEST_F(ArtScreenTest, ATrailFadesBehindWhatMovesAndTheDashLeavesAfterimages) {
+  engine::GameObject* hero = host->engine().FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  const engine::Vec3 at = hero->transform.position();
+  engine::GameObject& comet = host->engine().CreateObject("Comet");
+  engine::Trail& trail = comet.AddComponent<engine::Trail>();
+  trail.time = 0.5f;
+  trail.color = {1, 0.2f, 0.2f, 1};
+  // One renderer over several frames: trails are made of what it saw.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  app::Renderer renderer;
+  for (int i = 0; i <= 10; ++i) {
+    comet.transform.SetPosition(at + engine::Vec3{-6.0f + 0.4f * static_cast<float>(i), 0, 4});
+    host->BeginFrame();
+    host->Step(kFrame);
+    renderer.Draw(target, *host, 540, 960);
+  }
+  auto reddish = [&](engine::Vec3 p) {
+    const SDL_Point s = Screen(p);
+    int n = 0;
+    for (int y = s.y - 3; y <= s.y + 3; ++y) {
+      for (int x = s.x - 3; x <= s.x + 3; ++x) {
+        const Uint8* px = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        n += px[0] > px[1] + 60 ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(reddish(at + engine::Vec3{-2.4f, 0, 4}), 0);  // just behind it
+  EXPECT_EQ(reddish(at + engine::Vec3{-1.0f, 0, 4}), 0);  // ahead of it
+  // The dashing hero: where he stood a moment ago, a ghost of him.
+  comet.SetActive(false);
+  const engine::Vec3 from = hero->transform.position();
+  for (int i = 0; i <= 6; ++i) {
+    hero->transform.SetPosition(from + engine::Vec3{0.5f * static_cast<float>(i), 0, 0});
+    host->BeginFrame();
+    host->Step(kFrame);
+    renderer.Draw(target, *host, 540, 960);
+  }
+  // A first frame of a new renderer has no past: no ghost.
+  app::testing::Frame fresh(*host, 540, 960);
+  const SDL_Point ghost = Screen(from + engine::Vec3{0.5f, 0, 0});
+  int lit = 0;
+  for (int y = ghost.y - 60; y < ghost.y; ++y) {
+    for (int x = ghost.x - 10; x <= ghost.x + 10; ++x) {
+      const Uint8* px = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+      lit += px[0] + px[1] + px[2] > fresh.Brightness(x, y) + 40 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lit, 20);
+  renderer.ReleaseTextures();
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
 }
 
 TEST_F(ArtScreenTest, AnAllyIsRingedInGreenAndAnEnemyIsNot) {
