@@ -2,6 +2,8 @@
 
 #include "core/camera/CameraMovement.h"
 #include "hero/runes/BuffOn.h"
+#include "platform/device/input.h"
+#include "platform/device/services.h"
 #include "platform/runtime/game_object.h"
 
 namespace game {
@@ -21,6 +23,17 @@ void Buff::close() {
   CameraMovement::Instance().uiCameraOn();
   if (engine::GameObject* panel = buffPop.get()) panel->SetActive(false);
   if (engine::GameObject* popup = help.get()) popup->SetActive(false);
+}
+
+void Buff::Update() {
+  engine::GameObject* panel = buffPop.get();
+  if (panel == nullptr || !panel->activeSelf()) return;
+  engine::Input* input = engine::Services::Get().input;
+  if (input == nullptr || !input->BackKeyDown()) return;
+  if (engine::GameObject* popup = help.get(); popup != nullptr && popup->activeSelf())
+    BuffOn::Instance().helpClose();
+  else
+    close();
 }
 
 }  // namespace game

@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "campaign/TutorialMgr.h"
 #include "core/camera/CameraMovement.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
 #include "hero/runes/BuffOn.h"
+#include "platform/device/input.h"
+#include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
@@ -71,6 +74,37 @@ TEST_F(RunesTest, TheAttackRuneAddsItsShareAtItsStartLevelAndTakesTheSameBack) {
   EXPECT_EQ(p.dmg, base);
   ASSERT_TRUE(engine::ui::Click(engine_, "BuffPop/BuffClose"));
   EXPECT_FALSE(CameraMovement::Instance().already);
+}
+
+TEST_F(RunesTest, TheBackKeyClosesTheHelpThenThePanelAndTheHintWaitsForTheArtifactQuest) {
+  LoadWorld();
+  Open();
+  ASSERT_TRUE(engine::ui::Click(engine_, "BuffPop/BuffHelp"));
+  auto back = [this] {
+    engine::Input& input = *engine::Services::Get().input;
+    input.BeginFrame();
+    input.PressBack();  // the key goes down in this frame
+    engine_.Step(kFrame);
+    engine::Services::Get().Update(kFrame);
+  };
+  back();
+  EXPECT_EQ(engine::ui::FindWidget(engine_, "BuffHelpPop"), nullptr);
+  EXPECT_NE(engine::ui::FindWidget(engine_, "BuffPop"), nullptr);
+  back();
+  EXPECT_EQ(engine::ui::FindWidget(engine_, "BuffPop"), nullptr);
+  EXPECT_FALSE(CameraMovement::Instance().already);
+
+  // The legion rune moves no stat of the hero: the raised units read it
+  // through the record.
+  Runes().Activate(1);
+  EXPECT_EQ(Record().runeLevels().buffActive[1], 1);
+  EXPECT_EQ(Record().runeLevels().buffLv[1], 1);
+  TutorialMgr::Instance().tut[10] = 3;
+  RunOut();
+  Run(3);
+  EXPECT_TRUE(Runes().reqBuff->activeSelf());
+  Open();
+  EXPECT_FALSE(Runes().reqBuff->activeSelf());
 }
 
 TEST_F(RunesTest, EverySharedStatComesBackExactlyAtEveryLevel) {
