@@ -15,6 +15,7 @@
 #include "army/units/AllyTable.h"
 #include "campaign/Places.h"
 #include "campaign/hub/TownLayout.h"
+#include "campaign/hub/TownStory.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "core/hud/UiController.h"
 #include "core/pool/PoolList.h"
@@ -52,6 +53,8 @@ const std::vector<std::pair<std::string, Loader>>& Loaders() {
       {"allies", [](const fs::path& f) { game::AllyTable::Load(f); }},
       {"places", [](const fs::path& f) { game::Places::Load(f); }},
       {"town", [](const fs::path& f) { game::TownLayout::Check(game::TownLayout::Load(f), game::Places::Shipped(), {}); }},
+      {"town_story",
+       [](const fs::path& f) { game::TownStory::Check(game::TownStory::Load(f), game::TownLayout::Shipped()); }},
       {"sounds", [](const fs::path& f) { game::SoundClips::Load(f); }},
       {"pools",
        [](const fs::path& f) {

@@ -15,6 +15,8 @@
 #include "campaign/hub/SmithShop.h"
 #include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
+#include "campaign/hub/TownStory.h"
+#include "campaign/hub/TutArrive.h"
 #include "campaign/Places.h"
 #include "campaign/travel/NextStage1.h"
 #include "campaign/travel/TravelPanel.h"
@@ -118,12 +120,68 @@ void BuildGrave(engine::Engine& e, GameObject& portal, GameObject& keeper) {
   place->SetActive(false);
 }
 
+// The object named `name` at or below `root`, switched on or not.
+GameObject* FindBelow(GameObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (int i = 0; i < root.transform.childCount(); ++i) {
+    if (GameObject* found = FindBelow(root.transform.GetChild(i)->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
+
+GameObject& StoryMark(engine::Engine& e, GameObject& over, const char* name) {
+  GameObject& mark = e.CreateObject(over.name() + name, &over);
+  mark.transform.SetLocalPosition({0, 0, 1.6f});
+  engine::Look& dot = mark.AddComponent<engine::Look>();
+  dot.shape = engine::Look::Shape::Disc;
+  dot.color = {1.0f, 0.85f, 0.2f, 1};
+  dot.width = 0.6f;
+  dot.order = 6;
+  mark.SetActive(false);
+  return mark;
+}
+
+// The story's figures and marks of the town (data/town_story.tsv), given to
+// the arrival volume.
+void BuildTownStory(engine::Engine& e, GameObject& town) {
+  std::vector<TutArrive*> arrivals = town.GetComponentsInChildren<TutArrive>();
+  for (const TownStoryRow& r : TownStory::Shipped()) {
+    if (r.list == "figure") {
+      GameObject* station = FindBelow(town, r.beside);
+      GameObject* keeper = station ? FindBelow(*station, r.beside + "Keeper") : nullptr;
+      if (keeper == nullptr) continue;
+      GameObject& figure = e.CreateObject(r.object, &town);
+      figure.transform.SetPosition(keeper->transform.position() + engine::Vec3{0, 0, 1.5f * static_cast<float>(r.index)});
+      engine::Look& look = figure.AddComponent<engine::Look>();
+      look.shape = engine::Look::Shape::Disc;
+      look.color = {0.75f, 0.65f, 0.5f, 1};
+      look.width = 0.9f;
+      look.order = 5;
+      continue;
+    }
+    GameObject* object = FindBelow(town, r.object);
+    if (object == nullptr) continue;
+    for (TutArrive* arrival : arrivals) {
+      const size_t i = static_cast<size_t>(r.index);
+      if (r.list == "npc") arrival->mineNPC[i] = object;
+      else if (r.list == "mark") arrival->alarm[i] = &StoryMark(e, *object, ("Quest" + std::to_string(i)).c_str());
+      else if (r.list == "fusion") arrival->questFusion = &StoryMark(e, *object, "QuestFusion");
+      else if (r.list == "arti") arrival->questArti = &StoryMark(e, *object, "QuestArti");
+    }
+  }
+}
+
 void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& soul) {
   GameObject& o = e.CreateObject(s.name, &town);
   o.transform.SetPosition({s.x, 0, s.z});
   engine::Collider& volume = o.AddComponent<engine::Collider>();
   volume.SetBox({s.width, 4, s.depth});
   volume.SetTrigger(true);
+  if (s.kind == "TutArrive") {
+    // Unseen: the ground where the hero arrives.
+    o.AddComponent<TutArrive>().spot = s.num;
+    return;
+  }
   engine::Look& look = o.AddComponent<engine::Look>();
   look.shape = engine::Look::Shape::Box;
   look.color = s.kind == "HpRecover" ? engine::Color{0.35f, 0.7f, 0.9f, 1} : engine::Color{0.7f, 0.6f, 0.3f, 1};
@@ -175,6 +233,7 @@ void BuildHubPart(engine::Engine& e) {
   GameObject* town = e.FindObject("Town");
   if (town == nullptr) town = &e.CreateObject("Town");
   for (const TownSpot& s : TownLayout::Shipped()) BuildStation(e, *town, s, soul);
+  BuildTownStory(e, *town);
   TravelPanel::Build(e);
 }
 

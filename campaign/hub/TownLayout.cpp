@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
                                   "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
-                                  "NextStage1"};
+                                  "NextStage1", "TutArrive"};
 
 std::vector<TownSpot> FromTable(const DataTable& table) {
   std::vector<TownSpot> spots;
@@ -169,7 +169,8 @@ std::vector<std::string> TownLayout::Check(const std::vector<TownSpot>& spots, c
     const TownSpot& s = spots[i];
     const RectXZ v = Volume(s);
     if (startOpen && !ground.Reaches(v)) errors.push_back(s.where + ": '" + s.name + "' cannot be reached from the start");
-    if (startX > v.minX && startX < v.maxX && startZ > v.minZ && startZ < v.maxZ)
+    // Only the arrival volume lies around the start.
+    if (s.kind != "TutArrive" && startX > v.minX && startX < v.maxX && startZ > v.minZ && startZ < v.maxZ)
       errors.push_back(s.where + ": '" + s.name + "' covers the hero's start");
     for (size_t j = 0; j < i; ++j) {
       if (v.Overlaps(Volume(spots[j]))) errors.push_back(s.where + ": '" + s.name + "' overlaps '" + spots[j].name + "'");

@@ -12,6 +12,8 @@
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
+#include "campaign/hub/TownStory.h"
+#include "rewards/Miner.h"
 #include "campaign/travel/MapBase.h"
 #include "campaign/travel/NextStage1.h"
 #include "core/camera/CameraMovement.h"
@@ -42,6 +44,16 @@ class HubTest : public CampaignTest {
     StartWorld();
     SaveStore::SetString("optionMove", "0");
     Record().language = 1;
+    // Far enough in the story for every keeper to stand in the town.
+    for (int slot : {3, 5, 8, 10, 17}) TutorialMgr::Instance().tut[static_cast<size_t>(slot)] = 3;
+    Arrive();
+  }
+  // The hero comes into the town again at its start.
+  void Arrive() {
+    PutHero({0, 0, -10});
+    Run(0.1f);
+    Leave();
+    Run(0.1f);
   }
   const TownSpot& Spot(const std::string& name) {
     for (const TownSpot& s : TownLayout::Shipped()) {
@@ -63,6 +75,15 @@ class HubTest : public CampaignTest {
     engine::Services::Get().input->Clear();
   }
 };
+
+// The object named `name` at or below `root`, on or off.
+engine::GameObject* Below(engine::GameObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (int i = 0; i < root.transform.childCount(); ++i) {
+    if (engine::GameObject* found = Below(root.transform.GetChild(i)->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
 
 TEST(TownLayoutTest, TheShippedTownLetsTheHeroWalkToEveryStation) {
   EXPECT_EQ(TownLayout::CheckShipped(), std::vector<std::string>{});
@@ -312,6 +333,75 @@ TEST_F(HubTest, TheFieldGateOpensOnceAreaTwoIsClearedAndThePanelLeadsBack) {
   travel.Go(MapBase::kTown);
   Run(0.2f);
   EXPECT_LT((HeroAt() - Places::StartOf("Town")).Length(), 0.01f);
+}
+
+TEST_F(HubTest, TheTownShowsOnArrivalTheKeepersTheStoryHasOpened) {
+  auto& tut = TutorialMgr::Instance().tut;
+  auto shown = [&](const char* name) {
+    if (engine::GameObject* o = Below(*engine_->FindObject("Town"), name)) return o->activeInHierarchy();
+    ADD_FAILURE() << "no " << name;
+    return false;
+  };
+  tut.fill(0);
+  Arrive();
+  for (const char* hidden : {"MineKeeper", "Miner1", "GraveGate", "Smithy", "DeathTokens", "Artifacts", "Essence"}) {
+    EXPECT_FALSE(shown(hidden)) << hidden;
+  }
+  for (const char* always : {"GoldShop", "GoldShop2", "Jewelers", "Sanctuary", "FieldGate"}) {
+    EXPECT_TRUE(shown(always)) << always;
+  }
+
+  tut[3] = 2;
+  Miner::Instance().miners = 1;
+  Record().auto_ = 0;
+  Arrive();
+  EXPECT_TRUE(shown("MineKeeper"));
+  EXPECT_TRUE(shown("GraveGate"));
+  EXPECT_TRUE(shown("Miner1"));
+  EXPECT_FALSE(shown("Miner2"));
+  EXPECT_TRUE(shown("MineKeeperKeeperQuest0"));
+  EXPECT_TRUE(shown("Miner1Quest3"));
+  EXPECT_FALSE(shown("DeathTokens"));
+
+  Miner::Instance().miners = 2;
+  tut[8] = 1;
+  tut[10] = 2;
+  Record().artiQ = 5;
+  Record().artiQ2 = 3;
+  Arrive();
+  EXPECT_TRUE(shown("Miner2"));
+  EXPECT_TRUE(shown("DeathTokensKeeperQuest7"));
+  EXPECT_FALSE(shown("ArtifactsKeeperQuest8"));
+  EXPECT_FALSE(shown("ArtifactsKeeperQuestArti"));  // both artifact quests done
+  Record().artiQ2 = 2;
+  Arrive();
+  EXPECT_TRUE(shown("ArtifactsKeeperQuestArti"));
+  // The death-token keeper stands in the town and his story waits.
+  Enter("DeathTokens");
+  Run(2);
+  EXPECT_EQ(Panels().open, "");
+}
+
+TEST(TownStoryTest, TheShippedStoryNamesTownObjectsAndEachFaultIsNamedByRow) {
+  EXPECT_EQ(TownStory::CheckShipped(), std::vector<std::string>{});
+  const std::string head = "list\tindex\tobject\tbeside\n";
+  const std::vector<std::string> errors = TownStory::Check(
+      TownStory::Parse(head + "figure\t1\tMiner9\tNowhere\nnpc\t0\tInn\t-\nmark\t2\tMiner9\t-\n"
+                              "mark\t2\tSmithyKeeper\t-\n",
+                       "town_story.tsv"),
+      TownLayout::Shipped());
+  EXPECT_EQ(errors, (std::vector<std::string>{"town_story.tsv:2: 'Nowhere' is no station of the town",
+                                              "town_story.tsv:3: 'Inn' is no station, keeper or figure of the town",
+                                              "town_story.tsv:5: mark 2 is given twice"}));
+  for (const char* bad : {"npc\t11\tSmithy\t-\n", "road\t0\tSmithy\t-\n", "npc\t1\tSmithy\tSmithy\n",
+                          "figure\t1\tMiner9\t-\n"}) {
+    try {
+      TownStory::Parse(head + bad, "town_story.tsv");
+      ADD_FAILURE() << bad;
+    } catch (const DataTableError& e) {
+      EXPECT_NE(std::string(e.what()).find("town_story.tsv:2"), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace
