@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "artifacts/Character.h"
 #include "campaign/TutorialMgr.h"
 #include "core/camera/CameraMovement.h"
 #include "core/record/PlayerData.h"
@@ -197,20 +198,27 @@ TEST_F(RunesTest, TheFragmentRuneNeedsTheFourOthersThenGrantsFragmentsOnce) {
   EXPECT_EQ(Runes().buffActive[4], 0);
 
   Start(2);
+  // The artifacts of the fragment rune: 10 + 4 + 6 levels give +10 %.
+  Character& artifacts = Character::Instance();
+  artifacts.artifact1[BuffOn::kArtifact1Slot] = 10;
+  artifacts.artifact4[BuffOn::kArtifact4Slot] = 4;
+  artifacts.artifact5[BuffOn::kArtifact5Slot] = 6;
   const float fragments = p.energySoon;
   Start(4);  // ads removed: granted at once, the fragments 1 s later
   EXPECT_EQ(Runes().buffActive[4], 1);
   EXPECT_FLOAT_EQ(p.energySoon, fragments);
   Run(1.1f);
-  EXPECT_FLOAT_EQ(p.energySoon, fragments + 5);
+  EXPECT_FLOAT_EQ(p.energySoon, fragments + 5.5f);
   EXPECT_EQ(Line(4, "Lv"), "5 (+1) chapter current level: 1");
-  EXPECT_EQ(SaveStore::GetString("energySoon", ""), FormatStoredFloat(fragments + 5));
+  EXPECT_EQ(SaveStore::GetString("energySoon", ""), FormatStoredFloat(p.energySoon));
   EXPECT_EQ(SaveStore::GetString("buffActive4", ""), "1");
   EXPECT_EQ(SaveStore::GetString("achDoing19", ""), "1");
   Start(4);
   EXPECT_TRUE(engine::Journal::Contains("toast", BuffOn::kActiveEnglish));
   Run(1.1f);
-  EXPECT_FLOAT_EQ(p.energySoon, fragments + 5);
+  EXPECT_FLOAT_EQ(p.energySoon, fragments + 5.5f);
+  Open();  // the panel's own wording of the same line
+  EXPECT_EQ(Line(4, "Lv"), "5 (+1) current level: 1");
 }
 
 }  // namespace
