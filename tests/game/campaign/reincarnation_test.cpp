@@ -15,6 +15,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/log.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "world_fixture.h"
 
@@ -273,6 +274,36 @@ TEST_F(ReincarnationTest, AnEndDateThatDoesNotReadStartsAfresh) {
   EXPECT_EQ(Map().magic, 1);
   EXPECT_EQ(SaveStore::GetString("energyTimeMagic", "?"), "2026-12-30 09:10:00");
   EXPECT_EQ(Line(Map().magicTime).substr(0, 3), "10M");
+}
+
+TEST_F(ReincarnationTest, TheControlsOnTheMapsPopupsReachTheStageMap) {
+  auto press = [&](const char* name) {
+    engine::GameObject* o = engine_->FindObject(name);
+    ASSERT_NE(o, nullptr) << name;
+    EXPECT_TRUE(o->GetComponent<engine::Button>()->Press()) << name;
+  };
+  Map().fastGo();
+  Choose(0);
+  Map().goPop();
+  press("SoonUseBtn");
+  EXPECT_TRUE(Toast("Insufficient memory fragment rights."));
+  press("SoonAllBtn");
+  EXPECT_TRUE(Toast("Already activated up to the maximum area."));
+  Map().goPop();
+  press("ResetBtn");
+  EXPECT_TRUE(Map().resetPop->activeSelf());
+  EXPECT_FALSE(Map().goPopUp->activeSelf());
+  press("ResetClose");
+  EXPECT_FALSE(Map().resetPop->activeSelf());
+
+  Map().adPop->SetActive(true);
+  Record().gem = 10;
+  press("KeyBuyBtn");
+  EXPECT_TRUE(Toast("Not enough gems"));
+  Key().count = 1;
+  press("KeyUseBtn");
+  EXPECT_EQ(Map().magic, 1);
+  EXPECT_FALSE(Map().adPop->activeSelf());
 }
 
 }  // namespace
