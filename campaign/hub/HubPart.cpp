@@ -17,6 +17,7 @@
 #include "campaign/hub/TownLayout.h"
 #include "campaign/hub/TownStory.h"
 #include "campaign/hub/TutArrive.h"
+#include "campaign/Marks.h"
 #include "campaign/Places.h"
 #include "campaign/travel/NextStage1.h"
 #include "campaign/travel/TravelPanel.h"
@@ -99,20 +100,10 @@ void BuildGrave(engine::Engine& e, GameObject& portal, GameObject& keeper) {
   if (place == nullptr) return;
   GameObject& goal = e.CreateObject("GraveArrival", place);
   goal.transform.SetPosition(start);
-  GameObject& old = e.CreateObject("GraveOld", place);
-  old.transform.SetPosition(start + engine::Vec3{3, 0, 4});
-  engine::Look& figure = old.AddComponent<engine::Look>();
-  figure.shape = engine::Look::Shape::Disc;
-  figure.color = {0.8f, 0.8f, 0.9f, 1};
-  figure.width = 1;
-  figure.order = 5;
-  GameObject& mark = e.CreateObject("GraveGateMark", &keeper);
-  mark.transform.SetLocalPosition({0, 0, 1.2f});
-  engine::Look& dot = mark.AddComponent<engine::Look>();
-  dot.shape = engine::Look::Shape::Disc;
-  dot.color = {0.3f, 1.0f, 0.4f, 1};
-  dot.width = 0.5f;
-  dot.order = 6;
+  // The place's root stands at the origin.
+  GameObject& old = campaign_ui::Disc(e, "GraveOld", place, start + engine::Vec3{3, 0, 4}, {0.8f, 0.8f, 0.9f, 1}, 1,
+                                      campaign_ui::kFigureOrder);
+  GameObject& mark = campaign_ui::Disc(e, "GraveGateMark", &keeper, {0, 0, 1.2f}, {0.3f, 1.0f, 0.4f, 1}, 0.5f);
   mark.SetActive(false);
   grave.goal = &goal;
   grave.old = &old;
@@ -130,13 +121,7 @@ GameObject* FindBelow(GameObject& root, const std::string& name) {
 }
 
 GameObject& StoryMark(engine::Engine& e, GameObject& over, const char* name) {
-  GameObject& mark = e.CreateObject(over.name() + name, &over);
-  mark.transform.SetLocalPosition({0, 0, 1.6f});
-  engine::Look& dot = mark.AddComponent<engine::Look>();
-  dot.shape = engine::Look::Shape::Disc;
-  dot.color = {1.0f, 0.85f, 0.2f, 1};
-  dot.width = 0.6f;
-  dot.order = 6;
+  GameObject& mark = campaign_ui::Disc(e, over.name() + name, &over, {0, 0, 1.6f}, {1.0f, 0.85f, 0.2f, 1}, 0.6f);
   mark.SetActive(false);
   return mark;
 }
@@ -150,13 +135,10 @@ void BuildTownStory(engine::Engine& e, GameObject& town) {
       GameObject* station = FindBelow(town, r.beside);
       GameObject* keeper = station ? FindBelow(*station, r.beside + "Keeper") : nullptr;
       if (keeper == nullptr) continue;
-      GameObject& figure = e.CreateObject(r.object, &town);
-      figure.transform.SetPosition(keeper->transform.position() + engine::Vec3{0, 0, 1.5f * static_cast<float>(r.index)});
-      engine::Look& look = figure.AddComponent<engine::Look>();
-      look.shape = engine::Look::Shape::Disc;
-      look.color = {0.75f, 0.65f, 0.5f, 1};
-      look.width = 0.9f;
-      look.order = 5;
+      // The town's root stands at the origin.
+      campaign_ui::Disc(e, r.object, &town,
+                        keeper->transform.position() + engine::Vec3{0, 0, 1.5f * static_cast<float>(r.index)},
+                        {0.75f, 0.65f, 0.5f, 1}, 0.9f, campaign_ui::kFigureOrder);
       continue;
     }
     GameObject* object = FindBelow(town, r.object);
@@ -191,22 +173,12 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& 
   look.label = s.name;
   // Child 0: the keeper the camera looks at (the sanctuary's flame).
   const bool sanctuary = s.kind == "HpRecover";
-  GameObject& keeper = e.CreateObject(s.name + (sanctuary ? "Fire" : "Keeper"), &o);
-  keeper.transform.SetLocalPosition(KeeperOffset(s));
-  engine::Look& figure = keeper.AddComponent<engine::Look>();
-  figure.shape = engine::Look::Shape::Disc;
-  figure.color = sanctuary ? engine::Color{1.0f, 0.6f, 0.2f, 1} : engine::Color{0.9f, 0.85f, 0.7f, 1};
-  figure.width = 1;
-  figure.order = 5;
+  GameObject& keeper = campaign_ui::Disc(e, s.name + (sanctuary ? "Fire" : "Keeper"), &o, KeeperOffset(s),
+                                         sanctuary ? engine::Color{1.0f, 0.6f, 0.2f, 1} : engine::Color{0.9f, 0.85f, 0.7f, 1},
+                                         1, campaign_ui::kFigureOrder);
   if (s.kind == "BasicShop2") {
     // The keeper's mark: shown while the hero holds death tokens.
-    GameObject& mark = e.CreateObject(s.name + "Mark", &keeper);
-    mark.transform.SetLocalPosition({0, 0, 1.2f});
-    engine::Look& dot = mark.AddComponent<engine::Look>();
-    dot.shape = engine::Look::Shape::Disc;
-    dot.color = {1.0f, 0.3f, 0.3f, 1};
-    dot.width = 0.5f;
-    dot.order = 6;
+    GameObject& mark = campaign_ui::Disc(e, s.name + "Mark", &keeper, {0, 0, 1.2f}, {1.0f, 0.3f, 0.3f, 1}, 0.5f);
     mark.SetActive(false);
     BasicShop2& station = o.AddComponent<BasicShop2>();
     station.alarm = &mark;

@@ -1,9 +1,9 @@
 #include "campaign/reincarnation/ReincarnationPanel.h"
 
+#include "campaign/Marks.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/Widgets.h"
-#include "platform/render/look.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -17,15 +17,8 @@ using engine::GameObject;
 using campaign_ui::Line;
 
 // A mark on the ground, switched off.
-GameObject& Mark(engine::Engine& e, const char* name, GameObject& parent, engine::Vec3 at, engine::Color color,
-                 float size) {
-  GameObject& mark = e.CreateObject(name, &parent);
-  mark.transform.SetLocalPosition(at);
-  engine::Look& look = mark.AddComponent<engine::Look>();
-  look.shape = engine::Look::Shape::Disc;
-  look.color = color;
-  look.width = size;
-  look.order = 6;
+GameObject& Mark(engine::Engine& e, const char* name, GameObject& parent, engine::Color color, float size) {
+  GameObject& mark = campaign_ui::Disc(e, name, &parent, {0, 0, 0}, color, size);
   mark.SetActive(false);
   return mark;
 }
@@ -88,12 +81,12 @@ void ReincarnationPanel::Build(engine::Engine& e, MapScore& map) {
   if (GameObject* offer = map.adPop.get()) BuildKeyControls(e, map, *offer);
   BuildBoostLines(e, map);
   if (GameObject* hero = map.player.get()) {
-    map.playerEff = &Mark(e, "RebirthGlow", *hero, {0, 0, 0}, {0.6f, 0.4f, 1, 0.6f}, 2.5f);
-    map.playerEff2 = &Mark(e, "RebirthRing", *hero, {0, 0, 0}, {1, 1, 1, 0.4f}, 4);
+    map.playerEff = &Mark(e, "RebirthGlow", *hero, {0.6f, 0.4f, 1, 0.6f}, 2.5f);
+    map.playerEff2 = &Mark(e, "RebirthRing", *hero, {1, 1, 1, 0.4f}, 4);
   }
   // The town's map trigger carries the marker of the first visit after it.
   if (GameObject* trigger = e.FindObject("Map")) {
-    map.alarmMain = &Mark(e, "ResetMark", *trigger, {0, 0, 0}, {0.3f, 1, 0.4f, 1}, 1);
+    map.alarmMain = &Mark(e, "RebirthMark", *trigger, {0.3f, 1, 0.4f, 1}, 1);
   }
 }
 
