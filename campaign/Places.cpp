@@ -6,7 +6,6 @@
 #include "platform/world/navigation_world.h"
 
 namespace game {
-namespace {
 
 engine::Color ParseColor(const DataTable::Row& row) {
   const std::string& text = row.Text("color");
@@ -23,8 +22,6 @@ engine::Color ParseColor(const DataTable::Row& row) {
   if (text.size() != 7 || text[0] != '#') throw DataTableError(row.Where() + ": color must be #rrggbb");
   return {hex(1), hex(3), hex(5), 1};
 }
-
-}  // namespace
 
 std::filesystem::path Places::DefaultFile() { return std::filesystem::path(GAME_DATA_DIR) / "places.tsv"; }
 

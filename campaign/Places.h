@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/DataTable.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/math.h"
 
@@ -34,6 +35,9 @@ class Places {
   // The start point of a place of the shipped table (the origin if it has none).
   static engine::Vec3 StartOf(const std::string& place);
 };
+
+// The row's "color" cell, #rrggbb; throws DataTableError naming the row.
+engine::Color ParseColor(const DataTable::Row& row);
 
 // The town hub: its floor and walls from the table.
 void BuildTownPart(engine::Engine& engine);

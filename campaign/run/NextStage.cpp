@@ -14,6 +14,10 @@ namespace game {
 void NextStage::OnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag("Player") || end || CameraMovement::Instance().already) return;
   end = true;
+  EndRun();
+}
+
+void NextStage::EndRun() {
   PlayerMovement& movement = PlayerMovement::Instance();
   if (engine::NavAgent* agent = movement.agent.get()) agent->SetEnabled(false);
   StageMgr::Instance().Finish();

@@ -10,6 +10,11 @@ class NextStage : public engine::Component {
   bool end = false;  // the exit has fired
 
   void OnTriggerEnter(engine::Collider& other) override;
+
+  // Ends the run as reaching the exit does: the hero's agent off, the
+  // finish, the "teleport" sound, the room list emptied, the hero standing.
+  // Also the last story scene of the campaign's end.
+  static void EndRun();
 };
 
 }  // namespace game

@@ -219,6 +219,8 @@ class ArtScreenTest : public ::testing::Test {
     ASSERT_TRUE(host->Boot(false, nullptr));
     host->SetScreen(540, 960);
     RunTo(0.5);
+    // The opening already seen: these tests start in the town after it.
+    game::SaveStore::SetString("tut0", "1");
     ASSERT_TRUE(engine::ui::Click(host->engine(), "StartBtn"));
     RunTo(6);
     ASSERT_EQ(host->engine().activeScene(), 1);

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/record/SaveStore.h"
 #include "app/game_host.h"
 #include "app/headless.h"
 #include "app/renderer.h"
@@ -188,6 +189,8 @@ TEST_F(HeadlessTest, TownShowsTheWorldUnderTheHud) {
   ASSERT_TRUE(host.Boot(false, nullptr));
   host.SetScreen(540, 960);
   for (int i = 0; i < 30; ++i) host.Step(1 / 60.f);
+  // The opening already seen: these tests start in the town after it.
+  game::SaveStore::SetString("tut0", "1");
   ASSERT_TRUE(engine::ui::Click(host.engine(), "StartBtn"));
   for (int i = 0; i < 240 && host.engine().activeScene() != 1; ++i) host.Step(1 / 60.f);
   ASSERT_EQ(host.engine().activeScene(), 1);

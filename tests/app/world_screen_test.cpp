@@ -67,6 +67,8 @@ TEST_F(WorldScreenTest, OpeningFadeGoesFromBlackToLight) {
   ASSERT_TRUE(host.Boot(false, nullptr));
   host.SetScreen(540, 960);
   RunTo(host, 0.5);
+  // The opening already seen: these tests start in the town after it.
+  game::SaveStore::SetString("tut0", "1");
   ASSERT_TRUE(engine::ui::Click(host.engine(), "StartBtn"));
   // The town's floor below the hero, at 2 s, 3.5 s, 4 s and long after.
   int seen[4] = {};

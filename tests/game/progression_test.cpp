@@ -184,7 +184,8 @@ TEST_F(ProgressionTest, RefillTicksFollowTheStepTable) {
 }
 
 TEST_F(ProgressionTest, TicketsRefillByTheClockAndTheTimePastAStepIsNotCarried) {
-  Seed({{"energy", "6"}, {"energyTime", FormatStoredDate(engine::Clock::Now().AddMinutes(-20))}});
+  // The opening already seen: it hides the HUD's currencies while it plays.
+  Seed({{"energy", "6"}, {"energyTime", FormatStoredDate(engine::Clock::Now().AddMinutes(-20))}, {"tut0", "1"}});
   LoadWorld();
   PlayerData& p = Record();
   Run(5);  // the first tick

@@ -570,7 +570,7 @@ TEST_F(SoundTest, MusicAtStartOnlyAfterTheIntro) {
 }
 
 TEST_F(SoundTest, BgmPlayLoopsTheClipAfterTwoSeconds) {
-  SoundManager& sound = StartWorld();
+  SoundManager& sound = StartWorld({{"tut0", "1"}});  // no opening music meanwhile
   sound.BGMPlay(sound.bglist[3]);
   Run(1.9f);
   EXPECT_EQ(CountPlayed("bgm_boss"), 0);

@@ -95,6 +95,9 @@ TEST_F(ShippedWorldTest, OverheadBarsFollowTheHero) {
 }
 
 TEST_F(ShippedWorldTest, HudShowsTheRecordOnceTheHudRoutineHasRun) {
+  // The opening already seen: it hides the currencies while it plays.
+  SaveStore::SetString("tut0", "1");
+  engine_.LoadSceneNow(1);
   Run(6);
   EXPECT_EQ(engine::ui::TextOf(engine_, "ShowGold"), "1,000");
   EXPECT_EQ(engine::ui::TextOf(engine_, "ShowGem"), "30");

@@ -19,6 +19,8 @@ void CampaignTest::SetUp() {
   SaveStore::Close();
   folder_ = std::make_unique<TempSaveFolder>();
   ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  // The opening already seen: these tests start in the town after it.
+  SaveStore::SetString("tut0", "1");
   engine_ = std::make_unique<engine::Engine>();
   world_ = std::make_unique<engine::WorldServices>(*engine_);
   ui_ = std::make_unique<engine::UiSystem>(*engine_);

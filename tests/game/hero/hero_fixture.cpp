@@ -39,6 +39,8 @@ void HeroWorld::SetUp() {
   world_ = std::make_unique<engine::WorldServices>(*engine_);
   ui_ = std::make_unique<engine::UiSystem>(*engine_);
   RegisterScenes(*engine_);
+  // The opening already seen: these tests start in the town after it.
+  SaveStore::SetString("tut0", "1");
   engine_->LoadSceneNow(1);
   Run(6);
   hero = engine_->FindObjectWithTag("Player");

@@ -1,0 +1,126 @@
+// The story's scenes in the labyrinth through the shipped world: the frozen
+// hero, the stopped time, the tap after the pause, the language of each line,
+// and the campaign's last words that end the run.
+#include <gtest/gtest.h>
+
+#include "campaign/story/scripts/StoryLines.h"
+#include "core/record/SaveStore.h"
+#include "hero/PlayerMovement.h"
+#include "platform/runtime/time.h"
+#include "platform/world/nav_agent.h"
+#include "story_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class AreaScenesTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    StartWorld();
+  }
+  const StoryLine& Line(const char* scene, int i) { return StoryLines::Shipped().Line(scene, i); }
+};
+
+TEST_F(AreaScenesTest, AThoughtFreezesTheHeroStopsTimeAndTakesOnlyTheTapAfterThePause) {
+  PlayerMovement& hero = PlayerMovement::Instance();
+  Play("Tutorial16");
+  Run(1.9f);  // group A: two waits of 1 s before the first line
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_FALSE(hero.dontMove);
+  Run(0.2f);
+  ASSERT_TRUE(Shown(Director().self));
+  EXPECT_EQ(MonoText(), Line("Tutorial16", 0).korean);
+  EXPECT_TRUE(hero.dontMove);
+  EXPECT_FALSE(hero.agent->enabled());
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+
+  // Scaled time stands still; the pause runs on real time.
+  const double before = engine::Time::time();
+  Run(0.5f);
+  EXPECT_EQ(engine::Time::time(), before);
+  Tap();  // inside the 1 s pause: not counted
+  EXPECT_EQ(MonoText(), Line("Tutorial16", 0).korean);
+  Run(0.6f);
+  Tap();
+  EXPECT_EQ(MonoText(), Line("Tutorial16", 1).korean);
+
+  Run(1.1f);
+  Tap();
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_FALSE(Shown(Director().monoName));
+  EXPECT_FALSE(hero.dontMove);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(hero.agent->enabled());
+}
+
+TEST_F(AreaScenesTest, ALanguageChangeMidSceneReachesOnlyTheFollowingLinesAndLabels) {
+  Play("Tutorial5");  // Straker: group B, the boss first in the dialogue box
+  Run(2.1f);
+  ASSERT_TRUE(Shown(Director().dia));
+  EXPECT_EQ(DiaText(), Line("ment5", 0).korean);
+  EXPECT_EQ(Director().diaName->text, StoryLines::Shipped().Label("straker")->korean);
+  EXPECT_FALSE(Shown(Director().diaImage));
+
+  Record().language = 1;
+  Run(0.5f);
+  EXPECT_EQ(DiaText(), Line("ment5", 0).korean);  // shown before the change
+  Run(0.6f);
+  Tap();
+  EXPECT_EQ(MonoText(), Line("ment5", 1).english);
+  EXPECT_EQ(MonoLabel(), "<boy>");
+  EXPECT_EQ(Director().tut[5], 1);  // the counter slot, in memory only
+  Run(1.1f);
+  Tap();
+  EXPECT_EQ(DiaText(), Line("ment5", 2).english);
+  Run(1.1f);
+  Tap();
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_TRUE(Director().diaImage->activeSelf());
+  EXPECT_FALSE(Director().diaName->gameObject().activeSelf());
+  EXPECT_EQ(Director().tut[5], 2);
+  EXPECT_EQ(SaveStore::GetString("tut5", "0"), "0");
+}
+
+TEST_F(AreaScenesTest, TheCounterScenesLeaveTheirSlotsAsTheStoryExpects) {
+  struct Case {
+    const char* scene;
+    int slot;
+    int taps;
+    int after;
+  };
+  for (const Case c : {Case{"Tutorial1", 1, 3, 2}, Case{"Tutorial2", 2, 5, 1}, Case{"Tutorial3", 3, 3, 2},
+                       Case{"Tutorial15", 15, 3, 0}}) {
+    Director().tut[static_cast<size_t>(c.slot)] = 0;
+    Play(c.scene);
+    Run(2.1f);
+    for (int i = 0; i < c.taps; ++i) {
+      Run(1.1f);
+      Tap();
+    }
+    EXPECT_EQ(Director().tut[static_cast<size_t>(c.slot)], c.after) << c.scene;
+    EXPECT_FALSE(Shown(Director().self)) << c.scene;
+    EXPECT_EQ(engine::Time::timeScale(), 1) << c.scene;
+  }
+}
+
+TEST_F(AreaScenesTest, TheDesignersLastWordsFinishTheRunWithoutTheExit) {
+  Map().GoingStage = 44;
+  Stage().Go2(0);
+  Play("TutorialBoss3");
+  Run(2.1f);
+  EXPECT_EQ(DiaText(), Line("TutorialBoss3", 0).korean);
+  EXPECT_EQ(Director().diaName->text, "<설계자>");
+  EXPECT_FALSE(Stage().finishPanel->activeSelf());
+  Run(1.1f);
+  Tap();
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_TRUE(Stage().finishPanel->activeSelf());
+  EXPECT_FALSE(Stage().ClockRunning());
+  EXPECT_EQ(Director().tut[44], 3);
+  EXPECT_TRUE(Registry().PlayerListInRoom.empty());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace game::testing
