@@ -1,5 +1,7 @@
 #include "campaign/hub/TutArrive.h"
 
+#include <array>
+
 #include "campaign/PanelWidgets.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/hub/StationSteps.h"
@@ -15,9 +17,12 @@ void TutArrive::OnTriggerEnter(engine::Collider& other) {
 void TutArrive::ShowByStory() {
   const auto& tut = TutorialMgr::Instance().tut;
   const PlayerData& record = PlayerData::Instance();
-  auto figure = [this](size_t i) { campaign_ui::Show(mineNPC[i].get(), true); };
+  // Every figure is hidden, then those the story has opened are shown again;
+  // only the figures whose state changes are switched, so that a keeper who
+  // stays does not start over (its station's switch-on work runs once).
+  std::array<bool, kFigures> shown{};
+  auto figure = [&shown](size_t i) { shown[i] = true; };
   auto mark = [this](size_t i) { campaign_ui::Show(alarm[i].get(), true); };
-  for (engine::Ref<engine::GameObject>& o : mineNPC) campaign_ui::Show(o.get(), false);
   if (tut[3] > 0) {
     for (size_t i : {0u, 3u, 4u, 5u}) figure(i);
     if (tut[3] == 2) mark(0);
@@ -47,6 +52,10 @@ void TutArrive::ShowByStory() {
   }
   if (tut[17] > 0) figure(9);
   if (record.hard > 1) figure(10);
+  for (size_t i = 0; i < mineNPC.size() && i < shown.size(); ++i) {
+    engine::GameObject* o = mineNPC[i].get();
+    if (o && o->activeSelf() != shown[i]) o->SetActive(shown[i]);
+  }
 }
 
 }  // namespace game

@@ -37,6 +37,13 @@ class RefillProbe : public engine::Component {
   int refills = 0;
 };
 
+// Counts the times its object is switched on.
+class EnableProbe : public engine::Component {
+ public:
+  void OnEnable() override { ++enables; }
+  int enables = 0;
+};
+
 class HubTest : public CampaignTest {
  protected:
   void SetUp() override {
@@ -376,6 +383,11 @@ TEST_F(HubTest, TheTownShowsOnArrivalTheKeepersTheStoryHasOpened) {
   Record().artiQ2 = 2;
   Arrive();
   EXPECT_TRUE(shown("ArtifactsKeeperQuestArti"));
+  // A keeper who stays is not switched off and on again by the next arrival.
+  EnableProbe& probe = Below(*engine_->FindObject("Town"), "DeathTokens")->AddComponent<EnableProbe>();
+  const int enables = probe.enables;
+  Arrive();
+  EXPECT_EQ(probe.enables, enables);
   // The death-token keeper stands in the town and his story waits.
   Enter("DeathTokens");
   Run(2);
