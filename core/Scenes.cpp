@@ -9,6 +9,7 @@
 #include "campaign/hub/HubPart.h"
 #include "campaign/reincarnation/ReincarnationPanel.h"
 #include "campaign/story/StoryPart.h"
+#include "campaign/story/quests/QuestsPart.h"
 #include "campaign/story/scripts/StoryScriptsPart.h"
 #include "core/title/Between.h"
 #include "core/reminders/NotifyingManager.h"
@@ -75,6 +76,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildReincarnationPart,
     BuildHubPart,
     BuildStoryPart,
+    BuildQuestsPart,
     BuildSoundPart,
     BuildStoryScenesPart,
     BuildRemindersPart,

@@ -80,5 +80,23 @@ TEST_F(QuestsTest, AFullBagOrSpiritStorageKeepsTheQuestWhereItWas) {
   EXPECT_FALSE(BagFullToasted());
 }
 
+// The scene builders give the director the miners' goal and the guides the
+// quests switch; the director's start shows the arrow the story stands at.
+TEST_F(QuestsTest, TheWorldGivesTheDirectorTheQuestGuides) {
+  SaveStore::SetString("tut3", "2");
+  StartWorld();
+  TutorialMgr& d = Director();
+  EXPECT_TRUE(d.goal);
+  for (const TutorialMgr::Object* o : {&d.up, &d.left, &d.left2, &d.right, &d.oldArrow, &d.mineAlarm, &d.fusionAlarm})
+    EXPECT_TRUE(*o);
+  EXPECT_EQ(d.zombieArrow.size(), 6u);
+  EXPECT_EQ(d.artiAlarm.size(), 4u);
+  ASSERT_EQ(d.lev.size(), 2u);
+  EXPECT_TRUE(d.lev[0]);
+  EXPECT_TRUE(d.lev[1]);
+  EXPECT_TRUE(d.right->activeSelf());
+  EXPECT_FALSE(d.left->activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing
