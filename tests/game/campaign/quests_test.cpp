@@ -3,12 +3,24 @@
 // played through with taps.
 #include <gtest/gtest.h>
 
+#include "campaign/Places.h"
 #include "campaign/TutorialMgr.h"
+#include "campaign/hub/HubPanels.h"
+#include "campaign/hub/TownLayout.h"
+#include "campaign/story/StoryScripts.h"
+#include "campaign/story/quests/QuestScripts.h"
 #include "campaign/story/quests/QuestRewards.h"
+#include "core/camera/CameraMovement.h"
+#include "core/death/GameOver.h"
 #include "core/record/SaveStore.h"
+#include "hero/PlayerMovement.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
+#include "platform/device/input.h"
+#include "platform/device/services.h"
 #include "platform/runtime/journal.h"
+#include "platform/runtime/time.h"
+#include "platform/ui/text.h"
 #include "platform/runtime/random.h"
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
@@ -80,6 +92,7 @@ TEST_F(QuestsTest, AFullBagOrSpiritStorageKeepsTheQuestWhereItWas) {
   EXPECT_FALSE(BagFullToasted());
 }
 
+
 // The scene builders give the director the miners' goal and the guides the
 // quests switch; the director's start shows the arrow the story stands at.
 TEST_F(QuestsTest, TheWorldGivesTheDirectorTheQuestGuides) {
@@ -96,6 +109,176 @@ TEST_F(QuestsTest, TheWorldGivesTheDirectorTheQuestGuides) {
   EXPECT_TRUE(d.lev[1]);
   EXPECT_TRUE(d.right->activeSelf());
   EXPECT_FALSE(d.left->activeSelf());
+}
+
+// ---- the scripts, played through the shipped world ----
+
+class QuestScriptsTest : public QuestsTest {
+ protected:
+  // The world, once the arrival's fade has let the hero go.
+  void StartTown() {
+    StartWorld();
+    Run(3.0f);
+    Record().language = 1;
+  }
+  // One tap in the middle of the screen, answered in the next frames.
+  void TapScreen() {
+    engine::Services::Get().input->Tap(540, 1300);
+    Run(kFrame * 2);
+  }
+  // Taps `taps` times, each after the pause of the line before.
+  void TapThrough(int taps, float pause = 1.0f) {
+    for (int i = 0; i < taps; ++i) {
+      Run(pause);
+      TapScreen();
+    }
+  }
+  void EnterStation(const std::string& name) {
+    for (const TownSpot& s : TownLayout::Shipped()) {
+      if (s.name == name) PutHero({s.x, 0, s.z});
+    }
+    Run(0.1f);
+  }
+  // A save with the quest slot at `value` (slot key "tut" + n), the town,
+  // and the hero walking into `station`; its talk has begun.
+  void MeetAt(const char* slot, const char* value, const std::string& station) {
+    SaveStore::SetString(slot, value);
+    StartTown();
+    EnterStation(station);
+    Run(1.0f);
+  }
+  void LeaveStation() {
+    PutHero(Places::StartOf("Town"));
+    Run(0.1f);
+  }
+  PlayerMovement& Movement() { return PlayerMovement::Instance(); }
+  std::string Label() {
+    engine::GameObject* label = Director().monoName.get();
+    engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "";
+  }
+};
+
+// The scene builders register every quest script under its starter's name.
+TEST_F(QuestScriptsTest, TheWorldRegistersEveryQuestScript) {
+  StartTown();
+  for (std::string_view name : quests::kScriptNames) EXPECT_TRUE(StoryScripts::Shipped().Has(name)) << name;
+}
+
+// The artifact collector's first talk, started by his station: afterwards
+// the station opens its panel again (the talk lets go of the full-screen
+// flag the station set), the slot is stored and the label reads the hero's.
+TEST_F(QuestScriptsTest, ArtiFirstLetsTheCollectorsPanelOpenAfterwards) {
+  MeetAt("tut10", "1", "Artifacts");
+  EXPECT_TRUE(Movement().dontMove);
+  TapThrough(4);
+  Run(0.5f);
+  EXPECT_FALSE(Movement().dontMove);
+  EXPECT_FALSE(CameraMovement::Instance().already);
+  EXPECT_EQ(Director().tut[10], 2);
+  EXPECT_EQ(Stored("tut10"), "2");
+  EXPECT_EQ(Label(), "<boy>");
+
+  LeaveStation();
+  EnterStation("Artifacts");
+  Run(2.0f);
+  EXPECT_EQ(HubPanels::Current()->open, HubPanels::kArtifacts);
+}
+
+// The tree spirit's first talk lets the hero go and opens the way into the
+// forest; it writes no slot.
+TEST_F(QuestScriptsTest, ForestFirstFreesTheHero) {
+  SaveStore::SetString("tut15", "1");
+  StartTown();
+  StoryScripts::Shipped().Start(Director(), "ForestFirst");
+  Run(1.0f);
+  EXPECT_TRUE(Movement().dontMove);
+  TapThrough(4);
+  Run(2.0f);
+  EXPECT_FALSE(Movement().dontMove);
+  EXPECT_EQ(Director().tut[15], 1);
+  EXPECT_EQ(Stored("tut15"), "1");
+}
+
+// The tree spirit's reward at the start with a full spirit storage: the
+// toast, no announcement, the hero free and the slot still "2", so the
+// reward comes at the next start.
+TEST_F(QuestScriptsTest, ForestFinishWithAFullStorageKeepsItsSlotForTheNextStart) {
+  StartTown();
+  SaveStore::SetString("tut15", "2");
+  Director().tut[quests::kForestSlot] = 2;
+  ElementInventory& storage = *ElementInventory::instance;
+  storage.SlotCnt = static_cast<int>(storage.items.size());
+  engine::Journal::Clear();
+  StoryScripts::Shipped().Start(Director(), "ForestFinish");
+  Run(1.0f);
+  EXPECT_TRUE(BagFullToasted());
+  EXPECT_FALSE(Director().self->activeSelf());
+  EXPECT_FALSE(Movement().dontMove);
+  EXPECT_EQ(Stored("tut15"), "2");
+}
+
+// The miners pay 2000 gold with their second line and store slot 3 = 4 in
+// the same write: quitting right after leaves the gold and the slot, and the
+// next visit to the mine opens the mine instead of paying again.
+TEST_F(QuestScriptsTest, MineTutorialPaysOnceAcrossAReload) {
+  SaveStore::SetString("gold", "500");
+  const float before = 500;
+  MeetAt("tut3", "2", "MineKeeper");
+  TapThrough(1);  // line 1: the payment
+  EXPECT_FLOAT_EQ(Record().gold, before + quests::kMinersGold);
+
+  // The game quits mid-talk: the world is built again from the store.
+  engine_->LoadSceneNow(1);
+  Run(4.5f);
+  EXPECT_FLOAT_EQ(Record().gold, before + quests::kMinersGold);
+  EXPECT_EQ(Director().tut[3], 4);
+  EnterStation("MineKeeper");
+  Run(2.0f);
+  EXPECT_EQ(HubPanels::Current()->open, HubPanels::kMine);
+  EXPECT_FLOAT_EQ(Record().gold, before + quests::kMinersGold);
+}
+
+// The death eater's gift to a player holding 2 tokens leaves 5, stored.
+TEST_F(QuestScriptsTest, SoulFirstWithTwoTokensLeavesFive) {
+  SaveStore::SetString("deadPoint", "2");
+  MeetAt("tut8", "1", "DeathTokens");
+  TapThrough(2);
+  Run(0.5f);
+  EXPECT_EQ(Record().deadPoint, 5);
+  EXPECT_EQ(Stored("deadPoint"), "5");
+  EXPECT_EQ(Stored("tut8"), "3");
+}
+
+// The level-up skills: time stands still from the level-up to the closing
+// tap; level 3 unlocks auto dash (stored) and time runs again after it. At
+// level 5 the death panel came up meanwhile: time stays stopped for it.
+TEST_F(QuestScriptsTest, LevelSkillsStopTimeAndResumeItUnlessTheDeathPanelIsUp) {
+  StartTown();
+  Record().PlayerLv = 2;
+  Record().PlayerExpCalc(Record().PlayerLvUpExp + 1);
+  Run(0.5f);
+  EXPECT_EQ(Record().PlayerLv, 3);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  Run(2.5f);
+  EXPECT_EQ(Stored("auto3"), "1");
+  EXPECT_EQ(Record().auto3, 1);
+  EXPECT_TRUE(Director().lev[0]->activeSelf());
+  TapScreen();
+  EXPECT_FALSE(Director().lev[0]->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(Movement().dontMove);
+
+  Record().PlayerLv = 4;
+  Record().PlayerExpCalc(Record().PlayerLvUpExp + 1);
+  Run(3.0f);
+  EXPECT_EQ(Record().PlayerLv, 5);
+  GameOver* death = engine_->FindObjectOfType<GameOver>(true);
+  ASSERT_NE(death, nullptr);
+  death->gameObject().SetActive(true);
+  TapScreen();
+  EXPECT_FALSE(Director().self->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0);
 }
 
 }  // namespace
