@@ -10,6 +10,8 @@
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
 #include "items/ItemDatabase.h"
+#include "platform/device/input.h"
+#include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/random.h"
@@ -106,7 +108,15 @@ TEST_F(ProgressionTest, LevelsThreeAndFiveRunTheStoryInsteadOfThePanelAndNeverSt
     Run(0.05f);
     EXPECT_EQ(p.PlayerLv, reached);
     EXPECT_FALSE(p.levelUp->activeSelf()) << reached;
-    // No story sequence answers yet: the game runs on.
+    // The skill's story holds the game until its line is tapped away.
+    Run(3.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << reached;
+    // A frame with a tap on the line.
+    engine::Input& input = *engine::Services::Get().input;
+    input.BeginFrame();
+    input.Tap(540, 1300);
+    engine_.Step(kFrame);
+    Run(0.05f);
     EXPECT_EQ(engine::Time::timeScale(), 1) << reached;
   }
   // At level 10 the awakening is announced.
