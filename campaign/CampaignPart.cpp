@@ -8,6 +8,7 @@
 #include "campaign/run/StageMgr.h"
 #include "core/record/PlayerData.h"
 #include "enemies/EnemySpawn.h"
+#include "enemies/summoner/EnemySummon.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void BuildCampaignPart(engine::Engine& e) {
   for (const LabyrinthArea& area : labyrinth.areas) {
     map.startPoint[static_cast<size_t>(area.index)] = &AreaBuilder::Build(e, area, [](int kind, engine::GameObject& room, engine::Vec3 position) {
       SpawnEnemy(kind, room, position);
+    }, [](int summonee, engine::GameObject& room, engine::Vec3 position) {
+      SpawnSummoner(room, position, summonee);
     });
   }
 }

@@ -18,6 +18,7 @@
 #include "campaign/hub/TownStory.h"
 #include "campaign/hub/TutArrive.h"
 #include "campaign/Marks.h"
+#include "campaign/tester/TesterGo.h"
 #include "campaign/Places.h"
 #include "campaign/travel/NextStage1.h"
 #include "campaign/travel/TravelPanel.h"
@@ -188,6 +189,8 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& 
     BuildGrave(e, o, keeper);
   } else if (s.kind == "NextStage1") {
     o.AddComponent<NextStage1>().goal = &TravelPanel::BuildField(e);
+  } else if (s.kind == "TesterGo") {
+    BuildTesterGo(e, o);
   } else if (sanctuary) {
     HpRecover& heal = o.AddComponent<HpRecover>();
     heal.fire = &keeper;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
                                   "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
-                                  "NextStage1", "TutArrive"};
+                                  "NextStage1", "TutArrive", "TesterGo"};
 
 std::vector<TownSpot> FromTable(const DataTable& table) {
   std::vector<TownSpot> spots;

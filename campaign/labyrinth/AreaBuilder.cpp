@@ -7,6 +7,7 @@
 #include "campaign/run/Gate.h"
 #include "campaign/run/NextStage.h"
 #include "campaign/run/RoomCondition.h"
+#include "enemies/hazards/TrapBuilders.h"
 #include "platform/render/look.h"
 #include "platform/world/collider.h"
 #include "platform/world/navigation_world.h"
@@ -116,7 +117,10 @@ std::vector<engine::Vec3> AreaBuilder::MonsterSpots(const LabyrinthRect& floor, 
   return spots;
 }
 
-engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& area, const Spawner& spawn) {
+engine::Vec3 AreaBuilder::SummonerSpot(const LabyrinthRect& floor) { return {floor.CenterX(), 0, floor.maxZ - 1.5f}; }
+
+engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& area, const Spawner& spawn,
+                                       const SummonerSpawner& summon) {
   const std::string place = area.PlaceName();
   engine::NavigationWorld* nav = engine::NavigationWorld::Current();
   engine::GameObject& root = e.CreateObject(place);
@@ -175,6 +179,22 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
       size_t next = 0;
       for (const LabyrinthMonsters& group : room.monsters) {
         for (int n = 0; n < group.count; ++n) spawn(group.kind, o, spots[next++]);
+      }
+    }
+    if (summon && room.summoner) summon(room.summoner->summonee, o, SummonerSpot(room.floor));
+    engine::GameObject& traps = e.CreateObject("Traps", &o);
+    for (const LabyrinthHazard& h : room.hazards) {
+      const engine::Vec3 at{h.at.x, 0, h.at.z};
+      switch (h.trap) {
+        case LabyrinthTrap::Laser:
+          BuildLaserTrap(e, &traps, at, h.value, h.size);
+          break;
+        case LabyrinthTrap::Skull:
+          BuildSkullTrap(e, &traps, at, h.value, h.size);
+          break;
+        case LabyrinthTrap::Floor:
+          BuildTrapFloor(e, &traps, at, {h.size, 0, h.size}, static_cast<int>(h.value));
+          break;
       }
     }
   }

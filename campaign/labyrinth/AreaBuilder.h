@@ -5,7 +5,8 @@
 //     child 0  Floor: the drawn floors and the walls around them
 //     child 1  Start: the hero's start spot
 //     child 2  Rooms: one room object per room (see RoomCondition.h), each
-//              with its door, open passage, way-on spot and monster group
+//              with its door, open passage, way-on spot and monster group,
+//              and its stage traps under child 4 ("Traps")
 //     child 3  Ways: the gate volumes and the exit volume
 //
 // The area's floor becomes its own place of the navigation mesh (named
@@ -27,8 +28,15 @@ class AreaBuilder {
   // Puts an asleep enemy of `kind` at `position` into the monster group of
   // `room`.
   using Spawner = std::function<void(int kind, engine::GameObject& room, engine::Vec3 position)>;
+  // Puts an asleep summoner calling unit kind `summonee` at `position` into
+  // the monster group of `room`.
+  using SummonerSpawner = std::function<void(int summonee, engine::GameObject& room, engine::Vec3 position)>;
+  static constexpr int kTrapsChild = 4;
 
-  static engine::GameObject& Build(engine::Engine& engine, const LabyrinthArea& area, const Spawner& spawn);
+  static engine::GameObject& Build(engine::Engine& engine, const LabyrinthArea& area, const Spawner& spawn,
+                                   const SummonerSpawner& summon = {});
+  // Where a room's summoner stands: across the middle, near the far wall.
+  static engine::Vec3 SummonerSpot(const LabyrinthRect& floor);
 
   // Where the enemies of a room stand: `count` spots over its far half.
   static std::vector<engine::Vec3> MonsterSpots(const LabyrinthRect& floor, int count);

@@ -1,8 +1,10 @@
 #include "campaign/labyrinth/Labyrinth.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/record/DataTable.h"
+#include "platform/runtime/format.h"
 
 namespace game {
 
@@ -127,6 +129,64 @@ void ReadMonsters(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   }
 }
 
+// A number above 0 with a "." for decimals.
+float Positive(const DataTable& table, const DataTable::Row& row, const char* column) {
+  float value = 0;
+  if (!engine::Format::TryParseFloat(row.Text(column), value, engine::Culture::Invariant()) || !std::isfinite(value) ||
+      !(value > 0)) {
+    table.Fail(row.line(), std::string(column) + " must be a number above 0");
+  }
+  return value;
+}
+
+LabyrinthRoom& RoomOf(const DataTable& table, const DataTable::Row& row, LabyrinthArea& area) {
+  const int room = row.Int("room");
+  if (room < 0 || room >= static_cast<int>(area.rooms.size())) {
+    table.Fail(row.line(), "area " + std::to_string(area.index) + " has no room " + std::to_string(room));
+  }
+  return area.rooms[static_cast<size_t>(room)];
+}
+
+void ReadHazards(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "hazards.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
+    LabyrinthRoom& room = RoomOf(table, row, area);
+    LabyrinthHazard h;
+    const std::string& trap = row.Text("trap");
+    if (trap == "laser") {
+      h.trap = LabyrinthTrap::Laser;
+    } else if (trap == "skull") {
+      h.trap = LabyrinthTrap::Skull;
+    } else if (trap == "floor") {
+      h.trap = LabyrinthTrap::Floor;
+    } else {
+      table.Fail(row.line(), "trap must be laser, skull or floor");
+    }
+    h.at = {area.originX + static_cast<float>(row.Int("x")), area.originZ + static_cast<float>(row.Int("z"))};
+    if (!room.floor.Contains(h.at.x, h.at.z)) {
+      table.Fail(row.line(), "the trap stands off the floor of room " + row.Text("room"));
+    }
+    h.value = Positive(table, row, "value");
+    h.size = Positive(table, row, "size");
+    if (h.trap == LabyrinthTrap::Floor && h.value != static_cast<float>(static_cast<int>(h.value))) {
+      table.Fail(row.line(), "a floor's value (hit points a second) must be a whole number");
+    }
+    h.where = row.Where();
+    room.hazards.push_back(std::move(h));
+  }
+}
+
+void ReadSummoners(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "summoners.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
+    LabyrinthRoom& room = RoomOf(table, row, area);
+    if (room.summoner) table.Fail(row.line(), "room " + row.Text("room") + " already has a summoner");
+    room.summoner = LabyrinthSummoner{row.Int("summonee"), row.Where()};
+  }
+}
+
 }  // namespace
 
 std::vector<LabyrinthRect> LabyrinthArea::Floors() const {
@@ -155,6 +215,8 @@ Labyrinth Labyrinth::Load(const std::filesystem::path& folder) {
   ReadRooms(folder, labyrinth);
   ReadWays(folder, labyrinth);
   ReadMonsters(folder, labyrinth);
+  ReadHazards(folder, labyrinth);
+  ReadSummoners(folder, labyrinth);
   return labyrinth;
 }
 

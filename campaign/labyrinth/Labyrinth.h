@@ -2,12 +2,14 @@
 // The authored labyrinth (data/labyrinth/, grammar in data/README.md): the
 // nine map pages, the 45 areas with their start spots, the chain of rooms of
 // each area along +z with their way-on spots, the gates between the rooms and
-// the exit after the last one, and the monster groups of the rooms.
+// the exit after the last one, the monster groups, stage traps and summoners
+// of the rooms.
 //
 // Area geometry is written in whole units relative to the area's origin
 // (its world x and z); the loader adds the origin, so every position held
 // here is a world position on the ground plane.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +43,33 @@ struct LabyrinthMonsters {
   LabyrinthWhere where;
 };
 
+// A stage trap of a room (data/labyrinth/hazards.tsv).
+enum class LabyrinthTrap { Laser, Skull, Floor };
+
+struct LabyrinthHazard {
+  LabyrinthTrap trap = LabyrinthTrap::Laser;
+  LabyrinthSpot at;  // world position, on the room's floor
+  // Laser and skull: the rest between strikes (attackTime, seconds); floor:
+  // hit points drained a second.
+  float value = 2;
+  // Laser: the beam's length; skull: its radius; floor: the patch's side.
+  float size = 1;
+  LabyrinthWhere where;
+};
+
+// The summoner of a room (data/labyrinth/summoners.tsv): the unit kind its
+// waves call.
+struct LabyrinthSummoner {
+  int summonee = 0;
+  LabyrinthWhere where;
+};
+
 struct LabyrinthRoom {
   LabyrinthRect floor;  // also the room's volume
   LabyrinthSpot way;    // the way-on spot
   std::vector<LabyrinthMonsters> monsters;
+  std::vector<LabyrinthHazard> hazards;
+  std::optional<LabyrinthSummoner> summoner;
   LabyrinthWhere where;
 };
 
@@ -88,8 +113,8 @@ class Labyrinth {
   std::vector<LabyrinthPage> pages;
   std::vector<LabyrinthArea> areas;
 
-  // Reads the five tables of `folder` (pages.tsv, areas.tsv, rooms.tsv,
-  // ways.tsv, monsters.tsv). Throws DataTableError "file:line: what is
+  // Reads the tables of `folder` (pages.tsv, areas.tsv, rooms.tsv, ways.tsv,
+  // monsters.tsv, hazards.tsv, summoners.tsv). Throws DataTableError "file:line: what is
   // wrong" for a row that breaks the grammar.
   static Labyrinth Load(const std::filesystem::path& folder);
   static std::filesystem::path DefaultFolder();

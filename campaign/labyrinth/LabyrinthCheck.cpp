@@ -57,6 +57,9 @@ void CheckKinds(const LabyrinthArea& area, const LabyrinthCheck::KindExists& kin
     for (const LabyrinthMonsters& group : room.monsters) {
       if (!kindExists(group.kind)) out.push_back(group.where + ": no unit kind " + std::to_string(group.kind));
     }
+    if (room.summoner && !kindExists(room.summoner->summonee)) {
+      out.push_back(room.summoner->where + ": no unit kind " + std::to_string(room.summoner->summonee));
+    }
   }
 }
 

@@ -17,10 +17,14 @@ float HpBar::MaxHpFor(int factor, int area, int hard) {
   return std::pow(1.18f, static_cast<float>(area)) * static_cast<float>(hard * factor);
 }
 
-void HpBar::Start() {
+void HpBar::FillHitPoints() {
   maxHp = MaxHpFor(factor_, MapScore::Instance().GoingStage, PlayerData::Instance().hard);
   currentHp = maxHp;
   ready_ = true;
+}
+
+void HpBar::Start() {
+  FillHitPoints();
   StartRoutine(UpdateExc());
 }
 

@@ -53,6 +53,10 @@ class HpBar : public engine::Component {
   void PhysicsStep() override;
   void OnCopied(const engine::CopyMap& map) override;
 
+ protected:
+  // The set-up: hit points full at MaxHpFor(factor, area, difficulty).
+  void FillHitPoints();
+
  private:
   int factor_;
   float height_;

@@ -117,6 +117,20 @@ TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
   SetUp();
   Replace("ways.tsv", 5, "0\t1\tgate\t-2\t36\t2\t42");
   EXPECT_EQ(LoadError(), "ways.tsv:5: the way after the last room is the exit, every other one a gate");
+  const std::pair<const char*, const char*> traps[] = {
+      {"0\t1\tlaser\t9\t24\t3\t12", "hazards.tsv:4: the trap stands off the floor of room 1"},
+      {"0\t1\tspike\t0\t24\t3\t12", "hazards.tsv:4: trap must be laser, skull or floor"},
+      {"0\t1\tskull\t0\t24\t0\t2", "hazards.tsv:4: value must be a number above 0"},
+      {"0\t1\tfloor\t0\t24\t2.5\t4", "hazards.tsv:4: a floor's value (hit points a second) must be a whole number"},
+      {"0\t5\tfloor\t0\t24\t20\t4", "hazards.tsv:4: area 0 has no room 5"}};
+  for (const auto& [row, error] : traps) {
+    SetUp();
+    Replace("hazards.tsv", 4, row);
+    EXPECT_EQ(LoadError(), error);
+  }
+  SetUp();
+  Replace("summoners.tsv", 5, "3\t1\t0");
+  EXPECT_EQ(LoadError(), "summoners.tsv:5: room 1 already has a summoner");
 }
 
 struct ProblemCase {
@@ -146,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"areas.tsv", 5, "1\tx\tx\t42\t0\t0\t3", "areas.tsv:5: area 1 overlaps area 0"},
         ProblemCase{"areas.tsv", 4, "0\tx\tx\t0\t0\t0\t3", "areas.tsv:4: area 0 overlaps Town"},
         ProblemCase{"areas.tsv", 4, "0\tx\tx\t40\t0\t0\t-3", "areas.tsv:4: start spot (40, -3) is not in room 0"},
-        ProblemCase{"monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"}));
+        ProblemCase{"monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"},
+        ProblemCase{"summoners.tsv", 4, "0\t1\t99", "summoners.tsv:4: no unit kind 99"}));
 
 }  // namespace
 }  // namespace game::testing

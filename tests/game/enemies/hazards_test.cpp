@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include "campaign/labyrinth/AreaBuilder.h"
+#include "campaign/labyrinth/Labyrinth.h"
+#include "campaign/map/MapScore.h"
 #include "core/pool/ObjectPooler.h"
+#include "enemies/hazards/SkullAttack.h"
 #include "enemies/hazards/Laser.h"
 #include "enemies/hazards/LaserDmg.h"
 #include "enemies/hazards/LaserHit.h"
@@ -133,6 +137,43 @@ TEST_F(HazardTest, LaserHitDrainsTheHeroPerSecondOfContactAndNeverAMonster) {
   Run(1.0f);
   // 30 a second, in steps of the physics rate.
   EXPECT_NEAR(start - data->currentHp, 30, 30 * engine::Time::fixedDeltaTime() + 0.01f);
+}
+
+TEST_F(HazardTest, EveryAuthoredTrapStandsInItsRoomOfTheShippedWorld) {
+  int traps = 0;
+  for (const LabyrinthArea& area : Labyrinth::Shipped().areas) {
+    engine::GameObject* areaObject = MapScore::Instance().startPoint[static_cast<size_t>(area.index)].get();
+    ASSERT_NE(areaObject, nullptr);
+    for (size_t r = 0; r < area.rooms.size(); ++r) {
+      engine::GameObject& room = *areaObject->children()[AreaBuilder::kRoomsChild]->children()[r];
+      engine::GameObject& group = *room.children()[AreaBuilder::kTrapsChild];
+      ASSERT_EQ(group.name(), "Traps");
+      const std::vector<LabyrinthHazard>& authored = area.rooms[r].hazards;
+      ASSERT_EQ(group.children().size(), authored.size()) << area.index << "/" << r;
+      for (size_t i = 0; i < authored.size(); ++i) {
+        engine::GameObject& trap = *group.children()[i];
+        const LabyrinthHazard& h = authored[i];
+        EXPECT_NEAR(trap.transform.position().x, h.at.x, 0.01f);
+        EXPECT_NEAR(trap.transform.position().z, h.at.z, 0.01f);
+        switch (h.trap) {
+          case LabyrinthTrap::Laser:
+            ASSERT_NE(trap.GetComponent<Laser>(), nullptr);
+            EXPECT_FLOAT_EQ(trap.GetComponent<Laser>()->attackTime, h.value);
+            break;
+          case LabyrinthTrap::Skull:
+            ASSERT_NE(trap.GetComponent<SkullAttack>(), nullptr);
+            EXPECT_FLOAT_EQ(trap.GetComponent<SkullAttack>()->attackTime, h.value);
+            break;
+          case LabyrinthTrap::Floor:
+            ASSERT_NE(trap.GetComponent<LaserHit>(), nullptr);
+            EXPECT_EQ(trap.GetComponent<LaserHit>()->TrapDmg, static_cast<int>(h.value));
+            break;
+        }
+        ++traps;
+      }
+    }
+  }
+  EXPECT_GT(traps, 0);
 }
 
 }  // namespace

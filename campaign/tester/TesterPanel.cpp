@@ -1,0 +1,31 @@
+#include "campaign/tester/TesterPanel.h"
+
+#include "core/camera/CameraMovement.h"
+#include "core/record/PlayerData.h"
+#include "enemies/tester/EnemyTester.h"
+#include "platform/runtime/format.h"
+
+namespace game {
+
+void TesterPanel::Methods(engine::MethodTable& t) {
+  t.Method("testerOn", &TesterPanel::testerOn);
+  t.Method("testerOff", &TesterPanel::testerOff);
+}
+
+std::string TesterPanel::BestText(int language) {
+  return std::string(language == 0 ? "최고 누적 데미지: \n" : "Best accumulated damage: \n") +
+         engine::Format::N0(EnemyTester::StoredBest());
+}
+
+void TesterPanel::testerOn() {
+  if (engine::Text* text = best.get()) text->text = BestText(PlayerData::Instance().language);
+  if (engine::GameObject* shown = panel.get()) shown->SetActive(true);
+  CameraMovement::Instance().uiCameraOff();
+}
+
+void TesterPanel::testerOff() {
+  if (engine::GameObject* shown = panel.get()) shown->SetActive(false);
+  CameraMovement::Instance().uiCameraOn();
+}
+
+}  // namespace game

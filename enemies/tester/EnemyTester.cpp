@@ -1,0 +1,118 @@
+#include "enemies/tester/EnemyTester.h"
+
+#include <cmath>
+
+#include "artifacts/Character.h"
+#include "core/hud/EffectSet.h"
+#include "core/pool/ObjectPooler.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "hero/MeleeDmg.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/time.h"
+#include "platform/world/collider.h"
+#include "platform/world/collision.h"
+
+namespace game {
+
+namespace {
+
+int At(const std::vector<int>& levels, size_t index) { return index < levels.size() ? levels[index] : 0; }
+
+}  // namespace
+
+void EnemyTester::Methods(engine::MethodTable& t) {
+  t.Method("DamageSet", &EnemyTester::DamageSet);
+  t.Routine("CheckTime", &EnemyTester::CheckTime);
+}
+
+float EnemyTester::StoredBest() {
+  const std::string text = SaveStore::GetString(kKey, "0");
+  const std::optional<float> value = ParseStoredFloat(text);
+  if (!value || !std::isfinite(*value) || *value < 0) {
+    // A best that cannot be read would never be beaten (or always be): the
+    // next test's total replaces it.
+    engine::log::Warning(std::string("bestScore: '") + text + "' is not a score; it counts as 0");
+    return 0;
+  }
+  return *value;
+}
+
+void EnemyTester::OnEnable() {
+  if (engine::GameObject* panel = bar.get()) panel->SetActive(true);
+  timer = kTestSeconds;
+  best = StoredBest();
+  if (engine::Text* text = bestScore.get()) text->text = "최고 기록: " + engine::Format::N0(best);
+  ShowTotal();
+  StartRoutine(CheckTime());
+}
+
+void EnemyTester::ShowTotal() {
+  if (engine::Text* text = score.get()) text->text = engine::Format::N0(dmgTotal);
+}
+
+void EnemyTester::DamageSet(DamageSetArgs args) {
+  const Character& artifacts = Character::Instance();
+  const int levels = At(artifacts.artifact1, 17) + At(artifacts.artifact4, 17) + At(artifacts.artifact5, 22);
+  dmgTotal += args.amount * (1 + 0.001f * static_cast<float>(levels));
+  ShowTotal();
+}
+
+void EnemyTester::OnTriggerEnter(engine::Collider& other) {
+  if (!other.CompareTag("PlayerMeelee")) return;
+  ObjectPooler::SpawnFromPool("Hit", transform().position() + engine::Vec3{0, 1, 0});
+  const MeleeDmg* blow = other.GetComponent<MeleeDmg>();
+  potatodmg = blow ? blow->dmg : 0;
+  dmgTotal += potatodmg;
+  ShowTotal();
+  if (engine::GameObject* attacker = other.gameObject().parent()) attacker->SendMessage("MeleeOff");
+}
+
+void EnemyTester::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.CompareTag("Potato")) return;
+  ObjectPooler::SpawnFromPool("RangeHit", transform().position() + engine::Vec3{0, 1, 0});
+}
+
+void EnemyTester::PhysicsStep() { timer -= engine::Time::fixedDeltaTime(); }
+
+void EnemyTester::Toast(std::string_view korean, std::string_view english, float total) {
+  EffectSet::Instance().TextSet(std::string(korean_ ? korean : english) + engine::Format::N0(total));
+}
+
+engine::Routine EnemyTester::CheckTime() {
+  co_await engine::WaitSeconds(5);
+  while (timer > 0) {
+    if (engine::Text* text = showTime.get()) {
+      const bool korean = PlayerData::Instance().language == 0;
+      text->text = std::string(korean ? "남은 시간: " : "Time left: ") + engine::Format::N0(timer);
+    }
+    co_await Delay50;
+  }
+  const float total = dmgTotal;
+  korean_ = PlayerData::Instance().language == 0;
+  if (IsRecord(total, best)) {
+    Toast("<color=green>최고 기록 달성!! ", "<color=green>Record!! ", total);
+    SaveStore::SetString(kKey, FormatStoredFloat(total));
+    PlayerData::Instance().Save();
+    for (int i = 0; i < 3; ++i) {
+      co_await Delay50;
+      Toast("<color=green>최고 기록 달성!! ", "<color=green>Record!! ", total);
+    }
+  } else {
+    Toast("기록: ", "Record: ", total);
+  }
+  co_await Delay50;
+  engine().LoadScene(1);
+}
+
+void EnemyTester::OnCopied(const engine::CopyMap& map) {
+  map.Remap(bar);
+  map.Remap(score);
+  map.Remap(showTime);
+  map.Remap(bestScore);
+}
+
+}  // namespace game
