@@ -1,7 +1,6 @@
 #include "enemies/bosses/BossDwarf.h"
 
 #include "campaign/TutorialMgr.h"
-#include "campaign/story/StoryScripts.h"
 #include "core/pool/ObjectPooler.h"
 #include "enemies/bosses/BossProfiles.h"
 #include "hero/PlayerTargeting.h"
@@ -39,7 +38,7 @@ void BossDwarf::Empty() {
   } else {
     engine::log::Error("BossDwarf: the story dwarf has no devil to leave behind");
   }
-  if (TutorialMgr::Instance().tut[45] == 0) StoryScripts::Shipped().Start(TutorialMgr::Instance(), "TutBoss2");
+  if (TutorialMgr::Instance().tut[45] == 0) TutorialMgr::Instance().TutBoss2();
   dead = true;
   PlayerTargeting::Instance().RemoveMonster(root);
   if (root != nullptr) e.Destroy(root);

@@ -1,7 +1,7 @@
 #pragma once
 // The dwarf king: a ranged boss that calls down thunder. The story dwarf
 // (monNum not 0) does not die when its bar runs out: its devil takes its
-// place in the room, the story scene "TutBoss2" starts while the last story
+// place in the room, the director's story hook TutBoss2 plays while the last story
 // slot is still 0, and the dwarf leaves without a kill, experience or drops.
 #include "enemies/kinds/EnemyKind.h"
 

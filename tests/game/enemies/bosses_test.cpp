@@ -108,7 +108,7 @@ TEST_F(BossTest, StoryDwarfLeavesItsDevilInTheRoomAndStartsItsSceneOnlyWhileTheL
   for (int slot45 : {0, 3}) {
     SCOPED_TRACE(slot45);
     auto started = std::make_shared<int>(0);
-    StoryScripts::Shipped().Register("TutBoss2", [started](TutorialMgr&) -> engine::Routine {
+    StoryScripts::Shipped().Register("TutorialBoss2", [started](TutorialMgr&) -> engine::Routine {
       ++*started;
       co_return;
     });
