@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
+#include "platform/runtime/engine.h"
 #include "platform/world/animator.h"
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
@@ -18,6 +19,9 @@ void NextStage::OnTriggerEnter(engine::Collider& other) {
 }
 
 void NextStage::EndRun() {
+  // The run is over: no exit of the area finishes it a second time (the
+  // story's last scene ends it before the hero reaches the exit).
+  for (NextStage* exit : engine::Engine::Current().FindObjectsOfType<NextStage>()) exit->end = true;
   PlayerMovement& movement = PlayerMovement::Instance();
   if (engine::NavAgent* agent = movement.agent.get()) agent->SetEnabled(false);
   StageMgr::Instance().Finish();

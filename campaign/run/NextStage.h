@@ -11,9 +11,9 @@ class NextStage : public engine::Component {
 
   void OnTriggerEnter(engine::Collider& other) override;
 
-  // Ends the run as reaching the exit does: the hero's agent off, the
-  // finish, the "teleport" sound, the room list emptied, the hero standing.
-  // Also the last story scene of the campaign's end.
+  // Ends the run as reaching the exit does: the area's exits spent, the
+  // hero's agent off, the finish, the "teleport" sound, the room list
+  // emptied, the hero standing. Also the last story scene of the campaign.
   static void EndRun();
 };
 

@@ -118,7 +118,7 @@ void BuildStoryOverlay(engine::Engine& e, GameObject& hud, TutorialMgr& d) {
   self.AddComponent<engine::UiRect>().Stretch();
   self.AddComponent<engine::Image>().color = {0, 0, 0, 0.25f};
 
-  GameObject& mono = Box(e, "Mono", self, {0.5f, 0.17f}, {1000, 340}, {0.05f, 0.05f, 0.1f, 0.92f});
+  GameObject& mono = Box(e, "Mono", self, {0.5f, 0.17f}, {1000, 340}, {0.05f, 0.05f, 0.1f, 1});
   engine::Text& slotMono = BoxText(e, "SlotMono", mono, 40);
   GameObject& boy = Box(e, "Boy", mono, {0.12f, 1}, {180, 220}, {0.35f, 0.55f, 0.85f, 1});
   boy.GetComponent<engine::UiRect>()->anchoredPosition = {0, 130};
@@ -131,7 +131,7 @@ void BuildStoryOverlay(engine::Engine& e, GameObject& hud, TutorialMgr& d) {
   monoLabel.text = StoryLines::Shipped().Label(StoryLines::kHero)->korean;
   monoName.SetActive(false);
 
-  GameObject& dia = Box(e, "Dia", self, {0.5f, 0.72f}, {1000, 340}, {0.1f, 0.06f, 0.06f, 0.92f});
+  GameObject& dia = Box(e, "Dia", self, {0.5f, 0.72f}, {1000, 340}, {0.1f, 0.06f, 0.06f, 1});
   engine::Text& slotDia = BoxText(e, "SlotDia", dia, 40);
   GameObject& diaImage = Box(e, "DiaImage", dia, {0.88f, 1}, {180, 220}, {0.75f, 0.72f, 0.6f, 1});
   diaImage.GetComponent<engine::UiRect>()->anchoredPosition = {0, 130};
@@ -161,7 +161,8 @@ void BuildOpeningObjects(engine::Engine& e, TutorialMgr& d, const OpeningLayout&
   GameObject& root = e.CreateObject("Opening");
   std::map<std::string, GameObject*, std::less<>> singles;
   for (const OpeningPiece& piece : layout.pieces()) {
-    const std::string name = piece.field + std::to_string(piece.index);
+    // "lights3", "startAlarm1"; the lamps "lights2_0" ...
+    const std::string name = piece.field + (piece.field == "lights2" ? "_" : "") + std::to_string(piece.index);
     if (kLists.contains(piece.field)) {
       GameObject& o = e.CreateObject(name, &root);
       o.transform.SetPosition(piece.at);

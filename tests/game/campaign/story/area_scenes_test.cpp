@@ -3,6 +3,7 @@
 // and the campaign's last words that end the run.
 #include <gtest/gtest.h>
 
+#include "campaign/run/NextStage.h"
 #include "campaign/story/scripts/StoryLines.h"
 #include "core/record/SaveStore.h"
 #include "hero/PlayerMovement.h"
@@ -105,8 +106,10 @@ TEST_F(AreaScenesTest, TheCounterScenesLeaveTheirSlotsAsTheStoryExpects) {
 }
 
 TEST_F(AreaScenesTest, TheDesignersLastWordsFinishTheRunWithoutTheExit) {
-  Map().GoingStage = 44;
-  Stage().Go2(0);
+  Map().Score[43] = 5;
+  Choose(44);
+  Map().Go(1);
+  Run(0.5f);
   Play("TutorialBoss3");
   Run(2.1f);
   EXPECT_EQ(DiaText(), Line("TutorialBoss3", 0).korean);
@@ -120,6 +123,24 @@ TEST_F(AreaScenesTest, TheDesignersLastWordsFinishTheRunWithoutTheExit) {
   EXPECT_EQ(Director().tut[44], 3);
   EXPECT_TRUE(Registry().PlayerListInRoom.empty());
   EXPECT_EQ(engine::Time::timeScale(), 1);
+  // The area's exit is spent: reaching it afterwards finishes nothing again.
+  EXPECT_TRUE(Exit(44).GetComponent<NextStage>()->end);
+}
+
+TEST_F(AreaScenesTest, TheWhiteMountainsThoughtPlaysAtTheTownsPaceWithTimeRunning) {
+  Play("Tutorial11");
+  Run(0.9f);
+  ASSERT_TRUE(Shown(Director().self));
+  EXPECT_TRUE(Shown(Director().monoName));
+  EXPECT_EQ(MonoText(), Line("Tutorial11", 0).korean);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_TRUE(PlayerMovement::Instance().dontMove);
+  Run(0.9f);
+  Tap();
+  EXPECT_TRUE(Shown(Director().self));  // two waits of 0.8 s before it closes
+  Run(1.7f);
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
 }
 
 }  // namespace
