@@ -171,7 +171,8 @@ using BeforeLine = std::function<void(int)>;
 // A talk: line 0 at once, each further line on its tap after the pause,
 // then the pause, the tap and the "click" that answer the last line. With no
 // speaker the lines go into the dialogue box.
-engine::Routine Talk(const Steps& s, const std::string_view* speaker, std::vector<StoryLine> lines, BeforeLine before = {}) {
+engine::Routine Talk(const Steps& s, const std::string_view* speaker, std::vector<StoryLine> lines,
+                     BeforeLine before = {}) {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) {
       co_await s.Next();
@@ -413,6 +414,8 @@ engine::Routine ArtiFirst(TutorialMgr& d) {
 engine::Routine ArtiQuest(TutorialMgr& d) {
   Steps s(d, ScriptPace::Town());
   co_await HoldAfterWait(s);
+  // The promised fragments come with the line that gives them.
+  PayCollector(d);
   co_await Talk(s, &kCollector, Literals(kArtiQuest1, kArtiQuest2));
   co_await s.Wait();
   co_await s.Wait();

@@ -250,6 +250,57 @@ TEST_F(QuestScriptsTest, SoulFirstWithTwoTokensLeavesFive) {
   EXPECT_EQ(Stored("tut8"), "3");
 }
 
+// The other town talks, each started as its hook starts it and tapped
+// through: what each stores when it ends, and what it pays or opens.
+struct TalkCase {
+  const char* script;
+  int slot;
+  int before;
+  int taps;
+  int after;
+  const char* panel;  // the panel open afterwards, or ""
+  bool named;         // a named speaker talked: the hero's label is back
+};
+
+class QuestTalkTest : public QuestScriptsTest, public ::testing::WithParamInterface<TalkCase> {};
+
+TEST_P(QuestTalkTest, StoresItsSlotAtItsEnd) {
+  const TalkCase& c = GetParam();
+  StartTown();
+  const std::string key = "tut" + std::to_string(c.slot);
+  SaveStore::SetString(key, std::to_string(c.before));
+  Director().tut[static_cast<size_t>(c.slot)] = c.before;
+  const float stones = Record().monPt;
+  const float fragments = Record().energySoon;
+  StoryScripts::Shipped().Start(Director(), c.script);
+  Run(2.0f);
+  TapThrough(c.taps);
+  Run(2.5f);
+  EXPECT_EQ(Stored(key), std::to_string(c.after));
+  EXPECT_EQ(Director().tut[static_cast<size_t>(c.slot)], c.after);
+  EXPECT_FALSE(Director().self->activeSelf());
+  if (c.named) {
+    EXPECT_EQ(Label(), "<boy>");
+  }
+  const std::string script = c.script;
+  if (script == "GraveTutorial2") {
+    EXPECT_FLOAT_EQ(Record().monPt, stones + quests::kGraveStones);
+  }
+  if (script == "ArtiQuest") {
+    EXPECT_FLOAT_EQ(Record().energySoon, fragments + quests::kArtiFragments);
+  }
+  if (*c.panel != 0) {
+    EXPECT_EQ(HubPanels::Current()->open, c.panel);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Talks, QuestTalkTest,
+                         ::testing::Values(TalkCase{"MineTut", 3, 1, 1, 2, "", false},
+                                           TalkCase{"GraveTutorial2", 3, 5, 1, 6, "", false},
+                                           TalkCase{"SmithFirst", 5, 1, 3, 3, HubPanels::kSmithy, true},
+                                           TalkCase{"ArtiQuest", 10, 4, 2, 3, "", true}),
+                         [](const ::testing::TestParamInfo<TalkCase>& info) { return std::string(info.param.script); });
+
 // The level-up skills: time stands still from the level-up to the closing
 // tap; level 3 unlocks auto dash (stored) and time runs again after it. At
 // level 5 the death panel came up meanwhile: time stays stopped for it.
