@@ -96,7 +96,10 @@ void PlayerTargeting::Click() {
   soundManager->SFXPlay("click", soundManager->error);
 }
 
-void PlayerTargeting::ShortOfMana() { Movement().Say(Movement().Tr(hero::kShortOfManaKo, hero::kShortOfManaEn)); }
+void PlayerTargeting::ShortOfMana() {
+  Movement().Say(Movement().Tr(hero::kShortOfManaKo, hero::kShortOfManaEn));
+  PlaySlot("noMana");
+}
 
 void PlayerTargeting::Start() {
   playerData = &PlayerData::Instance();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sound/SoundClips.h"
+#include "core/sound/SoundManager.h"
 #include "platform/runtime/engine.h"
 
 namespace game {
@@ -18,7 +20,9 @@ void ObjectPooler::Start() {
   spawnObjects.clear();
   poolDictionary.clear();
   queued_.clear();
+  spawnSounds_.clear();
   for (const Pool& pool : pools) {
+    if (const engine::AudioClip* clip = SoundClips::Shipped().Clip("pool." + pool.tag)) spawnSounds_[pool.tag] = clip;
     auto [it, added] = poolDictionary.try_emplace(pool.tag);
     if (!added) {
       // The rest of the list gets no queue: a repeated tag is an authoring error.
@@ -82,6 +86,8 @@ engine::GameObject* ObjectPooler::_SpawnFromPool(std::string_view tag, engine::V
   copy->transform.SetPosition(position);
   copy->transform.SetRotation(rotation);
   copy->SetActive(true);
+  auto sound = spawnSounds_.find(tag);
+  if (sound != spawnSounds_.end()) PlayClip(tag, sound->second);
   return copy;
 }
 

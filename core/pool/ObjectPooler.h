@@ -23,6 +23,10 @@
 #include "platform/runtime/math.h"
 #include "platform/runtime/ref.h"
 
+namespace engine {
+struct AudioClip;
+}
+
 namespace game {
 
 class ObjectPooler : public engine::Component {
@@ -108,6 +112,9 @@ class ObjectPooler : public engine::Component {
   };
   CopyState& State(engine::GameObject& obj);
   std::unordered_map<const engine::GameObject*, CopyState> queued_;
+  // The sound a tag's copy makes when it is taken (data/sounds.tsv slot
+  // "pool." + tag), for the tags that have one.
+  std::unordered_map<std::string, const engine::AudioClip*, StringHash, std::equal_to<>> spawnSounds_;
 };
 
 template <class T>

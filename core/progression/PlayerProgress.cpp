@@ -90,6 +90,7 @@ engine::Routine PlayerData::PlayerLevelUp() {
   engine::Time::SetTimeScale(0);
   PlayerLvTxt = engine::Format::Float(PlayerLv);
   EffectSet::Instance().TextSet(Pick("레벨이 올랐습니다. 당신은 더 강해질 수 있습니다.", "LEVEL UP! You can become stronger."));
+  PlaySlot("levelUp");
   if (engine::Random::Range(0, 5) == 1) {
     energy += 1;
     levEnergy = "+1";

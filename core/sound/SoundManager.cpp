@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sound/OneShotSound.h"
+#include "core/sound/SoundClips.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
 #include "platform/device/services.h"
@@ -143,6 +144,14 @@ void SoundManager::BGMVolume(float v) {
   Mixer().SetFloat("BGMVolumePara", dB);
   SaveStore::SetString("bgm", FormatStoredFloat(dB));
   SaveStore::Flush();
+}
+
+void PlayClip(std::string_view name, const engine::AudioClip* clip) {
+  if (SoundManager* sound = engine::FindExisting<SoundManager>()) sound->SFXPlay(name, clip);
+}
+
+void PlaySlot(std::string_view slot) {
+  if (const engine::AudioClip* clip = SoundClips::Shipped().Clip(slot)) PlayClip(slot, clip);
 }
 
 }  // namespace game

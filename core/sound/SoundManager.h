@@ -88,4 +88,11 @@ class SoundManager : public engine::Component {
   engine::Ref<engine::GameObject> eff;
 };
 
+// One-shot effects by the sound table's slot (data/sounds.tsv), for the
+// moments that have no clip field of their own: SFXPlay of the scene's sound
+// manager under `name` (the slot's name by default). Nothing when the table
+// has no such slot or the scene no sound manager.
+void PlaySlot(std::string_view slot);
+void PlayClip(std::string_view name, const engine::AudioClip* clip);
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "core/hud/PlayerHpBar.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
+#include "core/sound/SoundManager.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/bars/HpBar.h"
 #include "enemies/kinds/KindRules.h"
@@ -351,6 +352,7 @@ void EnemyKind<Fsm>::LeaveRoom() {
 
 template <class Fsm>
 void EnemyKind<Fsm>::Die() {
+  PlaySlot("die");
   if (profile_.tier == KindTier::Boss) {
     MarkDead();
     FallDown();
@@ -417,6 +419,7 @@ void EnemyKind<Fsm>::Revive() {
   if (engine::GameObject* root = Root()) {
     if (engine::GameObject* twin = EnemyTemplate::Twin(*root)) RecordCharge(*twin, cost);
   }
+  PlaySlot("raise");
   BeginRaise();
 }
 

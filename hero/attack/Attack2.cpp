@@ -160,7 +160,7 @@ engine::Routine PlayerTargeting::Attack2() {
   if (engine::Animator* anim = movement.Anim.get()) anim->SetBool(playerCastHash, true);
   const float playerDmg = data.dmg;
   if (data.currentBullet < kShotMana) {
-    movement.Say(movement.Tr(hero::kShortOfManaKo, hero::kShortOfManaEn));
+    ShortOfMana();
     MeleeAtk();
     co_return;
   }
@@ -209,7 +209,7 @@ engine::Routine PlayerTargeting::Attack2() {
   if (fires) {
     const float need = (s == 5 || s == 6) ? 3 * L : 5 * L;
     if (data.currentBullet < need) {
-      movement.Say(movement.Tr(hero::kShortOfManaKo, hero::kShortOfManaEn));
+      ShortOfMana();
     } else {
       static const char* const kNames[5][2] = {{"", ""},
                                                {"티스 멀티샷", "teeth multishot"},

@@ -17,7 +17,9 @@
 #include "app/game_host.h"
 #include "app/renderer.h"
 #include "app/world_painter.h"
+#include "core/GameSettings.h"
 #include "core/pool/ObjectPooler.h"
+#include "core/record/DataTable.h"
 #include "core/record/SaveStore.h"
 #include "frame_fixture.h"
 #include "platform/device/services.h"
@@ -129,6 +131,13 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
       EXPECT_LE(picture.crop.y + picture.crop.h, image->h) << "ui_art.tsv:" << picture.line;
     }
     SDL_FreeSurface(image);
+  }
+  // Every sound slot's file is a clip of the package.
+  const game::DataTable sounds = game::DataTable::Load(game::DataDir() / "sounds.tsv");
+  for (const game::DataTable::Row& row : sounds.rows()) {
+    if (row.Text("file") == "-") continue;
+    EXPECT_TRUE(std::filesystem::is_regular_file(art.folder() + "/" + row.Text("file")))
+        << "sounds.tsv:" << row.line() << " " << row.Text("file");
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
   // A UI image finds its picture by sprite, by "parent/name", then by name;
