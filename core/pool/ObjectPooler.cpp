@@ -10,6 +10,10 @@ namespace game {
 
 engine::Ref<ObjectPooler> ObjectPooler::inst;
 
+namespace {
+constexpr double kSpawnSoundGap = 0.1;  // seconds of game time
+}  // namespace
+
 void ObjectPooler::OnCreate() { inst = this; }
 
 void ObjectPooler::OnDestroy() {
@@ -22,7 +26,7 @@ void ObjectPooler::Start() {
   queued_.clear();
   spawnSounds_.clear();
   for (const Pool& pool : pools) {
-    if (const engine::AudioClip* clip = SoundClips::Shipped().Clip("pool." + pool.tag)) spawnSounds_[pool.tag] = clip;
+    if (const engine::AudioClip* clip = SoundClips::Shipped().Clip("pool." + pool.tag)) spawnSounds_[pool.tag].clip = clip;
     auto [it, added] = poolDictionary.try_emplace(pool.tag);
     if (!added) {
       // The rest of the list gets no queue: a repeated tag is an authoring error.
@@ -86,8 +90,16 @@ engine::GameObject* ObjectPooler::_SpawnFromPool(std::string_view tag, engine::V
   copy->transform.SetPosition(position);
   copy->transform.SetRotation(rotation);
   copy->SetActive(true);
+  // A tag sounds at most once in kSpawnSoundGap: thirty hits in a second are
+  // one rattle, not thirty sound objects.
   auto sound = spawnSounds_.find(tag);
-  if (sound != spawnSounds_.end()) PlayClip(tag, sound->second);
+  if (sound != spawnSounds_.end()) {
+    const double now = engine().time().time;
+    if (sound->second.last < 0 || now - sound->second.last >= kSpawnSoundGap) {
+      sound->second.last = now;
+      PlayClip(tag, sound->second.clip);
+    }
+  }
   return copy;
 }
 

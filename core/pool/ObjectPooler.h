@@ -114,7 +114,11 @@ class ObjectPooler : public engine::Component {
   std::unordered_map<const engine::GameObject*, CopyState> queued_;
   // The sound a tag's copy makes when it is taken (data/sounds.tsv slot
   // "pool." + tag), for the tags that have one.
-  std::unordered_map<std::string, const engine::AudioClip*, StringHash, std::equal_to<>> spawnSounds_;
+  struct SpawnSound {
+    const engine::AudioClip* clip = nullptr;
+    double last = -1;  // game time it last sounded
+  };
+  std::unordered_map<std::string, SpawnSound, StringHash, std::equal_to<>> spawnSounds_;
 };
 
 template <class T>
