@@ -80,7 +80,28 @@ int AlliesStanding() {
   return standing;
 }
 
+// The first object of that name active in the hierarchy, in the order the
+// engine's search walks the scene, looking only into the parts that are on:
+// most of the world (the areas not entered) is switched off, and a wait asks
+// every frame.
+const engine::GameObject* FirstActive(const engine::GameObject& o, std::string_view name) {
+  if (o.name() == name) return &o;
+  for (int i = 0; i < o.transform.childCount(); ++i) {
+    const engine::GameObject& child = o.transform.GetChild(i)->gameObject();
+    if (!child.activeSelf()) continue;
+    if (const engine::GameObject* found = FirstActive(child, name)) return found;
+  }
+  return nullptr;
+}
+
 bool WidgetShown(GameHost& host, const std::string& name) {
+  if (name.find('/') == std::string::npos) {
+    for (const engine::GameObject* root : host.engine().roots()) {
+      if (!root->activeInHierarchy()) continue;
+      if (FirstActive(*root, name)) return true;
+    }
+    return false;
+  }
   engine::GameObject* widget = engine::ui::FindWidget(host.engine(), name);
   return widget && widget->activeInHierarchy();
 }
