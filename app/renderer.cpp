@@ -7,8 +7,10 @@
 #include "app/png_writer.h"
 #include "platform/render/look.h"
 #include "platform/runtime/log.h"
+#include "platform/ui/button.h"
 #include "platform/ui/draw_item.h"
 #include "platform/ui/letterbox.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/utf8.h"
 
 namespace app {
@@ -143,11 +145,42 @@ void Renderer::Draw(SDL_Renderer* r, GameHost& host, int width, int height) {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
-  DrawWorld(r, host, width, height);
-  DrawUi(r, host, height);
+  const std::vector<engine::DrawItem> ui = host.ui().BuildDrawList();
+  DrawWorld(r, host, width, height, ui);
+  DrawUi(r, ui, height);
 }
 
-void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height) {
+engine::UiBox Renderer::PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::UiBox>& keepOut,
+                                  const engine::UiBox& view) {
+  const engine::UiBox wanted{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  auto inside = [&](float x) { return std::clamp(x, view.x, std::max(view.x, view.xMax() - size.x)); };
+  auto clear = [&](float x) {
+    for (const engine::UiBox& k : keepOut) {
+      if (x < k.xMax() && k.x < x + size.x && wanted.y < k.yMax() && k.y < wanted.yMax()) return false;
+    }
+    return true;
+  };
+  // Where it wants to be, else just beside one of the buttons in its row,
+  // whichever clear place is nearest.
+  constexpr float kGap = 6;
+  float best = inside(wanted.x);
+  if (clear(best)) return {best, wanted.y, size.x, size.y};
+  float bestShift = -1;
+  for (const engine::UiBox& k : keepOut) {
+    if (!(wanted.y < k.yMax() && k.y < wanted.yMax())) continue;
+    for (float x : {inside(k.x - kGap - size.x), inside(k.xMax() + kGap)}) {
+      const float shift = std::fabs(x - wanted.x);
+      if (clear(x) && (bestShift < 0 || shift < bestShift)) {
+        best = x;
+        bestShift = shift;
+      }
+    }
+  }
+  return {best, wanted.y, size.x, size.y};
+}
+
+void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
+                         const std::vector<engine::DrawItem>& ui) {
   engine::Camera* camera = host.WorldCamera();
   engine::UiBox view = engine::LetterboxViewport(static_cast<float>(width), static_cast<float>(height));
   SDL_Rect clip = ToSdlRect(view, height);
@@ -163,13 +196,36 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height)
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
     const float size = camera->orthographicSize > 0.01f ? camera->orthographicSize : 0.01f;
     painter_.Paint(r, host.engine(), *camera, fw, fh, view.h / (2.0f * size));
+    // Labels keep clear of the HUD's buttons, on a dark strip so that they
+    // read over any floor.
+    keepOut_.clear();
+    for (const engine::DrawItem& item : ui) {
+      if (item.kind != engine::DrawItem::Kind::Image || item.worldSpace || !item.object) continue;
+      if (item.object->GetComponent<engine::Button>() || item.object->GetComponent<engine::PointerEvents>())
+        keepOut_.push_back(item.rect);
+    }
+    labelBoxes_.clear();
+    const float fontSize = std::max(12.0f, view.h / 60.0f);
+    TTF_Font* font = Font(static_cast<int>(std::lround(fontSize)));
     for (engine::Look* look : host.engine().FindObjectsOfType<engine::Look>()) {
       if (!look->enabled() || look->label.empty()) continue;
       engine::Vec3 p = camera->WorldToScreenPoint(look->transform().position(), fw, fh);
+      int textW = 0, textH = 0;
+      if (!font || TTF_SizeUTF8(font, look->label.c_str(), &textW, &textH) != 0) textW = 0, textH = 0;
+      const engine::Vec2 boxSize{static_cast<float>(textW) + fontSize, fontSize * 1.6f};
+      // One that does not reach into the view (another place's) is not drawn.
+      if (p.x + boxSize.x / 2 < view.x || p.x - boxSize.x / 2 > view.xMax() || p.y + boxSize.y / 2 < view.y ||
+          p.y - boxSize.y / 2 > view.yMax())
+        continue;
+      const engine::UiBox box = PlaceLabel({p.x, p.y}, boxSize, keepOut_, view);
+      labelBoxes_.push_back(box);
+      SetColor(r, {0, 0, 0, 0.55f});
+      const SDL_Rect strip = ToSdlRect(box, height);
+      SDL_RenderFillRect(r, &strip);
       engine::DrawItem item;
       item.kind = engine::DrawItem::Kind::Text;
-      item.rect = {p.x - 200, p.y - 20, 400, 40};
-      item.fontSize = std::max(12.0f, view.h / 60.0f);
+      item.rect = box;
+      item.fontSize = fontSize;
       item.runs.push_back({look->label, engine::Color::White()});
       DrawText(r, TextJob{&item, height});
     }
@@ -177,8 +233,7 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height)
   SDL_RenderSetClipRect(r, nullptr);
 }
 
-void Renderer::DrawUi(SDL_Renderer* r, GameHost& host, int height) {
-  std::vector<engine::DrawItem> items = host.ui().BuildDrawList();
+void Renderer::DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& items, int height) {
   for (const engine::DrawItem& item : items) {
     if (item.clipped) {
       SDL_Rect clip = ToSdlRect(item.clip, height);

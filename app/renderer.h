@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/world_painter.h"
@@ -41,9 +42,19 @@ class Renderer {
   void ReleaseTextures();
   size_t cachedTextCount() const { return texts_.size(); }
 
+  // Where the last frame drew the world's labels (station names): screen
+  // boxes, origin bottom-left.
+  const std::vector<engine::UiBox>& labelBoxes() const { return labelBoxes_; }
+
+  // A world label of `size` pixels meant to be centred at `centre`, moved
+  // sideways to the nearest place inside `view` clear of every box of
+  // `keepOut` (the HUD's buttons); where there is none, it stays.
+  static engine::UiBox PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::UiBox>& keepOut,
+                                  const engine::UiBox& view);
+
  private:
-  void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height);
-  void DrawUi(SDL_Renderer* r, GameHost& host, int height);
+  void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height, const std::vector<engine::DrawItem>& ui);
+  void DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& items, int height);
   void DrawText(SDL_Renderer* r, const struct TextJob& job);
   // A UI image drawn as its picture of data/ui_art.tsv; false: it has none.
   bool DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height);
@@ -66,6 +77,8 @@ class Renderer {
   uint64_t frame_ = 0;
   uint64_t sweptFrame_ = 0;
   std::string key_;  // scratch for lookups
+  std::vector<engine::UiBox> labelBoxes_;
+  std::vector<engine::UiBox> keepOut_;  // scratch
 };
 
 }  // namespace app

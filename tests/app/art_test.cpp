@@ -25,7 +25,9 @@
 #include "platform/device/services.h"
 #include "platform/render/look.h"
 #include "platform/runtime/log.h"
+#include "platform/ui/button.h"
 #include "platform/ui/draw_item.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_find.h"
 #include "platform/world/camera.h"
 #include "platform/world/particle_effect.h"
@@ -393,6 +395,50 @@ TEST_F(ArtScreenTest, ATrailFadesBehindWhatMovesAndTheDashLeavesAfterimages) {
     }
   }
   EXPECT_GT(lit, 20);
+  renderer.ReleaseTextures();
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
+}
+
+TEST(WorldLabelTest, ALabelMovesInwardOffTheButtonsAndStaysInTheView) {
+  const engine::UiBox view{0, 0, 1080, 1920};
+  const std::vector<engine::UiBox> buttons = {{935, 645, 110, 110}, {935, 775, 110, 110}, {0, 700, 150, 150}};
+  struct Case {
+    engine::Vec2 centre;
+    float x;  // where the label's box starts
+  } cases[] = {
+      {{540, 1000}, 440},  // clear of everything: centred
+      {{970, 800}, 729},   // under the right column: moved left of it
+      {{80, 760}, 156},    // under a button on the left: moved right of it
+      {{1060, 100}, 880},  // past the edge: kept inside the view
+  };
+  for (const Case& c : cases) {
+    const engine::UiBox box = app::Renderer::PlaceLabel(c.centre, {200, 40}, buttons, view);
+    EXPECT_FLOAT_EQ(box.x, c.x) << c.centre.x << "," << c.centre.y;
+    EXPECT_FLOAT_EQ(box.y, c.centre.y - 20);
+  }
+}
+
+TEST_F(ArtScreenTest, TheTownsStationNamesAreNotUnderTheHudButtons) {
+  RunTo(7);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  app::Renderer renderer;
+  renderer.Draw(target, *host, 540, 960);
+  std::vector<engine::UiBox> buttons;
+  for (const engine::DrawItem& item : host->ui().BuildDrawList()) {
+    if (item.kind == engine::DrawItem::Kind::Image && item.object &&
+        (item.object->GetComponent<engine::Button>() || item.object->GetComponent<engine::PointerEvents>()))
+      buttons.push_back(item.rect);
+  }
+  EXPECT_GE(renderer.labelBoxes().size(), 5u);  // the stations of the town
+  EXPECT_GE(buttons.size(), 8u);
+  for (const engine::UiBox& label : renderer.labelBoxes()) {
+    for (const engine::UiBox& b : buttons) {
+      const bool overlap = label.x < b.xMax() && b.x < label.xMax() && label.y < b.yMax() && b.y < label.yMax();
+      EXPECT_FALSE(overlap) << "label at " << label.x << "," << label.y << " under a button at " << b.x << "," << b.y;
+    }
+  }
   renderer.ReleaseTextures();
   SDL_DestroyRenderer(target);
   SDL_FreeSurface(surface);
