@@ -75,7 +75,16 @@ void RoomCondition::PhysicsStep() {
 
 void RoomCondition::OnTriggerExit(engine::Collider& other) {
   if (!other.CompareTag("Player")) return;
-  // A hero who leaves before the room woke leaves its monsters asleep.
+  if (!isClearRoom) {
+    // He stepped back out of a room that still holds monsters (the door on
+    // is shut, so it lies ahead of him): the room waits for him. Not woken
+    // yet, its monsters sleep until a second after he is back; a fight
+    // already begun goes on. Switched off, it could never be entered again
+    // and the area could not be finished.
+    if (!playerInThisRoom) CancelInvoke("Go");
+    return;
+  }
+  // A cleared room left behind is done with for the rest of the scene.
   CancelInvoke("Go");
   gameObject().SetActive(false);
   playerInThisRoom = false;

@@ -4,8 +4,9 @@
 // "Summon") into PlayerListInRoom, each enemy's root (the parent of a
 // "Monster" collider) into MonsterList. One second after the hero comes in
 // the room wakes: its monsters are switched on. While awake, an empty
-// monster group opens the way on; the hero leaving switches the room off for
-// the rest of the scene.
+// monster group opens the way on; the hero leaving a cleared room switches it
+// off for the rest of the scene, while a room he steps back out of before it
+// is clear waits for him.
 //
 // Room object layout:
 //   the room object: this component and its trigger volume

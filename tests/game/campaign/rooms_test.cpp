@@ -35,6 +35,10 @@ class RoomTest : public CampaignTest {
     return false;
   }
   const LabyrinthArea& Authored(int area) { return Labyrinth::Shipped().areas[static_cast<size_t>(area)]; }
+  engine::Vec3 Center(int area, int room) {
+    const LabyrinthRect& r = Authored(area).rooms[static_cast<size_t>(room)].floor;
+    return {r.CenterX(), 0, r.CenterZ()};
+  }
   engine::Vec3 InGate(int area, int after) {
     const LabyrinthRect& r = Authored(area).ways[static_cast<size_t>(after)].floor;
     return {r.CenterX(), 0, r.maxZ - 1};
@@ -79,16 +83,49 @@ TEST_F(RoomTest, TheHeroIsRegisteredAtOnceAndTheMonstersWakeOneSecondLater) {
   }
 }
 
-TEST_F(RoomTest, AHeroWhoLeavesWithinTheSecondLeavesTheMonstersAsleep) {
+TEST_F(RoomTest, AHeroWhoStepsBackOutBeforeTheWakeFindsTheMonstersAsleepAndWakesThemOnReturn) {
   const std::vector<engine::GameObject*> enemies = Enemies(0, 0);
   Choose(0);
   Map().Go(0);
   Run(0.3f);
   PutHero(InGate(0, 0));
   Run(1.5f);
-  EXPECT_FALSE(Room(0, 0).activeSelf());
   EXPECT_FALSE(Condition(0, 0).playerInThisRoom);
   EXPECT_FALSE(AnyAwake(enemies));
+  // The room still holds its monsters: it waits for him, and wakes a second
+  // after he is back.
+  ASSERT_TRUE(Room(0, 0).activeSelf());
+  PutHero(Center(0, 0));
+  Run(1.2f);
+  EXPECT_TRUE(Condition(0, 0).playerInThisRoom);
+  EXPECT_TRUE(AnyAwake(enemies));
+}
+
+TEST_F(RoomTest, AHeroWhoStepsBackOutOfAFightCanComeBackAndFinishIt) {
+  Choose(0);
+  Map().Go(0);
+  Run(1.5f);
+  for (engine::GameObject* enemy : Enemies(0, 0)) engine_->Destroy(enemy);
+  Run(0.1f);
+  ASSERT_TRUE(Condition(0, 0).isClearRoom);
+  PutHero(Center(0, 1));
+  Run(1.5f);
+  // The room behind him, cleared, is done with.
+  EXPECT_FALSE(Room(0, 0).activeSelf());
+  const std::vector<engine::GameObject*> enemies = Enemies(0, 1);
+  ASSERT_TRUE(AnyAwake(enemies));
+  // Back into the cleared room while room 1 still fights: room 1 stays as it is.
+  PutHero(Center(0, 0));
+  Run(1);
+  EXPECT_TRUE(Room(0, 1).activeSelf());
+  EXPECT_TRUE(AnyAwake(enemies));
+  EXPECT_TRUE(Registered(*enemies[0]));
+  PutHero(Center(0, 1));
+  Run(1.2f);
+  for (engine::GameObject* enemy : enemies) engine_->Destroy(enemy);
+  Run(0.1f);
+  EXPECT_TRUE(Condition(0, 1).isClearRoom);
+  EXPECT_FALSE(Room(0, 1).transform.GetChild(RoomCondition::kDoorChild)->gameObject().activeSelf());
 }
 
 TEST_F(RoomTest, TheDoorStaysShutWhileMonstersLiveAndOpensWhenTheGroupIsEmpty) {
