@@ -6,6 +6,7 @@
 
 #include "army/AlliedTwin.h"
 #include "enemies/EnemyAnimations.h"
+#include "enemies/EnemyParts.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/bars/HpBar.h"
 #include "enemies/bosses/BossBetrayer.h"
@@ -76,9 +77,6 @@ GameObject& Rect(engine::Engine& e, const char* name, GameObject& parent, engine
   return o;
 }
 
-// Where the buttons sit on the overhead canvas: over the enemy's body, which
-// the canvas hovers above.
-constexpr engine::Vec2 kOverBody{0, -90};
 
 // The overhead canvas: 0 the bar, 1 the target button, 2 the revive button,
 // 3 the speech bubble. Its bar component is T.
@@ -91,27 +89,8 @@ GameObject& Canvas(engine::Engine& e, GameObject& body, engine::Component& kind,
   Bar& bar = canvas.AddComponent<Bar>();
   bar.enemy = &body;
 
-  GameObject& slider = Rect(e, "HpSlider", canvas, {0.5f, 0.5f}, {150, 16});
-  engine::Image& track = slider.AddComponent<engine::Image>();
-  track.color = {0, 0, 0, 0.6f};
-  track.raycastTarget = false;
-  GameObject& fill = e.CreateObject("Fill", &slider);
-  engine::UiRect& fillRect = fill.AddComponent<engine::UiRect>();
-  fillRect.Stretch();
-  engine::Image& fillImage = fill.AddComponent<engine::Image>();
-  fillImage.color = {0.85f, 0.15f, 0.15f, 1};
-  fillImage.raycastTarget = false;
-  engine::Slider& hp = slider.AddComponent<engine::Slider>();
-  hp.interactable = false;
-  hp.fillRect = &fillRect;
-  hp.SetValueWithoutNotify(1);
-  bar.hpSlider = &hp;
-
-  GameObject& target = Rect(e, "AtkBtn", canvas, {0.5f, 0.5f}, {100, 100}, kOverBody);
-  engine::Image& targetImage = target.AddComponent<engine::Image>();
-  targetImage.color = {1, 1, 1, 0};
-  target.AddComponent<engine::Button>().AddCall(kind, "Select");
-  atkBtn = &target;
+  bar.hpSlider = &OverheadSlider(e, "HpSlider", canvas, {150, 16}, {}, {0.85f, 0.15f, 0.15f, 1});
+  atkBtn = &TargetButton(e, canvas, kind);
 
   GameObject& revive = Rect(e, "ReviveBtn", canvas, {0.5f, 0.5f}, {120, 70}, kOverBody);
   revive.AddComponent<engine::Image>().color = {0.2f, 0.75f, 0.35f, 0.9f};

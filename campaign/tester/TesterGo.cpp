@@ -7,18 +7,16 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Widgets.h"
 #include "core/sound/SoundManager.h"
-#include "enemies/EnemySpawn.h"
+#include "enemies/EnemyParts.h"
 #include "enemies/tester/EnemyTester.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
-#include "platform/render/look.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/animator.h"
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
-#include "platform/world/rigid_body.h"
 
 namespace game {
 
@@ -43,26 +41,12 @@ GameObject& BuildDummy(engine::Engine& e, GameObject& group, engine::Vec3 at, Ga
                        engine::Text& score, engine::Text& time, engine::Text& best) {
   GameObject& root = e.CreateObject("TesterDummy", &group);
   root.transform.SetPosition(at);
-  e.CreateObject("Twin", &root).SetActive(false);
-  GameObject& body = e.CreateObject("EnemyTester", &root);
-  body.SetTag("Monster");
-  body.SetLayer(EnemyTemplates::kEnemyLayer);
-  engine::Look& look = body.AddComponent<engine::Look>();
-  look.shape = engine::Look::Shape::Disc;
-  look.color = {0.75f, 0.6f, 0.4f, 1};
-  look.width = 1.6f;
-  look.order = 5;
-  engine::RigidBody& rb = body.AddComponent<engine::RigidBody>();
-  rb.SetFreezeRotation(true);
-  rb.SetMass(1000);
-  rb.SetDrag(50);
-  body.AddComponent<engine::Collider>().SetSphere(0.8f);
+  GameObject& body = StandingBody(e, root, "EnemyTester", {0.75f, 0.6f, 0.4f, 1}, 1.6f);
   EnemyTester& dummy = body.AddComponent<EnemyTester>();
   dummy.bar = &scorePanel;
   dummy.score = &score;
   dummy.showTime = &time;
   dummy.bestScore = &best;
-  e.CreateObject("RaiseEffect", &root).SetActive(false);
   root.SetActive(false);
   return root;
 }

@@ -10,6 +10,7 @@
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
+#include "enemies/EnemyParts.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/bars/HpBar.h"
 #include "enemies/kinds/KindRules.h"
@@ -108,25 +109,7 @@ engine::GameObject* EnemyKind<Fsm>::Root() const {
 
 template <class Fsm>
 void EnemyKind<Fsm>::Select() {
-  if (engine::GameObject* beam =
-          ObjectPooler::SpawnFromPool("beam", this->transform().position() + engine::Vec3{0, 20, 0})) {
-    beam->transform.SetParent(&this->transform());
-  }
-  PlayerTargeting& targeting = PlayerTargeting::Instance();
-  engine::GameObject* root = Root();
-  targeting.idxAtk = -1;
-  for (size_t i = 0; i < targeting.MonsterList.size(); ++i) {
-    if (root != nullptr && targeting.MonsterList[i].get() == root) {
-      targeting.idxAtk = static_cast<int>(i);
-      break;
-    }
-  }
-  // The allied units (every member after the hero) turn to the new target.
-  for (size_t i = 1; i < targeting.PlayerListInRoom.size(); ++i) {
-    engine::GameObject* member = targeting.PlayerListInRoom[i].get();
-    const bool sent = member != nullptr && member->SendMessage("startFSM");
-    if (!sent && profile_.tier == KindTier::Boss) break;
-  }
+  SelectAsTarget(this->transform(), Root(), profile_.tier == KindTier::Boss);
 }
 
 template <class Fsm>

@@ -8,23 +8,19 @@
 #include "core/hud/PlayerHpBar.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
+#include "enemies/EnemyParts.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/summoner/SummonHpBar.h"
 #include "enemies/units/UnitTable.h"
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerTargeting.h"
-#include "platform/render/look.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
-#include "platform/world/rigid_body.h"
 
 namespace game {
 
@@ -66,24 +62,7 @@ SummonHpBar* EnemySummon::Bar() const {
   return canvas ? canvas->GetComponent<SummonHpBar>() : nullptr;
 }
 
-void EnemySummon::Select() {
-  if (engine::GameObject* beam = ObjectPooler::SpawnFromPool("beam", transform().position() + engine::Vec3{0, 20, 0})) {
-    beam->transform.SetParent(&transform());
-  }
-  PlayerTargeting& targeting = PlayerTargeting::Instance();
-  engine::GameObject* root = Root();
-  targeting.idxAtk = -1;
-  for (size_t i = 0; i < targeting.MonsterList.size(); ++i) {
-    if (root != nullptr && targeting.MonsterList[i].get() == root) {
-      targeting.idxAtk = static_cast<int>(i);
-      break;
-    }
-  }
-  for (size_t i = 1; i < targeting.PlayerListInRoom.size(); ++i) {
-    engine::GameObject* member = targeting.PlayerListInRoom[i].get();
-    if (member == nullptr || !member->SendMessage("startFSM")) break;
-  }
-}
+void EnemySummon::Select() { SelectAsTarget(transform(), Root(), true); }
 
 void EnemySummon::DamageSet(DamageSetArgs args) {
   ObjectPooler::SpawnFromPool("RangeHit", transform().position() + engine::Vec3{0, 1, 0});
@@ -153,62 +132,20 @@ namespace {
 
 using engine::GameObject;
 
-GameObject& Rect(engine::Engine& e, const char* name, GameObject& parent, engine::Vec2 anchor, engine::Vec2 size,
-                 engine::Vec2 position = {}) {
-  GameObject& o = e.CreateObject(name, &parent);
-  o.AddComponent<engine::UiRect>().Place(anchor, size, position);
-  return o;
-}
-
-engine::Slider& Bar(engine::Engine& e, const char* name, GameObject& canvas, engine::Vec2 position, engine::Color color) {
-  GameObject& slider = Rect(e, name, canvas, {0.5f, 0.5f}, {150, 14}, position);
-  engine::Image& track = slider.AddComponent<engine::Image>();
-  track.color = {0, 0, 0, 0.6f};
-  track.raycastTarget = false;
-  GameObject& fill = e.CreateObject("Fill", &slider);
-  engine::UiRect& fillRect = fill.AddComponent<engine::UiRect>();
-  fillRect.Stretch();
-  engine::Image& fillImage = fill.AddComponent<engine::Image>();
-  fillImage.color = color;
-  fillImage.raycastTarget = false;
-  engine::Slider& value = slider.AddComponent<engine::Slider>();
-  value.interactable = false;
-  value.fillRect = &fillRect;
-  value.SetValueWithoutNotify(1);
-  return value;
-}
-
 GameObject& BuildSummoner(engine::Engine& e) {
   GameObject& root = e.CreateTemplate("Summoner");
-  e.CreateObject("Twin", &root).SetActive(false);
-  GameObject& body = e.CreateObject("EnemySummon", &root);
-  body.SetTag("Monster");
-  body.SetLayer(EnemyTemplates::kEnemyLayer);
-  engine::Look& look = body.AddComponent<engine::Look>();
-  look.shape = engine::Look::Shape::Disc;
-  look.color = {0.3f, 0.8f, 0.75f, 1};
-  look.width = 1.8f;
-  look.order = 5;
-  engine::RigidBody& rb = body.AddComponent<engine::RigidBody>();
-  rb.SetFreezeRotation(true);
-  rb.SetMass(1000);
-  rb.SetDrag(50);
-  body.AddComponent<engine::Collider>().SetSphere(0.9f);
+  GameObject& body = StandingBody(e, root, "EnemySummon", {0.3f, 0.8f, 0.75f, 1}, 1.8f);
   EnemySummon& summoner = body.AddComponent<EnemySummon>();
-  e.CreateObject("RaiseEffect", &root).SetActive(false);
 
   GameObject& canvas = e.CreateObject("SummonCanvas", &root);
   canvas.AddComponent<engine::Canvas>().renderMode = engine::CanvasMode::WorldSpace;
   canvas.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {160, 40}, {});
   SummonHpBar& bar = canvas.AddComponent<SummonHpBar>();
   bar.enemy = &body;
-  bar.hpSlider = &Bar(e, "HpSlider", canvas, {0, 8}, {0.85f, 0.15f, 0.15f, 1});
-  bar.timeSlider = &Bar(e, "TimeSlider", canvas, {0, -8}, {0.3f, 0.6f, 1.0f, 1});
-  GameObject& target = Rect(e, "AtkBtn", canvas, {0.5f, 0.5f}, {100, 100}, {0, -90});
-  target.AddComponent<engine::Image>().color = {1, 1, 1, 0};
-  target.AddComponent<engine::Button>().AddCall(summoner, "Select");
+  bar.hpSlider = &OverheadSlider(e, "HpSlider", canvas, {150, 14}, {0, 8}, {0.85f, 0.15f, 0.15f, 1});
+  bar.timeSlider = &OverheadSlider(e, "TimeSlider", canvas, {150, 14}, {0, -8}, {0.3f, 0.6f, 1.0f, 1});
   summoner.enemyCanvasGo = &canvas;
-  summoner.atkBtn = &target;
+  summoner.atkBtn = &TargetButton(e, canvas, summoner);
 
   GameObject& gen = e.CreateObject("Gen", &root);
   gen.transform.SetLocalPosition({0, 0, -2});
