@@ -27,6 +27,9 @@ struct AudioClip;
 namespace game {
 
 class MapScore;
+namespace beats {
+struct Beat;
+}
 
 class TutorialMgr : public engine::Component {
  public:
@@ -210,6 +213,11 @@ class TutorialMgr : public engine::Component {
   void Start() override;
   void OnAppPause(bool paused) override;
   void OnAppQuit() override;
+
+ private:
+  // One story beat of the watcher, and the difficulty mode raising to `hard`.
+  engine::Routine PlayBeat(const beats::Beat& beat);
+  engine::Routine RaiseDifficulty(int hard, bool portraitAside, bool campaignDone);
 };
 
 }  // namespace game

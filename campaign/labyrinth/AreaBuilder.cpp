@@ -7,6 +7,7 @@
 #include "campaign/run/Gate.h"
 #include "campaign/run/NextStage.h"
 #include "campaign/run/RoomCondition.h"
+#include "campaign/story/Trigger.h"
 #include "enemies/hazards/TrapBuilders.h"
 #include "platform/render/look.h"
 #include "platform/world/collider.h"
@@ -197,6 +198,15 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
           break;
       }
     }
+  }
+
+  // The area's story starts in its first room.
+  if (Trigger::HasStory(area.index) && !area.rooms.empty()) {
+    const LabyrinthRect& first = area.rooms.front().floor;
+    engine::GameObject& story = e.CreateObject(Trigger::kObjectName, &root);
+    story.transform.SetPosition({first.CenterX(), 0, first.CenterZ()});
+    Volume(story, first, true);
+    story.AddComponent<Trigger>();
   }
 
   engine::GameObject& ways = e.CreateObject("Ways", &root);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "artifacts/Character.h"
+#include "campaign/TutorialMgr.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "campaign/run/StageMgr.h"
@@ -238,6 +239,9 @@ void MapScore::Go(int mode) {
     if (!Accessible(a)) return;
   }
 
+  TutorialMgr& story = TutorialMgr::Instance();
+  if (a == 0 && mode == 0 && story.tut[1] == 0) story.Tut1();
+
   Teleport(a);
 
   Show(ChildOf(&gameObject(), 0), false);
@@ -247,8 +251,23 @@ void MapScore::Go(int mode) {
   PlayerTargeting::Instance().autoMove = ParseStoredInt(SaveStore::GetString("optionMove", "1")) == 1;
 
   SoundManager& sound = SoundManager::instance();
-  const size_t track = a % kSlots == 4 ? 3 : 1;
+  const bool boss = a % kSlots == 4;
+  const size_t track = boss ? 3 : 1;
   if (track < sound.bglist.size()) sound.BGMPlay(sound.bglist[track]);
+  // The first pending boss story, whichever boss area this is.
+  if (boss) {
+    if (story.tut[4] == 1) {
+      story.Tut5();
+    } else if (story.tut[14] == 1) {
+      story.Tut15();
+    } else if (story.tut[19] == 1) {
+      story.Tut20();
+    } else if (story.tut[24] == 1) {
+      story.Tut25();
+    } else if (story.tut[44] == 1) {
+      story.Tut45();
+    }
+  }
 }
 
 void MapScore::Teleport(int area) {

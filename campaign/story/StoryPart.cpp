@@ -1,10 +1,226 @@
 #include "campaign/story/StoryPart.h"
 
+#include <map>
+#include <string>
+
 #include "campaign/TutorialMgr.h"
+#include "campaign/hub/Grave.h"
+#include "campaign/map/MapScore.h"
+#include "campaign/story/StoryMarks.h"
+#include "campaign/story/Trigger.h"
+#include "core/hud/Widgets.h"
+#include "core/language/Translator.h"
+#include "core/sound/SoundClips.h"
+#include "platform/render/look.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/world/collider.h"
 
 namespace game {
 
-void BuildStoryPart(engine::Engine& e) { e.CreateObject("TutorialMgr").AddComponent<TutorialMgr>(); }
+namespace {
+
+using engine::GameObject;
+using Object = TutorialMgr::Object;
+using Objects = TutorialMgr::Objects;
+
+Object* SingleField(TutorialMgr& d, const std::string& field) {
+  static const std::map<std::string, Object TutorialMgr::*> kFields = {
+      {"up", &TutorialMgr::up},
+      {"left", &TutorialMgr::left},
+      {"left2", &TutorialMgr::left2},
+      {"right", &TutorialMgr::right},
+      {"down", &TutorialMgr::down},
+      {"oldArrow", &TutorialMgr::oldArrow},
+      {"fusionAlarm", &TutorialMgr::fusionAlarm},
+      {"questArti", &TutorialMgr::questArti},
+      {"mineAlarm", &TutorialMgr::mineAlarm},
+  };
+  auto it = kFields.find(field);
+  return it == kFields.end() ? nullptr : &(d.*(it->second));
+}
+
+Objects* ArrayField(TutorialMgr& d, const std::string& field) {
+  static const std::map<std::string, Objects TutorialMgr::*> kFields = {
+      {"startAlarm", &TutorialMgr::startAlarm},   {"startAlarm2", &TutorialMgr::startAlarm2},
+      {"startAlarm3", &TutorialMgr::startAlarm3}, {"itemAlarm", &TutorialMgr::itemAlarm},
+      {"resetAlarm", &TutorialMgr::resetAlarm},   {"artiAlarm", &TutorialMgr::artiAlarm},
+      {"forestAlarm", &TutorialMgr::forestAlarm}, {"elementAlarm", &TutorialMgr::elementAlarm},
+      {"zombieArrow", &TutorialMgr::zombieArrow}, {"lev", &TutorialMgr::lev},
+  };
+  auto it = kFields.find(field);
+  return it == kFields.end() ? nullptr : &(d.*(it->second));
+}
+
+constexpr engine::Color kArrowColor{1.0f, 0.82f, 0.2f, 1};
+constexpr engine::Color kMarkerColor{0.9f, 0.15f, 0.15f, 1};
+
+// An arrow or a marker on the ground, hidden until the story shows it.
+GameObject& GroundMark(engine::Engine& e, const StoryMark& mark, GameObject& parent) {
+  const bool arrow = StoryMarks::IsSingle(mark.field) && mark.field != "fusionAlarm" && mark.field != "questArti" &&
+                     mark.field != "mineAlarm";
+  std::string name = "Story_" + mark.field;
+  if (mark.index >= 0) name += std::to_string(mark.index);
+  GameObject& o = e.CreateObject(name, &parent);
+  o.transform.SetPosition({mark.x, 0.05f, mark.z});
+  engine::Look& look = o.AddComponent<engine::Look>();
+  look.shape = arrow ? engine::Look::Shape::Ring : engine::Look::Shape::Disc;
+  look.color = arrow ? kArrowColor : kMarkerColor;
+  look.width = arrow ? 2.0f : 0.8f;
+  look.order = 4;
+  look.label = arrow ? "GO" : "!";
+  o.SetActive(false);
+  return o;
+}
+
+// A red dot at the top right corner of a HUD widget, hidden.
+GameObject& Dot(engine::Engine& e, const char* name, GameObject& widget) {
+  GameObject& dot = widgets::Widget(e, name, widget, {1, 1}, {40, 40}, {-12, -12});
+  dot.AddComponent<engine::Image>().color = kMarkerColor;
+  dot.SetActive(false);
+  return dot;
+}
+
+engine::Button& Bilingual(engine::Button& button, const char* english) {
+  if (engine::Text* label = widgets::ButtonLabel(button)) label->gameObject().AddComponent<Translator>(english);
+  return button;
+}
+
+engine::Text& Caption(engine::Engine& e, const char* name, GameObject& parent, engine::Vec2 anchor,
+                      engine::Vec2 size, const char* korean, const char* english, float fontSize) {
+  GameObject& box = widgets::Widget(e, name, parent, anchor, size);
+  engine::Text& text = widgets::Label(e, "Text", box, korean, fontSize);
+  text.gameObject().AddComponent<Translator>(english);
+  return text;
+}
+
+// The grave's place (off until its portal is taken): the parent of the
+// portal's arrival spot.
+GameObject* GravePlace(engine::Engine& e) {
+  const Grave* portal = e.FindObjectOfType<Grave>();
+  const GameObject* arrival = portal != nullptr ? portal->goal.get() : nullptr;
+  return arrival != nullptr ? arrival->parent() : nullptr;
+}
+
+void BuildMarks(engine::Engine& e, TutorialMgr& director) {
+  GameObject* town = e.FindObject("Town");
+  if (town == nullptr) town = &e.CreateObject("Town");
+  GameObject& townMarks = e.CreateObject("StoryMarks", town);
+  GameObject* grave = GravePlace(e);
+  for (const StoryMark& mark : StoryMarks::Load()) {
+    GameObject* parent = mark.place == "Grave" && grave != nullptr ? grave : &townMarks;
+    GameObject& o = GroundMark(e, mark, *parent);
+    if (mark.index < 0) {
+      *SingleField(director, mark.field) = &o;
+    } else {
+      Objects& array = *ArrayField(director, mark.field);
+      array.resize(static_cast<size_t>(mark.index) + 1);
+      array[static_cast<size_t>(mark.index)] = &o;
+    }
+  }
+  // The level stories point at the buttons they open: haste and time acceleration.
+  const char* levelButtons[] = {"DashBtn", "PowerBtn"};
+  director.lev.clear();
+  for (const char* button : levelButtons)
+    if (GameObject* b = e.FindObject(button)) director.lev.push_back(&Dot(e, "LevAlarm", *b));
+}
+
+// The grave's story trigger, over the arrival spot.
+void BuildGraveTrigger(engine::Engine& e) {
+  GameObject* place = GravePlace(e);
+  if (place == nullptr) return;
+  const GameObject& arrival = *e.FindObjectOfType<Grave>()->goal.get();
+  GameObject& o = e.CreateObject("GraveStory", place);
+  o.transform.SetPosition(arrival.transform.position());
+  engine::Collider& volume = o.AddComponent<engine::Collider>();
+  volume.SetBox({8, 4, 6});
+  volume.SetTrigger(true);
+  o.AddComponent<Trigger>().grave = true;
+}
+
+// Area 0's trigger points at the fight buttons.
+void MarkFightButtons(engine::Engine& e) {
+  const MapScore& map = MapScore::Instance();
+  GameObject* area = map.startPoint.empty() ? nullptr : map.startPoint[0].get();
+  engine::Transform* story = area != nullptr ? area->transform.Find(Trigger::kObjectName) : nullptr;
+  Trigger* trigger = story != nullptr ? story->gameObject().GetComponent<Trigger>() : nullptr;
+  if (trigger == nullptr) return;
+  const char* buttons[] = {"MeleeBtn", "AttackBtn", "PowerBtn"};
+  engine::Ref<GameObject>* alarms[] = {&trigger->alarm1, &trigger->alarm2, &trigger->alarm3};
+  for (int i = 0; i < 3; ++i)
+    if (GameObject* b = e.FindObject(buttons[i])) *alarms[i] = &Dot(e, "FightAlarm", *b);
+}
+
+void BuildPanels(engine::Engine& e, TutorialMgr& director) {
+  GameObject* hud = e.FindObject("HUD");
+  GameObject* panels = e.FindObject("PanelCanvas");
+  if (hud == nullptr || panels == nullptr) return;
+
+  engine::Button& diffBtn = Bilingual(widgets::MakeButton(e, "DiffBtn", *hud, {0.91f, 0.84f}, {170, 80}, "난이도"), "LEVEL");
+  diffBtn.AddCall(director, "DiffOn");
+  director.diffBtn = &diffBtn.gameObject();
+  engine::Button& gemBtn = Bilingual(widgets::MakeButton(e, "GemBtn", *hud, {0.91f, 0.79f}, {170, 80}, "선물"), "GIFT");
+  gemBtn.AddCall(director, "GemOn");
+  director.gemBtn = &gemBtn.gameObject();
+
+  // The difficulty panel: the step-down switches.
+  GameObject& diff = widgets::Panel(e, "DiffPanel", *panels, {900, 1000}, false);
+  Caption(e, "DiffTitle", diff, {0.5f, 0.88f}, {820, 120}, "난이도 변경", "Change difficulty", 52);
+  Caption(e, "DiffNote", diff, {0.5f, 0.72f}, {820, 180},
+          "낮은 난이도로 돌아갑니다. 현재 클리어 등급이 초기화됩니다.",
+          "Go back to a lower difficulty. The clear grades of this life are reset.", 32);
+  Bilingual(widgets::MakeButton(e, "NormalBtn", diff, {0.5f, 0.54f}, {520, 120}, "보통"), "Normal")
+      .AddCall(director, "GoNormal");
+  Bilingual(widgets::MakeButton(e, "HardBtn", diff, {0.5f, 0.40f}, {520, 120}, "어려움"), "Hard")
+      .AddCall(director, "GoHard");
+  Bilingual(widgets::MakeButton(e, "HellBtn", diff, {0.5f, 0.26f}, {520, 120}, "지옥"), "Hell")
+      .AddCall(director, "GoHell");
+  widgets::MakeButton(e, "DiffClose", diff, {0.5f, 0.1f}, {300, 110}, "X").AddCall(director, "DiffOff");
+  director.diff = &diff;
+
+  // The gem gift.
+  GameObject& gem = widgets::Panel(e, "GemEventPanel", *panels, {900, 700}, false);
+  Caption(e, "GemText", gem, {0.5f, 0.68f}, {820, 260}, "베스티쿠오렐의 여정을 응원합니다!\n보석 2,000개를 선물로 드립니다.",
+          "Good luck on the Vestiquorel's journey!\nHere are 2,000 gems as a gift.", 38);
+  Bilingual(widgets::MakeButton(e, "GemReceive", gem, {0.5f, 0.34f}, {420, 120}, "받기"), "Receive")
+      .AddCall(director, "GemEvent2");
+  widgets::MakeButton(e, "GemClose", gem, {0.5f, 0.13f}, {300, 110}, "X").AddCall(director, "GemOff");
+  director.gemEvent = &gem;
+
+  // The event popups.
+  GameObject& pop = widgets::Panel(e, "EventPop", *panels, {900, 600}, false);
+  Caption(e, "EventText", pop, {0.5f, 0.62f}, {820, 300}, "미궁 7페이지에 도달했습니다!\n상점의 성장 패키지를 확인해보세요.",
+          "You reached page 7 of the labyrinth!\nHave a look at the growth pack in the shop.", 38);
+  widgets::MakeButton(e, "EventClose", pop, {0.5f, 0.15f}, {300, 110}, "X").AddCall(director, "EvnetOff");
+  director.eventPop = &pop;
+  GameObject& pop2 = widgets::Panel(e, "EventPop2", *panels, {900, 600}, false);
+  Caption(e, "EventText", pop2, {0.5f, 0.62f}, {820, 300}, "새로운 소식이 있습니다!\n마을을 둘러보세요.",
+          "There is news!\nHave a look around the town.", 38);
+  widgets::MakeButton(e, "EventClose2", pop2, {0.5f, 0.15f}, {300, 110}, "X").AddCall(director, "EventOff2");
+  director.eventPop2 = &pop2;
+
+  // The quest caption, under the currencies.
+  GameObject& ing = widgets::Panel(e, "ing", *hud, {1000, 150}, false);
+  if (engine::UiRect* rect = ing.GetComponent<engine::UiRect>()) rect->Place({0.5f, 0.83f}, {1000, 150});
+  director.ing = &ing;
+  director.ingTxt = &widgets::Label(e, "ingTxt", ing, "", 30);
+}
+
+}  // namespace
+
+void BuildStoryPart(engine::Engine& e) {
+  TutorialMgr& director = e.CreateObject("TutorialMgr").AddComponent<TutorialMgr>();
+  const SoundClips& sounds = SoundClips::Shipped();
+  director.click = sounds.Clip("click");
+  director.lightOff = sounds.Clip("lightOff");
+  director.water = sounds.Clip("water");
+  director.lighton = sounds.Clip("lighton");
+  director.shake = sounds.Clip("shake");
+  BuildMarks(e, director);
+  BuildGraveTrigger(e);
+  MarkFightButtons(e);
+  BuildPanels(e, director);
+}
 
 }  // namespace game

@@ -62,7 +62,7 @@ void EnemyGolem::Empty() {
   // The story golem: the story takes over while its slot is still open.
   TutorialMgr& story = TutorialMgr::Instance();
   if (story.tut[45] == 0) {
-    story.StartRoutine(engine::Name("TutBoss3"));
+    story.TutBoss3();
     return;
   }
   PlayerTargeting::Instance().RemoveMonster(Root());

@@ -1,16 +1,251 @@
 // The town watcher and the difficulty modes: routines of the story director.
+//
+// The watcher runs once per load of the world: it sets the difficulty and gem
+// buttons, starts the next difficulty mode once the last area has a grade in
+// this life, then plays at most one story beat, the first whose gate holds.
+#include <string>
+
 #include "campaign/TutorialMgr.h"
+#include "campaign/map/MapScore.h"
+#include "campaign/story/watcher/Beats.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
+#include "core/record/DifficultyCaption.h"
+#include "core/record/PlayerData.h"
+#include "core/record/SaveStore.h"
+#include "core/record/StoredValue.h"
+#include "hero/PlayerMovement.h"
+#include "hero/PlayerTargeting.h"
+#include "items/Inventory.h"
+#include "items/ItemDatabase.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
+#include "platform/ui/text.h"
+#include "rewards/Achievement.h"
 
 namespace game {
+
+namespace {
+
+using beats::Beat;
+using beats::Kind;
+
+int StoredInt(std::string_view key) { return ParseStoredInt(SaveStore::GetString(key, "0")).value_or(0); }
+
+void Toast(const beats::Text& text) { EffectSet::Instance().TextSet(TutorialMgr::Tr(text.ko, text.en)); }
+
+void SetCaption(int hard) {
+  PlayerData& record = PlayerData::Instance();
+  if (hard == 1) return;  // only the raised difficulties have a caption here
+  if (const char* caption = DifficultyCaption(hard, record.language)) record.showDif = caption;
+}
+
+MapScore& Records(TutorialMgr& director) {
+  return director.mapScore != nullptr ? *director.mapScore : MapScore::Instance();
+}
+
+// The first beat whose gate holds, or nullptr.
+const Beat* FirstOpenBeat(const TutorialMgr& director) {
+  for (const Beat& beat : beats::Table()) {
+    const bool holds = beat.slot == beats::kAxeGate ? PlayerData::Instance().axe == 1
+                                                    : director.tut[static_cast<size_t>(beat.slot)] == beat.value;
+    if (holds) return &beat;
+  }
+  return nullptr;
+}
+
+// The claw wand into the bag; false when the bag (or the database) refused it.
+bool GiveClawWand() {
+  ItemDatabase* db = ItemDatabase::instance;
+  Inventory* bag = Inventory::instance;
+  return db != nullptr && bag != nullptr && db->itemDB.size() > beats::kClawWandIndex &&
+         bag->AddItem(&db->itemDB[beats::kClawWandIndex], 1);
+}
+
+}  // namespace
 
 engine::Routine TutorialMgr::Go() {
   FreezeHero();
   co_await wait08;
+  PlayerData& record = PlayerData::Instance();
+  if (record.hard == 1 || StoredInt("gemEvent") == 1) Show(gemBtn, false);
+  if (record.hard == 1) Show(diffBtn, false);
+  const MapScore& map = Records(*this);
+  const bool lastCleared = map.Score.size() > beats::kLastArea && map.Score[beats::kLastArea] >= 1;
+  if (lastCleared && record.hard == 40) {
+    co_await wait08;
+    StartRoutine(HardMode3());
+    SetCaption(40);
+  } else if (lastCleared && record.hard == 10) {
+    co_await wait08;
+    StartRoutine(HardMode2());
+    SetCaption(10);
+  } else if (lastCleared && record.hard == 1) {
+    co_await wait08;
+    StartRoutine(HardMode());
+  }
+  const Beat* beat = FirstOpenBeat(*this);
+  if (beat == nullptr) {
+    ReleaseHero();
+    co_return;
+  }
+  // Its slot holds the value but the area before has no grade in this life
+  // (a reincarnation or a difficulty change since): nothing plays.
+  if (beat->gradeArea >= 0 && Records(*this).Score[static_cast<size_t>(beat->gradeArea)] == 0) co_return;
+  if (beat->kind == Kind::Blacksmith) {
+    co_await realWait1;
+  } else {
+    co_await wait08;
+  }
+  co_await PlayBeat(*beat);
+}
+
+engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
+  if (beat.kind != Kind::AutoBattle) FreezeHero();
+  if (beat.kind == Kind::ClawWand) {
+    // The wand first: a bag that refuses it leaves the beat to come again.
+    if (!GiveClawWand()) {
+      EffectSet::Instance().TextSet(Tr(Inventory::kFullText, Inventory::kFullTextEng));
+      ReleaseHero();
+      co_return;
+    }
+    SaveStore::SetString("tut2", "2");
+    tut[2] = 2;
+    PlayerData::Instance().Save();
+    for (size_t i : {0u, 1u, 2u}) ShowAt(itemAlarm, i);
+  }
+  if (beat.kind == Kind::Blacksmith) {
+    co_await realWait1;
+    engine::Time::SetTimeScale(0);
+    FreezeHero();
+  }
+  for (size_t i = 0; i < beat.lines.size(); ++i) {
+    const beats::Line& line = beat.lines[i];
+    if (i > 0) Click();
+    if (line.dialogue) {
+      DiaLine(Tr(line.text.ko, line.text.en));
+    } else {
+      MonoLine(Tr(line.text.ko, line.text.en));
+    }
+    if (beat.kind == Kind::AutoBattle && i == 1) {
+      SaveStore::SetString("auto", "1");
+      PlayerData::Instance().auto_ = 1;
+      PlayerTargeting::Instance().Auto2();
+    }
+    if (beat.kind == Kind::Blacksmith) {
+      co_await realWait1;
+    } else {
+      co_await wait08;
+    }
+    co_await AwaitTap();
+  }
+  if (beat.kind == Kind::Blacksmith) {
+    Click();
+    Show(self, false);
+    Show(mono, false);
+    engine::Time::SetTimeScale(1);
+    co_await realWait1;
+    co_await AwaitTap();
+    Click();
+    FreezeHero();
+    DiaLine(Tr(beat.finalLine.ko, beat.finalLine.en));
+    co_await wait08;
+    co_await AwaitTap();
+  }
+  if (beat.kind == Kind::Remains) {
+    if (StoredInt("legend") == 0) {
+      Click();
+      MonoLine(Tr(beats::kFatherSoul.ko, beats::kFatherSoul.en));
+      PlayerData& record = PlayerData::Instance();
+      record.control += beats::kFatherSoulCommand;
+      record.currentControl += beats::kFatherSoulCommand;
+      SaveStore::SetString("control", FormatStoredFloat(record.control));
+      SaveStore::SetString("legend", "1");
+      SaveStore::Flush();
+      co_await wait08;
+      co_await AwaitTap();
+    }
+    Click();
+    DiaLine("......");
+    co_await wait08;
+    co_await AwaitTap();
+    Click();
+    Show(self, false);
+    Show(mono, false);
+    Show(dia, false);
+    co_await wait05;
+  } else {
+    Click();
+    Show(self, false);
+    Show(beat.lines.empty() || beat.lines.back().dialogue || beat.kind == Kind::Blacksmith ? dia : mono, false);
+    co_await wait05;
+  }
+  // Closing.
+  if (beat.showUp) Show(up);
+  if (beat.showRight) Show(right);
+  if (beat.kind == Kind::AutoBattle) {
+    ShowAt(startAlarm2, 0);
+    ShowAt(startAlarm2, 1);
+  }
+  if (beat.kind == Kind::ClawWand) {
+    ShowAt(startAlarm3, 0);
+    ShowAt(startAlarm3, 1);
+  }
+  if (beat.kind == Kind::Blacksmith) {
+    Achievement& achievements = Achievement::Instance();
+    if (!achievements.done.empty() && achievements.done[0] == 0) achievements.Alarm();
+  }
+  if (beat.caption.ko != nullptr) What(Tr(beat.caption.ko, beat.caption.en));
+  if (beat.toast) Toast(beats::kRatingToast);
   ReleaseHero();
 }
 
-engine::Routine TutorialMgr::HardMode() { co_return; }
-engine::Routine TutorialMgr::HardMode2() { co_return; }
-engine::Routine TutorialMgr::HardMode3() { co_return; }
+// ---- the difficulty modes ----
+
+engine::Routine TutorialMgr::RaiseDifficulty(int newHard, bool portraitAside, bool campaignDone) {
+  const beats::Mode& mode = beats::ModeTo(newHard);
+  co_await wait08;
+  FreezeHero();
+  Show(monoName);
+  MonoLine(Tr(beats::kModeIntro.ko, beats::kModeIntro.en));
+  co_await wait08;
+  co_await AwaitTap();
+  Click();
+  if (portraitAside) Show(boy, false);
+  MonoLine(Tr(mode.announcement.ko, mode.announcement.en));
+  co_await wait08;
+  co_await wait08;
+  co_await AwaitTap();
+  Click();
+  MapScore& map = Records(*this);
+  for (size_t i = 0; i < map.oldScore.size(); ++i) {
+    SaveStore::SetString("oldScore" + std::to_string(i), "0");
+    map.oldScore[i] = 0;
+  }
+  for (size_t i = 0; i < map.Score.size(); ++i) {
+    SaveStore::SetString("Score" + std::to_string(i), "0");
+    map.Score[i] = 0;
+  }
+  if (campaignDone) SaveStore::SetString("tut45", "3");
+  SaveStore::SetString("hard", FormatStoredInt(newHard));
+  SaveStore::Flush();
+  PlayerData& record = PlayerData::Instance();
+  record.hard = newHard;
+  co_await wait08;
+  co_await wait08;
+  Show(self, false);
+  Show(mono, false);
+  if (portraitAside) Show(boy);
+  Show(monoName, false);
+  ReleaseHero();
+  CameraMovement::Instance().Base();
+  if (PlayerMovement* hero = engine::FindExisting<PlayerMovement>()) hero->Stand();
+  Show(diffBtn);
+  SetCaption(record.hard);
+}
+
+engine::Routine TutorialMgr::HardMode() { return RaiseDifficulty(10, false, true); }
+engine::Routine TutorialMgr::HardMode2() { return RaiseDifficulty(40, true, false); }
+engine::Routine TutorialMgr::HardMode3() { return RaiseDifficulty(160, true, false); }
 
 }  // namespace game

@@ -1,0 +1,66 @@
+#include "campaign/story/Trigger.h"
+
+#include "campaign/TutorialMgr.h"
+#include "campaign/map/MapScore.h"
+#include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
+#include "hero/PlayerTargeting.h"
+#include "platform/world/collider.h"
+
+namespace game {
+
+namespace {
+
+struct AreaStory {
+  int area;   // the area, and the slot whose value opens its story
+  int value;
+  const char* routine;
+};
+
+constexpr AreaStory kStories[] = {
+    {1, 1, "Tutorial2"},   {2, 2, "Tutorial3"},   {10, 1, "Tutorial11"}, {15, 1, "Tutorial16"},
+    {17, 1, "Tutorial18"}, {20, 1, "Tutorial21"}, {22, 1, "Tutorial23"}, {30, 1, "Tutorial31"},
+    {35, 1, "Tutorial36"}, {40, 1, "Tutorial41"},
+};
+
+}  // namespace
+
+bool Trigger::HasStory(int area) {
+  if (area == 0) return true;
+  for (const AreaStory& s : kStories)
+    if (s.area == area) return true;
+  return false;
+}
+
+void Trigger::OnTriggerEnter(engine::Collider& other) {
+  if (!other.CompareTag("Player")) return;
+  TutorialMgr& director = TutorialMgr::Instance();
+  if (!grave) {
+    const int area = MapScore::Instance().GoingStage;
+    if (area == 0 && PlayerTargeting::Instance().isTown) {
+      TutorialMgr::Show(alarm1);
+      TutorialMgr::Show(alarm2);
+      TutorialMgr::Show(alarm3);
+      EffectSet::Instance().TextSet(
+          TutorialMgr::Tr("근접공격과 마법시전 버튼으로 적을 처치하세요.", "Kill enemies with melee attack and magic cast buttons."));
+      return;
+    }
+    if (done) return;
+    for (const AreaStory& s : kStories) {
+      if (s.area != area || director.tut[static_cast<size_t>(s.area)] != s.value) continue;
+      director.Play(s.routine);
+      done = true;
+      return;
+    }
+    return;
+  }
+  if (director.tut[3] == 4) {
+    CameraMovement::Instance().OnlyLook(&gameObject());
+    director.GraveTut();
+  } else if (director.tut[3] == 5) {
+    CameraMovement::Instance().OnlyLook(&gameObject());
+    director.GraveTut2();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+// The town watcher's beats and the difficulty modes in the shipped world.
+#include <gtest/gtest.h>
+
+#include "core/record/SaveStore.h"
+#include "items/Inventory.h"
+#include "items/ItemDatabase.h"
+#include "director_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class WatcherTest : public DirectorWorld {
+ protected:
+  // Slots 0 .. last stored as cleared (3), with a grade in each of those areas.
+  static void ClearedUpTo(int last) {
+    for (int i = 0; i <= last; ++i) {
+      Store("tut" + std::to_string(i), "3");
+      if (i < 45) Store("Score" + std::to_string(i), "3");
+    }
+  }
+  int ClawWands() const {
+    const Item* wand = &ItemDatabase::instance->itemDB[15];
+    return Inventory::instance->Contains(wand) ? wand->count : 0;
+  }
+};
+
+TEST_F(WatcherTest, TheAutoBattleBeatUnlocksAutoBattleAndPlaysAgainUntilArea1IsCleared) {
+  Store("tut0", "3");
+  Store("Score0", "3");
+  Store("tut1", "1");
+  StartStoryWorld();
+  TapThrough(3);
+  EXPECT_EQ(Record().auto_, 1);
+  EXPECT_EQ(SaveStore::GetString("auto", "0"), "1");
+  EXPECT_TRUE(Shown(Director().up));
+  EXPECT_TRUE(Shown(Director().startAlarm2[0]));
+  EXPECT_TRUE(Shown(Director().ing));
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
+
+  engine_->LoadSceneNow(1);
+  Run(5);
+  EXPECT_FALSE(Shown(Director().ing));
+  TapThrough(3);
+  EXPECT_TRUE(Shown(Director().ing));  // the same beat, to its caption
+}
+
+TEST_F(WatcherTest, TheClawWandIsGivenOnce) {
+  ClearedUpTo(1);
+  Store("tut2", "1");
+  StartStoryWorld();
+  EXPECT_EQ(ClawWands(), 1);
+  EXPECT_EQ(Director().tut[2], 2);
+  EXPECT_EQ(SaveStore::GetString("tut2", ""), "2");
+  TapThrough(3);
+  EXPECT_TRUE(Shown(Director().startAlarm3[0]));
+
+  engine_->LoadSceneNow(1);
+  Run(4.5f);
+  TapThrough(3);
+  EXPECT_EQ(ClawWands(), 1);
+}
+
+TEST_F(WatcherTest, AFullBagKeepsTheClawWandBeatForLater) {
+  ClearedUpTo(1);
+  Store("tut2", "1");
+  English();
+  StartStoryWorld(0.5f);
+  Inventory::instance->SetSlotCnt(static_cast<int>(Inventory::instance->items.size()));
+  Run(4.5f);  // past the camera's opening fade, which holds the hero a moment
+  EXPECT_EQ(ClawWands(), 0);
+  EXPECT_EQ(Director().tut[2], 1);
+  EXPECT_EQ(SaveStore::GetString("tut2", ""), "1");
+  EXPECT_TRUE(Toasted(Inventory::kFullTextEng));
+  EXPECT_FALSE(Shown(Director().dia));
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
+
+  // Room again: the beat gives it at the next start of the world.
+  engine_->LoadSceneNow(1);
+  Run(4.5f);
+  EXPECT_EQ(ClawWands(), 1);
+}
+
+TEST_F(WatcherTest, ABeatWhoseAreaHasNoGradeInThisLifePlaysNothing) {
+  Store("tut0", "3");
+  Store("tut1", "3");
+  Store("tut2", "1");  // area 1 not graded since a reincarnation
+  Store("tut4", "1");  // a later beat's gate holds too
+  Store("Score3", "2");
+  StartStoryWorld();
+  TapThrough(3);
+  EXPECT_EQ(ClawWands(), 0);
+  EXPECT_FALSE(Shown(Director().dia));
+  EXPECT_FALSE(Shown(Director().ing));
+}
+
+TEST_F(WatcherTest, TheFathersSoulRaisesCommandOnce) {
+  ClearedUpTo(24);
+  Store("tut25", "1");
+  StartStoryWorld();
+  const float control = Record().control;
+  TapThrough(5);
+  EXPECT_FLOAT_EQ(Record().control, control + 300);
+  EXPECT_EQ(SaveStore::GetString("legend", "0"), "1");
+
+  engine_->LoadSceneNow(1);
+  Run(4.5f);
+  TapThrough(5);
+  EXPECT_FLOAT_EQ(Record().control, control + 300);
+}
+
+TEST_F(WatcherTest, ClearingTheLastAreaOnNormalStartsHardMode) {
+  ClearedUpTo(44);
+  Store("tut45", "1");
+  StartStoryWorld();
+  EXPECT_FALSE(Shown(Director().diffBtn));
+  TapThrough(6);
+  EXPECT_EQ(Record().hard, 10);
+  EXPECT_EQ(SaveStore::GetString("hard", ""), "10");
+  EXPECT_EQ(SaveStore::GetString("tut45", ""), "3");
+  for (size_t i = 0; i < 45; ++i) {
+    EXPECT_EQ(Map().Score[i], 0);
+    EXPECT_EQ(Map().oldScore[i], 0);
+  }
+  EXPECT_EQ(SaveStore::GetString("oldScore44", ""), "0");
+  EXPECT_TRUE(Shown(Director().diffBtn));
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
+  EXPECT_NE(Record().showDif.value().find("I+300%"), std::string::npos);
+
+  // Nothing to clear in this life any more: no mode at the next start.
+  engine_->LoadSceneNow(1);
+  Run(4.5f);
+  TapThrough(6);
+  EXPECT_EQ(Record().hard, 10);
+}
+
+TEST_F(WatcherTest, ATapDuringAPauseIsIgnored) {
+  Store("tut0", "3");
+  Store("Score0", "3");
+  Store("tut1", "1");
+  StartStoryWorld(1.65f);  // the first line is up; its pause of 0.8 s runs
+  Tap(0.1f);
+  EXPECT_EQ(Record().auto_, 0);  // still on the first line
+  Run(1);
+  Tap(0.1f);
+  Run(1);
+  EXPECT_EQ(Record().auto_, 1);  // the second line came with the tap after the pause
+}
+
+}  // namespace
+}  // namespace game::testing
