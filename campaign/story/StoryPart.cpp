@@ -98,7 +98,7 @@ engine::Text& Caption(engine::Engine& e, const char* name, GameObject& parent, e
 // The grave's place (off until its portal is taken): the parent of the
 // portal's arrival spot.
 GameObject* GravePlace(engine::Engine& e) {
-  const Grave* portal = e.FindObjectOfType<Grave>();
+  const Grave* portal = e.FindObjectOfType<Grave>(true);
   const GameObject* arrival = portal != nullptr ? portal->goal.get() : nullptr;
   return arrival != nullptr ? arrival->parent() : nullptr;
 }
@@ -130,7 +130,7 @@ void BuildMarks(engine::Engine& e, TutorialMgr& director) {
 void BuildGraveTrigger(engine::Engine& e) {
   GameObject* place = GravePlace(e);
   if (place == nullptr) return;
-  const GameObject& arrival = *e.FindObjectOfType<Grave>()->goal.get();
+  const GameObject& arrival = *e.FindObjectOfType<Grave>(true)->goal.get();
   GameObject& o = e.CreateObject("GraveStory", place);
   o.transform.SetPosition(arrival.transform.position());
   engine::Collider& volume = o.AddComponent<engine::Collider>();
@@ -157,10 +157,10 @@ void BuildPanels(engine::Engine& e, TutorialMgr& director) {
   GameObject* panels = e.FindObject("PanelCanvas");
   if (hud == nullptr || panels == nullptr) return;
 
-  engine::Button& diffBtn = Bilingual(widgets::MakeButton(e, "DiffBtn", *hud, {0.91f, 0.84f}, {170, 80}, "난이도"), "LEVEL");
+  engine::Button& diffBtn = Bilingual(widgets::MakeButton(e, "DiffBtn", *hud, {0.91f, 0.735f}, {170, 70}, "난이도"), "LEVEL");
   diffBtn.AddCall(director, "DiffOn");
   director.diffBtn = &diffBtn.gameObject();
-  engine::Button& gemBtn = Bilingual(widgets::MakeButton(e, "GemBtn", *hud, {0.91f, 0.79f}, {170, 80}, "선물"), "GIFT");
+  engine::Button& gemBtn = Bilingual(widgets::MakeButton(e, "GemBtn", *hud, {0.91f, 0.69f}, {170, 70}, "선물"), "GIFT");
   gemBtn.AddCall(director, "GemOn");
   director.gemBtn = &gemBtn.gameObject();
 

@@ -119,7 +119,7 @@ void UiController::Hud::LinkRecord(PlayerData& record) const {
       {"ShowEnergy", &record.ShowEnergy},   {"ShowEnergyForest", &record.ShowEnergyForest},
       {"energyTxt", &record.energyTxt},     {"energyTxtForest", &record.energyTxtForest},
       {"PlayerLvTxt", &record.PlayerLvTxt}, {"totalTxt", &record.totalTxt},
-      {"soonTxt", &record.soonTxt},
+      {"soonTxt", &record.soonTxt},         {"showDif", &record.showDif},
   };
   for (const auto& [name, text] : texts) {
     engine::GameObject* o = Find(name);

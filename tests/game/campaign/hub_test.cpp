@@ -220,8 +220,9 @@ TEST_F(HubTest, TheGravePortalOpensFromStorySlotThreeAtThreeUp) {
     if (c.goes) {
       EXPECT_TRUE(Registry().PlayerListInRoom.empty());
       EXPECT_LT((HeroAt() - engine_->FindObject("GraveArrival")->transform.position()).Length(), 0.01f);
-      // No altar stands in the grave to hold him: the hero may walk.
-      EXPECT_FALSE(PlayerMovement::Instance().dontMove);
+      // No altar stands in the grave to hold him: the hero may walk, unless the
+      // grave's story takes him (slot 3 at 4 or 5).
+      EXPECT_EQ(PlayerMovement::Instance().dontMove, c.slot == 4 || c.slot == 5);
       grave->SetActive(false);
     } else {
       EXPECT_EQ(EffectSet::Instance().lastText, Grave::kLockedEn);

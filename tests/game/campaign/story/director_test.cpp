@@ -249,7 +249,7 @@ TEST_F(DirectorTest, TheGraveTriggerRepeatsTheSecondGraveStoryWhileSlot3Is5) {
   Store("tut0", "1");
   StartStoryWorld();
   engine::Collider& hero = *Hero().GetComponent<engine::Collider>();
-  const Grave* portal = engine_->FindObjectOfType<Grave>();
+  const Grave* portal = engine_->FindObjectOfType<Grave>(true);
   ASSERT_NE(portal, nullptr);
   engine::Transform* story = portal->goal->parent()->transform.Find("GraveStory");
   ASSERT_NE(story, nullptr);
