@@ -10,10 +10,11 @@ namespace game {
 
 namespace {
 
-const std::set<std::string> kSingles = {"up",          "left",      "left2",    "right", "down",
-                                        "oldArrow",    "fusionAlarm", "questArti", "mineAlarm"};
-const std::set<std::string> kArrays = {"startAlarm", "startAlarm2", "startAlarm3", "itemAlarm",   "resetAlarm",
-                                       "artiAlarm",  "forestAlarm", "elementAlarm", "zombieArrow"};
+// `up` and `startAlarm` are the opening's (data/opening.tsv); `lev` marks HUD buttons.
+const std::set<std::string> kSingles = {"left",     "left2",       "right",     "down",
+                                        "oldArrow", "fusionAlarm", "questArti", "mineAlarm"};
+const std::set<std::string> kArrays = {"startAlarm2", "startAlarm3", "itemAlarm",   "resetAlarm",
+                                       "artiAlarm",   "forestAlarm", "elementAlarm", "zombieArrow"};
 
 float Coordinate(const DataTable& table, const DataTable::Row& row, const char* column) {
   const std::optional<float> value = ParseStoredFloat(row.Text(column));

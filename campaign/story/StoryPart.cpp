@@ -10,7 +10,6 @@
 #include "campaign/story/Trigger.h"
 #include "core/hud/Widgets.h"
 #include "core/language/Translator.h"
-#include "core/sound/SoundClips.h"
 #include "platform/render/look.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/image.h"
@@ -27,7 +26,6 @@ using Objects = TutorialMgr::Objects;
 
 Object* SingleField(TutorialMgr& d, const std::string& field) {
   static const std::map<std::string, Object TutorialMgr::*> kFields = {
-      {"up", &TutorialMgr::up},
       {"left", &TutorialMgr::left},
       {"left2", &TutorialMgr::left2},
       {"right", &TutorialMgr::right},
@@ -43,8 +41,8 @@ Object* SingleField(TutorialMgr& d, const std::string& field) {
 
 Objects* ArrayField(TutorialMgr& d, const std::string& field) {
   static const std::map<std::string, Objects TutorialMgr::*> kFields = {
-      {"startAlarm", &TutorialMgr::startAlarm},   {"startAlarm2", &TutorialMgr::startAlarm2},
-      {"startAlarm3", &TutorialMgr::startAlarm3}, {"itemAlarm", &TutorialMgr::itemAlarm},
+      {"startAlarm2", &TutorialMgr::startAlarm2}, {"startAlarm3", &TutorialMgr::startAlarm3},
+      {"itemAlarm", &TutorialMgr::itemAlarm},
       {"resetAlarm", &TutorialMgr::resetAlarm},   {"artiAlarm", &TutorialMgr::artiAlarm},
       {"forestAlarm", &TutorialMgr::forestAlarm}, {"elementAlarm", &TutorialMgr::elementAlarm},
       {"zombieArrow", &TutorialMgr::zombieArrow}, {"lev", &TutorialMgr::lev},
@@ -210,13 +208,9 @@ void BuildPanels(engine::Engine& e, TutorialMgr& director) {
 }  // namespace
 
 void BuildStoryPart(engine::Engine& e) {
+  // The clips, `up` and `startAlarm` come with the story scenes' part (the
+  // opening's table), which runs after this one.
   TutorialMgr& director = e.CreateObject("TutorialMgr").AddComponent<TutorialMgr>();
-  const SoundClips& sounds = SoundClips::Shipped();
-  director.click = sounds.Clip("click");
-  director.lightOff = sounds.Clip("lightOff");
-  director.water = sounds.Clip("water");
-  director.lighton = sounds.Clip("lighton");
-  director.shake = sounds.Clip("shake");
   BuildMarks(e, director);
   BuildGraveTrigger(e);
   MarkFightButtons(e);

@@ -19,8 +19,10 @@ void CampaignTest::SetUp() {
   SaveStore::Close();
   folder_ = std::make_unique<TempSaveFolder>();
   ASSERT_TRUE(SaveStore::Open(folder_->options()));
-  // The opening already seen: these tests start in the town after it.
+  // The opening already seen: these tests start in the town after it. So is
+  // the thought at area 0's entrance (it stops the game until tapped away).
   SaveStore::SetString("tut0", "1");
+  SaveStore::SetString("tut1", "2");
   engine_ = std::make_unique<engine::Engine>();
   world_ = std::make_unique<engine::WorldServices>(*engine_);
   ui_ = std::make_unique<engine::UiSystem>(*engine_);

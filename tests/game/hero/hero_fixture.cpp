@@ -39,8 +39,10 @@ void HeroWorld::SetUp() {
   world_ = std::make_unique<engine::WorldServices>(*engine_);
   ui_ = std::make_unique<engine::UiSystem>(*engine_);
   RegisterScenes(*engine_);
-  // The opening already seen: these tests start in the town after it.
+  // The opening already seen: these tests start in the town after it. So is
+  // the thought at area 0's entrance (it stops the game until tapped away).
   SaveStore::SetString("tut0", "1");
+  SaveStore::SetString("tut1", "2");
   engine_->LoadSceneNow(1);
   Run(6);
   hero = engine_->FindObjectWithTag("Player");

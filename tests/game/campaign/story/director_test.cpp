@@ -22,6 +22,8 @@ namespace {
 using DirectorTest = DirectorWorld;
 
 TEST_F(DirectorTest, AFreshSaveStartsTheOpeningAndTheWatcherHidesTheButtonsAndFreesTheHero) {
+  Store("tut0", "0");  // the fixture's town has seen the opening
+  Store("tut1", "0");
   StartStoryWorld(1.2f);
   EXPECT_EQ(Started("Tutorial0"), 1);
   EXPECT_FALSE(Shown(Director().gemBtn));
@@ -310,6 +312,7 @@ TEST_F(DirectorTest, EnteringABossAreaStartsTheFirstPendingBossStory) {
 }
 
 TEST_F(DirectorTest, EnteringArea0BeforeItsStoryStartsIt) {
+  Store("tut1", "0");
   StartStoryWorld();
   Choose(0);
   Map().Go(0);

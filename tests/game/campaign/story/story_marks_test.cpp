@@ -15,8 +15,8 @@ TEST(StoryMarksTest, TheShippedTableFillsEveryArrowTheStoryShows) {
       if (m.field == field && m.index == index) return true;
     return false;
   };
-  for (const char* arrow : {"up", "left", "left2", "right", "down", "oldArrow"}) EXPECT_TRUE(has(arrow, -1)) << arrow;
-  EXPECT_TRUE(has("startAlarm", 1));
+  for (const char* arrow : {"left", "left2", "right", "down", "oldArrow"}) EXPECT_TRUE(has(arrow, -1)) << arrow;
+  EXPECT_TRUE(has("startAlarm2", 1));
   EXPECT_TRUE(has("zombieArrow", 5));  // the grave's arrows up to the last the altars show
 }
 
@@ -26,11 +26,11 @@ TEST(StoryMarksTest, BadRowsNameTheFileAndLine) {
     const char* row;
     const char* message;
   } cases[] = {
-      {"upp\t-\tTown\t0\t0\n", "marks.tsv:2: 'upp' is no arrow"},
-      {"up\t0\tTown\t0\t0\n", "marks.tsv:2: 'up' is a single field"},
-      {"startAlarm\t1\tTown\t0\t0\n", "marks.tsv:2: 'startAlarm' entry 1 out of order"},
-      {"up\t-\tForest\t0\t0\n", "marks.tsv:2: place 'Forest'"},
-      {"up\t-\tTown\tx\t0\n", "marks.tsv:2: x 'x' is not a number"},
+      {"up\t-\tTown\t0\t0\n", "marks.tsv:2: 'up' is no arrow"},  // the opening's
+      {"left\t0\tTown\t0\t0\n", "marks.tsv:2: 'left' is a single field"},
+      {"itemAlarm\t1\tTown\t0\t0\n", "marks.tsv:2: 'itemAlarm' entry 1 out of order"},
+      {"left\t-\tForest\t0\t0\n", "marks.tsv:2: place 'Forest'"},
+      {"left\t-\tTown\tx\t0\n", "marks.tsv:2: x 'x' is not a number"},
   };
   for (const auto& c : cases) {
     try {
@@ -40,7 +40,7 @@ TEST(StoryMarksTest, BadRowsNameTheFileAndLine) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }
-  EXPECT_THROW(StoryMarks::Parse(header + "up\t-\tTown\t0\t0\nup\t-\tTown\t1\t1\n", "marks.tsv"), DataTableError);
+  EXPECT_THROW(StoryMarks::Parse(header + "left\t-\tTown\t0\t0\nleft\t-\tTown\t1\t1\n", "marks.tsv"), DataTableError);
 }
 
 }  // namespace
