@@ -77,6 +77,9 @@ TEST_F(AreaScenesTest, ALanguageChangeMidSceneReachesOnlyTheFollowingLinesAndLab
   Run(1.1f);
   Tap();
   EXPECT_FALSE(Shown(Director().self));
+  // No box is left on under the hidden root for the next scene to show.
+  EXPECT_FALSE(Director().dia->activeSelf());
+  EXPECT_FALSE(Director().mono->activeSelf());
   EXPECT_TRUE(Director().diaImage->activeSelf());
   EXPECT_FALSE(Director().diaName->gameObject().activeSelf());
   EXPECT_EQ(Director().tut[5], 2);

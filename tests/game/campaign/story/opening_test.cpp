@@ -67,6 +67,7 @@ TEST_F(OpeningTest, AFreshSavePlaysTheOpeningLineByLineToItsEndAndStoresIt) {
   Run(0.6f);
   Tap();
   EXPECT_FALSE(Shown(d.self));
+  EXPECT_FALSE(d.mono->activeSelf());  // not left on for the next scene
   EXPECT_FALSE(Shown(d.oldman));
   EXPECT_FALSE(Shown(d.tutMons));
   EXPECT_TRUE(Shown(d.up));
