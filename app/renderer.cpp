@@ -207,7 +207,7 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
     labelBoxes_.clear();
     const float fontSize = std::max(12.0f, view.h / 60.0f);
     TTF_Font* font = Font(static_cast<int>(std::lround(fontSize)));
-    for (engine::Look* look : host.engine().FindObjectsOfType<engine::Look>()) {
+    for (engine::Look* look : painter_.looks()) {
       if (!look->enabled() || look->label.empty()) continue;
       engine::Vec3 p = camera->WorldToScreenPoint(look->transform().position(), fw, fh);
       int textW = 0, textH = 0;

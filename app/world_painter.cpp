@@ -387,6 +387,23 @@ void WorldPainter::TrailRibbon(SDL_Renderer* r, const engine::Trail& trail, doub
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
+void WorldPainter::Gather(const engine::GameObject& object) {
+  for (const auto& component : object.components()) {
+    engine::Component* c = component.get();
+    if (auto* look = dynamic_cast<engine::Look*>(c)) {
+      looks_.push_back(look);
+    } else if (auto* effect = dynamic_cast<engine::ParticleEffect*>(c)) {
+      effects_.push_back(effect);
+    } else if (auto* trail = dynamic_cast<engine::Trail*>(c)) {
+      trails_.push_back(trail);
+    }
+  }
+  for (int i = 0; i < object.transform.childCount(); ++i) {
+    const engine::GameObject& child = object.transform.GetChild(i)->gameObject();
+    if (child.activeSelf()) Gather(child);
+  }
+}
+
 void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::Camera& camera, float width,
                          float height, float pixelsPerUnit) {
   camera_ = &camera;
@@ -394,8 +411,14 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
   height_ = height;
   pixelsPerUnit_ = pixelsPerUnit;
   frame_ = static_cast<uint64_t>(engine.time().frameCount) + 1;  // 0: never seen
+  looks_.clear();
+  effects_.clear();
+  trails_.clear();
+  for (const engine::GameObject* root : engine.roots()) {
+    if (root->activeInHierarchy()) Gather(*root);
+  }
   std::vector<Item> items;
-  for (engine::Look* look : engine.FindObjectsOfType<engine::Look>()) {
+  for (engine::Look* look : looks_) {
     if (!look->enabled()) continue;
     const engine::GameObject& o = look->gameObject();
     const engine::GameObject* parent = o.parent();
@@ -409,7 +432,7 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     items.push_back({&o, look, nullptr, art, Depth(look->transform().position()), layer});
   }
   // Effects that play and have no look of their own.
-  for (engine::ParticleEffect* effect : engine.FindObjectsOfType<engine::ParticleEffect>()) {
+  for (engine::ParticleEffect* effect : effects_) {
     const engine::GameObject& o = effect->gameObject();
     if (!effect->isPlaying() || o.GetComponent<engine::Look>()) continue;
     const engine::GameObject* parent = o.parent();
@@ -427,7 +450,7 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
   bool trailsDrawn = false;
   auto drawTrails = [&] {
     trailsDrawn = true;
-    for (engine::Trail* trail : engine.FindObjectsOfType<engine::Trail>()) {
+    for (engine::Trail* trail : trails_) {
       if (trail->isActiveAndEnabled()) TrailRibbon(r, *trail, now);
     }
   };

@@ -38,6 +38,8 @@ class WorldPainter {
   void Paint(SDL_Renderer* r, engine::Engine& engine, const engine::Camera& camera, float width, float height,
              float pixelsPerUnit);
   void ReleaseTextures() { art_.ReleaseTextures(); }
+  // The looks the last painting found switched on (in scene order).
+  const std::vector<engine::Look*>& looks() const { return looks_; }
   ArtLibrary& art() { return art_; }
 
   // The sheet section an object's animation state shows ("stance", "run",
@@ -74,12 +76,18 @@ class WorldPainter {
   void Ring(SDL_Renderer* r, engine::Vec3 centre, float radius, engine::Color color);
   void Polygon(SDL_Renderer* r, const std::vector<SDL_FPoint>& points, engine::Color color);
   const ArtPlace* PlaceOf(const engine::GameObject& object) const;
+  // Collects the looks, effects and trails below `object` in one walk that
+  // skips what is switched off (most of the world: the areas not entered).
+  void Gather(const engine::GameObject& object);
 
   ArtLibrary art_;
   const engine::Camera* camera_ = nullptr;
   float width_ = 0, height_ = 0, pixelsPerUnit_ = 1;
   std::unordered_map<const engine::GameObject*, Played> played_;
   uint64_t frame_ = 0;
+  std::vector<engine::Look*> looks_;
+  std::vector<engine::ParticleEffect*> effects_;
+  std::vector<engine::Trail*> trails_;
   std::vector<SDL_Vertex> vertices_;  // scratch
   std::vector<int> indices_;          // scratch
 };
