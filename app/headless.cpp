@@ -59,11 +59,10 @@ bool TapReaches(GameHost& host, const engine::GameObject& widget) {
 engine::GameObject* WidgetToTap(GameHost& host, const std::string& name) {
   if (name.find('/') != std::string::npos) return engine::ui::FindWidget(host.engine(), name);
   engine::GameObject* shown = nullptr;
-  engine::GameObject* reached = nullptr;
-  host.engine().ForEachObject([&](engine::GameObject& o) {
-    if (reached || o.name() != name || !o.activeInHierarchy()) return;
+  engine::GameObject* reached = host.engine().FindActive([&](engine::GameObject& o) {
+    if (o.name() != name) return false;
     if (!shown) shown = &o;
-    if (TapReaches(host, o)) reached = &o;
+    return TapReaches(host, o);
   });
   return reached ? reached : shown;
 }

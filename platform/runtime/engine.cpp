@@ -592,28 +592,40 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
   }
 }
 
-GameObject* Engine::FindObject(std::string_view name) const {
+GameObject* Engine::FindActive(const std::function<bool(GameObject&)>& stop) const {
   GameObject* found = nullptr;
-  ForEachObject([&](GameObject& o) {
-    if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
-  });
+  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+    if (o.isTemplate_ || !o.life_.alive() || !o.activeInHierarchy()) return false;
+    if (stop(o)) {
+      found = &o;
+      return true;
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i) {
+      if (walk(*o.children_[i])) return true;
+    }
+    return false;
+  };
+  for (size_t i = 0; i < roots_.size(); ++i) {
+    if (walk(*roots_[i])) break;
+  }
   return found;
+}
+
+GameObject* Engine::FindObject(std::string_view name) const {
+  return FindActive([&](GameObject& o) { return o.name() == name; });
 }
 
 std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  ForEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+  FindActive([&](GameObject& o) {
+    if (o.tag() == tag) out.push_back(&o);
+    return false;
   });
   return out;
 }
 
 GameObject* Engine::FindObjectWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  ForEachObject([&](GameObject& o) {
-    if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
-  });
-  return found;
+  return FindActive([&](GameObject& o) { return o.tag() == tag; });
 }
 
 // ---------------------------------------------------------------- systems and scenes

@@ -110,23 +110,37 @@ class Engine {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
+    if (!includeInactive) {
+      FindActive([&](GameObject& o) { return (found = o.GetComponent<T>()) != nullptr; });
+      return found;
+    }
     ForEachObject([&](GameObject& o) {
-      if (found || (!includeInactive && !o.activeInHierarchy())) return;
-      found = o.GetComponent<T>();
+      if (!found) found = o.GetComponent<T>();
     });
     return found;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    ForEachObject([&](GameObject& o) {
-      if (!includeInactive && !o.activeInHierarchy()) return;
+    auto take = [&](GameObject& o) {
       for (T* t : o.GetComponents<T>()) out.push_back(t);
-    });
+      return false;
+    };
+    if (includeInactive) {
+      ForEachObject([&](GameObject& o) { take(o); });
+    } else {
+      FindActive(take);
+    }
     return out;
   }
   // Pre-order over every live, non-template object.
   void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+  // Pre-order over the objects active in the hierarchy only (a switched-off
+  // object's subtree is passed over whole), until `stop` returns true; returns
+  // the object it stopped at, or nullptr. The same order as ForEachObject, so a
+  // search finds the same first object, without walking the switched-off
+  // areas of a large world.
+  GameObject* FindActive(const std::function<bool(GameObject&)>& stop) const;
   const std::vector<GameObject*>& roots() const { return roots_; }
   size_t objectCount() const { return objects_.size(); }
 

@@ -181,6 +181,25 @@ TEST_F(LifecycleTest, LookupsByNameTagAndType) {
   EXPECT_NE(engine.FindObjectOfType<Recorder>(true), nullptr);
 }
 
+// The active-only walk keeps the scene order of the full walk, passes over a
+// switched-off subtree without visiting it, and stops at the first match.
+TEST_F(LifecycleTest, ActiveWalkKeepsOrderSkipsSwitchedOffSubtreesAndStops) {
+  GameObject& area = engine.CreateObject("Area");
+  engine.CreateObject("Door", &area);
+  GameObject& town = engine.CreateObject("Town");
+  GameObject& first = engine.CreateObject("Keeper", &town);
+  engine.CreateObject("Keeper", &town);
+  area.SetActive(false);
+  std::vector<std::string> seen;
+  GameObject* stopped = engine.FindActive([&](GameObject& o) {
+    seen.push_back(o.name());
+    return o.name() == "Keeper";
+  });
+  EXPECT_EQ(stopped, &first);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Town", "Keeper"}));
+  EXPECT_EQ(engine.FindActive([](GameObject&) { return false; }), nullptr);
+}
+
 struct Service : engine::Component {
   int calls = 0;
 };
