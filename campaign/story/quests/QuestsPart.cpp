@@ -3,7 +3,6 @@
 #include "campaign/TutorialMgr.h"
 #include "campaign/hub/Grave.h"
 #include "campaign/story/StoryScripts.h"
-#include "campaign/story/quests/QuestGuides.h"
 #include "campaign/story/quests/QuestScripts.h"
 #include "platform/runtime/engine.h"
 
@@ -16,7 +15,6 @@ void BuildQuestsPart(engine::Engine& e) {
   if (!director.goal) {
     if (Grave* grave = e.FindObjectOfType<Grave>(true)) director.goal = grave->goal;
   }
-  BuildQuestGuides(e, director);
 }
 
 }  // namespace game

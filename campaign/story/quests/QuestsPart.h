@@ -1,8 +1,8 @@
 #pragma once
 // The world part of the town's tutorials and quests: registers their scripts
-// with the story's table, gives the director the scene objects they use that
-// the town already has (the grave's arrival spot as the miners' `goal`) and
-// builds their guide arrows and markers.
+// with the story's table and gives the director the scene object they use
+// that the town already has (the grave's arrival spot as the miners' `goal`).
+// Their guide arrows and markers are the director's own (its part builds them).
 namespace engine {
 class Engine;
 }

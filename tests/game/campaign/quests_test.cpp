@@ -93,22 +93,16 @@ TEST_F(QuestsTest, AFullBagOrSpiritStorageKeepsTheQuestWhereItWas) {
 }
 
 
-// The scene builders give the director the miners' goal and the guides the
-// quests switch; the director's start shows the arrow the story stands at.
-TEST_F(QuestsTest, TheWorldGivesTheDirectorTheQuestGuides) {
+// The scene builders give the director the miners' goal, the grave's
+// arrival spot; the director's start shows the arrow the story stands at.
+TEST_F(QuestsTest, TheWorldGivesTheDirectorTheMinersGoal) {
   SaveStore::SetString("tut3", "2");
   StartWorld();
   TutorialMgr& d = Director();
-  EXPECT_TRUE(d.goal);
-  for (const TutorialMgr::Object* o : {&d.up, &d.left, &d.left2, &d.right, &d.oldArrow, &d.mineAlarm, &d.fusionAlarm})
-    EXPECT_TRUE(*o);
-  EXPECT_EQ(d.zombieArrow.size(), 6u);
-  EXPECT_EQ(d.artiAlarm.size(), 4u);
-  ASSERT_EQ(d.lev.size(), 2u);
-  EXPECT_TRUE(d.lev[0]);
-  EXPECT_TRUE(d.lev[1]);
+  ASSERT_TRUE(d.goal);
+  EXPECT_EQ(d.goal->name(), "GraveArrival");
+  ASSERT_TRUE(d.right);
   EXPECT_TRUE(d.right->activeSelf());
-  EXPECT_FALSE(d.left->activeSelf());
 }
 
 // ---- the scripts, played through the shipped world ----
