@@ -233,6 +233,25 @@ TEST_F(QuestScriptsTest, MineTutorialPaysOnceAcrossAReload) {
   EXPECT_FLOAT_EQ(Record().gold, before + quests::kMinersGold);
 }
 
+// The old man's lessons, played where the story's trigger at the grave's
+// arrival spot starts them: the miners' talk ends with the hero sent there
+// (slot 3 at 4), the six lessons follow, and the altars' arrows come on.
+TEST_F(QuestScriptsTest, TheMinersSendTheHeroToTheGraveWhereTheOldManTeaches) {
+  MeetAt("tut3", "2", "MineKeeper");
+  TapThrough(3);
+  Run(2.5f);
+  EXPECT_EQ(Stored("tut3"), "4");
+  EXPECT_TRUE(Director().left->activeSelf());
+  Run(2.0f);
+  TapThrough(6);
+  Run(1.0f);
+  EXPECT_FALSE(Director().self->activeSelf());
+  EXPECT_FALSE(Movement().dontMove);
+  EXPECT_TRUE(Director().zombieArrow[0]->activeSelf());
+  EXPECT_FALSE(Director().oldArrow->activeSelf());
+  EXPECT_EQ(Director().tut[3], 4);
+}
+
 // The death eater's gift to a player holding 2 tokens leaves 5, stored.
 TEST_F(QuestScriptsTest, SoulFirstWithTwoTokensLeavesFive) {
   SaveStore::SetString("deadPoint", "2");
