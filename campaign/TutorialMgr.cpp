@@ -23,8 +23,6 @@ namespace game {
 
 namespace {
 
-int StoredInt(std::string_view key) { return ParseStoredInt(SaveStore::GetString(key, "0")).value_or(0); }
-
 std::string SlotKey(int i) { return "tut" + std::to_string(i); }
 
 void Toast(std::string_view korean, std::string_view english) {
@@ -150,6 +148,10 @@ void TutorialMgr::ShowAt(const Objects& objects, size_t i, bool on) {
 }
 
 // ---- start-up ----
+
+int TutorialMgr::StoredInt(std::string_view key) {
+  return ParseStoredInt(SaveStore::GetString(key, "0")).value_or(0);
+}
 
 void TutorialMgr::LoadProgress() {
   for (int i = 0; i < kSlots; ++i) tut[static_cast<size_t>(i)] = StoredInt(SlotKey(i));

@@ -208,6 +208,8 @@ class TutorialMgr : public engine::Component {
 
   // Reads "tut" + i for every slot; a value that is not a decimal int reads 0.
   void LoadProgress();
+  // A stored int with the default "0"; a value that is not a decimal int reads 0.
+  static int StoredInt(std::string_view key);
 
  protected:
   void Start() override;

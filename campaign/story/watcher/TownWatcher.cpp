@@ -30,8 +30,6 @@ namespace {
 using beats::Beat;
 using beats::Kind;
 
-int StoredInt(std::string_view key) { return ParseStoredInt(SaveStore::GetString(key, "0")).value_or(0); }
-
 void Toast(const beats::Text& text) { EffectSet::Instance().TextSet(TutorialMgr::Tr(text.ko, text.en)); }
 
 void SetCaption(int hard) {

@@ -30,8 +30,8 @@ void DirectorWorld::English() { SaveStore::SetInt("language", 1); }
 void DirectorWorld::StartStoryWorld(float seconds) {
   engine_->LoadSceneNow(1);
   for (const char* name : kRoutines) {
-    StoryScripts::Shipped().Register(name, [this, name = std::string(name)](TutorialMgr&) {
-      ++started_[name];
+    StoryScripts::Shipped().Register(name, [counts = started_, name = std::string(name)](TutorialMgr&) {
+      ++(*counts)[name];
       return Recorded();
     });
   }
@@ -52,8 +52,8 @@ void DirectorWorld::TapThrough(int taps) {
 }
 
 int DirectorWorld::Started(const std::string& routine) const {
-  auto it = started_.find(routine);
-  return it == started_.end() ? 0 : it->second;
+  auto it = started_->find(routine);
+  return it == started_->end() ? 0 : it->second;
 }
 
 bool DirectorWorld::Shown(const TutorialMgr::Object& object) const {

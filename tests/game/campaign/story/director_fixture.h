@@ -3,6 +3,7 @@
 // recorders: a test sees which story routines the director started, and taps
 // through the watcher's lines.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "campaign/TutorialMgr.h"
@@ -28,7 +29,8 @@ class DirectorWorld : public CampaignTest {
   bool Shown(const TutorialMgr::Object& object) const;
   bool Toasted(const std::string& text) const;
 
-  std::map<std::string, int> started_;
+  // Shared with the recorders, which stay in the shipped table after the test.
+  std::shared_ptr<std::map<std::string, int>> started_ = std::make_shared<std::map<std::string, int>>();
 };
 
 }  // namespace game::testing

@@ -135,6 +135,42 @@ TEST_F(WatcherTest, ClearingTheLastAreaOnNormalStartsHardMode) {
   EXPECT_EQ(Record().hard, 10);
 }
 
+// Each mode raises one step from the difficulty the last area was cleared at.
+struct ModeCase {
+  int from, to;
+  const char* caption;  // a piece of the caption afterwards
+};
+
+class WatcherModeTest : public WatcherTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(WatcherModeTest, TheNextModeRaisesTheDifficultyOneStepAndWipesEveryGrade) {
+  const ModeCase& c = GetParam();
+  ClearedUpTo(44);
+  for (int i = 0; i < 45; ++i) Store("oldScore" + std::to_string(i), "5");
+  Store("hard", std::to_string(c.from));
+  StartStoryWorld();
+  TapThrough(6);
+  EXPECT_EQ(Record().hard, c.to);
+  EXPECT_EQ(SaveStore::GetString("hard", ""), std::to_string(c.to));
+  EXPECT_EQ(SaveStore::GetString("tut45", "-"), "-");  // only the first mode marks the campaign's end
+  for (size_t i = 0; i < 45; ++i) EXPECT_EQ(Map().oldScore[i], 0);
+  EXPECT_EQ(SaveStore::GetString("oldScore0", ""), "0");
+  EXPECT_TRUE(Shown(Director().diffBtn));
+  EXPECT_NE(Record().showDif.value().find(c.caption), std::string::npos) << Record().showDif.value();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WatcherModeTest,
+                         ::testing::Values(ModeCase{10, 40, "I+900%"}, ModeCase{40, 160, "I+3000%"}));
+
+TEST_F(WatcherTest, TheDirectorMarksThePauseOfTheApp) {
+  ClearedUpTo(0);
+  StartStoryWorld();
+  engine_->SetApplicationPaused(true);
+  SaveStore::Close();  // what the file holds
+  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  EXPECT_EQ(SaveStore::GetString("quit", ""), "0");
+}
+
 TEST_F(WatcherTest, ATapDuringAPauseIsIgnored) {
   Store("tut0", "3");
   Store("Score0", "3");
