@@ -130,6 +130,31 @@ TEST_F(AreaScenesTest, TheDesignersLastWordsFinishTheRunWithoutTheExit) {
   EXPECT_TRUE(Exit(44).GetComponent<NextStage>()->end);
 }
 
+TEST_F(AreaScenesTest, TheFirstAreasThoughtPlaysOnEntryOncePerSceneLoadUntilTheAreaIsCleared) {
+  SaveStore::SetString("tut1", "0");  // area 0's thought not seen yet
+  StartWorld();
+  auto enter = [this] {
+    Choose(0);
+    Map().Go(0);
+    Run(2.1f);
+  };
+  enter();
+  ASSERT_TRUE(Shown(Director().self));
+  EXPECT_EQ(MonoText(), Line("ment1", 0).korean);
+  for (int i = 0; i < 3; ++i) {
+    Run(1.1f);
+    Tap();
+  }
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_EQ(Director().tut[1], 2);
+  enter();  // again before a reload: not replayed
+  EXPECT_FALSE(Shown(Director().self));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  StartWorld();  // the store still holds "0"
+  enter();
+  EXPECT_TRUE(Shown(Director().self));
+}
+
 TEST_F(AreaScenesTest, TheWhiteMountainsThoughtPlaysAtTheTownsPaceWithTimeRunning) {
   Play("Tutorial11");
   Run(0.9f);

@@ -1,10 +1,13 @@
 // The opening on a fresh save, played to its end through the shipped world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "campaign/story/scripts/StoryLines.h"
 #include "core/camera/CameraMovement.h"
 #include "core/record/SaveStore.h"
 #include "hero/PlayerMovement.h"
+#include "platform/device/services.h"
 #include "platform/world/nav_agent.h"
 #include "story_fixture.h"
 
@@ -12,6 +15,12 @@ namespace game::testing {
 namespace {
 
 using OpeningTest = StoryTest;
+
+int Played(std::string_view clip) {
+  const auto& log = engine::Services::Get().playback->Log();
+  return static_cast<int>(
+      std::count_if(log.begin(), log.end(), [&](const engine::PlaybackEntry& e) { return e.clip == clip; }));
+}
 
 TEST_F(OpeningTest, AFreshSavePlaysTheOpeningLineByLineToItsEndAndStoresIt) {
   SaveStore::SetString("tut0", "0");  // a fresh save
@@ -78,6 +87,10 @@ TEST_F(OpeningTest, AFreshSavePlaysTheOpeningLineByLineToItsEndAndStoresIt) {
   EXPECT_TRUE(Shown(d.golds));
   EXPECT_EQ(SaveStore::GetString("tut0", "0"), "1");
   EXPECT_EQ(d.tut[0], 1);
+  // Every advancing tap clicks but the one that shows the boy's answer (line 6).
+  EXPECT_EQ(Played("story_click"), 12);
+  EXPECT_EQ(Played("light_off"), static_cast<int>(d.lights.size()));
+  EXPECT_EQ(Played("light_on"), static_cast<int>(d.lights2.size()));
   EXPECT_TRUE(hero.dontMove);  // until the last pause is over
   Run(0.6f);
   EXPECT_FALSE(hero.dontMove);
