@@ -1,5 +1,6 @@
 #include "campaign/run/RoomCondition.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "campaign/PanelWidgets.h"
@@ -33,7 +34,13 @@ void RoomCondition::OnTriggerEnter(engine::Collider& other) {
     if (other.CompareTag("Player")) Invoke("Go", kWakeDelay);
   } else if (other.CompareTag("Monster")) {
     if (engine::Transform* root = other.gameObject().transform.parent()) {
-      registry.MonsterList.emplace_back(&root->gameObject());
+      // An enemy that steps out of the volume and back (a chase, a push)
+      // stays one entry: its death takes one entry off, and a second would
+      // be a dead monster the room counts and the hero goes on aiming at.
+      engine::GameObject* enemy = &root->gameObject();
+      auto& list = registry.MonsterList;
+      if (std::none_of(list.begin(), list.end(), [enemy](const auto& ref) { return ref.get() == enemy; }))
+        list.emplace_back(enemy);
     }
   }
 }

@@ -2,7 +2,7 @@
 // One room of a labyrinth area. Its trigger volume fills the hero
 // controller's room registry: the hero and raised units ("Player",
 // "Summon") into PlayerListInRoom, each enemy's root (the parent of a
-// "Monster" collider) into MonsterList. One second after the hero comes in
+// "Monster" collider) into MonsterList, once however often it comes in. One second after the hero comes in
 // the room wakes: its monsters are switched on. While awake, an empty
 // monster group opens the way on; the hero leaving a cleared room switches it
 // off for the rest of the scene, while a room he steps back out of before it

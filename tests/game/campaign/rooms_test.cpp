@@ -5,6 +5,8 @@
 
 #include "campaign/labyrinth/Labyrinth.h"
 #include "core/record/SaveStore.h"
+#include "enemies/EnemyTemplate.h"
+#include "enemies/bars/HpBar.h"
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/navigation_world.h"
@@ -55,11 +57,11 @@ class RoomTest : public CampaignTest {
     engine_->Destroy(&walker);
     return barred;
   }
-  bool Registered(const engine::GameObject& o) {
-    for (auto& ref : Registry().MonsterList) {
-      if (ref.get() == &o) return true;
-    }
-    return false;
+  // How many entries of the room registry's monster list hold `o`.
+  int Registered(const engine::GameObject& o) {
+    int n = 0;
+    for (auto& ref : Registry().MonsterList) n += ref.get() == &o ? 1 : 0;
+    return n;
   }
 };
 
@@ -126,6 +128,31 @@ TEST_F(RoomTest, AHeroWhoStepsBackOutOfAFightCanComeBackAndFinishIt) {
   Run(0.1f);
   EXPECT_TRUE(Condition(0, 1).isClearRoom);
   EXPECT_FALSE(Room(0, 1).transform.GetChild(RoomCondition::kDoorChild)->gameObject().activeSelf());
+}
+
+TEST_F(RoomTest, AnEnemyThatStepsOutOfItsRoomAndBackIsRegisteredOnceAndLeavesWithItsDeath) {
+  Choose(0);
+  Map().Go(0);
+  Run(1.5f);
+  const std::vector<engine::GameObject*> enemies = Enemies(0, 0);
+  ASSERT_EQ(Registry().MonsterList.size(), enemies.size());
+  engine::GameObject& root = *enemies[0];
+  engine::GameObject& body = root.transform.GetChild(EnemyTemplate::kBody)->gameObject();
+  // Out of the room's volume and back in, as a chase or a push may carry it.
+  if (engine::NavAgent* agent = body.GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
+  const engine::Vec3 inside = body.transform.position();
+  body.transform.SetPosition(InGate(0, 0) + engine::Vec3{0, 0, 2});
+  Run(0.2f);
+  body.transform.SetPosition(inside);
+  Run(0.2f);
+  EXPECT_EQ(Registered(root), 1);
+  EXPECT_EQ(Registry().MonsterList.size(), enemies.size());
+  // Its death takes it off the list: no dead entry keeps the room's count up.
+  Record().currentControl = 0;
+  body.GetComponentInChildren<HpBar>()->currentHp = 0;
+  Run(0.3f);
+  EXPECT_EQ(Registered(root), 0);
+  EXPECT_EQ(Registry().MonsterList.size(), enemies.size() - 1);
 }
 
 TEST_F(RoomTest, TheDoorStaysShutWhileMonstersLiveAndOpensWhenTheGroupIsEmpty) {
