@@ -314,6 +314,27 @@ INSTANTIATE_TEST_SUITE_P(Talks, QuestTalkTest,
                                            TalkCase{"ArtiQuest", 10, 4, 2, 3, "", true}),
                          [](const ::testing::TestParamInfo<TalkCase>& info) { return std::string(info.param.script); });
 
+// The merchant: his quest ends in his shop with the hero still held there;
+// his closing talk shuts the shop first and lets the hero go at its end.
+TEST_F(QuestScriptsTest, JeffsQuestOpensHisShopAndHisLastTalkClosesIt) {
+  StartTown();
+  StoryScripts::Shipped().Start(Director(), "JeffQuest");
+  Run(2.0f);
+  TapThrough(2);
+  Run(2.5f);
+  EXPECT_EQ(HubPanels::Current()->open, HubPanels::kGoldShop);
+  EXPECT_TRUE(Movement().dontMove);
+
+  StoryScripts::Shipped().Start(Director(), "JeffQuestFinish");
+  Run(0.1f);
+  EXPECT_EQ(HubPanels::Current()->open, "");
+  Run(1.9f);
+  TapThrough(1);
+  Run(2.5f);
+  EXPECT_FALSE(Director().self->activeSelf());
+  EXPECT_FALSE(Movement().dontMove);
+}
+
 // The level-up skills: time stands still from the level-up to the closing
 // tap; level 3 unlocks auto dash (stored) and time runs again after it. At
 // level 5 the death panel came up meanwhile: time stays stopped for it.
