@@ -4,6 +4,8 @@
 #include "core/record/SaveStore.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
+#include "platform/runtime/time.h"
+#include "platform/ui/text.h"
 #include "director_fixture.h"
 
 namespace game::testing {
@@ -133,6 +135,20 @@ TEST_F(WatcherTest, ClearingTheLastAreaOnNormalStartsHardMode) {
   Run(4.5f);
   TapThrough(6);
   EXPECT_EQ(Record().hard, 10);
+}
+
+TEST_F(WatcherTest, TheBlacksmithBeatStopsTheGameForItsThoughtsAndPointsToTown) {
+  ClearedUpTo(4);
+  Store("tut5", "1");
+  English();
+  StartStoryWorld();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);  // the hero's thoughts stop the game
+  TapThrough(3);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  TapThrough(3);
+  EXPECT_TRUE(Shown(Director().right));
+  EXPECT_EQ(Director().ingTxt->text, "<color=green>Blacksmith Tiris</color> is waiting for you in town.");
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
 }
 
 // Each mode raises one step from the difficulty the last area was cleared at.
