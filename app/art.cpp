@@ -168,7 +168,11 @@ ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places
       a.widget = row.Text("widget");
       if (a.widget.empty()) uiTable.Fail(row.line(), "empty widget");
       a.image = row.Text("image");
-      if (!InsideFolder(a.image)) uiTable.Fail(row.line(), "image must be a path inside the art folder");
+      if (a.image == "-") {
+        a.image.clear();  // kept flat, even as a button
+      } else if (!InsideFolder(a.image)) {
+        uiTable.Fail(row.line(), "image must be a path inside the art folder, or -");
+      }
       if (row.Text("crop") != "-") a.crop = Crop(uiTable, row, "crop");
       if (!engine::Format::TryParseInt(row.Text("border"), a.border) || a.border < 0)
         uiTable.Fail(row.line(), "border must be a whole number of pixels, 0 or more");

@@ -50,7 +50,7 @@ struct ArtPlace {
 // rectangle (data/ui_art.tsv).
 struct UiArt {
   std::string widget;  // a sprite name, "parent/name" or an object name
-  std::string image;
+  std::string image;           // empty: the flat rectangle
   SDL_Rect crop{0, 0, 0, 0};  // w 0: the whole image
   int border = 0;             // source pixels of each edge kept unstretched; 0 stretches all
   bool tinted = true;         // the widget's colour multiplies the picture; else only its alpha...

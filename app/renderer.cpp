@@ -261,13 +261,25 @@ void Renderer::DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& item
   }
 }
 
+namespace {
+// The rows of data/ui_art.tsv for buttons that have none of their own.
+constexpr std::string_view kWideButton = "*wide";
+constexpr std::string_view kSquareButton = "*square";
+}  // namespace
+
 bool Renderer::DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height) {
   ArtLibrary& art = painter_.art();
   const engine::GameObject* o = item.object;
   const engine::GameObject* parent = o ? o->parent() : nullptr;
   static const std::string kNone;
   const UiArt* picture = art.Ui(item.sprite, parent ? parent->name() : kNone, o ? o->name() : kNone);
-  if (!picture) return false;
+  // A button with no row of its own: the table's common button, wide or
+  // square by its shape (not a screen-sized tap catcher).
+  if (!picture && o && (o->GetComponent<engine::Button>() || o->GetComponent<engine::PointerEvents>()) &&
+      box.w * box.h < 0.1f * static_cast<float>(height) * static_cast<float>(height)) {
+    picture = art.Ui("", "", box.w >= 1.6f * box.h ? kWideButton : kSquareButton);
+  }
+  if (!picture || picture->image.empty()) return false;
   SDL_Texture* texture = art.Texture(r, picture->image);
   if (!texture) return false;
   SDL_Rect src = picture->crop;

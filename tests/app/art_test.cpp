@@ -126,6 +126,7 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
   // Every UI picture is an image of the package and its crop lies inside it.
   EXPECT_FALSE(art.ui().empty());
   for (const auto& [widget, picture] : art.ui()) {
+    if (picture.image.empty()) continue;  // kept flat
     SDL_Surface* image = IMG_Load((art.folder() + "/" + picture.image).c_str());
     ASSERT_NE(image, nullptr) << "ui_art.tsv:" << picture.line << " " << picture.image;
     if (picture.crop.w > 0) {
@@ -174,7 +175,7 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     const char* row;
     const char* error;
   } uiCases[] = {
-      {"Btn\t../x.png\t-\t0\tplain", "ui.tsv:2: image must be a path inside the art folder"},
+      {"Btn\t../x.png\t-\t0\tplain", "ui.tsv:2: image must be a path inside the art folder, or -"},
       {"Btn\ta.png\t1,2,3\t0\tplain", "ui.tsv:2: crop must be x,y,w,h"},
       {"Btn\ta.png\t-\t-1\tplain", "ui.tsv:2: border must be a whole number"},
       {"Btn\ta.png\t-\t0\tpink", "ui.tsv:2: colour must be widget, plain or #rrggbb"},
@@ -294,7 +295,8 @@ TEST_F(ArtScreenTest, HudButtonsAndIconsShowTheirPictures) {
   RunTo(7);
   std::vector<engine::DrawItem> items = host->ui().BuildDrawList();
   app::testing::Frame frame(*host, 540, 960);
-  for (const char* name : {"AttackBtn", "DashBtn", "goldIcon", "FastGo"}) {
+  // TravelBtn has no row of its own: it takes the common wide button.
+  for (const char* name : {"AttackBtn", "DashBtn", "goldIcon", "FastGo", "TravelBtn"}) {
     const engine::DrawItem* found = nullptr;
     for (const engine::DrawItem& item : items) {
       if (item.kind == engine::DrawItem::Kind::Image && item.object && item.object->name() == name) found = &item;
