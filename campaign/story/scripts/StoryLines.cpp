@@ -15,7 +15,7 @@ constexpr std::string_view kLabelRows = "label";
 const std::vector<StoryLines::Minimum>& StoryLines::Minimums() {
   static const std::vector<Minimum> minimums = {
       // The director's arrays.
-      {"ment", 13}, {"ment1", 3}, {"ment2", 5}, {"ment3", 3}, {"ment5", 3}, {"ment15", 3},
+      {"ment", 13}, {"ment1", 3}, {"ment2", 5}, {"ment3", 3}, {"ment4", 3}, {"ment5", 3}, {"ment15", 3},
       {"mineMent", 3}, {"mentGrave", 6}, {"smithMent", 3}, {"soulMent", 2}, {"artiMent", 4},
       // The lines of the area and boss scenes.
       {"Tutorial11", 1}, {"Tutorial16", 2}, {"Tutorial18", 1}, {"Tutorial20", 1}, {"Tutorial21", 1},

@@ -3,6 +3,9 @@
 // and the campaign's last words that end the run.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "campaign/run/NextStage.h"
 #include "campaign/story/scripts/StoryLines.h"
 #include "core/record/SaveStore.h"
@@ -22,6 +25,26 @@ class AreaScenesTest : public StoryTest {
   }
   const StoryLine& Line(const char* scene, int i) { return StoryLines::Shipped().Line(scene, i); }
 };
+
+TEST_F(AreaScenesTest, TheScenePartFillsTheDirectorsOverlayAndLineArrays) {
+  TutorialMgr& d = Director();
+  for (const TutorialMgr::Object* o : {&d.self, &d.mono, &d.dia, &d.monoName, &d.boy, &d.diaImage})
+    EXPECT_NE(o->get(), nullptr);
+  EXPECT_NE(d.slotMono.get(), nullptr);
+  EXPECT_NE(d.slotDia.get(), nullptr);
+  EXPECT_NE(d.diaName.get(), nullptr);
+  const StoryLines& lines = StoryLines::Shipped();
+  for (const auto& [name, korean, english] :
+       std::vector<std::tuple<const char*, TutorialMgr::Lines*, TutorialMgr::Lines*>>{
+           {"ment", &d.ment, &d.mentEng},           {"ment4", &d.ment4, &d.ment4Eng},
+           {"ment15", &d.ment15, &d.ment15Eng},     {"mentGrave", &d.mentGrave, &d.mentGraveEng},
+           {"artiMent", &d.artiMent, &d.artiMentEng}}) {
+    ASSERT_EQ(korean->size(), lines.Lines(name).size()) << name;
+    EXPECT_EQ(english->back(), lines.Lines(name).back().english) << name;
+  }
+  EXPECT_GE(d.lights.size(), 10u);
+  EXPECT_EQ(d.startAlarm.size(), 2u);
+}
 
 TEST_F(AreaScenesTest, AThoughtFreezesTheHeroStopsTimeAndTakesOnlyTheTapAfterThePause) {
   PlayerMovement& hero = PlayerMovement::Instance();
