@@ -5,6 +5,7 @@
 
 #include "campaign/Places.h"
 #include "campaign/TutorialMgr.h"
+#include "campaign/map/MapScore.h"
 #include "campaign/story/StoryScripts.h"
 #include "campaign/story/scripts/StoryLines.h"
 #include "campaign/story/scripts/StoryScenes.h"
@@ -28,15 +29,28 @@ using engine::Vec2;
 const std::set<std::string, std::less<>> kSingles = {"mine", "tutMons", "fire", "power", "oldman", "up", "startpoint"};
 const std::set<std::string, std::less<>> kLists = {"lights", "lights2", "startAlarm"};
 
-// The HUD's currency rows the opening hides as one group.
+// The HUD's currency rows and its top buttons, which the opening hides as
+// one group (each keeps its own switch: a button shown only at some
+// difficulty stays as it was).
 constexpr const char* kGoldRows[] = {"goldIcon",   "ShowGold",         "goldGet",   "gemIcon",
                                      "ShowGem",    "gemGet",           "energyIcon", "ShowEnergy",
-                                     "energyForestIcon", "ShowEnergyForest", "energyTxt", "energyTxtForest"};
+                                     "energyForestIcon", "ShowEnergyForest", "energyTxt", "energyTxtForest",
+                                     "PlayerExpBar", "PlayerLvTxt",    "totalTxt",  "soonTxt",
+                                     "BuffBtn",    "DiffBtn",          "GemBtn"};
+
+// A child of `parent` by name, switched on or not.
+GameObject* ChildNamed(GameObject& parent, std::string_view name) {
+  for (int i = 0; i < parent.transform.childCount(); ++i) {
+    GameObject& child = parent.transform.GetChild(i)->gameObject();
+    if (child.name() == name) return &child;
+  }
+  return nullptr;
+}
 
 engine::Text& BoxText(engine::Engine& e, const char* name, GameObject& box, float fontSize) {
   GameObject& inner = widgets::Widget(e, name, box, {0.5f, 0.5f}, {0, 0});
   inner.GetComponent<engine::UiRect>()->Stretch();
-  inner.GetComponent<engine::UiRect>()->sizeDelta = {-60, -50};
+  inner.GetComponent<engine::UiRect>()->sizeDelta = {-200, -60};  // inside the box's frame
   engine::Text& text = inner.AddComponent<engine::Text>();
   text.fontSize = fontSize;
   text.raycastTarget = false;
@@ -233,13 +247,14 @@ void BuildStoryScenesPart(engine::Engine& e) {
     GameObject& golds = e.CreateObject("Golds", hud);
     golds.AddComponent<engine::UiRect>().Stretch();
     for (const char* row : kGoldRows)
-      if (GameObject* o = e.FindObject(row)) o->transform.SetParent(&golds.transform, false);
+      if (GameObject* o = ChildNamed(*hud, row)) o->transform.SetParent(&golds.transform, false);
     d.golds = &golds;
     BuildStoryOverlay(e, *hud, d);
   }
   d.options = e.FindObject("OptionBtn");
   d.buttons = e.FindObject("HeroButtons");
-  d.lowers = e.FindObject("JoyStickPanel");
+  // The map shortcut with the travel button (the town's own group of them).
+  d.lowers = MapScore::Instance().menu;
   BuildOpeningObjects(e, d, OpeningLayout::Shipped());
   RegisterStoryScenes();
 }

@@ -35,6 +35,7 @@ TEST_F(OpeningTest, AFreshSavePlaysTheOpeningLineByLineToItsEndAndStoresIt) {
   EXPECT_FALSE(Shown(d.options));
   EXPECT_FALSE(Shown(d.buttons));
   EXPECT_FALSE(Shown(d.golds));
+  EXPECT_FALSE(Shown(d.lowers));
   EXPECT_FALSE(Shown(d.boy));
 
   // Line 1: the monsters and the fire; then every light goes out by itself.
@@ -85,6 +86,7 @@ TEST_F(OpeningTest, AFreshSavePlaysTheOpeningLineByLineToItsEndAndStoresIt) {
   EXPECT_TRUE(Shown(d.options));
   EXPECT_TRUE(Shown(d.buttons));
   EXPECT_TRUE(Shown(d.golds));
+  EXPECT_TRUE(Shown(d.lowers));
   EXPECT_EQ(SaveStore::GetString("tut0", "0"), "1");
   EXPECT_EQ(d.tut[0], 1);
   // Every advancing tap clicks but the one that shows the boy's answer (line 6).
