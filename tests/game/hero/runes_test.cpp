@@ -24,6 +24,10 @@ namespace {
 
 class RunesTest : public WorldTest {
  protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    SaveStore::SetString("tut0", "1");  // the opening seen: it hides the rune button while it plays
+  }
   PlayerData& Record() { return PlayerData::Instance(); }
   BuffOn& Runes() { return BuffOn::Instance(); }
   void Open() { ASSERT_TRUE(engine::ui::Click(engine_, "BuffBtn")); }
