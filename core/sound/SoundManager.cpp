@@ -154,4 +154,12 @@ void PlaySlot(std::string_view slot) {
   if (const engine::AudioClip* clip = SoundClips::Shipped().Clip(slot)) PlayClip(slot, clip);
 }
 
+void PlaySlot(std::string_view slot, std::string_view fallback) {
+  if (const engine::AudioClip* clip = SoundClips::Shipped().Clip(slot)) {
+    PlayClip(slot, clip);
+  } else {
+    PlaySlot(fallback);
+  }
+}
+
 }  // namespace game

@@ -93,6 +93,8 @@ class SoundManager : public engine::Component {
 // manager under `name` (the slot's name by default). Nothing when the table
 // has no such slot or the scene no sound manager.
 void PlaySlot(std::string_view slot);
+// `slot` where the table has it, else `fallback` (a kind's own sound, else the common one).
+void PlaySlot(std::string_view slot, std::string_view fallback);
 void PlayClip(std::string_view name, const engine::AudioClip* clip);
 
 }  // namespace game

@@ -335,7 +335,7 @@ void EnemyKind<Fsm>::LeaveRoom() {
 
 template <class Fsm>
 void EnemyKind<Fsm>::Die() {
-  PlaySlot("die");
+  PlaySlot("die." + this->gameObject().name(), "die");
   if (profile_.tier == KindTier::Boss) {
     MarkDead();
     FallDown();

@@ -13,6 +13,7 @@
 #include "enemies/bars/HpBar.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/kinds/EnemyDuck.h"
+#include "enemies/kinds/EnemyMage.h"
 #include "platform/device/services.h"
 #include "platform/runtime/random.h"
 
@@ -36,6 +37,7 @@ class SoundMomentsTest : public EnemyWorldTest {
 TEST_F(SoundMomentsTest, MomentsAreHeardOnceEachAndNotWithTheEffectsOff) {
   HeroAt({0, 0, -15});
   EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+  EnemyMage& mage = Place<EnemyMage>(EnemyClass::EnemyMage, 0, {4, 0, 10});
   Run(0.2f);
   struct Case {
     const char* moment;
@@ -60,6 +62,12 @@ TEST_F(SoundMomentsTest, MomentsAreHeardOnceEachAndNotWithTheEffectsOff) {
        },
        "enemy_die"},
       {"its raise", [&] { duck.Revive(); }, "raise"},
+      {"a skeleton mage's death, in its own voice",
+       [&] {
+         engine::Random::ScriptInts({50, 50});
+         mage.gameObject().GetComponentInChildren<HpBar>(true)->currentHp = 0;
+       },
+       "skeleton_die"},
       {"a level-up", [this] { player->PlayerExpCalc(1000); }, "level_up"},
   };
   for (const Case& c : cases) {
