@@ -5,6 +5,7 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
+#include "hero/PlayerMovement.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ void BasicShop1::First() {
     if (!CameraMovement::Instance().already) station::OpenPanel(HubPanels::kGoldShop2);
   } else {
     EffectSet::Instance().TextSet(record.Pick(kLevelKo, kLevelEn));
+    // The look at the keeper froze him for the panel, and no panel opens
+    // to free him: he walks again at the next tap.
+    PlayerMovement::Instance().dontMove = false;
   }
 }
 

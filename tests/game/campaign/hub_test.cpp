@@ -238,6 +238,9 @@ TEST_F(HubTest, TheSecondGoldShopWantsLevelSeven) {
   Run(1.5f);
   EXPECT_FALSE(StandInShown());
   EXPECT_EQ(EffectSet::Instance().lastText, BasicShop1::kLevelEn);
+  // The look froze him; with no panel to close, the refusal lets him go.
+  Run(0.2f);
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
   Leave();
   Run(2);
   Record().PlayerLv = 7;
