@@ -18,16 +18,11 @@ namespace {
 
 void BM_BossRoomVolleysWavesAndTraps(benchmark::State& state) {
   bench::WorldRun run;
-  app::GameHost& host = run.host();
-  constexpr float kFrame = bench::WorldRun::kFrame;
   if (!run.inWorld()) state.SkipWithError("the world did not load");
-  engine::Engine& e = host.engine();
+  engine::Engine& e = run.host().engine();
   game::PlayerTargeting& targeting = game::PlayerTargeting::Instance();
-  game::PlayerData& player = game::PlayerData::Instance();
   game::MapScore::Instance().GoingStage = 7;  // waves of five
-  engine::GameObject* hero = e.FindObjectWithTag("Player");
-  hero->transform.SetPosition({0, 0, 0});
-  targeting.PlayerListInRoom.clear();
+  if (!run.HeroAloneAtOrigin()) state.SkipWithError("no hero");
   engine::GameObject& room = e.CreateObject("Room");
   // The room's volume covers the whole walled square, so nothing leaves it.
   engine::Collider& volume = room.AddComponent<engine::Collider>();
@@ -35,24 +30,13 @@ void BM_BossRoomVolleysWavesAndTraps(benchmark::State& state) {
   volume.SetTrigger(true);
   room.AddComponent<game::RoomCondition>();
   for (const char* part : {"Door", "Opend", "NextGate", "Monsters"}) e.CreateObject(part, &room);
-  targeting.PlayerListInRoom.emplace_back(hero);
   engine::GameObject* boss = game::SpawnEnemy(9, room, {0, 0, 8});
   boss->SetActive(true);
   game::SpawnSummoner(room, {6, 0, 14}, 5)->SetActive(true);
   game::BuildLaserTrap(e, &room, {-8, 0, 4}, 2);
   game::BuildSkullTrap(e, &room, {4, 0, 2}, 2);
-  for (int i = 0; i < 180; ++i) {
-    player.currentHp = 1e9f;
-    host.Step(kFrame);
-  }
-  for (auto _ : state) {
-    player.currentHp = 1e9f;
-    host.BeginFrame();
-    host.Step(kFrame);
-  }
+  run.TimeFrames(state, 180);
   state.counters["monsters"] = static_cast<double>(targeting.MonsterList.size());
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BossRoomVolleysWavesAndTraps)->Unit(benchmark::kMicrosecond);
 

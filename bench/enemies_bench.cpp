@@ -18,16 +18,10 @@ namespace {
 
 void BM_EnemyRoom30Enemies20Allies(benchmark::State& state) {
   bench::WorldRun run;
-  app::GameHost& host = run.host();
-  constexpr float kFrame = bench::WorldRun::kFrame;
   if (!run.inWorld()) state.SkipWithError("the world did not load");
-  engine::Engine& e = host.engine();
+  engine::Engine& e = run.host().engine();
   game::PlayerTargeting& targeting = game::PlayerTargeting::Instance();
-  game::PlayerData& player = game::PlayerData::Instance();
-  engine::GameObject* hero = e.FindObjectWithTag("Player");
-  hero->transform.SetPosition({0, 0, 0});
-  targeting.PlayerListInRoom.clear();
-  targeting.PlayerListInRoom.emplace_back(hero);
+  if (!run.HeroAloneAtOrigin()) state.SkipWithError("no hero");
   // Twenty allies standing around the hero: bodies tagged "Summon".
   for (int i = 0; i < 20; ++i) {
     engine::GameObject& ally = e.CreateObject("Ally");
@@ -45,17 +39,7 @@ void BM_EnemyRoom30Enemies20Allies(benchmark::State& state) {
     root->SetActive(true);
     targeting.MonsterList.emplace_back(root);
   }
-  for (int i = 0; i < 120; ++i) {
-    player.currentHp = 1e9f;
-    host.Step(kFrame);
-  }
-  for (auto _ : state) {
-    player.currentHp = 1e9f;
-    host.BeginFrame();
-    host.Step(kFrame);
-  }
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+  run.TimeFrames(state, 120);
 }
 BENCHMARK(BM_EnemyRoom30Enemies20Allies)->Unit(benchmark::kMicrosecond);
 
