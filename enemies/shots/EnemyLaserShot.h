@@ -3,31 +3,17 @@
 // deals the damage authored on its template (data/pools.tsv). Flies along its
 // facing at 15 (slowed by the slow-down option) for 2 s, passing through: each
 // hero or ally it enters takes "DMG" and a "laserEff" spark, once per entry.
-#include "platform/runtime/component.h"
-#include "platform/runtime/math.h"
-#include "platform/runtime/ref.h"
-
-namespace engine {
-class RigidBody;
-}  // namespace engine
+#include "enemies/shots/FlyingEnemyShot.h"
 
 namespace game {
 
-class EnemyLaserShot : public engine::Component {
+class EnemyLaserShot : public FlyingEnemyShot {
  public:
-  static void Methods(engine::MethodTable& t);
   static constexpr float kSpeed = 15;
   static constexpr float kLifetime = 2;
 
-  engine::Ref<engine::RigidBody> Rb;
-  engine::Vec3 NewDir{};
-  float dmg = 0;
+  EnemyLaserShot() : FlyingEnemyShot(kSpeed, kLifetime) {}
 
-  void Damage(float value) { dmg = value; }
-  void DeactiveDelay();
-
-  void OnEnable() override;
-  void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
 };
 

@@ -3,31 +3,17 @@
 // degrees apart: flies along its facing at 10 (slowed by the slow-down option)
 // for 2 s, passing through: each hero or ally it enters takes "DMG" and a
 // "poisionEff" spark, once per entry.
-#include "platform/runtime/component.h"
-#include "platform/runtime/math.h"
-#include "platform/runtime/ref.h"
-
-namespace engine {
-class RigidBody;
-}  // namespace engine
+#include "enemies/shots/FlyingEnemyShot.h"
 
 namespace game {
 
-class EnemyNova : public engine::Component {
+class EnemyNova : public FlyingEnemyShot {
  public:
-  static void Methods(engine::MethodTable& t);
   static constexpr float kSpeed = 10;
   static constexpr float kLifetime = 2;
 
-  engine::Ref<engine::RigidBody> Rb;
-  engine::Vec3 NewDir{};
-  float dmg = 0;
+  EnemyNova() : FlyingEnemyShot(kSpeed, kLifetime) {}
 
-  void Damage(float value) { dmg = value; }
-  void DeactiveDelay();
-
-  void OnEnable() override;
-  void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
 };
 

@@ -2,27 +2,10 @@
 
 #include "core/camera/CameraMovement.h"
 #include "enemies/shots/EnemyShotRules.h"
-#include "hero/Messages.h"
 #include "platform/world/collider.h"
 #include "platform/world/collision.h"
-#include "platform/world/rigid_body.h"
 
 namespace game {
-
-void SlowBolt::Methods(engine::MethodTable& t) {
-  t.Method(msg::Damage, &SlowBolt::Damage);
-  t.Method("DeactiveDelay", &SlowBolt::DeactiveDelay);
-}
-
-void SlowBolt::OnEnable() {
-  rb = GetComponent<engine::RigidBody>();
-  enemy_shots::Launch(*this, kSpeed * enemy_shots::SlowFactor());
-  Invoke(engine::Name("DeactiveDelay"), kLifetime);
-}
-
-void SlowBolt::OnDisable() { enemy_shots::Return(*this); }
-
-void SlowBolt::DeactiveDelay() { gameObject().SetActive(false); }
 
 void SlowBolt::Touch(engine::GameObject& other) {
   if (!gameObject().activeSelf()) return;

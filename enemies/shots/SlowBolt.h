@@ -3,31 +3,19 @@
 // the slow-down option) for 1.5 s. On the hero or an ally it rolls the
 // evasion: a landed hit sends "DMG", shakes the camera briefly and ends the
 // bolt; an evaded one lets it fly on. A wall ends it.
-#include "platform/runtime/component.h"
-#include "platform/runtime/ref.h"
-
-namespace engine {
-class RigidBody;
-}  // namespace engine
+#include "enemies/shots/FlyingEnemyShot.h"
 
 namespace game {
 
-class SlowBolt : public engine::Component {
+class SlowBolt : public FlyingEnemyShot {
  public:
-  static void Methods(engine::MethodTable& t);
   static constexpr float kSpeed = 10;
   static constexpr float kLifetime = 1.5f;
 
-  engine::Ref<engine::RigidBody> rb;
-  float dmg = 0;
+  SlowBolt() : FlyingEnemyShot(kSpeed, kLifetime) {}
 
-  void Damage(float value) { dmg = value; }
-  void DeactiveDelay();
-
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
   void Touch(engine::GameObject& other);
