@@ -7,15 +7,9 @@
 namespace game {
 
 void ExpAtk::Methods(engine::MethodTable& t) {
+  HeroShot::Methods(t);
   t.Method(msg::Damage, &ExpAtk::Damage);
-  t.Method("DeactiveDelay", &ExpAtk::DeactiveDelay);
 }
-
-void ExpAtk::OnEnable() { Invoke(engine::Name("DeactiveDelay"), kLifetime); }
-
-void ExpAtk::OnDisable() { shots::Return(*this); }
-
-void ExpAtk::DeactiveDelay() { gameObject().SetActive(false); }
 
 void ExpAtk::OnTriggerEnter(engine::Collider& other) {
   if (shots::IsMonster(other.gameObject())) shots::Hit(other.gameObject(), dmg);

@@ -4,31 +4,12 @@
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "hero/Messages.h"
-#include "hero/PlayerTargeting.h"
 #include "hero/projectiles/ShotRules.h"
 #include "hero/targeting/HeroBits.h"
-#include "platform/runtime/engine.h"
 #include "platform/runtime/random.h"
 #include "platform/world/collision.h"
-#include "platform/world/rigid_body.h"
 
 namespace game {
-
-void PlayerWeapon::Methods(engine::MethodTable& t) { t.Method("DeactiveDelay", &PlayerWeapon::DeactiveDelay); }
-
-void PlayerWeapon::OnEnable() {
-  playerData = &PlayerData::Instance();
-  playerTargeting = &PlayerTargeting::Instance();
-  Rb = GetComponent<engine::RigidBody>();
-  NewDir = transform().forward();
-  shots::Launch(*this, kSpeed * shots::SpeedFactor());
-  dmg = playerData->dmg;
-  Invoke(engine::Name("DeactiveDelay"), kLifetime);
-}
-
-void PlayerWeapon::OnDisable() { shots::Return(*this); }
-
-void PlayerWeapon::DeactiveDelay() { gameObject().SetActive(false); }
 
 void PlayerWeapon::OnCollisionEnter(const engine::Collision& collision) {
   if (collision.gameObject == nullptr || !gameObject().activeSelf()) return;

@@ -1,6 +1,5 @@
 #include "hero/projectiles/PlayerWeaponAround.h"
 
-#include "core/record/PlayerData.h"
 #include "hero/Messages.h"
 #include "hero/PlayerTargeting.h"
 #include "hero/projectiles/ShotRules.h"
@@ -10,24 +9,16 @@
 namespace game {
 
 void PlayerWeaponAround::Methods(engine::MethodTable& t) {
+  HeroShot::Methods(t);
   t.Method(msg::Damage, &PlayerWeaponAround::Damage);
   t.Method(msg::TimeSet, &PlayerWeaponAround::TimeSet);
-  t.Method("DeactiveDelay", &PlayerWeaponAround::DeactiveDelay);
 }
 
-void PlayerWeaponAround::OnEnable() {
-  playerData = &PlayerData::Instance();
-  playerTargeting = &PlayerTargeting::Instance();
+void PlayerWeaponAround::Launched() {
   target = &playerTargeting->gameObject();
   vec = {0, 0, 3};
   angle = 0;
 }
-
-void PlayerWeaponAround::OnDisable() { shots::Return(*this); }
-
-void PlayerWeaponAround::TimeSet(int seconds) { Invoke(engine::Name("DeactiveDelay"), static_cast<float>(seconds)); }
-
-void PlayerWeaponAround::DeactiveDelay() { gameObject().SetActive(false); }
 
 void PlayerWeaponAround::PhysicsStep() {
   angle += engine::Time::fixedDeltaTime() * kTurnRate;

@@ -1,33 +1,17 @@
 #include "hero/projectiles/PlayerWeaponIce.h"
 
 #include "core/pool/ObjectPooler.h"
-#include "core/record/PlayerData.h"
 #include "hero/Messages.h"
-#include "hero/PlayerTargeting.h"
 #include "hero/projectiles/ShotRules.h"
 #include "platform/world/collision.h"
-#include "platform/world/rigid_body.h"
 
 namespace game {
 
 void PlayerWeaponIce::Methods(engine::MethodTable& t) {
+  HeroShot::Methods(t);
   t.Method(msg::Damage, &PlayerWeaponIce::Damage);
   t.Method(msg::levSet, &PlayerWeaponIce::levSet);
-  t.Method("DeactiveDelay", &PlayerWeaponIce::DeactiveDelay);
 }
-
-void PlayerWeaponIce::OnEnable() {
-  playerData = &PlayerData::Instance();
-  playerTargeting = &PlayerTargeting::Instance();
-  Rb = GetComponent<engine::RigidBody>();
-  NewDir = transform().forward();
-  shots::Launch(*this, kSpeed * shots::SpeedFactor());
-  Invoke(engine::Name("DeactiveDelay"), kLifetime);
-}
-
-void PlayerWeaponIce::OnDisable() { shots::Return(*this); }
-
-void PlayerWeaponIce::DeactiveDelay() { gameObject().SetActive(false); }
 
 void PlayerWeaponIce::OnCollisionEnter(const engine::Collision& collision) {
   if (collision.gameObject == nullptr || !gameObject().activeSelf()) return;

@@ -1,32 +1,20 @@
 #include "hero/projectiles/PlayerWeaponSpirit.h"
 
 #include "core/record/PlayerData.h"
-#include "hero/PlayerTargeting.h"
 #include "hero/projectiles/ShotRules.h"
 #include "platform/world/collider.h"
-#include "platform/world/rigid_body.h"
 
 namespace game {
 
 void PlayerWeaponSpirit::Methods(engine::MethodTable& t) {
-  t.Method("DeactiveDelay", &PlayerWeaponSpirit::DeactiveDelay);
+  HeroShot::Methods(t);
   t.Routine("Homing", &PlayerWeaponSpirit::Homing);
 }
 
-void PlayerWeaponSpirit::OnEnable() {
-  playerData = &PlayerData::Instance();
-  playerTargeting = &PlayerTargeting::Instance();
-  Rb = GetComponent<engine::RigidBody>();
-  NewDir = transform().forward();
-  shots::Launch(*this, kSpeed * shots::SpeedFactor());
-  dmg = playerData->dmg;
+void PlayerWeaponSpirit::Launched() {
   StartRoutine(engine::Name("Homing"));
-  Invoke(engine::Name("DeactiveDelay"), 1 + 0.2f * playerData->level);
+  Expire(1 + 0.2f * playerData->level);
 }
-
-void PlayerWeaponSpirit::OnDisable() { shots::Return(*this); }
-
-void PlayerWeaponSpirit::DeactiveDelay() { gameObject().SetActive(false); }
 
 engine::Routine PlayerWeaponSpirit::Homing() {
   while (true) {

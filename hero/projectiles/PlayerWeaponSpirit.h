@@ -3,37 +3,24 @@
 // the launch factor) and every 0.5 s turns toward the homing point at 20;
 // lives 1 + 0.2 x the weapon skill's level seconds with the hero's damage.
 // It passes through enemies, hitting each once per entry with a spark.
-#include "platform/runtime/component.h"
-#include "platform/runtime/math.h"
-#include "platform/runtime/ref.h"
+#include "hero/projectiles/HeroShot.h"
 #include "platform/runtime/routine.h"
-
-namespace engine {
-class RigidBody;
-}
 
 namespace game {
 
-class PlayerData;
-class PlayerTargeting;
-
-class PlayerWeaponSpirit : public engine::Component {
+class PlayerWeaponSpirit : public HeroShot {
  public:
   static void Methods(engine::MethodTable& t);
   static constexpr float kSpeed = 20;
 
-  engine::Ref<engine::RigidBody> Rb;
-  engine::Vec3 NewDir{};
-  float dmg = 0;
-  engine::Ref<PlayerData> playerData;
-  engine::Ref<PlayerTargeting> playerTargeting;
+  PlayerWeaponSpirit() : HeroShot({.speed = kSpeed, .herosDamage = true}) {}
 
-  void DeactiveDelay();
   engine::Routine Homing();
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void Launched() override;
 
  private:
   engine::WaitSeconds Delay{0.5f};

@@ -1,8 +1,6 @@
 #include "hero/projectiles/PlayerWeaponThunder.h"
 
-#include "core/record/PlayerData.h"
 #include "hero/Messages.h"
-#include "hero/PlayerTargeting.h"
 #include "hero/projectiles/ShotRules.h"
 #include "platform/world/collider.h"
 #include "platform/world/rigid_body.h"
@@ -10,23 +8,9 @@
 namespace game {
 
 void PlayerWeaponThunder::Methods(engine::MethodTable& t) {
+  HeroShot::Methods(t);
   t.Method(msg::Damage, &PlayerWeaponThunder::Damage);
-  t.Method("DeactiveDelay", &PlayerWeaponThunder::DeactiveDelay);
 }
-
-void PlayerWeaponThunder::OnEnable() {
-  playerData = &PlayerData::Instance();
-  playerTargeting = &PlayerTargeting::Instance();
-  Rb = GetComponent<engine::RigidBody>();
-  NewDir = transform().forward();
-  shots::Launch(*this, kSpeed * shots::SpeedFactor());
-  dmg = playerData->dmg;
-  Invoke(engine::Name("DeactiveDelay"), kLifetime);
-}
-
-void PlayerWeaponThunder::OnDisable() { shots::Return(*this); }
-
-void PlayerWeaponThunder::DeactiveDelay() { gameObject().SetActive(false); }
 
 void PlayerWeaponThunder::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& struck = other.gameObject();

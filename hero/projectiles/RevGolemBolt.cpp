@@ -13,22 +13,17 @@
 namespace game {
 
 void RevGolemBolt::Methods(engine::MethodTable& t) {
+  HeroShot::Methods(t);
   t.Method(msg::Damage, &RevGolemBolt::Damage);
   t.Method("Explode", &RevGolemBolt::Explode);
-  t.Method("DeactiveDelay", &RevGolemBolt::DeactiveDelay);
   t.Routine("Glide", &RevGolemBolt::Glide);
 }
 
-void RevGolemBolt::OnEnable() {
+void RevGolemBolt::Launched() {
   done_ = false;
   StartRoutine(engine::Name("Glide"));
   Invoke(engine::Name("Explode"), kFall);
-  Invoke(engine::Name("DeactiveDelay"), kLastEnd);
 }
-
-void RevGolemBolt::OnDisable() { shots::Return(*this); }
-
-void RevGolemBolt::DeactiveDelay() { gameObject().SetActive(false); }
 
 engine::Routine RevGolemBolt::Glide() {
   const PlayerTargeting* targeting = engine::FindExisting<PlayerTargeting>();
@@ -58,7 +53,7 @@ void RevGolemBolt::Burst(engine::Vec3 at, engine::GameObject* struck) {
   CancelInvoke();
   ObjectPooler::SpawnFromPool("MeteoExp", at + engine::Vec3{0, 1, 0});
   CameraMovement::Instance().OnShakeCamera(0.5f, 0.5f);
-  if (struck != nullptr) shots::Hit(*struck, damage);
+  if (struck != nullptr) shots::Hit(*struck, dmg);
   gameObject().SetActive(false);
 }
 

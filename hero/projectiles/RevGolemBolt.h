@@ -6,29 +6,28 @@
 // where it was placed. At 0.5 s it explodes in place; an enemy touched first
 // takes "DamageSet" and the explosion happens there instead. Either way it
 // ends once: a hit cancels the pending explosion.
-#include "platform/runtime/component.h"
+#include "hero/projectiles/HeroShot.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/routine.h"
 
 namespace game {
 
-class RevGolemBolt : public engine::Component {
+class RevGolemBolt : public HeroShot {
  public:
   static void Methods(engine::MethodTable& t);
   static constexpr float kFall = 0.5f;
   static constexpr float kLastEnd = 1.1f;
 
-  float damage = 0;
+  RevGolemBolt() : HeroShot({.readsHero = false, .lifetime = kLastEnd}) {}
 
-  void Damage(float amount) { damage = amount; }
   void Explode();
-  void DeactiveDelay();
   engine::Routine Glide();
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void Launched() override;
 
  private:
   void Burst(engine::Vec3 at, engine::GameObject* struck);

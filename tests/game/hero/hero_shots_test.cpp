@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/ObjectPooler.h"
+#include "hero/projectiles/HeroShot.h"
 #include "hero/projectiles/PlayerWeaponAround.h"
 #include "hero/projectiles/PlayerWeaponTornado.h"
 #include "hero/projectiles/ShotRules.h"
@@ -200,6 +201,33 @@ TEST_F(ShotTest, PiercingShotsHitEachEnemyOncePerEntry) {
     Run(2.1f);
     EXPECT_EQ(EnemyOf(a).hits.size(), 1u) << tag;
     EXPECT_EQ(EnemyOf(b).hits.size(), 1u) << tag;
+  }
+}
+
+// What shooters send by name reaches the kinds that answer it: "Damage"
+// sets the share a kind keeps, while the kinds that fly with the hero's
+// damage leave it unanswered; only the blades and the tornado take "TimeSet".
+TEST_F(ShotTest, EachKindAnswersTheNamesItsShootersSend) {
+  data->dmg = 40;
+  const struct {
+    const char* tag;
+    bool damage;  // answers "Damage"
+    float dmg;    // what it deals after "Damage" 100
+    bool timeSet;
+  } cases[] = {
+      {"Potato", false, 40, false},      {"Potato2", false, 40, false},     {"PotatoIce", true, 100, false},
+      {"PotatoThunder", true, 100, false}, {"PotatoStorm", true, 12, true}, {"PotatoAround", true, 20, true},
+      {"LaserShot", false, 40, false},   {"PoisionNova", true, 100, false}, {"meteoExp2", true, 100, false},
+      {"RevGolemBolt", true, 100, false},
+  };
+  for (const auto& c : cases) {
+    engine::GameObject* shot = ObjectPooler::SpawnFromPool(c.tag, {0, 1, -6}, engine::Quat::Euler(0, 180, 0));
+    ASSERT_NE(shot, nullptr) << c.tag;
+    EXPECT_EQ(shot->SendMessage("Damage", 100.0f), c.damage) << c.tag;
+    EXPECT_EQ(shot->SendMessage("TimeSet", 1), c.timeSet) << c.tag;
+    EXPECT_FLOAT_EQ(shot->GetComponent<HeroShot>()->dmg, c.dmg) << c.tag;
+    shot->SetActive(false);
+    EXPECT_TRUE(ObjectPooler::inst->IsQueued(*shot)) << c.tag;
   }
 }
 
