@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/GameSettings.h"
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "platform/device/services.h"
 #include "platform/device/settings.h"
 #include "platform/store/encrypted_store.h"

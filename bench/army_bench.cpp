@@ -12,7 +12,7 @@
 #include "army/UnitHolder.h"
 #include "army/units/RaisedUnit.h"
 #include "bench/alloc_counter.h"
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "core/record/SaveStore.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"

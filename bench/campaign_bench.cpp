@@ -13,7 +13,7 @@
 #include "bench/world_run.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "campaign/map/MapScore.h"
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"

@@ -16,6 +16,7 @@
 #include "platform/world/collider.h"
 #include "platform/world/rigid_body.h"
 #include "platform/world/world_services.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void BM_HundredShotsThroughThirtyEnemies(benchmark::State& state) {
   engine::WorldServices world(e);
   GameObject& poolObject = e.CreateObject("ObjectPooler");
   game::ObjectPooler& pooler = poolObject.AddComponent<game::ObjectPooler>();
+  game::RegisterSubsystems();
   pooler.pools = game::PoolList::Load(e, game::PoolList::DefaultFile());
   e.CreateObject("PlayerData").AddComponent<game::PlayerData>();
   GameObject& hero = e.CreateObject("Player");

@@ -14,6 +14,7 @@
 #include "core/pool/ObjectPooler.h"
 #include "core/pool/PoolList.h"
 #include "platform/runtime/engine.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void SpawnAndReturn(benchmark::State& state, const char* tag) {
   engine::Engine e;
   engine::GameObject& root = e.CreateObject("ObjectPooler");
   game::ObjectPooler& pooler = root.AddComponent<game::ObjectPooler>();
+  game::RegisterSubsystems();
   pooler.pools = game::PoolList::Load(e, game::PoolList::DefaultFile());
   FrameTick& tick = e.CreateObject("tick").AddComponent<FrameTick>();
   e.Step(0.02f);

@@ -1,5 +1,5 @@
 # The game logic: one static library over the subsystem folders.
-set(GAME_FOLDERS core hero enemies campaign army items spirits artifacts rewards)
+set(GAME_FOLDERS core hero enemies campaign army items spirits artifacts rewards scenes)
 set(GAME_SOURCES)
 foreach(folder IN LISTS GAME_FOLDERS)
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS

@@ -19,6 +19,7 @@
 #include "campaign/labyrinth/Labyrinth.h"
 #include "core/hud/UiController.h"
 #include "core/pool/PoolList.h"
+#include "scenes/Scenes.h"
 #include "core/record/DataTable.h"
 #include "core/sound/SoundClips.h"
 #include "enemies/units/UnitTable.h"
@@ -58,6 +59,7 @@ const std::vector<std::pair<std::string, Loader>>& Loaders() {
       {"sounds", [](const fs::path& f) { game::SoundClips::Load(f); }},
       {"pools",
        [](const fs::path& f) {
+         game::RegisterSubsystems();
          engine::Engine engine;
          game::PoolList::Load(engine, f);
        }},

@@ -4,6 +4,7 @@
 
 #include "army/AlliedTwin.h"
 #include "campaign/Places.h"
+#include "core/CoreParts.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Dialogue.h"
 #include "core/hud/PlayerHpBar.h"
@@ -12,7 +13,9 @@
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
+#include "hero/awakening/CharEffLv.h"
 #include "hero/projectiles/ShotRules.h"
+#include "hero/runes/RunePanel.h"
 #include "platform/render/look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -246,6 +249,11 @@ void BuildHeroPart(engine::Engine& e) {
   AddLook(marker, engine::Look::Shape::Ring, {0.4f, 1.0f, 0.6f, 0.9f}, 1.2f, 3);
   movement.point = &marker;
   targeting.point = &marker;
+}
+
+void BuildHeroPanelsPart(engine::Engine& e) {
+  if (GameObject* panels = e.FindObject(kPanelCanvas)) CharEffLv::Build(e, *panels);
+  if (GameObject* hud = e.FindObject("HUD")) BuildRunes(e, *hud);
 }
 
 void BuildHeroControlsPart(engine::Engine& e) {

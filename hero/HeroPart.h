@@ -5,6 +5,9 @@
 // ground marker; and, once the camera and the HUD stand, his controls: the
 // HUD buttons, the speech line on his overhead canvas and the links to the
 // world camera.
+//
+// The world's parts are listed in build order by the scene assembly
+// (scenes/Scenes.cpp).
 #include <memory>
 
 #include "platform/runtime/engine.h"
@@ -16,6 +19,9 @@ struct AnimatorController;
 namespace game {
 
 void BuildHeroPart(engine::Engine& engine);
+// Right after the HUD part: the awakening panel under the pausing panels'
+// canvas and the runes (their manager, panel and HUD button).
+void BuildHeroPanelsPart(engine::Engine& engine);
 void BuildHeroControlsPart(engine::Engine& engine);
 
 // The hero's animator: bools "Walk", "Idle", "Attack" and "playerCast",

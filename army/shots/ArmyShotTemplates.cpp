@@ -38,4 +38,8 @@ const std::vector<std::pair<std::string, PoolList::Builder>>& ArmyShotTemplates(
   return templates;
 }
 
+void RegisterArmyShotTemplates() {
+  for (const auto& [kind, build] : ArmyShotTemplates()) PoolList::RegisterTemplate(kind, build, PoolList::Return::Itself);
+}
+
 }  // namespace game

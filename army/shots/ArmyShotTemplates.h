@@ -12,4 +12,7 @@ namespace game {
 
 const std::vector<std::pair<std::string, PoolList::Builder>>& ArmyShotTemplates();
 
+// Registers them with the pool list; each returns its copy by itself.
+void RegisterArmyShotTemplates();
+
 }  // namespace game

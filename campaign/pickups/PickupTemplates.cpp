@@ -46,4 +46,8 @@ const std::vector<std::pair<std::string, PoolList::Builder>>& PickupTemplates() 
   return templates;
 }
 
+void RegisterPickupTemplates() {
+  for (const auto& [kind, build] : PickupTemplates()) PoolList::RegisterTemplate(kind, build, PoolList::Return::Itself);
+}
+
 }  // namespace game

@@ -13,4 +13,7 @@ namespace game {
 
 const std::vector<std::pair<std::string, PoolList::Builder>>& PickupTemplates();
 
+// Registers them with the pool list; each returns its copy by itself.
+void RegisterPickupTemplates();
+
 }  // namespace game

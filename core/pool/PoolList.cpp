@@ -9,10 +9,6 @@
 #include "core/pool/PoolerTime.h"
 #include "core/pool/TextPool.h"
 #include "core/pool/TextPool2.h"
-#include "army/shots/ArmyShotTemplates.h"
-#include "campaign/pickups/PickupTemplates.h"
-#include "enemies/shots/EnemyShotTemplates.h"
-#include "hero/projectiles/ShotTemplates.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
 #include "platform/ui/canvas.h"
@@ -54,42 +50,22 @@ void NumberBody(engine::GameObject& root, bool critical) {
   text.raycastTarget = false;
 }
 
-std::unordered_map<std::string, PoolList::Builder>& Builders() {
-  static std::unordered_map<std::string, PoolList::Builder> builders = {
-      {"Toast", ToastBody},
-      {"Number", [](engine::GameObject& root, const DataTable::Row&) { NumberBody(root, false); }},
-      {"CriticalNumber", [](engine::GameObject& root, const DataTable::Row&) { NumberBody(root, true); }},
-      {"Effect", EffectBody},
-      {"Marker", EffectBody},
-      {"Shot", NoBody},
-      {"Drop", NoBody},
-  };
-  // The shot families register their templates by component name.
-  static const bool withShots = [] {
-    for (const auto& [kind, build] : HeroShotTemplates()) builders[kind] = build;
-    for (const auto& [kind, build] : ArmyShotTemplates()) builders[kind] = build;
-    for (const auto& [kind, build] : PickupTemplates()) builders[kind] = build;
-    for (const auto& [kind, build] : EnemyShotTemplates()) builders[kind] = build;
-    return true;
-  }();
-  (void)withShots;
-  return builders;
-}
+struct Kind {
+  PoolList::Builder build;
+  PoolList::Return returns = PoolList::Return::ByTable;
+};
 
-bool IsShotKind(const std::string& kind) {
-  for (const auto& entry : HeroShotTemplates()) {
-    if (entry.first == kind) return true;
-  }
-  for (const auto& entry : ArmyShotTemplates()) {
-    if (entry.first == kind) return true;
-  }
-  for (const auto& entry : PickupTemplates()) {
-    if (entry.first == kind) return true;
-  }
-  for (const auto& entry : EnemyShotTemplates()) {
-    if (entry.first == kind) return true;
-  }
-  return false;
+std::unordered_map<std::string, Kind>& Kinds() {
+  static std::unordered_map<std::string, Kind> kinds = {
+      {"Toast", {ToastBody}},
+      {"Number", {[](engine::GameObject& root, const DataTable::Row&) { NumberBody(root, false); }}},
+      {"CriticalNumber", {[](engine::GameObject& root, const DataTable::Row&) { NumberBody(root, true); }}},
+      {"Effect", {EffectBody}},
+      {"Marker", {EffectBody}},
+      {"Shot", {NoBody}},
+      {"Drop", {NoBody}},
+  };
+  return kinds;
 }
 
 float Seconds(const DataTable& table, const DataTable::Row& row) {
@@ -122,9 +98,11 @@ void AddLifetime(const DataTable& table, const DataTable::Row& row, engine::Game
 
 }  // namespace
 
-void PoolList::RegisterTemplate(const std::string& kind, Builder builder) { Builders()[kind] = std::move(builder); }
+void PoolList::RegisterTemplate(const std::string& kind, Builder builder, Return returns) {
+  Kinds()[kind] = Kind{std::move(builder), returns};
+}
 
-bool PoolList::HasTemplate(const std::string& kind) { return Builders().count(kind) > 0; }
+bool PoolList::HasTemplate(const std::string& kind) { return Kinds().count(kind) > 0; }
 
 std::filesystem::path PoolList::DefaultFile() { return DataDir() / "pools.tsv"; }
 
@@ -141,14 +119,14 @@ std::vector<Pool> PoolList::Build(engine::Engine& engine, const DataTable& table
     if (!tags.insert(tag).second) table.Fail(row.line(), "tag '" + tag + "' is listed twice");
     const int size = row.Int("size");
     if (size < 0) table.Fail(row.line(), "size must not be negative");
-    auto builder = Builders().find(row.Text("template"));
-    if (builder == Builders().end()) table.Fail(row.line(), "unknown template '" + row.Text("template") + "'");
+    auto kind = Kinds().find(row.Text("template"));
+    if (kind == Kinds().end()) table.Fail(row.line(), "unknown template '" + row.Text("template") + "'");
     // A shot brings its own return component; a second one would send each
     // copy back twice.
-    if (IsShotKind(row.Text("template")) && row.Text("lifetime") != "-")
+    if (kind->second.returns == Return::Itself && row.Text("lifetime") != "-")
       table.Fail(row.line(), "template '" + row.Text("template") + "' returns by itself: its lifetime must be '-'");
     engine::GameObject& prefab = engine.CreateTemplate(tag);
-    builder->second(prefab, row);
+    kind->second.build(prefab, row);
     AddLifetime(table, row, prefab);
     pools.push_back(Pool{tag, &prefab, size});
   }

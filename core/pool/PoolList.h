@@ -1,9 +1,11 @@
 #pragma once
 // The authored pool list (data/pools.tsv): for each tag the template that is
 // copied, its size and its return component. Template bodies are made by
-// builders registered under a kind name; the components of shots and drops
-// register theirs when they exist, and until then their kinds make a bare
-// object with the return component of the table.
+// builders registered under a kind name. The pool knows its own kinds (toasts,
+// numbers, effects, marks); each subsystem above registers the kinds of its
+// shots and drops (the scene assembly has them do it before the first scene),
+// and until then the bare kinds "Shot" and "Drop" make an object with the
+// return component of the table.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,8 +26,14 @@ class PoolList {
   // Makes the body of a template (children and components) on `root`.
   using Builder = std::function<void(engine::GameObject& root, const DataTable::Row& row)>;
 
+  // How a copy of a kind goes back to the pool.
+  enum class Return {
+    ByTable,  // the row's lifetime component
+    Itself,   // the kind's own component (a shot): the row's lifetime must be '-'
+  };
+
   // Registers or replaces the builder of a template kind.
-  static void RegisterTemplate(const std::string& kind, Builder builder);
+  static void RegisterTemplate(const std::string& kind, Builder builder, Return returns = Return::ByTable);
   static bool HasTemplate(const std::string& kind);
 
   // Reads the table and makes one template per row, in table order. Throws

@@ -66,4 +66,8 @@ const std::vector<std::pair<std::string, PoolList::Builder>>& EnemyShotTemplates
   return templates;
 }
 
+void RegisterEnemyShotTemplates() {
+  for (const auto& [kind, build] : EnemyShotTemplates()) PoolList::RegisterTemplate(kind, build, PoolList::Return::Itself);
+}
+
 }  // namespace game

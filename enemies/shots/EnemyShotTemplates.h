@@ -13,4 +13,7 @@ namespace game {
 
 const std::vector<std::pair<std::string, PoolList::Builder>>& EnemyShotTemplates();
 
+// Registers them with the pool list; each returns its copy by itself.
+void RegisterEnemyShotTemplates();
+
 }  // namespace game

@@ -69,4 +69,8 @@ const std::vector<std::pair<std::string, PoolList::Builder>>& HeroShotTemplates(
   return templates;
 }
 
+void RegisterHeroShotTemplates() {
+  for (const auto& [kind, build] : HeroShotTemplates()) PoolList::RegisterTemplate(kind, build, PoolList::Return::Itself);
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/pool/ObjectPooler.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/pool/PoolList.h"
+#include "scenes/Scenes.h"
 #include "core/hud/UiController.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_rect.h"
@@ -30,6 +31,7 @@ class HudLayoutTest : public RecordTest {
     RecordTest::SetUp();
     world.Create();
     hud = UiController::LoadHud(world.engine);
+    RegisterSubsystems();
     GameObject& pool = world.engine.CreateObject("ObjectPooler");
     pool.AddComponent<ObjectPooler>().pools = PoolList::Load(world.engine, PoolList::DefaultFile());
     world.Boot();

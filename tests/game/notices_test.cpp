@@ -7,6 +7,7 @@
 #include "core/hud/DmgText.h"
 #include "core/hud/EffectSet.h"
 #include "core/pool/PoolList.h"
+#include "scenes/Scenes.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/log.h"
@@ -193,7 +194,13 @@ TEST(PoolListTest, BadRowsNameTheFileAndLine) {
       {"Hit\tEffect\t1\tPoolerSlow\t-\n", "pools.tsv:2: unknown lifetime 'PoolerSlow'"},
       {"Hit\tEffect\t1\tPoolerTime\t0\n", "pools.tsv:2: value must be a positive number of seconds"},
       {"Hit\tEffect\t1\tPoolerBasic\n", "pools.tsv:2: expected 5 cells"},
+      // The subsystems' shots and drops send their copies back themselves.
+      {"Potato\tPlayerWeapon\t1\tPoolerBasic\t-\n", "pools.tsv:2: template 'PlayerWeapon' returns by itself"},
+      {"HpUp\tHpGet\t1\tPoolerTime\t2\n", "pools.tsv:2: template 'HpGet' returns by itself"},
+      {"MageBolt\tSlowBolt\t1\tPoolerBasic\t-\n", "pools.tsv:2: template 'SlowBolt' returns by itself"},
+      {"RevMageBolt\tRevSlowBolt\t1\tPoolerBasic\t-\n", "pools.tsv:2: template 'RevSlowBolt' returns by itself"},
   };
+  RegisterSubsystems();
   for (const auto& c : cases) {
     engine::Engine e;
     try {

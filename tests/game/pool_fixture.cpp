@@ -1,6 +1,7 @@
 #include "pool_fixture.h"
 
 #include "core/pool/PoolList.h"
+#include "scenes/Scenes.h"
 
 namespace game::testing {
 
@@ -15,7 +16,10 @@ engine::GameObject& PoolWorld::AddPool(const std::string& tag, int size,
   return prefab;
 }
 
-void PoolWorld::LoadAuthoredPools() { pooler.pools = PoolList::Load(engine, PoolList::DefaultFile()); }
+void PoolWorld::LoadAuthoredPools() {
+  RegisterSubsystems();
+  pooler.pools = PoolList::Load(engine, PoolList::DefaultFile());
+}
 
 size_t PoolWorld::Idle(const std::string& tag) const {
   auto it = pooler.poolDictionary.find(tag);

@@ -21,7 +21,7 @@
 #include "core/sound/OneShotSound.h"
 #include "core/record/SaveErrorPanel.h"
 #include "core/record/SaveStore.h"
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "core/sound/SoundManager.h"
 #include "core/language/TransImg.h"
 #include "core/hud/UiController.h"

@@ -1,6 +1,6 @@
 #include "world_fixture.h"
 
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"

@@ -2,7 +2,7 @@
 
 #include "army/AlliedTwin.h"
 #include "army/UnitHolder.h"
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"

@@ -2,7 +2,7 @@
 
 #include "campaign/labyrinth/AreaBuilder.h"
 #include "campaign/labyrinth/Labyrinth.h"
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "core/record/SaveStore.h"
 #include "enemies/bars/HpBar.h"
 #include "platform/device/services.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "platform/runtime/log.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"

@@ -11,6 +11,7 @@
 
 #include "core/pool/ObjectPooler.h"
 #include "core/pool/PoolList.h"
+#include "scenes/Scenes.h"
 #include "core/record/DataTable.h"
 #include "enemies/shots/EnemyShotRules.h"
 #include "enemies/shots/EnemyWeaponTornado.h"
@@ -271,6 +272,7 @@ TEST_F(EnemyShotTest, NovaFanStrikesABodyOnceForEveryShotThatPasses) {
 }
 
 TEST(EnemyShotTemplates, LaserShotRowMustAuthorItsDamage) {
+  RegisterSubsystems();
   engine::Engine e;
   const std::string head = "tag\ttemplate\tsize\tlifetime\tvalue\n";
   for (const char* value : {"-", "0", "abc"}) {

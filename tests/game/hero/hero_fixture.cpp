@@ -1,6 +1,6 @@
 #include "hero_fixture.h"
 
-#include "core/Scenes.h"
+#include "scenes/Scenes.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"

@@ -1,0 +1,86 @@
+#include "scenes/Scenes.h"
+
+#include "army/ArmyPart.h"
+#include "army/shots/ArmyShotTemplates.h"
+#include "artifacts/ArtifactsPart.h"
+#include "campaign/CampaignPart.h"
+#include "campaign/Places.h"
+#include "campaign/hub/HubPart.h"
+#include "campaign/pickups/PickupTemplates.h"
+#include "campaign/reincarnation/ReincarnationPanel.h"
+#include "campaign/story/StoryPart.h"
+#include "campaign/story/quests/QuestsPart.h"
+#include "campaign/story/scripts/StoryScriptsPart.h"
+#include "core/CoreParts.h"
+#include "core/record/SaveStore.h"
+#include "core/title/TitleScene.h"
+#include "enemies/shots/EnemyShotTemplates.h"
+#include "hero/HeroPart.h"
+#include "hero/projectiles/ShotTemplates.h"
+#include "items/ItemsPart.h"
+#include "rewards/RewardsPart.h"
+#include "spirits/SpiritsPart.h"
+
+namespace game {
+
+namespace {
+
+// The parts of the game world, in build order. The records come first (the
+// player record last among them, loading into the others), so that it has
+// read the language before any language widget is switched on.
+constexpr WorldPart kWorldParts[] = {
+    BuildItemsPart,
+    BuildSpiritsPart,
+    BuildArtifactsPart,
+    BuildMinerPart,
+    BuildPlayerRecordPart,
+    BuildPoolPart,
+    BuildTownPart,
+    BuildHeroPart,
+    BuildArmyPart,
+    BuildCameraPart,
+    BuildHudPart,
+    BuildHeroPanelsPart,
+    BuildAdsAndDeathPart,
+    BuildHeroControlsPart,
+    BuildCampaignPart,
+    BuildReincarnationPart,
+    BuildHubPart,
+    BuildStoryPart,
+    BuildQuestsPart,
+    BuildSoundPart,
+    BuildStoryScenesPart,
+    BuildRemindersPart,
+};
+
+}  // namespace
+
+void RegisterSubsystems() {
+  static const bool registered = [] {
+    RegisterHeroShotTemplates();
+    RegisterEnemyShotTemplates();
+    RegisterArmyShotTemplates();
+    RegisterPickupTemplates();
+    return true;
+  }();
+  (void)registered;
+}
+
+void RegisterScenes(engine::Engine& engine) {
+  RegisterSubsystems();
+  engine.RegisterScene(0, "Title", BuildTitle);
+  engine.RegisterScene(1, "World", BuildWorld);
+  engine.RegisterScene(3, "Between", BuildBetween);
+  // A scene load is the game's quiet moment: fold the save's write-ahead log
+  // into the file there, so that flushes during play stay small.
+  engine.onSceneLoaded = [previous = std::move(engine.onSceneLoaded)](int buildIndex) {
+    SaveStore::Checkpoint();
+    if (previous) previous(buildIndex);
+  };
+}
+
+void BuildWorld(engine::Engine& e) {
+  for (WorldPart part : kWorldParts) part(e);
+}
+
+}  // namespace game
