@@ -24,10 +24,6 @@ engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& 
 engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Color color, engine::Vec2 position = {});
 
-// Shows or hides an object that may be unset.
-inline void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 // Sets the text of a widget that may be unset.
 inline void SetText(engine::Text* t, const std::string& text) {
   if (t) t->text = text;

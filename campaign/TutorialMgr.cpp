@@ -135,9 +135,7 @@ void TutorialMgr::MonoLine(std::string_view text) {
   if (engine::Text* t = slotMono.get()) t->SetText(std::string(text));
 }
 
-void TutorialMgr::Show(const Object& object, bool on) {
-  if (engine::GameObject* o = object.get()) o->SetActive(on);
-}
+void TutorialMgr::Show(const Object& object, bool on) { engine::ShowIfAlive(object, on); }
 
 void TutorialMgr::Show(const Objects& objects, bool on) {
   for (const Object& o : objects) Show(o, on);

@@ -147,7 +147,7 @@ void BuildInfoPanel(engine::Engine& e, GameObject& hud, PlayerTargeting& targeti
   Label(e, close, "X", 44);
   engine::Ref<GameObject> panelRef = &panel;
   close.AddComponent<engine::Button>().AddListener([panelRef] {
-    if (GameObject* p = panelRef.get()) p->SetActive(false);
+    engine::ShowIfAlive(panelRef, false);
   });
   panel.SetActive(false);
   targeting.info = &panel;

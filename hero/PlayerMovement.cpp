@@ -280,7 +280,7 @@ void PlayerMovement::Auto() {
   if (engine::NavAgent* a = agent.get()) a->SetEnabled(false);
   Stand();
   isAuto3 = !isAuto3;
-  if (engine::GameObject* mark = autoAlarm3.get()) mark->SetActive(isAuto3);
+  engine::ShowIfAlive(autoAlarm3, isAuto3);
   StartRoutine(engine::Name("autoMode2"));
   SoundManager& sound = SoundManager::instance();
   sound.SFXPlay("click", sound.error);
@@ -300,7 +300,7 @@ engine::Routine PlayerMovement::autoMode() {
   co_await engine::WaitSeconds(kAutoDelay);
   if (hero::StoredOption("autoPower", 0) == 1) Targeting().PowerUp();
   isAuto3 = Data().auto3 == 1;
-  if (engine::GameObject* mark = autoAlarm3.get()) mark->SetActive(isAuto3);
+  engine::ShowIfAlive(autoAlarm3, isAuto3);
   while (isAuto3) {
     Dash();
     co_await engine::WaitSeconds(kTick);

@@ -28,7 +28,6 @@
 namespace game {
 
 using hero::Art;
-using hero::Show;
 using hero::ShowChild;
 using hero::StoredOption;
 
@@ -272,15 +271,15 @@ engine::Routine PlayerTargeting::autoMode() {
   PlayerData& data = Data();
   PlayerMovement& movement = Movement();
   autoMove = StoredOption("optionMove", 1) == 1;
-  Show(autoAlarm3, autoMove);
+  engine::ShowIfAlive(autoAlarm3, autoMove);
   if (engine::Text* t = check.get()) {
     t->SetText(std::string(autoMove ? movement.Tr("자동이동 <color=green>ON</color>", "AutoMove <color=green>ON</color>")
                                     : movement.Tr("자동이동 <color=red>OFF</color>", "AutoMove <color=red>OFF</color>")));
   }
   autoPower = StoredOption("autoPower", 0) == 1;
-  Show(autoAlarm4, autoPower);
+  engine::ShowIfAlive(autoAlarm4, autoPower);
   isAuto2 = data.auto_ == 1;
-  Show(autoAlarm2, isAuto2);
+  engine::ShowIfAlive(autoAlarm2, isAuto2);
   while (true) {
     SetTarget();
     co_await engine::WaitSeconds(kTick);
@@ -353,7 +352,7 @@ void PlayerTargeting::AutoPower() {
     return;
   }
   autoPower = !autoPower;
-  Show(autoAlarm4, autoPower);
+  engine::ShowIfAlive(autoAlarm4, autoPower);
   if (autoPower) {
     PowerUp();
     SaveStore::SetString("autoPower", "1");
@@ -368,7 +367,7 @@ void PlayerTargeting::AutoPower() {
 
 void PlayerTargeting::Swing() {
   PlayerData& data = Data();
-  Show(Melee, true);
+  engine::ShowIfAlive(Melee, true);
   if (MeleeDmg* m = meleeDmg.get()) {
     m->dmg = data.dmg;
     m->who = MeleeDmg::kHero;
@@ -396,7 +395,7 @@ void PlayerTargeting::MeleeAtk() {
 
 void PlayerTargeting::MeleeOff() {
   if (engine::Animator* anim = Movement().Anim.get()) anim->SetBool(attackHash, false);
-  Show(Melee, false);
+  engine::ShowIfAlive(Melee, false);
 }
 
 // ---- the rally ----
@@ -467,7 +466,7 @@ void PlayerTargeting::Pull2() { push2 = false; }
 
 void PlayerTargeting::AutoMove() {
   autoMove = !autoMove;
-  Show(autoAlarm3, autoMove);
+  engine::ShowIfAlive(autoAlarm3, autoMove);
   if (!autoMove) {
     PlayerMovement& movement = Movement();
     if (engine::NavAgent* agent = movement.agent.get()) agent->SetEnabled(false);
@@ -477,8 +476,8 @@ void PlayerTargeting::AutoMove() {
 }
 
 void PlayerTargeting::SetMoveOption(bool on) {
-  Show(eff, false);
-  Show(eff, true);
+  engine::ShowIfAlive(eff, false);
+  engine::ShowIfAlive(eff, true);
   SaveStore::SetString("optionMove", on ? "1" : "0");
   SaveStore::Flush();
   PlayerMovement& movement = Movement();
@@ -500,7 +499,7 @@ void PlayerTargeting::Auto2() {
   }
   movement.Freeze();
   isAuto2 = !isAuto2;
-  Show(autoAlarm2, isAuto2);
+  engine::ShowIfAlive(autoAlarm2, isAuto2);
   Click();
   StartRoutine(engine::Name("Dont"));
 }
@@ -552,7 +551,7 @@ void PlayerTargeting::InfoGo(int page) {
   if (isTown) return;
   Movement().Freeze();
   for (int i = 0; i <= 4; ++i) ShowChild(info, i, false);
-  Show(info, true);
+  engine::ShowIfAlive(info, true);
   ShowChild(info, page, true);
   if (page == 4) {
     Data();

@@ -11,7 +11,7 @@ Achievement& Achievement::Instance() { return engine::FindOrCreate<Achievement>(
 
 void Achievement::Alarm() {
   alarmShown = true;
-  if (engine::GameObject* badge = alarm.get()) badge->SetActive(true);
+  engine::ShowIfAlive(alarm, true);
 }
 
 void markAchievement(int n) {

@@ -48,7 +48,7 @@ void RevivedFSM::SetAttackDamage(float value) {
 }
 
 void RevivedFSM::HitboxOff() {
-  if (engine::GameObject* area = meleeAtkArea.get()) area->SetActive(false);
+  engine::ShowIfAlive(meleeAtkArea, false);
 }
 
 void RevivedFSM::StartStep() {

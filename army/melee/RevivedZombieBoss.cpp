@@ -19,7 +19,7 @@ void RevivedZombieBoss::OnCopied(const engine::CopyMap& map) {
 void RevivedZombieBoss::MeleeOff() {
   if (engine::Animator* anim = Anim.get()) anim->SetTrigger(attackHash);
   HitboxOff();
-  if (engine::GameObject* effect = atkEff.get()) effect->SetActive(true);
+  engine::ShowIfAlive(atkEff, true);
   CameraMovement::Instance().OnShakeCamera(0.1f, 0.1f);
 }
 

@@ -9,9 +9,6 @@
 namespace game {
 
 namespace {
-void Show(engine::Ref<engine::GameObject>& o, bool shown) {
-  if (engine::GameObject* object = o.get()) object->SetActive(shown);
-}
 void FreezeHero() {
   PlayerMovement& hero = PlayerMovement::Instance();
   hero.dontMove = true;
@@ -23,11 +20,11 @@ void BasicShop3::Methods(engine::MethodTable& t) { t.Method("First", &BasicShop3
 
 void BasicShop3::OnTriggerEnter(engine::Collider& other) {
   if (!station::IsHero(other)) return;
-  Show(on1, true);
-  Show(on2, true);
-  Show(npcPop, true);
-  Show(off1, false);
-  Show(startPop, false);
+  engine::ShowIfAlive(on1, true);
+  engine::ShowIfAlive(on2, true);
+  engine::ShowIfAlive(npcPop, true);
+  engine::ShowIfAlive(off1, false);
+  engine::ShowIfAlive(startPop, false);
   if (TutorialMgr::Instance().tut[3] == 2) {
     station::StartStory(*this, "MinTut");
     return;

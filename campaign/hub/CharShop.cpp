@@ -9,12 +9,6 @@
 
 namespace game {
 
-namespace {
-void Show(engine::Ref<engine::GameObject>& o, bool shown) {
-  if (engine::GameObject* object = o.get()) object->SetActive(shown);
-}
-}  // namespace
-
 void CharShop::Methods(engine::MethodTable& t) { t.Method("First", &CharShop::First); }
 
 void CharShop::OnEnable() {
@@ -22,11 +16,11 @@ void CharShop::OnEnable() {
   int fresh = 0;
   if (!engine::Format::TryParseInt(SaveStore::GetString("charBool", "0"), fresh)) fresh = 0;
   if (fresh > 0) {
-    if (!storyPending) Show(alarm, true);
+    if (!storyPending) engine::ShowIfAlive(alarm, true);
     SaveStore::SetString("charBool", "0");
     SaveStore::Flush();
   } else if (!storyPending) {
-    Show(alarm, false);
+    engine::ShowIfAlive(alarm, false);
   }
 }
 
@@ -41,8 +35,8 @@ void CharShop::OnTriggerEnter(engine::Collider& other) {
   } else if (story == 4) {
     camera.OnlyLook(station::Keeper(*this));
     Invoke(engine::Name("First"), station::kFirstDelay);
-    Show(charAlarm, true);
-    Show(charAlarm2, true);
+    engine::ShowIfAlive(charAlarm, true);
+    engine::ShowIfAlive(charAlarm2, true);
   } else {
     station::LookThenOpen(*this);
   }
@@ -50,9 +44,9 @@ void CharShop::OnTriggerEnter(engine::Collider& other) {
 
 void CharShop::First() {
   CameraMovement::Instance().uiCameraOff();
-  Show(soul, true);
+  engine::ShowIfAlive(soul, true);
   station::OpenPanel(HubPanels::kArtifacts);
-  Show(alarm, false);
+  engine::ShowIfAlive(alarm, false);
 }
 
 }  // namespace game

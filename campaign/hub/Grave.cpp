@@ -14,7 +14,7 @@ void Grave::OnTriggerEnter(engine::Collider& other) {
   if (!station::IsHero(other)) return;
   const TutorialMgr& story = TutorialMgr::Instance();
   if (story.tut[3] == 4) {
-    if (engine::GameObject* mark = alarmTut.get()) mark->SetActive(true);
+    engine::ShowIfAlive(alarmTut, true);
   } else if (story.tut[3] < 3) {
     EffectSet::Instance().TextSet(PlayerData::Instance().Pick(kLockedKo, kLockedEn));
     return;
@@ -29,7 +29,7 @@ void Grave::OnTriggerEnter(engine::Collider& other) {
   // the grave he is free at once.
   if (!travel::ShowAltar(mon.get())) hero.dontMove = false;
   if (story.tut[40] > 0) {
-    if (engine::GameObject* keeper = old.get()) keeper->SetActive(false);
+    engine::ShowIfAlive(old, false);
   }
 }
 

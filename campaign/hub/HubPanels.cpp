@@ -30,11 +30,11 @@ void HubPanels::Open(std::string_view name) {
   camera.uiCameraOff();
   open = std::string(name);
   if (engine::Text* label = title.get()) label->text = open;
-  if (engine::GameObject* panel = standIn.get()) panel->SetActive(true);
+  engine::ShowIfAlive(standIn, true);
 }
 
 void HubPanels::Close() {
-  if (engine::GameObject* panel = standIn.get()) panel->SetActive(false);
+  engine::ShowIfAlive(standIn, false);
   open.clear();
   CameraMovement& camera = CameraMovement::Instance();
   camera.uiCameraOn();

@@ -70,7 +70,7 @@ Soul& BuildPanels(engine::Engine& e) {
   Soul& soul = BuildSoulPanel(e, canvas);
   engine::Ref<GameObject> soulPanel = &soul.gameObject();
   panels.SetOpener(HubPanels::kDeathTokens, [soulPanel] {
-    if (GameObject* panel = soulPanel.get()) panel->SetActive(true);
+    engine::ShowIfAlive(soulPanel, true);
   });
   return soul;
 }

@@ -20,7 +20,7 @@ void SmithShop::OnTriggerEnter(engine::Collider& other) {
   }
   if (TutorialMgr::Instance().tut[5] == 1) {
     station::StartStory(*this, "SmithF");
-    if (engine::GameObject* r = right.get()) r->SetActive(false);
+    engine::ShowIfAlive(right, false);
     return;
   }
   station::LookThenOpen(*this);

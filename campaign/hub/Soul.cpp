@@ -16,9 +16,6 @@ namespace game {
 
 namespace {
 void Toast(const std::string& text) { EffectSet::Instance().TextSet(text); }
-void Hide(engine::Ref<engine::GameObject>& o) {
-  if (engine::GameObject* object = o.get()) object->SetActive(false);
-}
 }  // namespace
 
 void Soul::Methods(engine::MethodTable& t) {
@@ -57,7 +54,7 @@ bool Soul::Take() {
   return true;
 }
 
-void Soul::OffEff() { Hide(clickEff); }
+void Soul::OffEff() { engine::ShowIfAlive(clickEff, false); }
 
 void Soul::gold() {
   if (!Take()) return;
@@ -116,10 +113,10 @@ void Soul::dmg() {
 void Soul::close() {
   CameraMovement::Instance().uiCameraOn();
   if (HubPanels* panels = HubPanels::Current()) panels->open.clear();
-  Hide(soul);
-  Hide(alarm);
-  Hide(alarmMap);
-  Hide(alarmIn);
+  engine::ShowIfAlive(soul, false);
+  engine::ShowIfAlive(alarm, false);
+  engine::ShowIfAlive(alarmMap, false);
+  engine::ShowIfAlive(alarmIn, false);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void TutArrive::ShowByStory() {
   // stays does not start over (its station's switch-on work runs once).
   std::array<bool, kFigures> shown{};
   auto figure = [&shown](size_t i) { shown[i] = true; };
-  auto mark = [this](size_t i) { campaign_ui::Show(alarm[i].get(), true); };
+  auto mark = [this](size_t i) { engine::ShowIfAlive(alarm[i], true); };
   if (tut[3] > 0) {
     for (size_t i : {0u, 3u, 4u, 5u}) figure(i);
     if (tut[3] == 2) mark(0);
@@ -37,7 +37,7 @@ void TutArrive::ShowByStory() {
   if (tut[5] > 0) {
     figure(6);
     if (tut[5] == 1) mark(6);
-    if (tut[5] > 1 && record.fusionQ == 0) campaign_ui::Show(questFusion.get(), true);
+    if (tut[5] > 1 && record.fusionQ == 0) engine::ShowIfAlive(questFusion, true);
   }
   if (tut[8] > 0) {
     figure(7);
@@ -47,7 +47,7 @@ void TutArrive::ShowByStory() {
     figure(8);
     if (tut[10] == 1) mark(8);
     if (tut[10] > 1 && tut[10] != 3 && (record.artiQ < 5 || record.artiQ2 <= 2)) {
-      campaign_ui::Show(questArti.get(), true);
+      engine::ShowIfAlive(questArti, true);
     }
   }
   if (tut[17] > 0) figure(9);

@@ -17,7 +17,7 @@ void Map::OnTriggerEnter(engine::Collider& other) {
 
 void Map::Go() {
   CameraMovement::Instance().uiCameraOff();
-  if (engine::GameObject* panel = summonPop.get()) panel->SetActive(true);
+  engine::ShowIfAlive(summonPop, true);
   MapScore::Instance().Open();
 }
 

@@ -73,7 +73,7 @@ void BuildPage(engine::Engine& e, MapScore& map, GameObject& panel) {
   // Closing the map gives the hero back to the player.
   MakeButton(e, "MapClose", panel, {0.92f, 0.95f}, {110, 110}, "X").AddListener([mapRef] {
     if (MapScore* m = mapRef.get()) {
-      if (GameObject* p = m->summonPop.get()) p->SetActive(false);
+      engine::ShowIfAlive(m->summonPop, false);
       CameraMovement::Instance().uiCameraOn();
       PlayerMovement::Instance().dontMove = false;
     }

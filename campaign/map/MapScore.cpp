@@ -28,7 +28,6 @@ namespace game {
 
 using campaign_ui::ChildOf;
 using campaign_ui::SetText;
-using campaign_ui::Show;
 
 namespace {
 
@@ -138,18 +137,18 @@ void MapScore::pageSet() {
     if (engine::GameObject* nameObject = ChildOf(ChildOf(slots, i), 0)) {
       SetText(nameObject->GetComponent<engine::Text>(), korean ? monName[a] : monNameEng[a]);
     }
-    Show(marker(i), false);
-    if (i < 4) Show(road[static_cast<size_t>(i)].get(), false);
+    engine::ShowIfAlive(marker(i), false);
+    if (i < 4) engine::ShowIfAlive(road[static_cast<size_t>(i)], false);
   }
   for (int i = 0; i < kSlots; ++i) {
     const int a = i + kSlots * p;
     ShowBadge(i, oldScore[static_cast<size_t>(a)]);
     if (Score[static_cast<size_t>(a)] <= 0) {
-      for (int j = i; j < kSlots; ++j) Show(marker(j), false);
-      if (a == 0 || Score[static_cast<size_t>(a - 1)] > 0) Show(marker(i), true);
+      for (int j = i; j < kSlots; ++j) engine::ShowIfAlive(marker(j), false);
+      if (a == 0 || Score[static_cast<size_t>(a - 1)] > 0) engine::ShowIfAlive(marker(i), true);
     } else {
-      Show(marker(i), true);
-      if (i < 4) Show(road[static_cast<size_t>(i)].get(), true);
+      engine::ShowIfAlive(marker(i), true);
+      if (i < 4) engine::ShowIfAlive(road[static_cast<size_t>(i)], true);
     }
   }
 }
@@ -186,12 +185,12 @@ void MapScore::fastGo() {
   if (!can || camera.already) return;
   PlayerMovement::Instance().dontMove = true;
   camera.uiCameraOff();
-  Show(summonPop.get(), true);
+  engine::ShowIfAlive(summonPop, true);
   Open();
 }
 
 void MapScore::goPop() {
-  Show(goPopUp.get(), true);
+  engine::ShowIfAlive(goPopUp, true);
   PlayerData& record = PlayerData::Instance();
   Character& artifacts = Character::Instance();
   if (auto v = ParseStoredInt(SaveStore::GetString("charCnt", "0"))) artifacts.charCnt = *v;
@@ -206,7 +205,7 @@ void MapScore::goPop() {
   }
 }
 
-void MapScore::goPopClose() { Show(goPopUp.get(), false); }
+void MapScore::goPopClose() { engine::ShowIfAlive(goPopUp, false); }
 
 bool MapScore::Accessible(int area) const {
   if (area > 0 && Score[static_cast<size_t>(area - 1)] == 0) {
@@ -227,7 +226,7 @@ void MapScore::Go(int mode) {
     admitCnt = TicketsFromField(cntSet ? cntSet->text() : std::string());
     if (record.energy < static_cast<float>(admitCnt)) {
       Toast("입장권이 부족합니다.", "Not enough tickets");
-      Show(adPop.get(), true);
+      engine::ShowIfAlive(adPop, true);
       return;
     }
     if (!Accessible(a)) return;
@@ -244,10 +243,10 @@ void MapScore::Go(int mode) {
 
   Teleport(a);
 
-  Show(ChildOf(&gameObject(), 0), false);
+  engine::ShowIfAlive(ChildOf(&gameObject(), 0), false);
   StageMgr::Instance().Go2(mode);
-  Show(menu.get(), false);
-  Show(autos.get(), true);
+  engine::ShowIfAlive(menu, false);
+  engine::ShowIfAlive(autos, true);
   PlayerTargeting::Instance().autoMove = ParseStoredInt(SaveStore::GetString("optionMove", "1")) == 1;
 
   SoundManager& sound = SoundManager::instance();
@@ -278,7 +277,7 @@ void MapScore::Teleport(int area) {
     const std::string place = LabyrinthPlace(area);
     if (nav->HasPlace(place) && !nav->IsPlaceBuilt(place)) nav->BuildPlace(place);
   }
-  Show(areaObject, true);
+  engine::ShowIfAlive(areaObject, true);
   PlayerMovement& movement = PlayerMovement::Instance();
   if (engine::NavAgent* agent = movement.agent.get()) agent->SetEnabled(false);
   engine::GameObject* hero = player.get();
@@ -299,12 +298,12 @@ void MapScore::Teleport(int area) {
 
 void MapScore::AdGo() { AdClose(); }
 
-void MapScore::AdClose() { Show(adPop.get(), false); }
+void MapScore::AdClose() { engine::ShowIfAlive(adPop, false); }
 
 void MapScore::Grave() {
   engine::GameObject* markers = summon.get();
   for (int i = 0; i < kAreas; ++i) {
-    if (Score[static_cast<size_t>(i)] > 3) Show(ChildOf(markers, i), true);
+    if (Score[static_cast<size_t>(i)] > 3) engine::ShowIfAlive(ChildOf(markers, i), true);
   }
 }
 

@@ -18,7 +18,6 @@
 namespace game {
 
 using campaign_ui::SetText;
-using campaign_ui::Show;
 
 struct MapScore::Boost {
   const char* endKey;
@@ -79,7 +78,7 @@ engine::Routine MapScore::CountDown(const Boost& b) {
   this->*b.flag = StoredFlag(b.flagKey);
   co_await engine::WaitSeconds(1.0f);
   while (this->*b.flag == 1) {
-    if (engine::Text* line = (this->*b.line).get()) line->gameObject().SetActive(true);
+    engine::ShowIfAlive((this->*b.line), true);
     left = this->*b.end - engine::Clock::Now();
     if (left > engine::TimeSpan{}) {
       showLine(left);
@@ -99,7 +98,7 @@ engine::Routine MapScore::CountDown(const Boost& b) {
     this->*b.flag = 0;
     SaveStore::SetString(b.flagKey, "0");
     SaveStore::Flush();
-    if (engine::Text* line = (this->*b.line).get()) line->gameObject().SetActive(false);
+    engine::ShowIfAlive((this->*b.line), false);
     Toast(b.endKo, b.endEn);
     co_await engine::WaitSeconds(1.0f);
   }

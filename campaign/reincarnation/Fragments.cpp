@@ -16,7 +16,6 @@
 namespace game {
 
 using campaign_ui::SetText;
-using campaign_ui::Show;
 
 namespace {
 
@@ -97,8 +96,8 @@ void MapScore::soonUse() {
   SetText(energyCnt.get(), engine::Format::N0(record.energySoon));
   pageSet();
   goPopClose();
-  Show(artiAlarm[0].get(), false);
-  Show(artiAlarm[1].get(), false);
+  engine::ShowIfAlive(artiAlarm[0], false);
+  engine::ShowIfAlive(artiAlarm[1], false);
 }
 
 void MapScore::soonAll() {
@@ -159,8 +158,8 @@ void MapScore::soonAll() {
   SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
   SaveStore::SetString("gold", FormatStoredFloat(record.gold));
   SaveStore::Flush();
-  Show(artiAlarm[0].get(), false);
-  Show(artiAlarm[1].get(), false);
+  engine::ShowIfAlive(artiAlarm[0], false);
+  engine::ShowIfAlive(artiAlarm[1], false);
   total = 0;
   totalItem = 0;
 }

@@ -20,7 +20,6 @@
 namespace game {
 
 using campaign_ui::SetText;
-using campaign_ui::Show;
 
 namespace {
 
@@ -44,15 +43,15 @@ float MapScore::TokenPreview() const {
 
 void MapScore::Pop() {
   PlayerMovement::Instance().dontMove = true;
-  Show(reqReset.get(), false);
-  Show(resetPop.get(), true);
+  engine::ShowIfAlive(reqReset, false);
+  engine::ShowIfAlive(resetPop, true);
   const bool korean = PlayerData::Instance().language == 0;
   SetText(resetPopCnt.get(),
           std::string(korean ? "획득 가능 부활증표: " : "Acquirable revival token: ") + engine::Format::N1(TokenPreview()));
 }
 
 void MapScore::popClose() {
-  Show(resetPop.get(), false);
+  engine::ShowIfAlive(resetPop, false);
   PlayerMovement::Instance().dontMove = false;
 }
 
@@ -79,8 +78,8 @@ void MapScore::Activate() {
   engine::Vec3 at = hero.transform.position();
   at.y = 5;
   hero.transform.SetPosition(at);
-  Show(playerEff.get(), true);
-  Show(playerEff2.get(), true);
+  engine::ShowIfAlive(playerEff, true);
+  engine::ShowIfAlive(playerEff2, true);
 
   // Each graded area pays 7 tokens, its weight growing with the area; the
   // artifacts' double roll pays twice and counts the extra as the bonus.
@@ -134,8 +133,8 @@ void MapScore::ResetGo() {
 void MapScore::TutCheck() {
   resetCheck = StoredFlag("resetCheck");
   if (resetCheck != 1 || TutorialMgr::Instance().tut[kQuestSlot] <= 0) return;
-  Show(alarmMain.get(), true);
-  Show(alarmMap.get(), true);
+  engine::ShowIfAlive(alarmMain, true);
+  engine::ShowIfAlive(alarmMap, true);
   SaveStore::SetString("resetCheck", "0");
   SaveStore::Flush();
 }

@@ -32,7 +32,6 @@
 namespace game {
 
 using campaign_ui::SetText;
-using campaign_ui::Show;
 
 namespace {
 
@@ -114,7 +113,7 @@ void StageMgr::Go2(int mode) {
     gradeCool = gradeTime = 2.5f * (1 + 0.002f * static_cast<float>(bonus));
     SetText(grade.get(), GradeLine(currentScore, Korean()));
   }
-  Show(timeBar.get(), true);
+  engine::ShowIfAlive(timeBar, true);
   timeCal();
 }
 
@@ -176,11 +175,11 @@ void StageMgr::Finish() {
 
   // The finish panel; the clock stops here.
   if (IsRoutineRunning(clock_)) StopRoutine(clock_);
-  Show(auto_.get(), false);
+  engine::ShowIfAlive(auto_, false);
   CameraMovement::Instance().Fade2();
   isGate = false;
-  Show(this->map.get(), true);
-  Show(finishPanel.get(), true);
+  engine::ShowIfAlive(this->map, true);
+  engine::ShowIfAlive(finishPanel, true);
 
   // Summon stones and enhancement stones.
   const double scale = 1 + 0.05 * h;
@@ -199,13 +198,13 @@ void StageMgr::Finish() {
       picture->sprite = gradeImg[static_cast<size_t>(5 - s)];
       picture->gameObject().SetActive(true);
     }
-    Show(gradeSelf2.get(), false);
+    engine::ShowIfAlive(gradeSelf2, false);
   } else {
     if (engine::Image* picture = gradeSelf.get()) {
       picture->sprite = gradeImg[5];
       picture->gameObject().SetActive(false);
     }
-    Show(gradeSelf2.get(), true);
+    engine::ShowIfAlive(gradeSelf2, true);
   }
 
   // First clear in this life.
@@ -213,16 +212,16 @@ void StageMgr::Finish() {
   if (map.Score[static_cast<size_t>(g)] < 1) {
     if (s <= 0) {
       SetText(firstGet.get(), Pick("실패", "Failed"));
-      Show(firstImg.get(), false);
+      engine::ShowIfAlive(firstImg, false);
     } else {
       const double gold = (1 + 0.2 * h) * 300 * areaFactor * n;
       record.gold += static_cast<float>(gold);
       SetText(firstGet.get(), std::string(Pick("추가 골드 +", "Extra Gold +")) + engine::Format::N0(gold));
-      Show(firstImg.get(), true);
+      engine::ShowIfAlive(firstImg, true);
     }
   } else {
     SetText(firstGet.get(), Pick("이미 완료", "already done"));
-    Show(firstImg.get(), false);
+    engine::ShowIfAlive(firstImg, false);
   }
 
   FirstS(g, h);
@@ -334,7 +333,7 @@ void StageMgr::NextStage() {
     Invoke("Return", kRefusedReturn);
   } else {
     PlayerTargeting::Instance().PlayerListInRoom.clear();
-    Show(finishPanel.get(), false);
+    engine::ShowIfAlive(finishPanel, false);
     map.go += 1;
     map.Go(1);
   }
@@ -358,7 +357,7 @@ engine::GameObject* StageMgr::Units() {
 void StageMgr::Scene() { engine().LoadScene(3); }
 
 void StageMgr::MapOff() {
-  Show(map.get(), false);
+  engine::ShowIfAlive(map, false);
   if (engine::GameObject* units = Units()) SummonSave::Restore(engine(), *units);
   if (NeverDestroy* carrier = NeverDestroy::Instance) {
     if (carrier->saveCon != 0) PlayerData::Instance().currentControl = carrier->saveCon;

@@ -19,12 +19,12 @@ std::string TesterPanel::BestText(int language) {
 
 void TesterPanel::testerOn() {
   if (engine::Text* text = best.get()) text->text = BestText(PlayerData::Instance().language);
-  if (engine::GameObject* shown = panel.get()) shown->SetActive(true);
+  engine::ShowIfAlive(panel, true);
   CameraMovement::Instance().uiCameraOff();
 }
 
 void TesterPanel::testerOff() {
-  if (engine::GameObject* shown = panel.get()) shown->SetActive(false);
+  engine::ShowIfAlive(panel, false);
   CameraMovement::Instance().uiCameraOn();
 }
 

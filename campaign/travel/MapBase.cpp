@@ -13,7 +13,6 @@
 
 namespace game {
 
-using campaign_ui::Show;
 
 void MapBase::Methods(engine::MethodTable& t) {
   t.Method("Open", &MapBase::Open);
@@ -25,12 +24,12 @@ void MapBase::Open() {
   CameraMovement& camera = CameraMovement::Instance();
   if (camera.already) return;
   camera.uiCameraOff();
-  Show(pop.get(), true);
+  engine::ShowIfAlive(pop, true);
 }
 
 void MapBase::Close() {
-  Show(pop.get(), false);
-  Show(summon.get(), false);
+  engine::ShowIfAlive(pop, false);
+  engine::ShowIfAlive(summon, false);
   CameraMovement::Instance().uiCameraOn();
 }
 
@@ -44,7 +43,7 @@ void MapBase::Go(int index) {
     if (story.tut[3] == 3) {
       travel::Arrive(spot);
       travel::ShowAltar(mon.get());
-      if (story.tut[40] > 0) Show(old.get(), false);
+      if (story.tut[40] > 0) engine::ShowIfAlive(old, false);
     } else {
       EffectSet::Instance().TextSet(PlayerData::Instance().Pick(kNotYetKo, kNotYetEn));
     }

@@ -277,16 +277,16 @@ void CameraMovement::SetAgentSpeed(float speed) {
 }
 
 void CameraMovement::ShowHud(bool shown) {
-  if (engine::GameObject* o = buttons.get()) o->SetActive(shown);
-  if (engine::GameObject* o = options.get()) o->SetActive(shown);
+  engine::ShowIfAlive(buttons, shown);
+  engine::ShowIfAlive(options, shown);
 }
 
 void CameraMovement::ShowFade(bool shown) {
-  if (engine::Image* img = FadeInOutImg.get()) img->gameObject().SetActive(shown);
+  engine::ShowIfAlive(FadeInOutImg, shown);
 }
 
 void CameraMovement::ShowRoomFadeExtras(bool shown) {
-  if (engine::Image* img = Img2.get()) img->gameObject().SetActive(shown);
+  engine::ShowIfAlive(Img2, shown);
   if (engine::GameObject* c = canvas.get()) {
     if (engine::Transform* third = c->transform.GetChild(2)) third->gameObject().SetActive(shown);
   }

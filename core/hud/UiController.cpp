@@ -41,7 +41,7 @@ engine::Routine UiController::GameOverRoutine() {
     // The game still runs during this second.
     co_await engine::WaitRealtime(1);
     PlayerData::Instance().Save();
-    if (engine::GameObject* panel = EndGameGO.get()) panel->SetActive(true);
+    engine::ShowIfAlive(EndGameGO, true);
     if (GameOver* g = over.get()) g->isDead = true;
     engine::Time::SetTimeScale(0);
   } else {
@@ -49,7 +49,7 @@ engine::Routine UiController::GameOverRoutine() {
     PlayerData::Instance().Save();
     engine::Time::SetTimeScale(1);
     engine().LoadScene(1);
-    if (engine::GameObject* panel = EndGameGO.get()) panel->SetActive(false);
+    engine::ShowIfAlive(EndGameGO, false);
     over->isDead = false;
   }
 }

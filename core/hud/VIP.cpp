@@ -11,12 +11,12 @@ void VIP::Methods(engine::MethodTable& t) {
 
 void VIP::Pop() {
   CameraMovement::Instance().uiCameraOff();
-  if (engine::GameObject* popup = VipPop.get()) popup->SetActive(true);
+  engine::ShowIfAlive(VipPop, true);
 }
 
 void VIP::close() {
   CameraMovement::Instance().uiCameraOn();
-  if (engine::GameObject* popup = VipPop.get()) popup->SetActive(false);
+  engine::ShowIfAlive(VipPop, false);
 }
 
 }  // namespace game

@@ -32,10 +32,6 @@ namespace game {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* o = object.get()) o->SetActive(active);
-}
-
 // Switches a gain mark off and on again, so that its effect restarts.
 void Flash(const engine::Ref<engine::GameObject>& mark) {
   if (engine::GameObject* o = mark.get()) {
@@ -115,10 +111,10 @@ engine::Routine PlayerData::PlayerLevelUp() {
 
   if (PlayerLv == 5) {
     StartStory("Lev5");
-    SetActive(req2, false);
+    engine::ShowIfAlive(req2, false);
   } else if (PlayerLv == 3) {
     StartStory("Lev3");
-    SetActive(req1, false);
+    engine::ShowIfAlive(req1, false);
   } else if (engine::GameObject* panel = levelUp.get()) {
     panel->SetActive(true);
   } else {
@@ -163,8 +159,8 @@ void PlayerData::Gold50() {
   Save();
 }
 
-void PlayerData::getOff() { SetActive(EffectSet::Instance().gemGet, false); }
-void PlayerData::getOffGold() { SetActive(EffectSet::Instance().goldGet, false); }
+void PlayerData::getOff() { engine::ShowIfAlive(EffectSet::Instance().gemGet, false); }
+void PlayerData::getOffGold() { engine::ShowIfAlive(EffectSet::Instance().goldGet, false); }
 
 // ---- potions ----
 
@@ -204,7 +200,7 @@ void PlayerData::Auto() {
     anim->SetBool("Idle", true);
   }
   isAuto = !isAuto;
-  SetActive(autoAlarm, isAuto);
+  engine::ShowIfAlive(autoAlarm, isAuto);
   SoundManager& sound = SoundManager::instance();
   sound.SFXPlay("click", sound.error);
   hero.dontMove = false;
@@ -342,16 +338,16 @@ engine::Routine PlayerData::limitedBuyOff() {
   while (true) {
     co_await Delay5000;
     if (limited == 1) {
-      SetActive(limitedBuy, false);
-      SetActive(limitedBuy1, false);
+      engine::ShowIfAlive(limitedBuy, false);
+      engine::ShowIfAlive(limitedBuy1, false);
     }
     if (ad == 1) {
-      SetActive(adBuy, false);
-      SetActive(adBuy1, false);
+      engine::ShowIfAlive(adBuy, false);
+      engine::ShowIfAlive(adBuy1, false);
     }
     if (buffMode == 1) {
-      SetActive(buffBuy, false);
-      SetActive(buffBuy1, false);
+      engine::ShowIfAlive(buffBuy, false);
+      engine::ShowIfAlive(buffBuy1, false);
     }
   }
 }

@@ -86,10 +86,6 @@ int BoundedCount(std::string_view key, size_t limit) {
 // bag, the gear slots or the smithy.
 std::optional<int> StoredNumber(const std::string& key) { return ParseStoredInt(SaveStore::GetString(key, "")); }
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // Child `index` of `parent`, or nullptr when there is none.
 engine::GameObject* Child(engine::GameObject* parent, int index) {
   if (!parent || index < 0 || index >= parent->transform.childCount()) return nullptr;
@@ -187,7 +183,7 @@ void PlayerData::Load() {
   }
   for (size_t i = 0; i < summonDone.size(); ++i) ReadInt(Key("summonDone", static_cast<int>(i)), "0", summonDone[i]);
 
-  SetActive(equip.get(), true);
+  engine::ShowIfAlive(equip, true);
 
   if (ReadFloat("dmg", "30.1", dmg)) dmgRune.Add(dmg, DmgRuneShare());
   ReadFloat("dmgRev", "0.1", dmgRev);
@@ -281,7 +277,7 @@ void PlayerData::Load() {
     }
   }
 
-  SetActive(equip.get(), false);
+  engine::ShowIfAlive(equip, false);
 
   if (mapScore) {
     for (size_t i = 0; i < mapScore->Score.size(); ++i) {
@@ -391,7 +387,7 @@ void PlayerData::ShowGearCell(Item* item) {
   GearSlot slot = GearSlotForNumber(item->itemNumber);
   if (slot == GearSlot::None) return;  // a spell book: in the list, without a cell
   int cell = static_cast<int>(slot);
-  SetActive(Child(gearSlots[static_cast<size_t>(cell)].get(), 0), true);
+  engine::ShowIfAlive(Child(gearSlots[static_cast<size_t>(cell)].get(), 0), true);
   if (showEquipCell) showEquipCell(cell, item);
   Trail* trail = nullptr;
   switch (slot) {
@@ -411,20 +407,20 @@ void PlayerData::ShowGearCell(Item* item) {
 void PlayerData::RunLoadRepairs() {
   if (elementReset) elementReset();
 
-  for (int k = 0; k < 6; ++k) SetActive(charEff[static_cast<size_t>(k)].get(), charLv == k || (k == 5 && charLv >= 6));
+  for (int k = 0; k < 6; ++k) engine::ShowIfAlive(charEff[static_cast<size_t>(k)], charLv == k || (k == 5 && charLv >= 6));
 
   currentControl = control;
   currentHp = maxHp;
   currentBullet = bullet;
 
   if (PlayerLv < 3) {
-    SetActive(req1.get(), true);
-    SetActive(req2.get(), true);
+    engine::ShowIfAlive(req1, true);
+    engine::ShowIfAlive(req2, true);
   }
-  if (PlayerLv < 5) SetActive(req2.get(), true);
+  if (PlayerLv < 5) engine::ShowIfAlive(req2, true);
 
   isAuto = auto2 == 1;
-  SetActive(autoAlarm.get(), isAuto);
+  engine::ShowIfAlive(autoAlarm, isAuto);
 
   // Old difficulty values; the store keeps its text until the story writes "hard".
   if (hard == 5) hard = 10;
@@ -443,8 +439,8 @@ void PlayerData::RunLoadRepairs() {
     level = level2 = level3 = 6;
   }
 
-  if (skill2 >= 1) SetActive(Child(ShieldChar.get(), skill2 - 1), true);
-  if (skill3 >= 1) SetActive(Child(HelmetChar.get(), skill3 - 1), true);
+  if (skill2 >= 1) engine::ShowIfAlive(Child(ShieldChar.get(), skill2 - 1), true);
+  if (skill3 >= 1) engine::ShowIfAlive(Child(HelmetChar.get(), skill3 - 1), true);
 }
 
 // ---- save ----
@@ -629,8 +625,8 @@ void PlayerData::EquipItem(Item* item) {
   level6 += static_cast<float>(item->level6);
   skill7 += item->skill7;
   level7 += static_cast<float>(item->level7);
-  if (skill2 > 0) SetActive(Child(ShieldChar.get(), skill2 - 1), true);
-  if (skill3 > 0) SetActive(Child(HelmetChar.get(), skill3 - 1), true);
+  if (skill2 > 0) engine::ShowIfAlive(Child(ShieldChar.get(), skill2 - 1), true);
+  if (skill3 > 0) engine::ShowIfAlive(Child(HelmetChar.get(), skill3 - 1), true);
   currentHp = maxHp;
   totalLv += kGradePoints[static_cast<int>(item->itemGrade)];
   totalTxt = engine::Format::N1(totalLv * 2.5);
@@ -643,8 +639,8 @@ void PlayerData::EquipItem(Item* item) {
 
 void PlayerData::DeEquipItem(Item* item) {
   if (!item) return;
-  if (skill2 != 0) SetActive(Child(ShieldChar.get(), skill2 - 1), false);
-  if (skill3 != 0) SetActive(Child(HelmetChar.get(), skill3 - 1), false);
+  if (skill2 != 0) engine::ShowIfAlive(Child(ShieldChar.get(), skill2 - 1), false);
+  if (skill3 != 0) engine::ShowIfAlive(Child(HelmetChar.get(), skill3 - 1), false);
   AddGearStats(*item, -1);
   // Options are cleared, not subtracted.
   auto clear = [](int from, int& skillField, int levelFrom, float& levelField) {

@@ -39,7 +39,7 @@ void SaveErrorPanel::Show(int shownLanguage) {
   } else {
     SetMessage(kFolderKorean, kFolderEnglish);
   }
-  if (engine::GameObject* b = freshButton.get()) b->SetActive(fresh);
+  engine::ShowIfAlive(freshButton, fresh);
   if (engine::Text* l = freshLabel.get()) l->SetText(language == 0 ? kFreshButtonKorean : kFreshButtonEnglish);
   if (engine::Text* l = quitLabel.get()) l->SetText(language == 0 ? kQuitButtonKorean : kQuitButtonEnglish);
   gameObject().SetActive(true);
@@ -49,14 +49,14 @@ void SaveErrorPanel::StartFresh() {
   if (SaveStore::IsLoaded() || !FileProblem(SaveStore::LastOpenStatus())) return;
   if (!SaveStore::SetAsideAndStartFresh(&movedTo)) {
     SetMessage(kMoveFailedKorean, kMoveFailedEnglish);
-    if (engine::GameObject* b = freshButton.get()) b->SetActive(false);
+    engine::ShowIfAlive(freshButton, false);
     return;
   }
   // A first start of the new save: the language the title settled on.
   SaveStore::SetInt("language", language);
   const char* done = language == 0 ? kFreshKorean : kFreshEnglish;
   if (engine::Text* line = noticeLine.get()) line->SetText(done);
-  if (engine::GameObject* box = noticeBox.get()) box->SetActive(true);
+  engine::ShowIfAlive(noticeBox, true);
   engine::Journal::Write("notice", done);
   gameObject().SetActive(false);
 }

@@ -77,14 +77,14 @@ void Main::Update() {
     return;
   }
   ShowNotice(kBackNotice);
-  if (engine::GameObject* t = thanks.get()) t->SetActive(false);
+  engine::ShowIfAlive(thanks, false);
   goBack = true;
   Invoke("BackAgain", 1.0f);
 }
 
 void Main::BackAgain() {
   goBack = false;
-  if (engine::GameObject* box = alarm.get()) box->SetActive(false);
+  engine::ShowIfAlive(alarm, false);
 }
 
 void Main::revSound() { revClip.Play(); }
@@ -98,7 +98,7 @@ void Main::StartBtn() {
   if (clicked) return;
   clicked = true;
   StartClip.Play();
-  if (engine::GameObject* panel = loading.get()) panel->SetActive(true);
+  engine::ShowIfAlive(loading, true);
   load = engine().LoadSceneAsync(1);
 }
 
@@ -123,16 +123,16 @@ void Main::RankingBtn() {
 void Main::QuitBtn() { Quit(); }
 
 void Main::ThanksOn() {
-  if (engine::GameObject* t = thanks.get()) t->SetActive(true);
+  engine::ShowIfAlive(thanks, true);
 }
 
 void Main::ThanksOff() {
-  if (engine::GameObject* t = thanks.get()) t->SetActive(false);
+  engine::ShowIfAlive(thanks, false);
 }
 
 void Main::ShowNotice(std::string_view text) {
   if (engine::Text* line = lang.get()) line->SetText(std::string(text));
-  if (engine::GameObject* box = alarm.get()) box->SetActive(true);
+  engine::ShowIfAlive(alarm, true);
   engine::Journal::Write("notice", text);
 }
 

@@ -30,10 +30,6 @@ void Laser::OnEnable() {
   Player = data != nullptr ? data->Player.get() : nullptr;
 }
 
-void Laser::Show(const engine::Ref<engine::GameObject>& part, bool on) {
-  if (engine::GameObject* object = part.get()) object->SetActive(on);
-}
-
 void Laser::Aim() {
   const engine::GameObject* hero = Player.get();
   if (hero == nullptr) return;
@@ -51,9 +47,9 @@ engine::Routine Laser::Alarm() {
   for (int i = 0; i < 3; ++i) {
     if (i > 0) co_await delay;
     Aim();
-    Show(LaserEffect, true);
+    engine::ShowIfAlive(LaserEffect, true);
     co_await delay;
-    Show(LaserEffect, false);
+    engine::ShowIfAlive(LaserEffect, false);
   }
   StartRoutine(engine::Name("Core"));
 }
@@ -61,14 +57,14 @@ engine::Routine Laser::Alarm() {
 engine::Routine Laser::Core() {
   co_await delay;
   CameraMovement::Instance().OnShakeCamera(0.5f, 0.5f);
-  Show(LaserCore, true);
+  engine::ShowIfAlive(LaserCore, true);
   StartRoutine(engine::Name("LaserOff"));
 }
 
 engine::Routine Laser::LaserOff() {
   co_await delay;
-  Show(LaserEffect, false);
-  Show(LaserCore, false);
+  engine::ShowIfAlive(LaserEffect, false);
+  engine::ShowIfAlive(LaserCore, false);
   co_await delay2;
   StartRoutine(engine::Name("Alarm"));
 }

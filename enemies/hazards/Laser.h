@@ -33,7 +33,6 @@ class Laser : public engine::Component {
 
  private:
   void Aim();
-  static void Show(const engine::Ref<engine::GameObject>& part, bool on);
 };
 
 }  // namespace game

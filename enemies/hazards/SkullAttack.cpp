@@ -18,10 +18,6 @@ engine::GameObject* Child(engine::GameObject& root, int index) {
   return root.transform.childCount() > index ? &root.transform.GetChild(index)->gameObject() : nullptr;
 }
 
-void Show(const engine::Ref<engine::GameObject>& part, bool on) {
-  if (engine::GameObject* object = part.get()) object->SetActive(on);
-}
-
 }  // namespace
 
 void SkullAttack::OnEnable() {
@@ -40,27 +36,27 @@ engine::Routine SkullAttack::Go() {
 engine::Routine SkullAttack::Alarm() {
   for (int i = 0; i < 3; ++i) {
     if (i > 0) {
-      Show(Danger, false);
+      engine::ShowIfAlive(Danger, false);
       co_await delay;
     }
-    Show(Danger, true);
+    engine::ShowIfAlive(Danger, true);
     co_await delay;
   }
-  Show(Danger, false);
+  engine::ShowIfAlive(Danger, false);
   StartRoutine(engine::Name("Core"));
 }
 
 engine::Routine SkullAttack::Core() {
   co_await delay;
   CameraMovement::Instance().OnShakeCamera(0.3f, 0.3f);
-  Show(Skull, true);
+  engine::ShowIfAlive(Skull, true);
   StartRoutine(engine::Name("LaserOff"));
 }
 
 engine::Routine SkullAttack::LaserOff() {
   co_await delay20;
-  Show(Danger, false);
-  Show(Skull, false);
+  engine::ShowIfAlive(Danger, false);
+  engine::ShowIfAlive(Skull, false);
   CameraMovement::Instance().OnShakeCamera(0.3f, 0.3f);
   SoundManager::instance().SFXPlay("clip", clip);
   co_await delay2;

@@ -31,9 +31,9 @@ EnemyBeginner::EnemyBeginner() : EnemyKind(BeginnerProfile()) {}
 void EnemyBeginner::Die() {
   PlayerTargeting& targeting = PlayerTargeting::Instance();
   targeting.autoMove = false;
-  if (engine::GameObject* mark = targeting.autoAlarm3.get()) mark->SetActive(false);
+  engine::ShowIfAlive(targeting.autoAlarm3, false);
   MarkDead();
-  if (engine::GameObject* button = reviveBtn.get()) button->SetActive(true);
+  engine::ShowIfAlive(reviveBtn, true);
   Say(kOfferKo, kOfferEn);
   FallDown(false);
   if (SaveStore::GetString("tut1", "0") == "1") {
@@ -54,7 +54,7 @@ void EnemyBeginner::Revive() {
   if (kill == 2) {
     PlayerTargeting& targeting = PlayerTargeting::Instance();
     targeting.autoMove = true;
-    if (engine::GameObject* mark = targeting.autoAlarm3.get()) mark->SetActive(true);
+    engine::ShowIfAlive(targeting.autoAlarm3, true);
     SaveStore::SetString("beginner", "0");
     SaveStore::Flush();
     kill = 0;

@@ -29,8 +29,8 @@ void EnemyDuckBoss::Start() {
 
 void EnemyDuckBoss::MeleeOff() {
   if (engine::Animator* anim = Anim.get()) anim->SetTrigger(attackHash);
-  if (engine::GameObject* hitbox = meleeAtkArea.get()) hitbox->SetActive(false);
-  if (engine::GameObject* effect = atkEff.get()) effect->SetActive(true);
+  engine::ShowIfAlive(meleeAtkArea, false);
+  engine::ShowIfAlive(atkEff, true);
   CameraMovement::Instance().OnShakeCamera(0.1f, 0.1f);
 }
 

@@ -46,7 +46,7 @@ void EnemyGolem::MeleeOff() {
       CameraMovement::Instance().OnShakeCamera(0.2f, 0.1f);
     }
   }
-  if (engine::GameObject* hitbox = meleeAtkArea.get()) hitbox->SetActive(false);
+  engine::ShowIfAlive(meleeAtkArea, false);
 }
 
 void EnemyGolem::Effect() {

@@ -139,7 +139,7 @@ void EnemyKind<Fsm>::Stun() {
 
 template <class Fsm>
 void EnemyKind<Fsm>::MeleeOff() {
-  if (engine::GameObject* hitbox = meleeAtkArea.get()) hitbox->SetActive(false);
+  engine::ShowIfAlive(meleeAtkArea, false);
   if (engine::Animator* anim = this->Anim.get()) anim->SetTrigger(this->attackHash);
 }
 
@@ -262,7 +262,7 @@ void EnemyKind<Fsm>::HeroSay(const char* korean, const char* english) {
 
 template <class Fsm>
 void EnemyKind<Fsm>::dialogueOff() {
-  if (engine::GameObject* bubble = Dialogue.get()) bubble->SetActive(false);
+  engine::ShowIfAlive(Dialogue, false);
 }
 
 template <class Fsm>
@@ -290,8 +290,8 @@ void EnemyKind<Fsm>::MarkDead(bool countKill) {
 
 template <class Fsm>
 void EnemyKind<Fsm>::FallDown(bool heal) {
-  if (engine::GameObject* button = atkBtn.get()) button->SetActive(false);
-  if (engine::GameObject* hitbox = meleeAtkArea.get()) hitbox->SetActive(false);
+  engine::ShowIfAlive(atkBtn, false);
+  engine::ShowIfAlive(meleeAtkArea, false);
   if (engine::Animator* anim = this->Anim.get()) anim->SetTrigger(this->deathHash);
   PlayerData& player = PlayerData::Instance();
   if (heal && player.skill2 == 3) {
@@ -347,7 +347,7 @@ void EnemyKind<Fsm>::Die() {
   MarkDead();
   const bool offered = CanOffer();
   if (offered) {
-    if (engine::GameObject* button = reviveBtn.get()) button->SetActive(true);
+    engine::ShowIfAlive(reviveBtn, true);
     Say(kOfferKo, kOfferEn);
   } else {
     Say(kNoTroopsKo, kNoTroopsEn);
@@ -380,7 +380,7 @@ void EnemyKind<Fsm>::BeginRaise() {
       effect->SetActive(true);
     }
   }
-  if (engine::GameObject* canvas = enemyCanvasGo.get()) canvas->SetActive(false);
+  engine::ShowIfAlive(enemyCanvasGo, false);
   this->Invoke("Revive2", 1);
 }
 
@@ -423,7 +423,7 @@ void EnemyKind<Fsm>::Revive2() {
     // The raise effect plays once, for the raise's second.
     if (engine::GameObject* effect = EnemyTemplate::RaiseEffect(*root)) effect->SetActive(false);
   }
-  if (engine::GameObject* button = reviveBtn.get()) button->SetActive(false);
+  engine::ShowIfAlive(reviveBtn, false);
   hero.dontMove = false;
 }
 

@@ -101,7 +101,7 @@ void EnemySummon::Die() {
   targeting.idxAtk = -1;
   body.SetLayer(0);
   dead = true;
-  if (engine::GameObject* button = atkBtn.get()) button->SetActive(false);
+  engine::ShowIfAlive(atkBtn, false);
   const engine::Vec3 here = transform().position();
   ObjectPooler::SpawnFromPool("dyingEff", here + engine::Vec3{0, 1, 0});
 

@@ -42,7 +42,7 @@ float EnemyTester::StoredBest() {
 }
 
 void EnemyTester::OnEnable() {
-  if (engine::GameObject* panel = bar.get()) panel->SetActive(true);
+  engine::ShowIfAlive(bar, true);
   timer = kTestSeconds;
   best = StoredBest();
   if (engine::Text* text = bestScore.get()) text->text = "최고 기록: " + engine::Format::N0(best);

@@ -16,23 +16,17 @@ void CharEffLv::Methods(engine::MethodTable& t) {
   t.Routine("FadeInOut", &CharEffLv::FadeInOut);
 }
 
-namespace {
-void Show(engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-}  // namespace
-
 void CharEffLv::OnEnable() { Refresh(); }
 
 void CharEffLv::Refresh() {
   playerData = &PlayerData::Instance();
   WriteLevel();
-  for (int k = 0; k < 6; ++k) Show(tabEff[k], playerData->charLv == k);
+  for (int k = 0; k < 6; ++k) engine::ShowIfAlive(tabEff[k], playerData->charLv == k);
   if (playerData->charLv > 5) {
-    Show(tabEff[5], true);
-    Show(charEff[5], true);
+    engine::ShowIfAlive(tabEff[5], true);
+    engine::ShowIfAlive(charEff[5], true);
   }
-  if (playerData->PlayerLv >= RequiredLevel(playerData->charLv)) Show(avail, true);
+  if (playerData->PlayerLv >= RequiredLevel(playerData->charLv)) engine::ShowIfAlive(avail, true);
 }
 
 void CharEffLv::WriteLevel() {
@@ -45,12 +39,12 @@ void CharEffLv::WriteLevel() {
 
 void CharEffLv::ShowSteps(bool auras) {
   const int step = playerData->charLv;
-  for (int k = 0; k < 6; ++k) Show(tabEff[k], step == k);
+  for (int k = 0; k < 6; ++k) engine::ShowIfAlive(tabEff[k], step == k);
   if (auras)
-    for (int k = 0; k < 6; ++k) Show(charEff[k], step == k);
+    for (int k = 0; k < 6; ++k) engine::ShowIfAlive(charEff[k], step == k);
   if (step > 5) {
-    Show(tabEff[5], true);
-    Show(charEff[5], true);
+    engine::ShowIfAlive(tabEff[5], true);
+    engine::ShowIfAlive(charEff[5], true);
   }
 }
 
@@ -65,7 +59,7 @@ void CharEffLv::Upgrade() {
     return;
   }
   p.charLv += 1;
-  Show(upEff, true);
+  engine::ShowIfAlive(upEff, true);
   CameraMovement::Instance().OnShakeCamera(2, 0.1f);
   StartRoutine(FadeInOut());
 
@@ -85,7 +79,7 @@ void CharEffLv::Upgrade() {
   p.Save();
 
   ShowSteps(true);
-  Show(avail, p.PlayerLv >= RequiredLevel(p.charLv));
+  engine::ShowIfAlive(avail, p.PlayerLv >= RequiredLevel(p.charLv));
   WriteLevel();
   WriteSummary();
 }

@@ -10,7 +10,7 @@ namespace game {
 PlaLaserDmg& PlaLaserDmg::Instance() { return engine::FindOrCreate<PlaLaserDmg>(); }
 
 void PlaLaserDmg::Start() {
-  if (engine::GameObject* fx = HitEffect.get()) fx->SetActive(false);
+  engine::ShowIfAlive(HitEffect, false);
 }
 
 void PlaLaserDmg::OnTriggerEnter(engine::Collider& other) {

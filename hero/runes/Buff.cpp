@@ -15,14 +15,14 @@ void Buff::Methods(engine::MethodTable& t) {
 
 void Buff::Pop() {
   CameraMovement::Instance().uiCameraOff();
-  if (engine::GameObject* panel = buffPop.get()) panel->SetActive(true);
+  engine::ShowIfAlive(buffPop, true);
   BuffOn::Instance().Open();
 }
 
 void Buff::close() {
   CameraMovement::Instance().uiCameraOn();
-  if (engine::GameObject* panel = buffPop.get()) panel->SetActive(false);
-  if (engine::GameObject* popup = help.get()) popup->SetActive(false);
+  engine::ShowIfAlive(buffPop, false);
+  engine::ShowIfAlive(help, false);
 }
 
 void Buff::Update() {

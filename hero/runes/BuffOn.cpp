@@ -15,9 +15,6 @@ namespace game {
 
 namespace {
 std::string Key(const char* name, int i) { return name + std::to_string(i); }
-void Show(engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
 void Write(engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->SetText(value);
 }
@@ -130,7 +127,7 @@ void BuffOn::ShowRunning(int i, bool running) {
     icon->sprite = running ? "active" : "unactive";
     icon->color = running ? engine::Color{1.0f, 0.8f, 0.25f, 1} : engine::Color{0.35f, 0.35f, 0.4f, 1};
   }
-  Show(activeEff[i], running);
+  engine::ShowIfAlive(activeEff[i], running);
 }
 
 void BuffOn::ShowFront() {
@@ -142,7 +139,7 @@ void BuffOn::ShowFront() {
   }
 }
 
-void BuffOn::FrontOff() { Show(front, false); }
+void BuffOn::FrontOff() { engine::ShowIfAlive(front, false); }
 
 void BuffOn::Open() {
   for (int i = 0; i < kRunes; ++i) {
@@ -152,11 +149,11 @@ void BuffOn::Open() {
     Write(buffExpTxt[i], ExpLine(i));
     ShowRunning(i, buffActive[i] == 1);
   }
-  Show(reqBuff, false);
+  engine::ShowIfAlive(reqBuff, false);
 }
 
-void BuffOn::helpPop() { Show(help, true); }
-void BuffOn::helpClose() { Show(help, false); }
+void BuffOn::helpPop() { engine::ShowIfAlive(help, true); }
+void BuffOn::helpClose() { engine::ShowIfAlive(help, false); }
 
 // ---- starts ----
 
@@ -253,7 +250,7 @@ engine::Routine BuffOn::Check(int i) {
   for (;;) {
     if (buffActive[i] != 1) {
       Write(buffTime[i], "");
-      if (TutorialMgr::Instance().tut[10] == 3) Show(reqBuff, true);
+      if (TutorialMgr::Instance().tut[10] == 3) engine::ShowIfAlive(reqBuff, true);
       co_return;
     }
     if (const engine::TimeSpan t = left(); t.ms > 0) {

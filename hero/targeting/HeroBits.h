@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the two halves of the hero controller and the attack
-// sequence share: artifact levels by index, showing authored objects that
-// may be unset, the stored options and the refusal texts.
+// sequence share: artifact levels by index, showing a child of an authored
+// object that may be unset, the stored options and the refusal texts.
 #include <string_view>
 #include <vector>
 
@@ -18,10 +18,6 @@ inline constexpr const char* kShortOfManaEn = "<color=red>not enough mana</color
 // An artifact level the collection does not have counts as 0.
 inline int Art(const std::vector<int>& levels, int index) {
   return index >= 0 && index < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(index)] : 0;
-}
-
-inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
 inline void ShowChild(const engine::Ref<engine::GameObject>& parent, int index, bool shown) {

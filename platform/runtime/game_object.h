@@ -287,4 +287,18 @@ T* Component::GetComponent() const {
   return object_->GetComponent<T>();
 }
 
+// Switches an optional scene link on or off: an object (or the object of a
+// component) that was never set, or has since been destroyed, is passed over.
+inline void ShowIfAlive(GameObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+template <class T>
+void ShowIfAlive(const Ref<T>& ref, bool shown) {
+  if constexpr (std::is_base_of_v<GameObject, T>) {
+    ShowIfAlive(ref.get(), shown);
+  } else if (T* component = ref.get()) {
+    component->gameObject().SetActive(shown);
+  }
+}
+
 }  // namespace engine

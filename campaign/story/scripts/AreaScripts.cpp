@@ -18,10 +18,6 @@ namespace {
 using S = ScriptSteps;
 constexpr int kNoCounter = -1;
 
-void ShowDiaName(TutorialMgr& d, bool shown) {
-  if (engine::Text* label = d.diaName.get()) label->gameObject().SetActive(shown);
-}
-
 // A thought of the hero at an area's entrance: every line of `script` in the
 // monologue box under his label (group A).
 engine::Routine Thought(TutorialMgr& d, const char* script) {
@@ -46,7 +42,7 @@ engine::Routine BossTalk(TutorialMgr& d, const char* array, int counter, int las
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenB();
   TutorialMgr::Show(d.monoName, true);
-  ShowDiaName(d, true);
+  engine::ShowIfAlive(d.diaName, true);
   TutorialMgr::Show(d.diaImage, false);
   int& line = counter < 0 ? own : d.tut[static_cast<size_t>(counter)];
   while (true) {
@@ -68,7 +64,7 @@ engine::Routine BossTalk(TutorialMgr& d, const char* array, int counter, int las
 engine::Routine LastWords(TutorialMgr& d, const char* script, bool endsRun) {
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenA();
-  ShowDiaName(d, true);
+  engine::ShowIfAlive(d.diaName, true);
   TutorialMgr::Show(d.diaImage, false);
   s.Dia(s.Text(script, 0));
   co_await s.Next();
@@ -171,7 +167,7 @@ engine::Routine Tutorial25(TutorialMgr& d) {
   TutorialMgr::Show(d.boy, true);
   s.Mono(s.Text("Tutorial25", 1));
   co_await s.Next();
-  ShowDiaName(d, true);
+  engine::ShowIfAlive(d.diaName, true);
   TutorialMgr::Show(d.diaImage, false);
   s.Dia(s.Text("Tutorial25", 2));
   co_await s.Next();
@@ -194,7 +190,7 @@ engine::Routine Tutorial45(TutorialMgr& d) {
   TutorialMgr::Show(d.monoName, true);
   s.Mono(s.Text("Tutorial45", 1));
   co_await s.Next();
-  ShowDiaName(d, true);
+  engine::ShowIfAlive(d.diaName, true);
   TutorialMgr::Show(d.diaImage, false);
   s.Dia(s.Text("Tutorial45", 2));
   co_await s.Next();

@@ -100,7 +100,7 @@ void ScriptSteps::Close(unsigned hide) const {
   if (hide & kDia) TutorialMgr::Show(director_.dia, false);
   if (hide & kMonoName) TutorialMgr::Show(director_.monoName, false);
   if (hide & kDiaName) {
-    if (engine::Text* label = director_.diaName.get()) label->gameObject().SetActive(false);
+    engine::ShowIfAlive(director_.diaName, false);
   }
   MonoLabel(StoryLines::kHero);
   TutorialMgr::Show(director_.boy, true);

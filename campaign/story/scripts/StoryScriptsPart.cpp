@@ -204,7 +204,7 @@ void BuildOpeningObjects(engine::Engine& e, TutorialMgr& d, const OpeningLayout&
   for (GameObject* o : {singles["mine"], singles["tutMons"], singles["fire"], singles["oldman"], singles["up"]})
     if (o) o->SetActive(false);
   for (const TutorialMgr::Object& marker : d.startAlarm)
-    if (GameObject* o = marker.get()) o->SetActive(false);
+    engine::ShowIfAlive(marker, false);
 }
 
 void RegisterStoryScenes() {

@@ -130,6 +130,35 @@ TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndReferencesReadAsDestroyed) {
   EXPECT_EQ(engine.FindObject("Doomed"), nullptr);
 }
 
+// Optional scene links: a set one is switched (through its component too),
+// an unset or destroyed one is passed over, never followed.
+TEST_F(LifecycleTest, ShowIfAliveSwitchesLiveLinksAndPassesOverTheRest) {
+  GameObject& panel = engine.CreateObject("Panel");
+  GameObject& label = engine.CreateObject("Label");
+  engine::Ref<GameObject> toPanel(&panel);
+  engine::Ref<Recorder> toLabel(&label.AddComponent<Recorder>("l"));
+  engine::ShowIfAlive(toPanel, false);
+  engine::ShowIfAlive(toLabel, false);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_FALSE(label.activeSelf());
+  EXPECT_EQ(events.back(), "l:disable");
+  engine::ShowIfAlive(&panel, true);
+  EXPECT_TRUE(panel.activeSelf());
+
+  engine::Ref<GameObject> unset;
+  engine::Ref<Recorder> unsetComponent;
+  EXPECT_NO_THROW(engine::ShowIfAlive(unset, true));
+  EXPECT_NO_THROW(engine::ShowIfAlive(unsetComponent, true));
+  EXPECT_NO_THROW(engine::ShowIfAlive(static_cast<GameObject*>(nullptr), true));
+  engine.Destroy(&panel);
+  engine.Destroy(&label);
+  engine.Step(1 / 60.f);
+  const size_t seen = events.size();
+  EXPECT_NO_THROW(engine::ShowIfAlive(toPanel, true));
+  EXPECT_NO_THROW(engine::ShowIfAlive(toLabel, true));
+  EXPECT_EQ(events.size(), seen) << "a destroyed link wakes nothing";
+}
+
 TEST_F(LifecycleTest, DelayedDestroyUsesGameTime) {
   GameObject& o = engine.CreateObject("Later");
   engine::Ref<GameObject> ref(&o);
