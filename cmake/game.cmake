@@ -1,15 +1,53 @@
-# The game logic: one static library over the subsystem folders.
-set(GAME_FOLDERS core hero enemies campaign army items spirits artifacts rewards scenes)
-set(GAME_SOURCES)
-foreach(folder IN LISTS GAME_FOLDERS)
-  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS
-       "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
-  list(APPEND GAME_SOURCES ${folder_sources})
+# The game: one static library per folder, `game_<folder>`, in the layer
+# order of docs/architecture.md, lowest first. Each links the library below it
+# (and so everything below) and compiles against an include root holding only
+# platform/, the folders below it and its own (cmake/layers.cmake): an include
+# of a folder above stops the build. `game` bundles them all for the program,
+# the tests, the benchmarks and the fuzz targets, which see the whole tree.
+# The order and what is still tolerated against it: cmake/layer_order.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/layer_order.cmake)
+
+set(below platform)
+set(previous "")
+foreach(folder IN LISTS GAME_LAYERS)
+  set(name game_${folder})
+  set(visible ${below} ${folder})
+  foreach(entry IN LISTS GAME_TOLERATED_UPWARD)
+    if(entry MATCHES "^${folder}:(.*)$")
+      string(REPLACE "," ";" extra "${CMAKE_MATCH_1}")
+      list(APPEND visible ${extra})
+      list(TRANSFORM extra PREPEND game_ OUTPUT_VARIABLE upward_${folder})
+    endif()
+  endforeach()
+  layer_include_root(root ${name} ${visible})
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${name} STATIC ${sources})
+  # Its own root only: a library above compiles against its own root, which
+  # holds this folder too.
+  target_include_directories(${name} PRIVATE "${root}")
+  target_compile_definitions(${name} PUBLIC GAME_DATA_DIR="${GAME_DATA_DIR}")
+  if(previous)
+    target_link_libraries(${name} PUBLIC ${previous})
+  else()
+    target_link_libraries(${name} PUBLIC platform)
+  endif()
+  list(APPEND below ${folder})
+  set(previous ${name})
 endforeach()
-if(NOT GAME_SOURCES)
-  set(GAME_SOURCES "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
-endif()
-add_library(game STATIC ${GAME_SOURCES})
-target_include_directories(game PUBLIC "${CMAKE_SOURCE_DIR}")
-target_compile_definitions(game PUBLIC GAME_DATA_DIR="${GAME_DATA_DIR}")
-target_link_libraries(game PUBLIC platform)
+
+# The tolerated upward calls link back up; static libraries may do that in a
+# cycle, which the linker resolves by going over them again.
+foreach(folder IN LISTS GAME_LAYERS)
+  if(upward_${folder})
+    target_link_libraries(game_${folder} PRIVATE ${upward_${folder}})
+    set_property(TARGET game_${folder} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+  endif()
+endforeach()
+
+add_library(game INTERFACE)
+target_include_directories(game INTERFACE "${CMAKE_SOURCE_DIR}")
+target_link_libraries(game INTERFACE ${previous})

@@ -1,0 +1,65 @@
+# The order of the game's libraries, lowest first (docs/architecture.md): a
+# folder may include and link only platform/, the folders before it and its
+# own. cmake/game.cmake builds one library per folder from it;
+# cmake/check_layers.cmake checks every include against it.
+set(GAME_LAYERS state core artifacts hero enemies army items spirits rewards campaign scenes)
+
+# The upward includes still left while the layers issue moves them away, one
+# "<file> -> <header>" each, and the folders above a library that its include
+# root still holds for them ("<library folder>:<folder>[,<folder>...]"). Both
+# lists only shrink; an include that is not listed fails the check.
+set(GAME_TOLERATED_INCLUDES
+  "core/ads/AdmobManager.cpp -> hero/runes/BuffOn.h"
+  "core/ads/AdmobManager.cpp -> items/Inventory.h"
+  "core/ads/AdmobManager.cpp -> items/ItemDatabase.h"
+  "core/ads/AdmobManager.cpp -> rewards/Cash.h"
+  "core/camera/CameraMovement.cpp -> campaign/TutorialMgr.h"
+  "core/camera/CameraMovement.cpp -> hero/PlayerMovement.h"
+  "core/death/GameOver.cpp -> hero/PlayerMovement.h"
+  "core/progression/PlayerProgress.cpp -> artifacts/Character.h"
+  "core/progression/PlayerProgress.cpp -> campaign/TutorialMgr.h"
+  "core/progression/PlayerProgress.cpp -> hero/PlayerMovement.h"
+  "core/progression/PlayerProgress.cpp -> items/Item.h"
+  "core/progression/PlayerProgress.cpp -> items/ItemDatabase.h"
+  "core/progression/PlayerProgress.cpp -> rewards/Achievement.h"
+  "core/record/PlayerData.cpp -> artifacts/Character.h"
+  "core/record/PlayerData.cpp -> hero/PlayerMovement.h"
+  "core/record/PlayerData.cpp -> items/EquipData.h"
+  "core/record/PlayerData.cpp -> items/FusionData.h"
+  "core/record/PlayerData.cpp -> items/GearSlot.h"
+  "core/record/PlayerData.cpp -> items/Inventory.h"
+  "core/record/PlayerData.cpp -> items/ItemDatabase.h"
+  "core/record/PlayerData.cpp -> rewards/Achievement.h"
+  "core/record/PlayerData.cpp -> rewards/Miner.h"
+  "core/record/PlayerData.cpp -> spirits/ElementDatabase.h"
+  "core/record/PlayerData.cpp -> spirits/ElementInventory.h"
+  "core/record/PlayerData.h -> army/UnitProgress.h"
+  "core/title/DoNotDestroy.cpp -> hero/PlayerMovement.h"
+  "enemies/EnemySpawn.cpp -> army/AlliedTwin.h"
+  "enemies/bars/HpBar.cpp -> campaign/map/MapScore.h"
+  "enemies/bosses/BossDwarf.cpp -> campaign/TutorialMgr.h"
+  "enemies/fsm/FsmBase.cpp -> campaign/run/RoomCondition.h"
+  "enemies/kinds/EnemyBeginner.cpp -> army/AlliedTwin.h"
+  "enemies/kinds/EnemyGolem.cpp -> campaign/TutorialMgr.h"
+  "enemies/kinds/EnemyKind.cpp -> army/AlliedTwin.h"
+  "enemies/kinds/EnemyKind.cpp -> army/UnitHolder.h"
+  "enemies/kinds/EnemyKind.cpp -> campaign/map/MapScore.h"
+  "enemies/summoner/EnemySummon.cpp -> campaign/map/MapScore.h"
+  "enemies/summoner/EnemySummon.cpp -> campaign/run/RoomCondition.h"
+  "enemies/summoner/SummonHpBar.cpp -> campaign/map/MapScore.h"
+  "enemies/summoner/SummonHpBar.cpp -> campaign/run/RoomCondition.h"
+  "hero/HeroPart.cpp -> army/AlliedTwin.h"
+  "hero/HeroPart.cpp -> campaign/Places.h"
+  "hero/HeroPart.cpp -> enemies/EnemySpawn.h"
+  "hero/PlayerTargeting.cpp -> campaign/map/MapScore.h"
+  "hero/PlayerTargeting.cpp -> campaign/run/NextStage.h"
+  "hero/PlayerTargeting.cpp -> campaign/run/RoomCondition.h"
+  "hero/runes/BuffOn.cpp -> campaign/TutorialMgr.h"
+  "hero/runes/BuffOn.cpp -> rewards/Achievement.h"
+  "hero/runes/RunePanel.cpp -> campaign/PanelWidgets.h"
+)
+set(GAME_TOLERATED_UPWARD
+  "core:artifacts,hero,army,items,spirits,rewards,campaign"
+  "hero:enemies,army,rewards,campaign"
+  "enemies:army,campaign"
+)
