@@ -9,6 +9,8 @@
 #include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
 #include "core/hud/Widgets.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/language/Translator.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/pool/PoolList.h"
@@ -119,12 +121,16 @@ void BuildSoundPart(engine::Engine& e) {
   GameObject& effect = Widget(e, "SwitchEffect", panel, {0.5f, 0.9f}, {200, 200});
   sound.SetSwitchEffect(&effect);
 
-  sound.check = &Label(e, "SfxLabel", Widget(e, "Sfx", panel, {0.5f, 0.8f}, {400, 80}), SoundManager::kSfxOnLabel);
-  MakeButton(e, "SfxOn", panel, {0.3f, 0.72f}, {240, 90}, "ON").AddCall(sound, "SFXOn");
-  MakeButton(e, "SfxOff", panel, {0.7f, 0.72f}, {240, 90}, "OFF").AddCall(sound, "SFXOFf");
-  sound.checkBGM = &Label(e, "BgmLabel", Widget(e, "Bgm", panel, {0.5f, 0.62f}, {400, 80}), SoundManager::kBgmOnLabel);
-  MakeButton(e, "BgmOn", panel, {0.3f, 0.54f}, {240, 90}, "ON").AddCall(sound, "BGMOn");
-  MakeButton(e, "BgmOff", panel, {0.7f, 0.54f}, {240, 90}, "OFF").AddCall(sound, "BGMOFf");
+  const std::string& on = "options.on"_text.In(DisplayLanguage());
+  const std::string& off = "options.off"_text.In(DisplayLanguage());
+  sound.check =
+      &Label(e, "SfxLabel", Widget(e, "Sfx", panel, {0.5f, 0.8f}, {400, 80}), SoundManager::SwitchLabel(false, true));
+  MakeButton(e, "SfxOn", panel, {0.3f, 0.72f}, {240, 90}, on).AddCall(sound, "SFXOn");
+  MakeButton(e, "SfxOff", panel, {0.7f, 0.72f}, {240, 90}, off).AddCall(sound, "SFXOFf");
+  sound.checkBGM =
+      &Label(e, "BgmLabel", Widget(e, "Bgm", panel, {0.5f, 0.62f}, {400, 80}), SoundManager::SwitchLabel(true, true));
+  MakeButton(e, "BgmOn", panel, {0.3f, 0.54f}, {240, 90}, on).AddCall(sound, "BGMOn");
+  MakeButton(e, "BgmOff", panel, {0.7f, 0.54f}, {240, 90}, off).AddCall(sound, "BGMOFf");
 
   engine::Ref<SoundManager> soundRef = &sound;
   engine::Slider& sfx = Widget(e, "SfxSlider", panel, {0.5f, 0.46f}, {700, 60}).AddComponent<engine::Slider>();
@@ -147,26 +153,26 @@ void BuildSoundPart(engine::Engine& e) {
   joy.AddComponent<JoyStickMovement>();
 
   engine::Ref<DoNotDestroy> menuRef = &menu;
-  auto bilingual = [](engine::Button& button, const char* english) {
-    if (engine::Text* label = widgets::ButtonLabel(button)) label->gameObject().AddComponent<Translator>(english);
+  // A button with the Korean label that shows the English one in English.
+  auto bilingual = [&e](const char* name, engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 size,
+                        const TextPair& text) {
+    engine::Button& button = MakeButton(e, name, parent, anchor, size, text.ko);
+    if (engine::Text* label = widgets::ButtonLabel(button)) label->gameObject().AddComponent<Translator>(text.en);
     return &button;
   };
-  bilingual(MakeButton(e, "JoyLow", panel, {0.3f, 0.28f}, {360, 90}, "조이스틱 아래"), "Joystick low")
-      ->AddListener([menuRef] {
-        if (DoNotDestroy* m = menuRef.get()) m->joyPos(0);
-      });
-  bilingual(MakeButton(e, "JoyHigh", panel, {0.7f, 0.28f}, {360, 90}, "조이스틱 위"), "Joystick high")
-      ->AddListener([menuRef] {
-        if (DoNotDestroy* m = menuRef.get()) m->joyPos(1);
-      });
+  bilingual("JoyLow", panel, {0.3f, 0.28f}, {360, 90}, "options.joystick_low"_text)->AddListener([menuRef] {
+    if (DoNotDestroy* m = menuRef.get()) m->joyPos(0);
+  });
+  bilingual("JoyHigh", panel, {0.7f, 0.28f}, {360, 90}, "options.joystick_high"_text)->AddListener([menuRef] {
+    if (DoNotDestroy* m = menuRef.get()) m->joyPos(1);
+  });
   MakeButton(e, "Close", panel, {0.3f, 0.1f}, {240, 90}, "X").AddCall(menu, "DeActiveOption");
-  bilingual(MakeButton(e, "Quit", panel, {0.7f, 0.1f}, {300, 90}, "게임 종료"), "Quit game")->AddCall(menu, "off");
+  bilingual("Quit", panel, {0.7f, 0.1f}, {300, 90}, "options.quit"_text)->AddCall(menu, "off");
 
   // The HUD's options button, below the top bar on the right; the camera
   // hides it while it looks at a target.
-  engine::Button& open = MakeButton(e, "OptionBtn", options, {1, 1}, {120, 90}, "메뉴");
+  engine::Button& open = *bilingual("OptionBtn", options, {1, 1}, {120, 90}, "options.menu"_text);
   open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {120, 90}, {-80, -250});
-  bilingual(open, "Menu");
   open.AddCall(menu, "ActiveOption");
   if (CameraMovement* camera = engine::FindExisting<CameraMovement>()) camera->options = &open.gameObject();
 }

@@ -2,6 +2,7 @@
 
 #include "core/death/GameOver.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
@@ -20,9 +21,8 @@ namespace game {
 
 namespace {
 engine::AdService* Ads() { return engine::Services::Get().ads; }
-void Notice(const char* korean, const char* english) {
-  EffectSet::Instance().TextSet(PlayerData::Instance().Pick(korean, english));
-}
+const std::string& Pick(const TextPair& text) { return PlayerData::Instance().Pick(text); }
+void Notice(const TextPair& text) { EffectSet::Instance().TextSet(Pick(text)); }
 int StoredInt(const char* key, const char* fallback) {
   int value = 0;
   return engine::Format::TryParseInt(SaveStore::GetString(key, fallback), value) ? value : 0;
@@ -123,7 +123,7 @@ void AdmobManager::ItemAd() { Request(Mode::Item, static_cast<bool>(itemDraw), "
 
 void AdmobManager::Shop(int slot) {
   if (StoredInt(("gemSlot" + std::to_string(slot)).c_str(), "0") <= 1) {
-    Notice(kEmptyKorean, kEmptyEnglish);
+    Notice("ads.bag_empty"_text);
     return;
   }
   shopSlot = slot;
@@ -148,7 +148,7 @@ void AdmobManager::KeyAd() { Request(Mode::Key); }
 void AdmobManager::AdKeyAd() {
   PlayerData& p = PlayerData::Instance();
   if (p.energy >= 8) {
-    Notice("이미 입장권을 최대로 보유하고 있습니다.", "You already have the maximum number of tickets");
+    Notice("ads.tickets_full"_text);
     return;
   }
   // The count belongs to the day of the last refill: another day starts it
@@ -161,7 +161,7 @@ void AdmobManager::AdKeyAd() {
       SaveStore::Flush();
     }
   } else if (StoredInt("adKeyNumber", "0") >= kDailyRefills) {
-    Notice("일일 한도 3회를 초과하였습니다.", "You have exceeded the daily limit of 3 times.");
+    Notice("ads.daily_limit"_text);
     return;
   }
   Request(Mode::AdKey);
@@ -197,7 +197,7 @@ void AdmobManager::ShowRewardAd2() {
     StartRoutine(rewardGo());
     return;
   }
-  Notice(kNoAdKorean, kNoAdEnglish);
+  Notice("ads.no_ad"_text);
   // Give back the claim the request took. The ticket refill took none yet:
   // its daily count is left as it was.
   Cash& cash = Cash::Instance();
@@ -290,7 +290,7 @@ void AdmobManager::Grant(const std::function<bool()>& hook, const char* what) {
 void AdmobManager::GoldReward() {
   PlayerData& p = PlayerData::Instance();
   p.gold += 3000;
-  Notice("<color=green>골드 3000 획득 완료</color>", "<color=green> Acquired 3000 Gold</color>");
+  Notice("ads.gold_given"_text);
   p.energyTime2 = engine::Clock::Now();
   SaveStore::SetString("energyTime2", FormatStoredDate(p.energyTime2));
   p.Save();
@@ -303,10 +303,11 @@ engine::Routine AdmobManager::goldTime() {
       currentTime = engine::Clock::Now();
       const engine::TimeSpan left = ready - currentTime;
       if (engine::Text* t = goldAdTime.get())
-        t->SetText(engine::Format::D2(static_cast<int>(left.TotalHours())) + "시" + engine::Format::D2(left.Minutes()) +
-                   "분" + engine::Format::D2(left.Seconds()) + "초");
+        t->SetText(engine::Format::D2(static_cast<int>(left.TotalHours())) + Pick("ads.wait.hours"_text) +
+                   engine::Format::D2(left.Minutes()) + Pick("ads.wait.minutes"_text) +
+                   engine::Format::D2(left.Seconds()) + Pick("ads.wait.seconds"_text));
     } else if (engine::Text* t = goldAdTime.get()) {
-      t->SetText(PlayerData::Instance().Pick("광고재생가능", "Available to play ads"));
+      t->SetText(Pick("ads.ready"_text));
     }
     co_await engine::WaitSeconds(1);
   }
@@ -320,7 +321,7 @@ void AdmobManager::gemWait() {
   p.Save();
   for (engine::Ref<engine::GameObject>* alarm : {&alarmGem1, &alarmGem2})
     if (engine::GameObject* o = alarm->get()) o->SetActive(false);
-  Notice("<color=green>보석 +40 획득 완료</color>", "<color=green> +40 gems acquired</color>");
+  Notice("ads.gems_given"_text);
 }
 
 void AdmobManager::itemWait() {
@@ -339,21 +340,20 @@ void AdmobManager::keyWait() {
   Inventory* bag = Inventory::instance;
   if (db == nullptr || bag == nullptr || db->itemDB.size() <= 160 || !bag->AddItem(&db->itemDB[160], 1)) {
     // The bag refused the key: the claim stays open for another try.
-    Notice(Inventory::kFullText, Inventory::kFullTextEng);
+    Notice("bag.full"_text);
     return;
   }
   Cash::Instance().Done();
   PlayerData::Instance().Save();
   for (int i = 0; i < 2; ++i)
-    Notice("<color=green>마법의 열쇠가 가방으로 지급되었습니다!</color>",
-           "<color=green>The magic key has been given to the bag!</color>");
+    Notice("ads.key_given"_text);
 }
 
 void AdmobManager::adKeyWait() {
   if (mode == Mode::AdKey) mode = Mode::None;
   PlayerData& p = PlayerData::Instance();
   p.energy = 8;
-  Notice("<color=green>입장권이 최대치로 충전되었습니다.</color>", "<color=green>Tickets have been fully charged.</color>");
+  Notice("ads.tickets_filled"_text);
   SaveStore::SetString("adKeyEnergyTime", FormatStoredDate(engine::Clock::Now()));
   SaveStore::SetString("adKeyNumber", std::to_string(StoredInt("adKeyNumber", "0") + 1));
   p.Save();

@@ -25,16 +25,12 @@ class AdmobManager : public engine::Component {
   // it; a show that fails clears it).
   enum class Mode { None, Gold, Revive, Buff, Off, Element1, Element2, Gem, Item, Shop, Key, AdKey };
 
-  static constexpr const char* kNoAdKorean = "잠시 후 다시 시도해주세요.(광고 부족)";
-  static constexpr const char* kNoAdEnglish = "Please try again later. (Lack of ads)";
   static constexpr int kDailyRefills = 3;
   static constexpr double kGoldCooldownMinutes = 480;
   // Real-time seconds before a failed load is tried again (real time, so a
   // load also recovers while the death screen has paused the game).
   static constexpr float kRetrySeconds = 10;
   static constexpr int kJewelerSlots = 4;
-  static constexpr const char* kEmptyKorean = "인벤토리가 비어있습니다.";
-  static constexpr const char* kEmptyEnglish = "Inventory is empty";
 
   int adPack = 0;
   Mode mode = Mode::None;

@@ -2,13 +2,14 @@
 
 #include "core/death/GameOver.h"
 #include "core/hud/Widgets.h"
+#include "core/language/Texts.h"
 #include "core/language/Translator.h"
 
 namespace game {
 
 namespace {
 
-engine::Text& Bilingual(engine::Text& text, const char* english) {
+engine::Text& Bilingual(engine::Text& text, const std::string& english) {
   text.gameObject().AddComponent<Translator>(english);
   return text;
 }
@@ -19,23 +20,23 @@ GameOver& BuildDeathPanel(engine::Engine& e, engine::GameObject& canvas) {
   using namespace widgets;
   engine::GameObject& panel = Panel(e, "GameOver", canvas, kScreen, false);
   GameOver& over = panel.AddComponent<GameOver>();
-  Bilingual(Label(e, "Title", Widget(e, "TitleBox", panel, {0.5f, 0.9f}, {900, 200}), "사망했습니다", 80), "You died");
+  const TextPair& title = "death.title"_text;
+  Bilingual(Label(e, "Title", Widget(e, "TitleBox", panel, {0.5f, 0.9f}, {900, 200}), title.ko, 80), title.en);
   struct Way {
     const char* name;
     float y;
-    const char* korean;
-    const char* english;
+    const TextPair& label;
     const char* call;
   };
   const Way ways[] = {
-      {"ReviveAdBtn", 0.52f, "광고 보고 부활", "Revive after an ad", "ReviveAd"},
-      {"ReviveGoldBtn", 0.42f, "1000 골드로 부활", "Revive for 1000 gold", "Gem"},
-      {"TownBtn", 0.32f, "마을로 돌아가기", "Back to town", "Town"},
+      {"ReviveAdBtn", 0.52f, "death.revive_ad"_text, "ReviveAd"},
+      {"ReviveGoldBtn", 0.42f, "death.revive_gold"_text, "Gem"},
+      {"TownBtn", 0.32f, "death.town"_text, "Town"},
   };
   for (const Way& way : ways) {
-    engine::Button& button = MakeButton(e, way.name, panel, {0.5f, way.y}, {700, 130}, way.korean);
+    engine::Button& button = MakeButton(e, way.name, panel, {0.5f, way.y}, {700, 130}, way.label.ko);
     button.AddCall(over, way.call);
-    if (engine::Text* label = ButtonLabel(button)) Bilingual(*label, way.english);
+    if (engine::Text* label = ButtonLabel(button)) Bilingual(*label, way.label.en);
   }
   return over;
 }

@@ -3,6 +3,7 @@
 #include "core/ads/AdmobManager.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "hero/PlayerMovement.h"
 #include "platform/runtime/engine.h"
@@ -55,7 +56,7 @@ void GameOver::ReviveAd() { AdmobManager::Instance().ReviveAd(); }
 void GameOver::Gem() {
   PlayerData& p = Data();
   if (p.gold < PlayerData::kReviveGold) {
-    EffectSet::Instance().TextSet(p.Pick(kNoGoldKorean, kNoGoldEnglish));
+    EffectSet::Instance().TextSet(p.Pick("death.no_gold"_text));
     return;
   }
   p.gold -= PlayerData::kReviveGold;

@@ -19,9 +19,6 @@ class GameOver : public engine::Component {
   static GameOver& Instance();
   static void Methods(engine::MethodTable& t);
 
-  static constexpr const char* kNoGoldKorean = "골드가 부족합니다.";
-  static constexpr const char* kNoGoldEnglish = "Not enough gold";
-
   // The hero has already died once in this scene.
   bool isDead = false;
   engine::Ref<PlayerMovement> playerMovement;

@@ -12,6 +12,7 @@
 #include "core/death/GameOver.h"
 #include "core/hud/EffectSet.h"
 #include "core/hud/UiController.h"
+#include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
@@ -85,7 +86,7 @@ engine::Routine PlayerData::PlayerLevelUp() {
   co_await engine::NextFrame();
   engine::Time::SetTimeScale(0);
   PlayerLvTxt = engine::Format::Float(PlayerLv);
-  EffectSet::Instance().TextSet(Pick("레벨이 올랐습니다. 당신은 더 강해질 수 있습니다.", "LEVEL UP! You can become stronger."));
+  EffectSet::Instance().TextSet(Pick("progress.level_up"_text));
   PlaySlot("levelUp");
   if (engine::Random::Range(0, 5) == 1) {
     energy += 1;
@@ -104,9 +105,8 @@ engine::Routine PlayerData::PlayerLevelUp() {
   const int lv = static_cast<int>(PlayerLv);
   if (static_cast<float>(lv) == PlayerLv && lv >= 10 && lv <= 80 && lv % 10 == 0) {
     const std::string n = engine::Format::N0(PlayerLv);
-    EffectSet::Instance().TextSet(
-        language == 0 ? "레벨 " + n + "에 도달했습니다. 장비창에서 <color=green>각성</color>이 가능합니다."
-                      : "Level " + n + "You have reached. You can <color=green>Awaken</color> in the equipment window.");
+    EffectSet::Instance().TextSet(Pick("progress.awakening_level.head"_text) + n +
+                                  Pick("progress.awakening_level.tail"_text));
   }
 
   if (PlayerLv == 5) {
@@ -188,8 +188,7 @@ void PlayerData::MpPotion() {
 
 void PlayerData::Auto() {
   if (auto2 != 1) {
-    EffectSet::Instance().TextSet(Pick("업적 달성이 필요합니다.<color=red>(1장 클리어 업적)</color>",
-                                       "Accomplishment required.<color=red>(Chapter 1 cleared achievement)</color>"));
+    EffectSet::Instance().TextSet(Pick("progress.auto_locked"_text));
     return;
   }
   PlayerMovement& hero = PlayerMovement::Instance();
@@ -263,11 +262,11 @@ void PlayerData::RefillTick() {
     const double countdown = kTicketCountdownSeconds - ArtifactLevel(artifacts->artifact1, 13) -
                              ArtifactLevel(artifacts->artifact3, 17) - ArtifactLevel(artifacts->artifact4, 13);
     const engine::TimeSpan left = energyTime.AddSeconds(countdown) - now;
-    energyTxt = engine::Format::D2(std::abs(left.Minutes())) + Pick("분 후\n충전", "m LEFT");
+    energyTxt = engine::Format::D2(std::abs(left.Minutes())) + Pick("progress.ticket_minutes"_text);
     bool changed = false;
     if (elapsed >= kTicketsFullMinutes) {
       energy = kTicketCap;
-      energyTxt = "MAX";
+      energyTxt = Pick("progress.tickets_max"_text);
       changed = true;
     } else if (float step = TicketStep(elapsed); step > 0) {
       energy = std::min(energy + step, kTicketCap);
@@ -301,7 +300,7 @@ void PlayerData::RefillTick() {
 
 engine::Routine PlayerData::Show() {
   co_await Delay50;
-  if (TutorialMgr::Instance().tut[0] != 0) EffectSet::Instance().TextSet(Pick("죽음으로부터 되돌아옵니다.", "Return from death"));
+  if (TutorialMgr::Instance().tut[0] != 0) EffectSet::Instance().TextSet(Pick("progress.back_from_death"_text));
   co_await Delay5000;
   ShowGold = engine::Format::N0(gold);
   ShowGem = engine::Format::N0(gem);

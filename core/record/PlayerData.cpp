@@ -5,6 +5,7 @@
 
 #include "artifacts/Character.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/DifficultyCaption.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
@@ -447,7 +448,7 @@ void PlayerData::RunLoadRepairs() {
 
 void PlayerData::Save() {
   if (!SaveStore::IsLoaded()) {
-    EffectSet::Instance().TextSet(kSaveRefusedText);
+    EffectSet::Instance().TextSet("record.save_refused"_text.ko);
     return;
   }
   if (!loaded_) {

@@ -11,6 +11,7 @@
 
 #include "army/UnitProgress.h"
 #include "core/hud/HudText.h"
+#include "core/language/Texts.h"
 #include "core/record/AreaRecords.h"
 #include "core/record/RuneLevels.h"
 #include "platform/runtime/clock.h"
@@ -39,12 +40,9 @@ class PlayerData : public engine::Component {
 
   static void Methods(engine::MethodTable& t);
 
-  // The toast of a save refused while the store is not loaded.
   // The text of the player's language.
   const char* Pick(const char* korean, const char* english) const { return language == 0 ? korean : english; }
-
-  static constexpr const char* kSaveRefusedText =
-      "데이터 로드에 문제가 있습니다. 재접속 후 문제 지속 시 문의 메일 전송 부탁드립니다.";
+  const std::string& Pick(const TextPair& text) const { return text.In(language); }
 
   // ---- fighting stats (several carry a small offset the displays subtract) ----
   float dmg = 30.1f, dmgBasic = 30, dmgRev = 0.1f;

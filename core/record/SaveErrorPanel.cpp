@@ -1,5 +1,6 @@
 #include "core/record/SaveErrorPanel.h"
 
+#include "core/language/Texts.h"
 #include "core/record/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
@@ -22,8 +23,8 @@ void SaveErrorPanel::Methods(engine::MethodTable& t) {
   t.Method("QuitBtn", &SaveErrorPanel::QuitBtn);
 }
 
-void SaveErrorPanel::SetMessage(const char* korean, const char* english) {
-  const char* text = language == 0 ? korean : english;
+void SaveErrorPanel::SetMessage(const TextPair& report) {
+  const std::string& text = report.In(language);
   if (engine::Text* m = message.get()) m->SetText(text);
   engine::Journal::Write("panel", text);
 }
@@ -33,28 +34,28 @@ void SaveErrorPanel::Show(int shownLanguage) {
   language = shownLanguage;
   bool fresh = FileProblem(SaveStore::LastOpenStatus());
   if (fresh) {
-    SetMessage(kDamagedKorean, kDamagedEnglish);
+    SetMessage("save_error.damaged"_text);
   } else if (SaveStore::LastOpenStatus() == engine::StoreStatus::KeyUnreadable) {
-    SetMessage(kKeyUnreadableKorean, kKeyUnreadableEnglish);
+    SetMessage("save_error.key_unreadable"_text);
   } else {
-    SetMessage(kFolderKorean, kFolderEnglish);
+    SetMessage("save_error.folder"_text);
   }
   engine::ShowIfAlive(freshButton, fresh);
-  if (engine::Text* l = freshLabel.get()) l->SetText(language == 0 ? kFreshButtonKorean : kFreshButtonEnglish);
-  if (engine::Text* l = quitLabel.get()) l->SetText(language == 0 ? kQuitButtonKorean : kQuitButtonEnglish);
+  if (engine::Text* l = freshLabel.get()) l->SetText("save_error.fresh_button"_text.In(language));
+  if (engine::Text* l = quitLabel.get()) l->SetText("save_error.quit_button"_text.In(language));
   gameObject().SetActive(true);
 }
 
 void SaveErrorPanel::StartFresh() {
   if (SaveStore::IsLoaded() || !FileProblem(SaveStore::LastOpenStatus())) return;
   if (!SaveStore::SetAsideAndStartFresh(&movedTo)) {
-    SetMessage(kMoveFailedKorean, kMoveFailedEnglish);
+    SetMessage("save_error.move_failed"_text);
     engine::ShowIfAlive(freshButton, false);
     return;
   }
   // A first start of the new save: the language the title settled on.
   SaveStore::SetInt("language", language);
-  const char* done = language == 0 ? kFreshKorean : kFreshEnglish;
+  const std::string& done = "save_error.fresh"_text.In(language);
   if (engine::Text* line = noticeLine.get()) line->SetText(done);
   engine::ShowIfAlive(noticeBox, true);
   engine::Journal::Write("notice", done);

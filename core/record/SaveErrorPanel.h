@@ -8,6 +8,8 @@
 // game starts, until the player chooses.
 #include <string>
 
+#include "core/language/Texts.h"
+
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
 
@@ -21,35 +23,6 @@ namespace game {
 class SaveErrorPanel : public engine::Component {
  public:
   static void Methods(engine::MethodTable& t);
-
-  static constexpr const char* kDamagedKorean =
-      "저장 데이터를 열 수 없습니다. 파일이 손상되었거나 키가 맞지 않습니다.\n"
-      "'새로 시작'을 누르면 기존 파일은 따로 보관되고 처음부터 시작합니다.";
-  static constexpr const char* kDamagedEnglish =
-      "The save data could not be opened: the file is damaged or does not match its key.\n"
-      "'Start fresh' keeps the old file aside and begins a new game.";
-  static constexpr const char* kFolderKorean =
-      "저장 데이터를 열 수 없습니다. 저장 폴더를 읽거나 쓸 수 없습니다.\n"
-      "게임을 종료한 뒤 다시 시도해 주세요.";
-  static constexpr const char* kFolderEnglish =
-      "The save data could not be opened: the save folder cannot be read or written.\n"
-      "Please quit the game and try again.";
-  static constexpr const char* kKeyUnreadableKorean =
-      "저장 데이터를 열 수 없습니다. 키 파일(save.key)을 읽을 수 없습니다. 파일 권한을 확인해 주세요.\n"
-      "게임을 종료한 뒤 다시 시도해 주세요.";
-  static constexpr const char* kKeyUnreadableEnglish =
-      "The save data could not be opened: its key file (save.key) cannot be read. Check its permissions.\n"
-      "Please quit the game and try again.";
-  static constexpr const char* kMoveFailedKorean =
-      "기존 파일을 옮기지 못해 아무것도 바꾸지 않았습니다.\n게임을 종료한 뒤 다시 시도해 주세요.";
-  static constexpr const char* kMoveFailedEnglish =
-      "The old file could not be moved aside, so nothing was changed.\nPlease quit the game and try again.";
-  static constexpr const char* kFreshKorean = "기존 저장 파일을 따로 보관하고 새로 시작합니다.";
-  static constexpr const char* kFreshEnglish = "The old save file was kept aside; a new game begins.";
-  static constexpr const char* kFreshButtonKorean = "새로 시작";
-  static constexpr const char* kFreshButtonEnglish = "Start fresh";
-  static constexpr const char* kQuitButtonKorean = "종료";
-  static constexpr const char* kQuitButtonEnglish = "Quit";
 
   // ---- scene references (set when the scene is built; any may be unset) ----
   engine::Ref<engine::Text> message;
@@ -72,7 +45,7 @@ class SaveErrorPanel : public engine::Component {
   void QuitBtn();
 
  private:
-  void SetMessage(const char* korean, const char* english);
+  void SetMessage(const TextPair& text);
 };
 
 }  // namespace game

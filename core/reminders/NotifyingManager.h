@@ -8,6 +8,7 @@
 // The reminder texts are Korean in both languages.
 #include <string>
 
+#include "core/language/Texts.h"
 #include "platform/device/notifications.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/component.h"
@@ -35,15 +36,15 @@ class NotifyingManager : public engine::Component {
   // The daily gifts arrive at this hour of the local day.
   static constexpr int kGiftHour = 18;
 
-  // ---- reminder texts ----
-  std::string title_short = "VestiquorelRPG";
-  std::string content_short = "입장권이 모두 모였습니다.";
-  std::string title_short1 = "VestiquorelRPG";
-  std::string content_short1 = "정령 해방이 완료되었습니다.";
-  std::string title_short2 = "VestiquorelRPG";
-  std::string content_short2 = "정령 해방이 완료되었습니다.";
-  std::string title_specify = "VestiquorelRPG";
-  std::string content_specify = "마법의 열쇠/기억의 파편/정령의 알/아이템 상자가 도착했습니다!";
+  // ---- reminder texts (in Korean whatever the language) ----
+  std::string title_short = "reminder.title"_text.ko;
+  std::string content_short = "reminder.tickets_full"_text.ko;
+  std::string title_short1 = "reminder.title"_text.ko;
+  std::string content_short1 = "reminder.spirit_freed"_text.ko;
+  std::string title_short2 = "reminder.title"_text.ko;
+  std::string content_short2 = "reminder.spirit_freed"_text.ko;
+  std::string title_specify = "reminder.title"_text.ko;
+  std::string content_specify = "reminder.gifts"_text.ko;
 
   // ---- scene links (either may be unset) ----
   engine::Ref<engine::GameObject> eff;  // a small effect restarted by the switch

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameSettings.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
@@ -113,9 +114,10 @@ void UpdatePopup::Close() { engine().Destroy(&gameObject()); }
 void UpdatePopup::OnCreate() {
   const PlayerData* player = engine::FindExisting<PlayerData>();
   const bool english = player != nullptr && player->language == 1;
-  if (engine::Text* text = message.get()) text->SetText(english ? kMessageEn : kMessageKo);
-  if (engine::Text* text = updateLabel.get()) text->SetText(english ? kUpdateEn : kUpdateKo);
-  if (engine::Text* text = closeLabel.get()) text->SetText(english ? kCloseEn : kCloseKo);
+  auto pick = [english](const TextPair& text) -> const std::string& { return english ? text.en : text.ko; };
+  if (engine::Text* text = message.get()) text->SetText(pick("version.message"_text));
+  if (engine::Text* text = updateLabel.get()) text->SetText(pick("version.update"_text));
+  if (engine::Text* text = closeLabel.get()) text->SetText(pick("version.close"_text));
   if (engine::Button* button = updateButton.get()) button->AddCall(*this, "OpenStore");
   if (engine::Button* button = closeButton.get()) button->AddCall(*this, "Close");
 }

@@ -68,13 +68,6 @@ class UpdatePopup : public engine::Component {
  public:
   static void Methods(engine::MethodTable& t);
 
-  static constexpr const char* kMessageKo = "새로운 버전이 출시되었습니다. 업데이트 후 이용해 주세요.";
-  static constexpr const char* kMessageEn = "A new version is available. Please update the game.";
-  static constexpr const char* kUpdateKo = "업데이트";
-  static constexpr const char* kUpdateEn = "Update";
-  static constexpr const char* kCloseKo = "닫기";
-  static constexpr const char* kCloseEn = "Close";
-
   engine::Ref<engine::Text> message;
   engine::Ref<engine::Button> updateButton;
   engine::Ref<engine::Text> updateLabel;

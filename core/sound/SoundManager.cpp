@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/sound/OneShotSound.h"
 #include "core/sound/SoundClips.h"
 #include "core/record/SaveStore.h"
@@ -29,7 +31,7 @@ float SliderDb(float v) {
   return dB >= SoundManager::kOffDb ? dB : SoundManager::kOffDb;
 }
 
-void SetLabel(const engine::Ref<engine::Text>& label, const char* text) {
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.get()) t->SetText(text);
 }
 
@@ -85,16 +87,22 @@ void SoundManager::BGMPlay(const engine::AudioClip* clip) {
   bgSound.PlayDelayed(2.0);
 }
 
+const std::string& SoundManager::SwitchLabel(bool music, bool on) {
+  const TextPair& label = music ? (on ? "options.bgm_on"_text : "options.bgm_off"_text)
+                                : (on ? "options.sfx_on"_text : "options.sfx_off"_text);
+  return label.In(DisplayLanguage());
+}
+
 void SoundManager::SetSfx(int value) {
   sfxSet = value;
   Mixer().SetFloat("SFXVolumePara", value == 0 ? kOffDb : kOnDb);
-  SetLabel(check, value == 0 ? kSfxOffLabel : kSfxOnLabel);
+  SetLabel(check, SwitchLabel(false, value != 0));
 }
 
 void SoundManager::SetBgm(int value) {
   bgmSet = value;
   Mixer().SetFloat("BGMVolumePara", value == 0 ? kOffDb : kOnDb);
-  SetLabel(checkBGM, value == 0 ? kBgmOffLabel : kBgmOnLabel);
+  SetLabel(checkBGM, SwitchLabel(true, value != 0));
 }
 
 void SoundManager::RestartEffect() {

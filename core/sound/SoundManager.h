@@ -5,6 +5,7 @@
 // "1" on) and applied to the mixer at every scene start; the slider volumes
 // are stored but never read back, so the next switch or scene start sets
 // the mixer to the switch's value again.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,10 +33,8 @@ class SoundManager : public engine::Component {
   static constexpr float kOffDb = -80.0f;
   static constexpr float kOnDb = 0.5f;
 
-  static constexpr const char* kSfxOnLabel = "SFX <color=green>ON</color>";
-  static constexpr const char* kSfxOffLabel = "SFX <color=red>OFF</color>";
-  static constexpr const char* kBgmOnLabel = "BGM <color=green>ON</color>";
-  static constexpr const char* kBgmOffLabel = "BGM <color=red>OFF</color>";
+  // The switches' labels, "SFX ON" ... "BGM OFF".
+  static const std::string& SwitchLabel(bool music, bool on);
 
   // ---- scene references (set when the scene is built) ----
   // The game's mixer; null: the device's.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/language/Texts.h"
 #include "core/record/SaveErrorPanel.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
@@ -41,10 +42,10 @@ void Main::Start() {
   if (language == -1) {
     if (engine::Services::Get().device->SystemLanguage() == "Korean") {
       language = 0;
-      ShowNotice(kKoreanNotice);
+      ShowNotice("title.language_korean"_text.In(language));
     } else {
       language = 1;
-      ShowNotice(kEnglishNotice);
+      ShowNotice("title.language_english"_text.In(language));
     }
     // Written by the next flush of anyone.
     if (SaveStore::IsLoaded()) SaveStore::SetInt("language", language);
@@ -76,7 +77,7 @@ void Main::Update() {
     Quit();
     return;
   }
-  ShowNotice(kBackNotice);
+  ShowNotice("title.back_again"_text.In(language));
   engine::ShowIfAlive(thanks, false);
   goBack = true;
   Invoke("BackAgain", 1.0f);
@@ -105,10 +106,10 @@ void Main::StartBtn() {
 void Main::Language(int value) {
   language = SaveStore::GetInt("language", 0);
   if (value == 0) {
-    ShowNotice(kKoreanNotice);
+    ShowNotice("title.language_korean"_text.In(language));
     SaveStore::SetInt("language", 0);
   } else if (value == 1) {
-    ShowNotice(kEnglishNotice);
+    ShowNotice("title.language_english"_text.In(language));
     SaveStore::SetInt("language", 1);
   }
   SaveStore::Flush();

@@ -29,9 +29,6 @@ class Main : public engine::Component {
  public:
   static void Methods(engine::MethodTable& t);
 
-  static constexpr const char* kKoreanNotice = "Language: 한국어";
-  static constexpr const char* kEnglishNotice = "Language: English";
-  static constexpr const char* kBackNotice = "Touch 'back key' again for quit the game";
   // Cached wait, real time.
   static constexpr float Delay1 = 0.02f;
 

@@ -1,6 +1,8 @@
 #include "core/title/TitleScene.h"
 
 #include "core/hud/Widgets.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/record/SaveErrorPanel.h"
 #include "core/sound/SoundClips.h"
 #include "core/title/Between.h"
@@ -42,17 +44,18 @@ void BuildTitle(engine::Engine& e) {
   main.revClip.clip = sounds.Clip("revClip");
   engine::Ref<Main> mainRef = &main;
 
-  MakeButton(e, "StartBtn", canvas, {0.5f, 0.3f}, {600, 160}, "START").AddCall(main, "StartBtn");
-  MakeButton(e, "Korean", canvas, {0.3f, 0.15f}, {300, 100}, "한국어").AddListener([mainRef] {
+  const int shown = DisplayLanguage();
+  MakeButton(e, "StartBtn", canvas, {0.5f, 0.3f}, {600, 160}, "title.start"_text.In(shown)).AddCall(main, "StartBtn");
+  MakeButton(e, "Korean", canvas, {0.3f, 0.15f}, {300, 100}, "title.korean"_text.In(shown)).AddListener([mainRef] {
     if (Main* m = mainRef.get()) m->Language(0);
   });
-  MakeButton(e, "English", canvas, {0.7f, 0.15f}, {300, 100}, "English").AddListener([mainRef] {
+  MakeButton(e, "English", canvas, {0.7f, 0.15f}, {300, 100}, "title.english"_text.In(shown)).AddListener([mainRef] {
     if (Main* m = mainRef.get()) m->Language(1);
   });
   MakeButton(e, "QuitBtn", canvas, {0.9f, 0.95f}, {160, 100}, "X").AddCall(main, "QuitBtn");
 
   GameObject& thanks = Panel(e, "Thanks", canvas, {900, 1200}, false);
-  MakeButton(e, "Close", thanks, {0.5f, 0.1f}, {300, 100}, "OK").AddCall(main, "ThanksOff");
+  MakeButton(e, "Close", thanks, {0.5f, 0.1f}, {300, 100}, "title.ok"_text.In(shown)).AddCall(main, "ThanksOff");
   GameObject& loading = Panel(e, "Loading", canvas, widgets::kScreen, false);
   GameObject& alarm = Panel(e, "Alarm", canvas, {900, 160}, false);
   engine::Text& line = Label(e, "Text", alarm, "");

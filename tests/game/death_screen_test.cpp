@@ -59,7 +59,7 @@ TEST_F(DeathScreenTest, GoldReviveNeedsAThousandAndIsSaved) {
   p.gold = 999.5f;
   Die();
   ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveGoldBtn"));
-  EXPECT_TRUE(engine::Journal::Contains("toast", GameOver::kNoGoldKorean));
+  EXPECT_TRUE(engine::Journal::Contains("toast", "골드가 부족합니다."));
   EXPECT_TRUE(Panel().activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_EQ(p.gold, 999.5f);

@@ -271,7 +271,7 @@ TEST_F(PlayerRecordTest, ASaveWhileTheStoreIsNotLoadedWritesNothing) {
   world.player->gold = 999;
   engine::log::Capture log;
   world.player->Save();
-  EXPECT_EQ(EffectSet::Instance().lastText, PlayerData::kSaveRefusedText);
+  EXPECT_EQ(EffectSet::Instance().lastText, "데이터 로드에 문제가 있습니다. 재접속 후 문제 지속 시 문의 메일 전송 부탁드립니다.");
   // Other writers are refused as well, with a warning.
   SaveStore::SetString("gold", "1");
   EXPECT_FALSE(SaveStore::Flush());

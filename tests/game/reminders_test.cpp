@@ -398,8 +398,8 @@ TEST_F(VersionCheckTest, PopupOpensTheStorePageFromTheSettingsAndCloses) {
   ASSERT_NE(popup, nullptr);
   UpdatePopup* component = popup->GetComponent<UpdatePopup>();
   ASSERT_NE(component, nullptr);
-  EXPECT_EQ(component->message.get()->text, UpdatePopup::kMessageKo);
-  EXPECT_EQ(component->updateLabel.get()->text, UpdatePopup::kUpdateKo);
+  EXPECT_EQ(component->message.get()->text, "새로운 버전이 출시되었습니다. 업데이트 후 이용해 주세요.");
+  EXPECT_EQ(component->updateLabel.get()->text, "업데이트");
 
   ASSERT_TRUE(component->updateButton.get()->Press());
   EXPECT_EQ(links_.Opened(), std::vector<std::string>{kStorePage});

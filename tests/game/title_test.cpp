@@ -363,7 +363,9 @@ TEST_F(TitleTest, CorruptSaveIsReportedAndKeptUntilThePlayerChooses) {
   StartTitle("Korean");
   EXPECT_FALSE(SaveStore::IsLoaded());
   ASSERT_TRUE(Shown("Canvas/SaveError"));
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kDamagedKorean);
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+            "저장 데이터를 열 수 없습니다. 파일이 손상되었거나 키가 맞지 않습니다.\n'새로 시작'을 누르면 기존 파일은 "
+            "따로 보관되고 처음부터 시작합니다.");
   EXPECT_TRUE(Shown("Canvas/SaveError/FreshBtn"));
   EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/FreshBtn/Label"), "새로 시작");
   EXPECT_EQ(CountEntries("panel", "저장 데이터를 열 수 없습니다"), 1);
@@ -378,7 +380,7 @@ TEST_F(TitleTest, CorruptSaveIsReportedAndKeptUntilThePlayerChooses) {
   ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/SaveError/FreshBtn"));
   EXPECT_TRUE(SaveStore::IsLoaded());
   EXPECT_FALSE(Shown("Canvas/SaveError"));
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), SaveErrorPanel::kFreshKorean);
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), "기존 저장 파일을 따로 보관하고 새로 시작합니다.");
   const std::string movedTo = engine_.FindObjectOfType<SaveErrorPanel>(true)->movedTo;
   ASSERT_FALSE(movedTo.empty());
   EXPECT_EQ(ReadBytes(movedTo), damaged);
@@ -404,7 +406,9 @@ TEST_F(TitleTest, SaveUnderAnotherKeyIsReportedInEnglish) {
   SaveStore::Configure(other);
   StartTitle("English");
   EXPECT_FALSE(SaveStore::IsLoaded());
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kDamagedEnglish);
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+            "The save data could not be opened: the file is damaged or does not match its key.\n'Start fresh' keeps "
+            "the old file aside and begins a new game.");
   EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/QuitBtn/Label"), "Quit");
   Run(1.0f);
   EXPECT_EQ(ReadBytes(SavePath()), before);
@@ -421,7 +425,9 @@ TEST_F(TitleTest, UnusableFolderOffersOnlyQuitting) {
   SaveStore::Configure(blocked);
   StartTitle("English");
   EXPECT_FALSE(SaveStore::IsLoaded());
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kFolderEnglish);
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+            "The save data could not be opened: the save folder cannot be read or written.\nPlease quit the game and "
+            "try again.");
   EXPECT_FALSE(Shown("Canvas/SaveError/FreshBtn"));
   EXPECT_EQ(ReadBytes(blocked.folder), "not a folder");
 }
@@ -437,7 +443,9 @@ TEST_F(TitleTest, UnreadableKeyFileOffersOnlyQuitting) {
   StartTitle("English");
   EXPECT_FALSE(SaveStore::IsLoaded());
   EXPECT_EQ(SaveStore::LastOpenStatus(), engine::StoreStatus::KeyUnreadable);
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"), SaveErrorPanel::kKeyUnreadableEnglish);
+  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+            "The save data could not be opened: its key file (save.key) cannot be read. Check its permissions.\nPlease "
+            "quit the game and try again.");
   EXPECT_FALSE(Shown("Canvas/SaveError/FreshBtn"));
   Run(1.0f);
   EXPECT_EQ(ReadBytes(SavePath()), before);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "campaign/TutorialMgr.h"
+#include "core/language/Texts.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ StoryLines StoryLines::Parse(const DataTable& table) {
   for (const DataTable::Row& row : table.rows()) {
     const std::string& name = row.Text("script");
     const int index = row.Int("index");
-    StoryLine line{row.Text("speaker"), row.Text("ko"), row.Text("en")};
+    StoryLine line{row.Text("speaker"), ReadTextCell(row, "ko", table), ReadTextCell(row, "en", table)};
     if (name.empty()) table.Fail(row.line(), "empty script name");
     if (line.speaker.empty()) table.Fail(row.line(), "empty speaker (write - for the narrator)");
     if (line.korean.empty() || line.english.empty()) table.Fail(row.line(), "'" + name + "' needs both texts");

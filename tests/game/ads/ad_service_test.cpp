@@ -56,7 +56,7 @@ TEST_F(AdServiceTest, AFailedShowForgetsItsRequestSoTheNextAdGrantsOnlyItsOwn) {
   const float gold = Record().gold;
   Record().energy = 0;
   Service().AdKeyAd();  // no ad to show
-  EXPECT_TRUE(engine::Journal::Contains("toast", AdmobManager::kNoAdKorean));
+  EXPECT_TRUE(engine::Journal::Contains("toast", "잠시 후 다시 시도해주세요.(광고 부족)"));
   EXPECT_EQ(SaveStore::GetString("adKeyNumber", ""), "2");  // the daily count is left alone
   Service().TestRewardAd();
   EXPECT_EQ(Service().mode, AdmobManager::Mode::None);
@@ -207,7 +207,7 @@ TEST_F(AdServiceTest, RewardsOfOtherSubsystemsComeFromTheirHooksAndAreChecked) {
   ads.OffAd();
   ads.ElementAd2();
   ads.Shop1();  // an empty slot
-  EXPECT_TRUE(engine::Journal::Contains("toast", AdmobManager::kEmptyKorean));
+  EXPECT_TRUE(engine::Journal::Contains("toast", "인벤토리가 비어있습니다."));
   ads.Shop2();
   EXPECT_EQ(doubled, 1);
   EXPECT_EQ(altar2, 1);
