@@ -15,6 +15,7 @@
 #include "army/units/RevivedMageHpBar.h"
 #include "army/units/RevivedZombieHpBar.h"
 #include "army/units/UnitAnimations.h"
+#include "enemies/EnemyTemplate.h"
 #include "enemies/units/UnitTable.h"
 #include "hero/MeleeDmg.h"
 #include "platform/render/look.h"
@@ -138,6 +139,13 @@ engine::GameObject* MakeUnitGroup(engine::Engine& engine, engine::GameObject* ho
     return nullptr;
   }
   return &group;
+}
+
+void RegisterAlliedTwins() {
+  EnemyTemplate::SetTwinHooks({[](engine::GameObject& twin, int kind, std::string_view unitClass) {
+                                 return BuildAlliedTwin(twin, kind, unitClass);
+                               },
+                               RecordCharge});
 }
 
 }  // namespace game

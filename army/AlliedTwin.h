@@ -2,9 +2,12 @@
 // Raised units as scene objects. The allied twin of an enemy is child 0 of
 // the enemy's template root: a raised unit that waits switched off until the
 // enemy's raise places it and switches it on. The enemy template builder
-// makes that child and has it filled here; the same fill makes the unit of a
-// group of its own (MakeUnitGroup).
+// makes that child and has it filled here, through the hooks the army sets on
+// it (RegisterAlliedTwins); the same fill makes the unit of a group of its own
+// (MakeUnitGroup).
 #include <string_view>
+
+#include "core/PhysicsLayers.h"
 
 namespace engine {
 class Engine;
@@ -16,7 +19,7 @@ namespace game {
 class RaisedUnit;
 
 // The layer of raised units' bodies and hitboxes.
-inline constexpr int kUnitLayer = 12;
+inline constexpr int kUnitLayer = layers::kUnit;
 
 // Turns `twin` (the template's child 0, switched off) into the raised unit of
 // kind `mon` (0..44): its tag "Summon", body, agent, look, animations, melee
@@ -30,6 +33,9 @@ bool BuildAlliedTwin(engine::GameObject& twin, int mon, std::string_view unitCla
 // Called by whoever charges the command points for a raise, right after the
 // charge: the unit gives back exactly `cost` when it dies.
 void RecordCharge(engine::GameObject& twin, float cost);
+
+// Sets BuildAlliedTwin and RecordCharge as the enemy templates' twin hooks.
+void RegisterAlliedTwins();
 
 // The unit component of a raised unit's object, or nullptr.
 RaisedUnit* UnitOf(const engine::GameObject& unit);

@@ -1,8 +1,8 @@
 #include "army/ArmyPart.h"
 
 #include "army/AlliedTwin.h"
-#include "army/UnitHolder.h"
 #include "hero/PlayerMovement.h"
+#include "hero/UnitHolder.h"
 #include "hero/projectiles/ShotRules.h"
 #include "platform/world/physics_world.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "army/AlliedTwin.h"
-#include "army/UnitHolder.h"
+#include "hero/UnitHolder.h"
 #include "army/units/RaisedUnit.h"
 #include "bench/alloc_counter.h"
 #include "scenes/Scenes.h"

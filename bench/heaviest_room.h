@@ -6,13 +6,13 @@
 
 #include "app/game_host.h"
 #include "army/AlliedTwin.h"
-#include "army/UnitHolder.h"
 #include "campaign/labyrinth/AreaBuilder.h"
 #include "campaign/map/MapScore.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "enemies/EnemySpawn.h"
 #include "hero/PlayerTargeting.h"
+#include "hero/UnitHolder.h"
 
 namespace bench {
 

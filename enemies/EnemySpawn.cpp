@@ -4,7 +4,6 @@
 #include <map>
 #include <utility>
 
-#include "army/AlliedTwin.h"
 #include "enemies/EnemyAnimations.h"
 #include "enemies/EnemyParts.h"
 #include "enemies/EnemyTemplate.h"
@@ -192,7 +191,7 @@ GameObject& BuildDevil(engine::Engine& e, int kind) {
   GameObject& root = e.CreateTemplate("Devil" + std::to_string(kind));
   GameObject& twin = e.CreateObject("Twin", &root);
   twin.SetActive(false);
-  BuildAlliedTwin(twin, kind, unit.twin);
+  EnemyTemplate::FillTwin(twin, kind, unit.twin);
   EnemyDuckBoss& devil = Body<EnemyDuckBoss, EnemyHpBarBoss>(e, root, EnemyClass::EnemyDuckBoss, unit);
   devil.monNum = 0;
   devil.gameObject().SetName("Devil");
@@ -230,7 +229,7 @@ GameObject& EnemyTemplates::Build(engine::Engine& e, EnemyClass c, int kind) {
   GameObject& root = e.CreateTemplate(std::string(EnemyClassName(c)) + std::to_string(kind));
   GameObject& twin = e.CreateObject("Twin", &root);
   twin.SetActive(false);
-  BuildAlliedTwin(twin, kind, unit.twin);
+  EnemyTemplate::FillTwin(twin, kind, unit.twin);
   switch (c) {
     case EnemyClass::EnemyBeginner:
       Body<EnemyBeginner, EnemyHpBar>(e, root, c, unit);

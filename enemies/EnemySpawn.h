@@ -8,6 +8,7 @@
 // speech bubble, and for melee kinds the "MeleeAtk" hitbox) and the raise
 // effect (child 2, off). Values that differ per kind come from the unit table
 // (data/units.tsv).
+#include "core/PhysicsLayers.h"
 #include "enemies/units/EnemyClass.h"
 #include "platform/runtime/engine.h"
 
@@ -16,8 +17,8 @@ namespace game {
 class EnemyTemplates {
  public:
   // Layers: enemy bodies and their hitboxes.
-  static constexpr int kEnemyLayer = 8;
-  static constexpr int kEnemyAttackLayer = 9;
+  static constexpr int kEnemyLayer = layers::kEnemy;
+  static constexpr int kEnemyAttackLayer = layers::kEnemyAttack;
 
   // The template of unit kind `kind` (0..44) standing as class `c`, made once
   // per scene. Throws std::out_of_range for a kind outside 0..44 and

@@ -6,6 +6,11 @@ namespace game {
 
 namespace {
 
+EnemyTemplate::TwinHooks& Hooks() {
+  static EnemyTemplate::TwinHooks hooks;
+  return hooks;
+}
+
 const char* PartName(int index) {
   switch (index) {
     case EnemyTemplate::kTwin:
@@ -19,6 +24,16 @@ const char* PartName(int index) {
 }
 
 }  // namespace
+
+void EnemyTemplate::SetTwinHooks(TwinHooks hooks) { Hooks() = std::move(hooks); }
+
+void EnemyTemplate::FillTwin(engine::GameObject& twin, int kind, std::string_view unitClass) {
+  if (Hooks().fill) Hooks().fill(twin, kind, unitClass);
+}
+
+void EnemyTemplate::RecordCharge(engine::GameObject& twin, float cost) {
+  if (Hooks().recordCharge) Hooks().recordCharge(twin, cost);
+}
 
 void EnemyTemplate::Check(const engine::GameObject& root) {
   const int count = static_cast<int>(root.children().size());

@@ -9,8 +9,10 @@
 // and the missing part); code that reaches a part of a live enemy goes
 // through the accessors, which answer nullptr, with an error logged, instead
 // of indexing past the children.
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/game_object.h"
 
@@ -45,6 +47,22 @@ class EnemyTemplate {
 
   // Child `index` of `parent`, or nullptr with an error naming `what`.
   static engine::GameObject* Child(const engine::GameObject& parent, int index, const char* what);
+
+  // The allied twin is the army's: it sets how a template's twin is filled
+  // and how a raise's charge is noted on it (its registration, before the
+  // first scene). Until then a twin stays an empty object and a charge is
+  // noted nowhere.
+  struct TwinHooks {
+    // Fills `twin` (switched off) as the raised unit of kind `kind` standing
+    // as class `unitClass` (empty: the kind's own); false when it could not.
+    std::function<bool(engine::GameObject& twin, int kind, std::string_view unitClass)> fill;
+    // Called right after a raise charged `cost` command points: the unit
+    // gives exactly that back when it dies.
+    std::function<void(engine::GameObject& twin, float cost)> recordCharge;
+  };
+  static void SetTwinHooks(TwinHooks hooks);
+  static void FillTwin(engine::GameObject& twin, int kind, std::string_view unitClass);
+  static void RecordCharge(engine::GameObject& twin, float cost);
 };
 
 }  // namespace game

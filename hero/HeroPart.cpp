@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "army/AlliedTwin.h"
-#include "campaign/Places.h"
 #include "core/CoreParts.h"
+#include "core/PhysicsLayers.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Dialogue.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/language/TransUI.h"
-#include "enemies/EnemySpawn.h"
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
@@ -176,20 +174,20 @@ std::shared_ptr<const engine::AnimatorController> HeroAnimator() {
   return controller;
 }
 
-void BuildHeroPart(engine::Engine& e) {
+void BuildHeroPart(engine::Engine& e, engine::Vec3 start) {
   if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {
-    engine::LayerMatrix& layers = physics->layers();
+    engine::LayerMatrix& matrix = physics->layers();
     // Dashing, he passes through the enemies and their attacks.
-    layers.Set(PlayerMovement::kDashLayer, EnemyTemplates::kEnemyLayer, false);
-    layers.Set(PlayerMovement::kDashLayer, EnemyTemplates::kEnemyAttackLayer, false);
+    matrix.Set(PlayerMovement::kDashLayer, layers::kEnemy, false);
+    matrix.Set(PlayerMovement::kDashLayer, layers::kEnemyAttack, false);
     // His shots never touch him, his allies or one another.
-    for (int other : {shots::kLayer, PlayerMovement::kLayer, PlayerMovement::kDashLayer, kUnitLayer})
-      layers.Set(shots::kLayer, other, false);
+    for (int other : {shots::kLayer, PlayerMovement::kLayer, PlayerMovement::kDashLayer, layers::kUnit})
+      matrix.Set(shots::kLayer, other, false);
   }
   GameObject& hero = e.CreateObject("Player");
   hero.SetTag("Player");
   hero.SetLayer(PlayerMovement::kLayer);
-  hero.transform.SetPosition(Places::StartOf("Town"));
+  hero.transform.SetPosition(start);
   AddLook(hero, engine::Look::Shape::Disc, {0.3f, 0.64f, 1.0f, 1}, 2 * kHeroRadius, 5);
 
   engine::RigidBody& body = hero.AddComponent<engine::RigidBody>();

@@ -1,5 +1,5 @@
 #pragma once
-// The hero in the game world: the "Player" object at the town's start with
+// The hero in the game world: the "Player" object at his start with
 // his body (rigid body, collider, agent, animator), the two halves of his
 // controller, the muzzle, the effect objects, the melee hitbox and the
 // ground marker; and, once the camera and the HUD stand, his controls: the
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/runtime/engine.h"
+#include "platform/runtime/math.h"
 
 namespace engine {
 struct AnimatorController;
@@ -18,7 +19,8 @@ struct AnimatorController;
 
 namespace game {
 
-void BuildHeroPart(engine::Engine& engine);
+// The hero standing at `start` (the town's start point in the world).
+void BuildHeroPart(engine::Engine& engine, engine::Vec3 start);
 // Right after the HUD part: the awakening panel under the pausing panels'
 // canvas and the runes (their manager, panel and HUD button).
 void BuildHeroPanelsPart(engine::Engine& engine);

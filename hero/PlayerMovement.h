@@ -14,6 +14,7 @@
 // dialogues and cut scenes of every subsystem.
 #include <string_view>
 
+#include "core/PhysicsLayers.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/math.h"
@@ -43,8 +44,8 @@ class PlayerMovement : public engine::Component {
 
   // Layers of the hero: normal, and while dashing (the layer matrix lets the
   // dashing hero pass through enemies and their attacks).
-  static constexpr int kLayer = 3;
-  static constexpr int kDashLayer = 10;
+  static constexpr int kLayer = layers::kHero;
+  static constexpr int kDashLayer = layers::kHeroDash;
   // Mana a dash costs; a tap off the floor finds the floor within this reach.
   static constexpr float kDashMana = 5;
   static constexpr float kTapReach = 3;

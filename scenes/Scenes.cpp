@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "army/AlliedTwin.h"
 #include "army/ArmyPart.h"
 #include "army/shots/ArmyShotTemplates.h"
 #include "artifacts/ArtifactsPart.h"
@@ -25,6 +26,9 @@ namespace game {
 
 namespace {
 
+// The hero starts in the town.
+void BuildHeroInTown(engine::Engine& e) { BuildHeroPart(e, Places::StartOf("Town")); }
+
 // The parts of the game world, in build order. The records come first (the
 // player record last among them, loading into the others), so that it has
 // read the language before any language widget is switched on.
@@ -36,7 +40,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildPlayerRecordPart,
     BuildPoolPart,
     BuildTownPart,
-    BuildHeroPart,
+    BuildHeroInTown,
     BuildArmyPart,
     BuildCameraPart,
     BuildHudPart,
@@ -59,6 +63,7 @@ void RegisterSubsystems() {
   static const bool registered = [] {
     RegisterHeroShotTemplates();
     RegisterEnemyShotTemplates();
+    RegisterAlliedTwins();
     RegisterArmyShotTemplates();
     RegisterPickupTemplates();
     return true;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "army/UnitHolder.h"
+#include "hero/UnitHolder.h"
 #include "campaign/hub/BasicShop.h"
 #include "campaign/hub/BasicShop1.h"
 #include "campaign/hub/BasicShop2.h"

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <vector>
 
-#include "army/UnitHolder.h"
 #include "artifacts/Character.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/TutorialMgr.h"
@@ -18,6 +17,7 @@
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
 #include "hero/PlayerTargeting.h"
+#include "hero/UnitHolder.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/runtime/clock.h"

@@ -1,6 +1,5 @@
 #include "enemies/kinds/EnemyBeginner.h"
 
-#include "army/AlliedTwin.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
@@ -65,7 +64,7 @@ void EnemyBeginner::Revive() {
   BeginRaise();
   PlayerData::Instance().currentControl -= kRaiseCost;
   if (engine::GameObject* root = Root()) {
-    if (engine::GameObject* twin = EnemyTemplate::Twin(*root)) RecordCharge(*twin, kRaiseCost);
+    if (engine::GameObject* twin = EnemyTemplate::Twin(*root)) EnemyTemplate::RecordCharge(*twin, kRaiseCost);
   }
 }
 

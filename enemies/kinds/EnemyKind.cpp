@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "army/AlliedTwin.h"
-#include "army/UnitHolder.h"
 #include "artifacts/Character.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/PlayerHpBar.h"
@@ -17,6 +15,7 @@
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
+#include "hero/UnitHolder.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/random.h"
 #include "platform/world/animator.h"
@@ -400,7 +399,7 @@ void EnemyKind<Fsm>::Revive() {
   }
   player.currentControl -= cost;
   if (engine::GameObject* root = Root()) {
-    if (engine::GameObject* twin = EnemyTemplate::Twin(*root)) RecordCharge(*twin, cost);
+    if (engine::GameObject* twin = EnemyTemplate::Twin(*root)) EnemyTemplate::RecordCharge(*twin, cost);
   }
   PlaySlot("raise");
   BeginRaise();

@@ -2,6 +2,7 @@
 // What every hero shot does alike: its launch speed and direction, the
 // damage it delivers to an enemy it touches, where the homing shots head,
 // and its return to the pool when it is switched off.
+#include "core/PhysicsLayers.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/math.h"
@@ -15,7 +16,7 @@ namespace game::shots {
 
 // The physics layer of hero shots: they touch enemies and walls, never the
 // hero (dashing or not), the allied units or one another.
-inline constexpr int kLayer = 12;
+inline constexpr int kLayer = layers::kShot;
 // Homing shots look for enemies within this distance.
 inline constexpr float kHomingReach = 15;
 

@@ -1,7 +1,7 @@
 #include "army_fixture.h"
 
 #include "army/AlliedTwin.h"
-#include "army/UnitHolder.h"
+#include "hero/UnitHolder.h"
 #include "scenes/Scenes.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"

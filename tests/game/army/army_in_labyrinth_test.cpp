@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "../campaign/world_fixture.h"
-#include "army/UnitHolder.h"
+#include "hero/UnitHolder.h"
 #include "hero/PlayerMovement.h"
 #include "army/AlliedTwin.h"
 #include "army/units/RaisedUnit.h"

@@ -3,8 +3,8 @@
 // holder with their stats and the command they hold.
 #include "../campaign/world_fixture.h"
 #include "army/AlliedTwin.h"
-#include "army/UnitHolder.h"
 #include "army/units/RaisedUnit.h"
+#include "hero/UnitHolder.h"
 #include "platform/world/nav_agent.h"
 
 namespace game::testing {

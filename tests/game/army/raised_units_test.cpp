@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "army/AlliedTwin.h"
-#include "army/UnitHolder.h"
+#include "hero/UnitHolder.h"
 #include "army/melee/RevivedZombie.h"
 #include "army/ranged/RevivedMage.h"
 #include "army/units/RevivedMageBase.h"

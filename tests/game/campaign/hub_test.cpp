@@ -4,7 +4,7 @@
 // sanctuary that heals the hero and his allies at most once in 3 s.
 #include <gtest/gtest.h>
 
-#include "army/UnitHolder.h"
+#include "hero/UnitHolder.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/hub/BasicShop1.h"
 #include "campaign/hub/Grave.h"

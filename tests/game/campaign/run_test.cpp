@@ -2,11 +2,11 @@
 // its rooms to the exit, the finish, the continue and the way back.
 #include <gtest/gtest.h>
 
-#include "army/UnitHolder.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/run/NeverDestroy.h"
 #include "campaign/run/SummonSave.h"
 #include "core/record/SaveStore.h"
+#include "hero/UnitHolder.h"
 #include "platform/ui/ui_find.h"
 #include "world_fixture.h"
 

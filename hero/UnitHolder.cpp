@@ -1,4 +1,4 @@
-#include "army/UnitHolder.h"
+#include "hero/UnitHolder.h"
 
 #include "platform/runtime/engine.h"
 

@@ -1,0 +1,18 @@
+#pragma once
+// The world's physics layers, in one table because the subsystems' parts set
+// which of them touch one another (the hero's part: the dashing hero against
+// the enemies; the army's part: the units against the hero and his shots).
+namespace game::layers {
+
+// The hero, and the hero while dashing.
+inline constexpr int kHero = 3;
+inline constexpr int kHeroDash = 10;
+// Enemy bodies, and their hitboxes, shots and traps.
+inline constexpr int kEnemy = 8;
+inline constexpr int kEnemyAttack = 9;
+// The hero's shots, which the allies' own shots share.
+inline constexpr int kShot = 12;
+// The raised units' bodies and hitboxes.
+inline constexpr int kUnit = 12;
+
+}  // namespace game::layers
