@@ -7,6 +7,7 @@
 #include "core/GameSettings.h"
 #include "core/death/GameOver.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/DifficultyCaption.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
@@ -25,9 +26,7 @@ namespace {
 
 std::string SlotKey(int i) { return "tut" + std::to_string(i); }
 
-void Toast(std::string_view korean, std::string_view english) {
-  EffectSet::Instance().TextSet(TutorialMgr::Tr(korean, english));
-}
+void Toast(const TextPair& text) { EffectSet::Instance().TextSet(TutorialMgr::Tr(text)); }
 
 // The quest caption stays this long (scaled time).
 constexpr float kCaptionSeconds = 20.0f;
@@ -269,20 +268,22 @@ namespace {
 struct StepDown {
   int allowedFrom;  // 0: any difficulty of 2 or more
   int to;
-  const char* refusal;
-  const char* refusalEng;
-  const char* announcement;
-  const char* announcementEng;
+  const TextPair& refusal;
+  const TextPair& announcement;
 };
 
-constexpr StepDown kToNormal{0, 1, "어려움/지옥 모드에서만 진입 가능합니다.", "You can only enter Hard/Hell Mode.",
-                             "보통 모드로 변경됩니다. 환생 후 클리어 등급이 초기화됩니다. 버프 및 디버프 효과가 사라집니다.",
-                             "It changes to normal mode. After reincarnation, the clear level is reset. Buffs and debuffs "
-                             "are removed."};
-constexpr StepDown kToHard{40, 10, "지옥 모드에서만 진입 가능합니다.", "You can only enter Hell Mode.",
-                           "어려움 모드로 변경됩니다.", "Change to hard mode"};
-constexpr StepDown kToHell{160, 40, "악몽 모드에서만 진입 가능합니다.", "You can only enter Diredarez Mode.",
-                           "지옥 모드로 변경됩니다.", "Change to hell mode."};
+const StepDown& ToNormal() {
+  static const StepDown step{0, 1, "difficulty.to_normal.refused"_text, "difficulty.to_normal"_text};
+  return step;
+}
+const StepDown& ToHard() {
+  static const StepDown step{40, 10, "difficulty.to_hard.refused"_text, "difficulty.to_hard"_text};
+  return step;
+}
+const StepDown& ToHell() {
+  static const StepDown step{160, 40, "difficulty.to_hell.refused"_text, "difficulty.to_hell"_text};
+  return step;
+}
 
 // Areas below this count as best-graded S after a step down.
 constexpr int kStepDownBestAreas = 40;
@@ -292,7 +293,7 @@ void StepDownTo(TutorialMgr& director, const StepDown& step) {
   PlayerData& record = PlayerData::Instance();
   const bool allowed = step.allowedFrom == 0 ? record.hard >= 2 : record.hard == step.allowedFrom;
   if (!allowed) {
-    Toast(step.refusal, step.refusalEng);
+    Toast(step.refusal);
     return;
   }
   director.Click();
@@ -309,9 +310,9 @@ void StepDownTo(TutorialMgr& director, const StepDown& step) {
   SaveStore::SetString("hard", FormatStoredInt(step.to));
   SaveStore::Flush();
   record.hard = step.to;
-  Toast(step.announcement, step.announcementEng);
-  Toast("<color=green>환생 후 클리어 등급이 초기화됩니다.", "<color=green> Clear level will be reset after reincarnation.");
-  Toast("<color=green> 버프 및 디버프 효과가 사라집니다.", "<color=green> buff and debuff effect will disappear.");
+  Toast(step.announcement);
+  Toast("difficulty.grades_reset"_text);
+  Toast("difficulty.buffs_gone"_text);
   if (const char* caption = DifficultyCaption(step.to, record.language)) record.showDif = caption;
   if (step.to == 1) TutorialMgr::Show(director.diffBtn, false);
   TutorialMgr::Show(director.diff, false);
@@ -319,22 +320,22 @@ void StepDownTo(TutorialMgr& director, const StepDown& step) {
 
 }  // namespace
 
-void TutorialMgr::GoNormal() { StepDownTo(*this, kToNormal); }
-void TutorialMgr::GoHard() { StepDownTo(*this, kToHard); }
-void TutorialMgr::GoHell() { StepDownTo(*this, kToHell); }
+void TutorialMgr::GoNormal() { StepDownTo(*this, ToNormal()); }
+void TutorialMgr::GoHard() { StepDownTo(*this, ToHard()); }
+void TutorialMgr::GoHell() { StepDownTo(*this, ToHell()); }
 
 void TutorialMgr::GemOn() { Show(gemEvent); }
 void TutorialMgr::GemOff() { Show(gemEvent, false); }
 
 void TutorialMgr::GemEvent2() {
   if (StoredInt("gemEvent2") != 0) {
-    Toast("이미 수령하였습니다.", "Already received");
+    Toast("story.gift_taken"_text);
     return;
   }
   PlayerData::Instance().GemGet(2000);
   SaveStore::SetString("gemEvent2", "1");
   SaveStore::Flush();
-  Toast("<color=green>보석 2,000을 획득하였습니다.", "<color=green> You have acquired 2,000 gems.");
+  Toast("story.gift_given"_text);
 }
 
 std::string TutorialMgr::EscapeURL(std::string_view text) { return engine::Links::Escape(text); }
@@ -345,14 +346,14 @@ void TutorialMgr::Tester() {
   InstallSettings();
   const std::string address = services.settings != nullptr ? services.settings->GetString(kSupportMail) : "";
   // Every part of the link is percent-escaped, the address too (but its "@").
-  services.links->OpenUrl(engine::Links::MailToUrl(address, "Vestiquorel RPG INFORMATION", "BREVLIN STUDIO"));
+  services.links->OpenUrl(engine::Links::MailToUrl(address, Tr("story.mail.subject"_text), Tr("story.mail.body"_text)));
 }
 
 void TutorialMgr::OpenWebPage(const std::string& url) {
   if (engine::Links* links = engine::Services::Get().links) links->OpenUrl(url);
 }
 
-void TutorialMgr::ElemLock() { Toast("미궁 3-5 클리어 후 접근 가능합니다.", "You should clear 'Chapter 3-5'."); }
+void TutorialMgr::ElemLock() { Toast("story.spirits_locked"_text); }
 
 void TutorialMgr::EvnetOff() { Show(eventPop, false); }
 void TutorialMgr::EventOff2() { Show(eventPop2, false); }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/language/Texts.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/routine.h"
 
@@ -113,6 +114,7 @@ class TutorialMgr : public engine::Component {
   // ---- shared steps of the story routines ----
   // The text of the player's language.
   static std::string_view Tr(std::string_view korean, std::string_view english);
+  static std::string_view Tr(const TextPair& text) { return Tr(text.ko, text.en); }
   // Line i of a Korean/English pair of arrays in the player's language; an
   // index past the array gives an empty line.
   static const std::string& Line(const Lines& korean, const Lines& english, int i);

@@ -15,10 +15,6 @@ class Inventory : public engine::Component {
 
   static void Methods(engine::MethodTable& t);
 
-  // The toast of a grant the bag refused.
-  static constexpr const char* kFullText = "가방이 가득 찼습니다.";
-  static constexpr const char* kFullTextEng = "The bag is full.";
-
   // Raised when a cell is added or removed; the menu hub subscribes its redraw.
   std::function<void()> onChangeItem;
   // The menu hub's bag redraw, set by the hub when it starts.

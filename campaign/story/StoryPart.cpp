@@ -9,6 +9,8 @@
 #include "campaign/story/StoryMarks.h"
 #include "campaign/story/Trigger.h"
 #include "core/hud/Widgets.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/language/Translator.h"
 #include "platform/render/look.h"
 #include "platform/runtime/engine.h"
@@ -67,7 +69,7 @@ GameObject& GroundMark(engine::Engine& e, const StoryMark& mark, GameObject& par
   look.color = arrow ? kArrowColor : kMarkerColor;
   look.width = arrow ? 2.0f : 0.8f;
   look.order = 4;
-  look.label = arrow ? "GO" : "!";
+  look.label = arrow ? "story.arrow"_text.In(DisplayLanguage()) : "!";
   o.SetActive(false);
   return o;
 }
@@ -80,16 +82,19 @@ GameObject& Dot(engine::Engine& e, const char* name, GameObject& widget) {
   return dot;
 }
 
-engine::Button& Bilingual(engine::Button& button, const char* english) {
-  if (engine::Text* label = widgets::ButtonLabel(button)) label->gameObject().AddComponent<Translator>(english);
+// A button labelled in Korean that shows the English label in English.
+engine::Button& Bilingual(engine::Engine& e, const char* name, GameObject& parent, engine::Vec2 anchor,
+                          engine::Vec2 size, const TextPair& label) {
+  engine::Button& button = widgets::MakeButton(e, name, parent, anchor, size, label.ko);
+  if (engine::Text* text = widgets::ButtonLabel(button)) text->gameObject().AddComponent<Translator>(label.en);
   return button;
 }
 
 engine::Text& Caption(engine::Engine& e, const char* name, GameObject& parent, engine::Vec2 anchor,
-                      engine::Vec2 size, const char* korean, const char* english, float fontSize) {
+                      engine::Vec2 size, const TextPair& caption, float fontSize) {
   GameObject& box = widgets::Widget(e, name, parent, anchor, size);
-  engine::Text& text = widgets::Label(e, "Text", box, korean, fontSize);
-  text.gameObject().AddComponent<Translator>(english);
+  engine::Text& text = widgets::Label(e, "Text", box, caption.ko, fontSize);
+  text.gameObject().AddComponent<Translator>(caption.en);
   return text;
 }
 
@@ -155,46 +160,37 @@ void BuildPanels(engine::Engine& e, TutorialMgr& director) {
   GameObject* panels = e.FindObject("PanelCanvas");
   if (hud == nullptr || panels == nullptr) return;
 
-  engine::Button& diffBtn = Bilingual(widgets::MakeButton(e, "DiffBtn", *hud, {0.91f, 0.735f}, {170, 70}, "난이도"), "LEVEL");
+  engine::Button& diffBtn = Bilingual(e, "DiffBtn", *hud, {0.91f, 0.735f}, {170, 70}, "story.difficulty_button"_text);
   diffBtn.AddCall(director, "DiffOn");
   director.diffBtn = &diffBtn.gameObject();
-  engine::Button& gemBtn = Bilingual(widgets::MakeButton(e, "GemBtn", *hud, {0.91f, 0.69f}, {170, 70}, "선물"), "GIFT");
+  engine::Button& gemBtn = Bilingual(e, "GemBtn", *hud, {0.91f, 0.69f}, {170, 70}, "story.gift_button"_text);
   gemBtn.AddCall(director, "GemOn");
   director.gemBtn = &gemBtn.gameObject();
 
   // The difficulty panel: the step-down switches.
   GameObject& diff = widgets::Panel(e, "DiffPanel", *panels, {900, 1000}, false);
-  Caption(e, "DiffTitle", diff, {0.5f, 0.88f}, {820, 120}, "난이도 변경", "Change difficulty", 52);
-  Caption(e, "DiffNote", diff, {0.5f, 0.72f}, {820, 180},
-          "낮은 난이도로 돌아갑니다. 현재 클리어 등급이 초기화됩니다.",
-          "Go back to a lower difficulty. The clear grades of this life are reset.", 32);
-  Bilingual(widgets::MakeButton(e, "NormalBtn", diff, {0.5f, 0.54f}, {520, 120}, "보통"), "Normal")
-      .AddCall(director, "GoNormal");
-  Bilingual(widgets::MakeButton(e, "HardBtn", diff, {0.5f, 0.40f}, {520, 120}, "어려움"), "Hard")
-      .AddCall(director, "GoHard");
-  Bilingual(widgets::MakeButton(e, "HellBtn", diff, {0.5f, 0.26f}, {520, 120}, "지옥"), "Hell")
-      .AddCall(director, "GoHell");
+  Caption(e, "DiffTitle", diff, {0.5f, 0.88f}, {820, 120}, "difficulty.panel.title"_text, 52);
+  Caption(e, "DiffNote", diff, {0.5f, 0.72f}, {820, 180}, "difficulty.panel.note"_text, 32);
+  Bilingual(e, "NormalBtn", diff, {0.5f, 0.54f}, {520, 120}, "difficulty.panel.normal"_text).AddCall(director, "GoNormal");
+  Bilingual(e, "HardBtn", diff, {0.5f, 0.40f}, {520, 120}, "difficulty.panel.hard"_text).AddCall(director, "GoHard");
+  Bilingual(e, "HellBtn", diff, {0.5f, 0.26f}, {520, 120}, "difficulty.panel.hell"_text).AddCall(director, "GoHell");
   widgets::MakeButton(e, "DiffClose", diff, {0.5f, 0.1f}, {300, 110}, "X").AddCall(director, "DiffOff");
   director.diff = &diff;
 
   // The gem gift.
   GameObject& gem = widgets::Panel(e, "GemEventPanel", *panels, {900, 700}, false);
-  Caption(e, "GemText", gem, {0.5f, 0.68f}, {820, 260}, "베스티쿠오렐의 여정을 응원합니다!\n보석 2,000개를 선물로 드립니다.",
-          "Good luck on the Vestiquorel's journey!\nHere are 2,000 gems as a gift.", 38);
-  Bilingual(widgets::MakeButton(e, "GemReceive", gem, {0.5f, 0.34f}, {420, 120}, "받기"), "Receive")
-      .AddCall(director, "GemEvent2");
+  Caption(e, "GemText", gem, {0.5f, 0.68f}, {820, 260}, "story.gift.text"_text, 38);
+  Bilingual(e, "GemReceive", gem, {0.5f, 0.34f}, {420, 120}, "story.gift.receive"_text).AddCall(director, "GemEvent2");
   widgets::MakeButton(e, "GemClose", gem, {0.5f, 0.13f}, {300, 110}, "X").AddCall(director, "GemOff");
   director.gemEvent = &gem;
 
   // The event popups.
   GameObject& pop = widgets::Panel(e, "EventPop", *panels, {900, 600}, false);
-  Caption(e, "EventText", pop, {0.5f, 0.62f}, {820, 300}, "미궁 7페이지에 도달했습니다!\n상점의 성장 패키지를 확인해보세요.",
-          "You reached page 7 of the labyrinth!\nHave a look at the growth pack in the shop.", 38);
+  Caption(e, "EventText", pop, {0.5f, 0.62f}, {820, 300}, "story.event.page7"_text, 38);
   widgets::MakeButton(e, "EventClose", pop, {0.5f, 0.15f}, {300, 110}, "X").AddCall(director, "EvnetOff");
   director.eventPop = &pop;
   GameObject& pop2 = widgets::Panel(e, "EventPop2", *panels, {900, 600}, false);
-  Caption(e, "EventText", pop2, {0.5f, 0.62f}, {820, 300}, "새로운 소식이 있습니다!\n마을을 둘러보세요.",
-          "There is news!\nHave a look around the town.", 38);
+  Caption(e, "EventText", pop2, {0.5f, 0.62f}, {820, 300}, "story.event.news"_text, 38);
   widgets::MakeButton(e, "EventClose2", pop2, {0.5f, 0.15f}, {300, 110}, "X").AddCall(director, "EventOff2");
   director.eventPop2 = &pop2;
 

@@ -4,6 +4,7 @@
 #include "campaign/map/MapScore.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/world/collider.h"
 
@@ -41,8 +42,7 @@ void Trigger::OnTriggerEnter(engine::Collider& other) {
       TutorialMgr::Show(alarm1);
       TutorialMgr::Show(alarm2);
       TutorialMgr::Show(alarm3);
-      EffectSet::Instance().TextSet(
-          TutorialMgr::Tr("근접공격과 마법시전 버튼으로 적을 처치하세요.", "Kill enemies with melee attack and magic cast buttons."));
+      EffectSet::Instance().TextSet(TutorialMgr::Tr("story.first_fight"_text));
       return;
     }
     if (done) return;

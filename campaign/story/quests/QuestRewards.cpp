@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
 #include "core/record/StoredValue.h"
@@ -26,7 +27,7 @@ void StoreSlotNow(TutorialMgr& director, int slot, int value) {
 }
 
 void BagFullToast() {
-  EffectSet::Instance().TextSet(PlayerData::Instance().Pick(Inventory::kFullText, Inventory::kFullTextEng));
+  EffectSet::Instance().TextSet(PlayerData::Instance().Pick("bag.full"_text));
 }
 
 bool GrantItem(Item* item, int count) {

@@ -1,8 +1,10 @@
 #include "campaign/story/scripts/StoryLines.h"
 
+#include <algorithm>
 #include <set>
 
 #include "campaign/TutorialMgr.h"
+#include "campaign/story/watcher/Beats.h"
 #include "core/language/Texts.h"
 
 namespace game {
@@ -14,15 +16,43 @@ constexpr std::string_view kLabelRows = "label";
 }  // namespace
 
 const std::vector<StoryLines::Minimum>& StoryLines::Minimums() {
-  static const std::vector<Minimum> minimums = {
-      // The director's arrays.
-      {"ment", 13}, {"ment1", 3}, {"ment2", 5}, {"ment3", 3}, {"ment4", 3}, {"ment5", 3}, {"ment15", 3},
-      {"mineMent", 3}, {"mentGrave", 6}, {"smithMent", 3}, {"soulMent", 2}, {"artiMent", 4},
-      // The lines of the area and boss scenes.
-      {"Tutorial11", 1}, {"Tutorial16", 2}, {"Tutorial18", 1}, {"Tutorial20", 1}, {"Tutorial21", 1},
-      {"Tutorial23", 1}, {"Tutorial25", 4}, {"Tutorial31", 1}, {"Tutorial36", 1}, {"Tutorial41", 1},
-      {"Tutorial45", 3}, {"TutorialBoss", 1}, {"TutorialBoss2", 1}, {"TutorialBoss3", 1},
-  };
+  static const std::vector<Minimum> minimums = [] {
+    std::vector<Minimum> m = {
+        // The director's arrays.
+        {"ment", 13}, {"ment1", 3}, {"ment2", 5}, {"ment3", 3}, {"ment4", 3}, {"ment5", 3}, {"ment15", 3},
+        {"mineMent", 3}, {"mentGrave", 6}, {"smithMent", 3}, {"soulMent", 2}, {"artiMent", 4},
+        // The lines of the area and boss scenes.
+        {"Tutorial11", 1}, {"Tutorial16", 2}, {"Tutorial18", 1}, {"Tutorial20", 1}, {"Tutorial21", 1},
+        {"Tutorial23", 1}, {"Tutorial25", 4}, {"Tutorial31", 1}, {"Tutorial36", 1}, {"Tutorial41", 1},
+        {"Tutorial45", 3}, {"TutorialBoss", 1}, {"TutorialBoss2", 1}, {"TutorialBoss3", 1},
+        // The town quests' own lines and the captions they leave.
+        {"Level3", 1}, {"Level5", 1}, {"MineTut", 1}, {"MineTut.caption", 1}, {"GraveTutorial2", 1},
+        {"GraveTutorial2.caption", 1}, {"SmithQuest", 1}, {"SmithQuest.caption", 1}, {"ArtiQuest", 2},
+        {"ArtiQuest.caption", 1}, {"AxeTutorial", 1}, {"ForestFirst", 4}, {"ForestFirst.caption", 1},
+        {"ForestFinish", 1}, {"ForestFinish.caption", 1}, {"JeffQuest", 2}, {"JeffQuest.caption", 1},
+        {"JeffQuestFinish", 1},
+    };
+    // Every line the town watcher's beats and the difficulty modes show.
+    auto need = [&m](const beats::Text& text) {
+      if (!text) return;
+      const size_t lines = static_cast<size_t>(text.index) + 1;
+      for (Minimum& have : m) {
+        if (have.name != text.array) continue;
+        have.lines = std::max(have.lines, lines);
+        return;
+      }
+      m.push_back({text.array, lines});
+    };
+    for (const beats::Beat& beat : beats::Table()) {
+      for (const beats::Line& line : beat.lines) need(line.text);
+      need(beat.finalLine);
+      need(beat.caption);
+    }
+    need(beats::kFatherSoul);
+    need(beats::kModeIntro);
+    for (int hard : {10, 40, 160}) need(beats::ModeTo(hard).announcement);
+    return m;
+  }();
   return minimums;
 }
 

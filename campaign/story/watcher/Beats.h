@@ -1,16 +1,24 @@
 #pragma once
 // The town watcher's story beats and the difficulty modes' texts: what each
-// beat says, the gate that opens it and what it leaves behind.
+// beat says, the gate that opens it and what it leaves behind. The lines are
+// rows of the story table (data/story.tsv), "watcher." + the beat's name.
 #include <cstddef>
+#include <string_view>
 #include <vector>
+
+#include "campaign/story/scripts/StoryLines.h"
 
 namespace game::beats {
 
-// A Korean / English pair.
+// A line of the story table: its array and its place there.
 struct Text {
-  const char* ko = nullptr;
-  const char* en = nullptr;
+  std::string_view array;  // empty: no line
+  int index = 0;
+  explicit operator bool() const { return !array.empty(); }
 };
+
+// The line in the shipped story table.
+const StoryLine& LineOf(const Text& text);
 
 struct Line {
   Text text;
@@ -32,7 +40,7 @@ struct Beat {
   Text finalLine;      // the blacksmith's dialogue line after the monologue
   bool showUp = false;
   bool showRight = false;
-  Text caption;        // the quest caption at the end; none when ko is null
+  Text caption;        // the quest caption at the end, if any
   bool toast = false;  // the rating toast at the end
 };
 
@@ -46,9 +54,8 @@ constexpr size_t kClawWandIndex = 15;
 // What the father's soul adds to the command points, once.
 constexpr float kFatherSoulCommand = 300;
 
-extern const Text kFatherSoul;   // the father's-remains beat's second line
-extern const Text kRatingToast;  // the toast of the father-missed and mine-light beats
-extern const Text kModeIntro;    // the first line of every difficulty mode
+extern const Text kFatherSoul;  // the father's-remains beat's second line
+extern const Text kModeIntro;   // the first line of every difficulty mode
 
 struct Mode {
   int hard;

@@ -10,6 +10,7 @@
 #include "campaign/story/watcher/Beats.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/DifficultyCaption.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveStore.h"
@@ -30,7 +31,11 @@ namespace {
 using beats::Beat;
 using beats::Kind;
 
-void Toast(const beats::Text& text) { EffectSet::Instance().TextSet(TutorialMgr::Tr(text.ko, text.en)); }
+// A line of the story table in the language of this moment.
+std::string_view Shown(const beats::Text& text) {
+  const StoryLine& line = beats::LineOf(text);
+  return TutorialMgr::Tr(line.korean, line.english);
+}
 
 void SetCaption(int hard) {
   PlayerData& record = PlayerData::Instance();
@@ -103,7 +108,7 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
   if (beat.kind == Kind::ClawWand) {
     // The wand first: a bag that refuses it leaves the beat to come again.
     if (!GiveClawWand()) {
-      EffectSet::Instance().TextSet(Tr(Inventory::kFullText, Inventory::kFullTextEng));
+      EffectSet::Instance().TextSet(Tr("bag.full"_text));
       ReleaseHero();
       co_return;
     }
@@ -121,9 +126,9 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
     const beats::Line& line = beat.lines[i];
     if (i > 0) Click();
     if (line.dialogue) {
-      DiaLine(Tr(line.text.ko, line.text.en));
+      DiaLine(Shown(line.text));
     } else {
-      MonoLine(Tr(line.text.ko, line.text.en));
+      MonoLine(Shown(line.text));
     }
     if (beat.kind == Kind::AutoBattle && i == 1) {
       SaveStore::SetString("auto", "1");
@@ -146,14 +151,14 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
     co_await AwaitTap();
     Click();
     FreezeHero();
-    DiaLine(Tr(beat.finalLine.ko, beat.finalLine.en));
+    DiaLine(Shown(beat.finalLine));
     co_await wait08;
     co_await AwaitTap();
   }
   if (beat.kind == Kind::Remains) {
     if (StoredInt("legend") == 0) {
       Click();
-      MonoLine(Tr(beats::kFatherSoul.ko, beats::kFatherSoul.en));
+      MonoLine(Shown(beats::kFatherSoul));
       PlayerData& record = PlayerData::Instance();
       record.control += beats::kFatherSoulCommand;
       record.currentControl += beats::kFatherSoulCommand;
@@ -193,8 +198,8 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
     Achievement& achievements = Achievement::Instance();
     if (!achievements.done.empty() && achievements.done[0] == 0) achievements.Alarm();
   }
-  if (beat.caption.ko != nullptr) What(Tr(beat.caption.ko, beat.caption.en));
-  if (beat.toast) Toast(beats::kRatingToast);
+  if (beat.caption) What(Shown(beat.caption));
+  if (beat.toast) EffectSet::Instance().TextSet(Tr("story.rating"_text));
   ReleaseHero();
 }
 
@@ -205,12 +210,12 @@ engine::Routine TutorialMgr::RaiseDifficulty(int newHard, bool portraitAside, bo
   co_await wait08;
   FreezeHero();
   Show(monoName);
-  MonoLine(Tr(beats::kModeIntro.ko, beats::kModeIntro.en));
+  MonoLine(Shown(beats::kModeIntro));
   co_await wait08;
   co_await AwaitTap();
   Click();
   if (portraitAside) Show(boy, false);
-  MonoLine(Tr(mode.announcement.ko, mode.announcement.en));
+  MonoLine(Shown(mode.announcement));
   co_await wait08;
   co_await wait08;
   co_await AwaitTap();

@@ -73,7 +73,7 @@ TEST_F(WatcherTest, AFullBagKeepsTheClawWandBeatForLater) {
   EXPECT_EQ(ClawWands(), 0);
   EXPECT_EQ(Director().tut[2], 1);
   EXPECT_EQ(SaveStore::GetString("tut2", ""), "1");
-  EXPECT_TRUE(Toasted(Inventory::kFullTextEng));
+  EXPECT_TRUE(Toasted("The bag is full."));
   EXPECT_FALSE(Shown(Director().dia));
   EXPECT_FALSE(PlayerMovement::Instance().dontMove);
 
