@@ -10,7 +10,7 @@
 #include "app/renderer.h"
 #include "app/script.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/UnitHolder.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"

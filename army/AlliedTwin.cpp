@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "army/UnitProgress.h"
+#include "state/UnitProgress.h"
 #include "army/melee/RevivedGolem.h"
 #include "army/melee/RevivedZombie.h"
 #include "army/melee/RevivedZombieBoss.h"

@@ -13,7 +13,7 @@
 #include "army/units/RaisedUnit.h"
 #include "bench/alloc_counter.h"
 #include "scenes/Scenes.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"

@@ -14,7 +14,7 @@
 #include "campaign/labyrinth/Labyrinth.h"
 #include "campaign/map/MapScore.h"
 #include "scenes/Scenes.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/ui_system.h"

@@ -11,7 +11,7 @@
 
 #include "app/game_host.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/device/services.h"
 #include "platform/ui/ui_find.h"

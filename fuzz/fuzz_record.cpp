@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "army/UnitProgress.h"
+#include "state/UnitProgress.h"
 #include "artifacts/Character.h"
 #include "core/record/AreaRecords.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "fuzz/fuzz_support.h"
 #include "items/EquipData.h"
 #include "items/FusionData.h"

@@ -6,7 +6,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "core/sound/SoundManager.h"
 #include "hero/MeleeDmg.h"
 #include "hero/Messages.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/map/MapScore.h"
 #include "campaign/run/NextStage.h"
 #include "campaign/run/RoomCondition.h"
@@ -11,7 +11,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "core/sound/SoundManager.h"
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
@@ -386,7 +386,7 @@ void PlayerTargeting::MeleeAtk() {
     Shake(0.05f, 0.1f);
     // Double strike: the hitbox may strike once more. Rolled only for a
     // swing that happened.
-    const Character& c = Character::Instance();
+    const ArtifactRecord& c = State().artifacts;
     const int r = engine::Random::Range(0, 1000);
     if (r < 5 * (Art(c.artifact2, 14) + Art(c.artifact3, 24) + Art(c.artifact5, 19))) Swing();
   }
@@ -522,7 +522,7 @@ void PlayerTargeting::elementReset() {
 
 std::string PlayerTargeting::ChanceText() const {
   const PlayerData& data = *playerData;
-  const Character& c = Character::Instance();
+  const ArtifactRecord& c = State().artifacts;
   const bool ko = data.language == 0;
   const int s = data.skill;
   const float L = data.level;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "items/ItemDatabase.h"
 #include "platform/runtime/engine.h"
 

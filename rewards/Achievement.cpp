@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/runtime/engine.h"
 
 namespace game {

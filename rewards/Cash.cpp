@@ -1,7 +1,7 @@
 #include "rewards/Cash.h"
 
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "platform/runtime/engine.h"
 
 namespace game {

@@ -13,7 +13,8 @@
 #include "campaign/story/quests/QuestsPart.h"
 #include "campaign/story/scripts/StoryScriptsPart.h"
 #include "core/CoreParts.h"
-#include "core/record/SaveStore.h"
+#include "state/GameState.h"
+#include "state/SaveStore.h"
 #include "core/title/TitleScene.h"
 #include "enemies/shots/EnemyShotTemplates.h"
 #include "hero/HeroPart.h"
@@ -85,6 +86,8 @@ void RegisterScenes(engine::Engine& engine) {
 }
 
 void BuildWorld(engine::Engine& e) {
+  // The records start afresh with the world, as its components do.
+  ResetState();
   for (WorldPart part : kWorldParts) part(e);
 }
 

@@ -1,6 +1,6 @@
 #include "army/units/AllyTable.h"
 
-#include "army/UnitProgress.h"
+#include "state/UnitProgress.h"
 #include "enemies/units/UnitTable.h"
 #include "platform/runtime/format.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "core/record/PlayerData.h"
 
 namespace game {
@@ -30,12 +30,12 @@ float CommandValue(int mon, float captainFactor) {
   }
 }
 
-float CommandDiscount(const Character& artifacts) {
+float CommandDiscount(const ArtifactRecord& artifacts) {
   const int levels = Level(artifacts.artifact1, 9) + Level(artifacts.artifact4, 9) + Level(artifacts.artifact5, 6);
   return 1 - 0.003f * static_cast<float>(levels);
 }
 
-float CommandCost(int mon, float captainFactor, const PlayerData& player, const Character& artifacts) {
+float CommandCost(int mon, float captainFactor, const PlayerData& player, const ArtifactRecord& artifacts) {
   const int grade = mon >= 0 && mon < kUnitKinds ? player.monGrade[static_cast<size_t>(mon)] : 0;
   return CommandValue(mon, captainFactor) * static_cast<float>(2 * grade + 1) * CommandDiscount(artifacts);
 }

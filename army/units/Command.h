@@ -3,7 +3,7 @@
 // a unit of that kind costs at the current grade and artifact levels.
 namespace game {
 
-class Character;
+struct ArtifactRecord;
 class PlayerData;
 
 // The command value `reqCon` of kind `mon` (zone z = mon / 5, role r =
@@ -13,10 +13,10 @@ float CommandValue(int mon, float captainFactor);
 
 // The artifact discount on command costs: 1 - 0.003 x the levels of the
 // command artifacts of grades 1, 4 and 5.
-float CommandDiscount(const Character& artifacts);
+float CommandDiscount(const ArtifactRecord& artifacts);
 
 // What a unit of kind `mon` costs now: its command value x (2 x grade + 1) x
 // the discount.
-float CommandCost(int mon, float captainFactor, const PlayerData& player, const Character& artifacts);
+float CommandCost(int mon, float captainFactor, const PlayerData& player, const ArtifactRecord& artifacts);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "army/units/Command.h"
 #include "army/units/StateNames.h"
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "hero/MeleeDmg.h"
@@ -118,7 +118,7 @@ engine::Routine RaisedUnit::PlaceBesideHero(engine::Vec3 offset) {
 
 float RaisedUnit::DamageFactor(int statIndex) const {
   const PlayerData& player = PlayerData::Instance();
-  const Character& artifacts = Character::Instance();
+  const ArtifactRecord& artifacts = State().artifacts;
   const RuneLevels runes = player.runeLevels ? player.runeLevels() : RuneLevels{};
   float factor = 1 + 0.03f * At(player.summonStat, static_cast<size_t>(statIndex)) +
                  0.1f * (At(artifacts.artifact2, 4) + At(artifacts.artifact3, 12) + At(artifacts.artifact5, 5)) +
@@ -139,7 +139,7 @@ void RaisedUnit::OnEnable() {
 
 void RaisedUnit::ApplyRecipe() {
   PlayerData& player = PlayerData::Instance();
-  const Character& artifacts = Character::Instance();
+  const ArtifactRecord& artifacts = State().artifacts;
 
   // Cooldown, never below 0.2 s here.
   float r = 0.002f * At(player.summonStat, 4) + 0.002f * At(artifacts.artifact1, 10);

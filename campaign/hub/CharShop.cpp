@@ -4,7 +4,7 @@
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/StationSteps.h"
 #include "core/camera/CameraMovement.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/runtime/format.h"
 
 namespace game {

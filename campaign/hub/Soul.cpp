@@ -7,8 +7,8 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/random.h"
 

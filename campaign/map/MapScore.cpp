@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/labyrinth/Labyrinth.h"
@@ -10,8 +10,8 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
@@ -192,7 +192,7 @@ void MapScore::fastGo() {
 void MapScore::goPop() {
   engine::ShowIfAlive(goPopUp, true);
   PlayerData& record = PlayerData::Instance();
-  Character& artifacts = Character::Instance();
+  ArtifactRecord& artifacts = State().artifacts;
   if (auto v = ParseStoredInt(SaveStore::GetString("charCnt", "0"))) artifacts.charCnt = *v;
   if (auto v = ParseStoredFloat(SaveStore::GetString("energySoon", "0"))) record.energySoon = *v;
   SetText(energyCnt.get(), engine::Format::N0(record.energySoon));

@@ -1,7 +1,7 @@
 #include "campaign/reincarnation/Countdown.h"
 
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
 

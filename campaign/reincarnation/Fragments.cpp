@@ -3,13 +3,13 @@
 // Areas are filled only in order: the one before must be graded in this life.
 #include <algorithm>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/random.h"
 
@@ -26,7 +26,7 @@ float FragmentGold(int goingStage) { return (1 + 0.05f * static_cast<float>(goin
 
 // The artifacts may give the fragment back.
 bool FragmentKept() {
-  Character& a = Character::Instance();
+  ArtifactRecord& a = State().artifacts;
   return engine::Random::Range(0, 10000) < 12 * (a.artifact2[15] + a.artifact3[25]);
 }
 

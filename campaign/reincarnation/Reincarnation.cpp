@@ -2,15 +2,15 @@
 // wipes this life's grades for resurrection tokens and reloads the world, the
 // markers after the reload and the cooldown routine (which also lets the map
 // shortcut work).
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
 #include "campaign/reincarnation/Countdown.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "hero/PlayerMovement.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
@@ -68,7 +68,7 @@ void MapScore::Activate() {
     Toast("환생을 준비하기 위한 시간이 더 필요합니다.", "You need more time to prepare for reincarnation.");
     return;
   }
-  Character& artifacts = Character::Instance();
+  ArtifactRecord& artifacts = State().artifacts;
   const int shorter = artifacts.artifact2[7] + artifacts.artifact3[16] + artifacts.artifact5[11];
   energyTimeReset = engine::Clock::Now().AddSeconds(kCooldownSeconds - 10.0 * shorter);
 

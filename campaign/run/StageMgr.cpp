@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
@@ -14,8 +14,8 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "hero/PlayerTargeting.h"
 #include "hero/UnitHolder.h"
 #include "items/Inventory.h"
@@ -108,7 +108,7 @@ void StageMgr::Go2(int mode) {
     }
     record.Save();
     currentScore = 5;
-    Character& artifacts = Character::Instance();
+    ArtifactRecord& artifacts = State().artifacts;
     const int bonus = artifacts.artifact2[5] + artifacts.artifact3[13] + artifacts.artifact5[9];
     gradeCool = gradeTime = 2.5f * (1 + 0.002f * static_cast<float>(bonus));
     SetText(grade.get(), GradeLine(currentScore, Korean()));
@@ -157,7 +157,7 @@ void StageMgr::MarkOnce(int n) {
 void StageMgr::Finish() {
   MapScore& map = MapScore::Instance();
   PlayerData& record = PlayerData::Instance();
-  Character& artifacts = Character::Instance();
+  ArtifactRecord& artifacts = State().artifacts;
   const int g = map.GoingStage;
   const int n = map.admitCnt;
   const int h = record.hard;

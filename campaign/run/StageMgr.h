@@ -25,7 +25,6 @@ namespace game {
 
 class MapScore;
 class PlayerData;
-class Character;
 
 class StageMgr : public engine::Component {
  public:

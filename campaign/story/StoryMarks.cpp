@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/record/DataTable.h"
-#include "core/record/StoredValue.h"
+#include "state/StoredValue.h"
 
 namespace game {
 

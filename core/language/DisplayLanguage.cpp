@@ -1,7 +1,7 @@
 #include "core/language/DisplayLanguage.h"
 
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/runtime/engine.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/TutorialMgr.h"
 #include "core/camera/CameraMovement.h"
 #include "core/death/GameOver.h"
@@ -15,8 +15,8 @@
 #include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
 #include "items/Item.h"
@@ -248,7 +248,7 @@ engine::Routine PlayerData::Refill() {
 
 void PlayerData::RefillTick() {
   const engine::DateTime now = engine::Clock::Now();
-  Character* artifacts = character_ ? character_ : &Character::Instance();
+  const ArtifactRecord* artifacts = &State().artifacts;
   if (energy < kTicketCap) {
     currentTime = now;
     if (energyTime > now) {

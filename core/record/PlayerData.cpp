@@ -3,12 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "artifacts/Character.h"
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
 #include "core/record/DifficultyCaption.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "hero/PlayerMovement.h"
 #include "items/EquipData.h"
 #include "items/FusionData.h"
@@ -21,6 +20,7 @@
 #include "rewards/Miner.h"
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -133,7 +133,6 @@ void PlayerData::Start() {
   fusionData_ = &FusionData::Instance();
   elementInventory_ = ElementInventory::instance;
   elementDatabase_ = ElementDatabase::instance;
-  character_ = &Character::Instance();
   StartRoutine("Refill");
   Invoke("Load", 0.3f);
   StartRoutine("limitedBuyOff");
@@ -175,13 +174,7 @@ void PlayerData::Load() {
   if (!elementDatabase_) elementDatabase_ = ElementDatabase::instance;
   if (!equipData_) equipData_ = &EquipData::Instance();
   if (!fusionData_) fusionData_ = &FusionData::Instance();
-  if (!character_) character_ = &Character::Instance();
-  ReadInt("artifactSum", "0", character_->artifactSum);
-  for (int grade = 1; grade <= 5; ++grade) {
-    std::vector<int>& levels = character_->Grade(grade);
-    std::string prefix = Key("artifact", grade);
-    for (size_t i = 0; i < levels.size(); ++i) ReadInt(Key(prefix, static_cast<int>(i)), "0", levels[i]);
-  }
+  ArtifactRecord::Fields().Load(State().artifacts);
   for (size_t i = 0; i < summonDone.size(); ++i) ReadInt(Key("summonDone", static_cast<int>(i)), "0", summonDone[i]);
 
   engine::ShowIfAlive(equip, true);

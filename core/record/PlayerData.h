@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "army/UnitProgress.h"
+#include "state/UnitProgress.h"
 #include "core/hud/HudText.h"
 #include "core/language/Texts.h"
 #include "core/record/AreaRecords.h"
@@ -30,7 +30,6 @@ class EquipData;
 class FusionData;
 class ElementInventory;
 class ElementDatabase;
-class Character;
 
 class PlayerData : public engine::Component {
  public:
@@ -226,7 +225,6 @@ class PlayerData : public engine::Component {
   FusionData* fusionData_ = nullptr;
   ElementInventory* elementInventory_ = nullptr;
   ElementDatabase* elementDatabase_ = nullptr;
-  Character* character_ = nullptr;
   bool loaded_ = false;
   engine::WaitSeconds Delay50{0.5f};
   engine::WaitSeconds Delay5000{5.0f};

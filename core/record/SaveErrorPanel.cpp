@@ -1,7 +1,7 @@
 #include "core/record/SaveErrorPanel.h"
 
 #include "core/language/Texts.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/journal.h"

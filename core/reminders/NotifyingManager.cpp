@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "platform/device/services.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/text.h"

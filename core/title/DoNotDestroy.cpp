@@ -1,8 +1,8 @@
 #include "core/title/DoNotDestroy.h"
 
 #include "core/camera/CameraMovement.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "hero/PlayerMovement.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"

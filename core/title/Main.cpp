@@ -4,8 +4,8 @@
 
 #include "core/language/Texts.h"
 #include "core/record/SaveErrorPanel.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/world/sky.h"

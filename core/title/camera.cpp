@@ -1,6 +1,7 @@
 #include "core/title/camera.h"
 
-#include "core/record/SaveStore.h"
+#include "core/record/SaveFolder.h"
+#include "state/SaveStore.h"
 #include "platform/runtime/engine.h"
 #include "platform/world/sky.h"
 #include "platform/runtime/random.h"
@@ -9,7 +10,7 @@
 
 namespace game {
 
-void camera::OnCreate() { SaveStore::Open(); }
+void camera::OnCreate() { OpenSave(); }
 
 // Quitting from the title writes what is still pending, such as the
 // language a first start settled on.

@@ -2,7 +2,7 @@
 
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "enemies/EnemyTemplate.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/pool/ObjectPooler.h"
@@ -113,7 +113,7 @@ void EnemyKind<Fsm>::Select() {
 
 template <class Fsm>
 void EnemyKind<Fsm>::DamageSet(DamageSetArgs args) {
-  const Character& artifacts = Character::Instance();
+  const ArtifactRecord& artifacts = State().artifacts;
   const int levels = profile_.bossArtifacts
                          ? At(artifacts.artifact1, 16) + At(artifacts.artifact4, 16) + At(artifacts.artifact5, 21)
                          : At(artifacts.artifact1, 17) + At(artifacts.artifact4, 17) + At(artifacts.artifact5, 22);
@@ -230,14 +230,14 @@ engine::Routine EnemyKind<Fsm>::UpdateExc() {
 template <class Fsm>
 bool EnemyKind<Fsm>::CanOffer() const {
   const PlayerData& player = PlayerData::Instance();
-  const float discount = KindRules::Discount(At(Character::Instance().artifact1, 9));
+  const float discount = KindRules::Discount(At(State().artifacts.artifact1, 9));
   return player.currentControl >= this->reqCon * discount;
 }
 
 template <class Fsm>
 float EnemyKind<Fsm>::RaiseCost() const {
   const PlayerData& player = PlayerData::Instance();
-  const Character& artifacts = Character::Instance();
+  const ArtifactRecord& artifacts = State().artifacts;
   const int stage = MapScore::Instance().GoingStage;
   const int k = std::clamp(KindRules::GradeIndex(stage), 0, static_cast<int>(player.monGrade.size()) - 1);
   const int levels = At(artifacts.artifact1, 9) + At(artifacts.artifact4, 9) + At(artifacts.artifact5, 6);
@@ -319,7 +319,7 @@ void EnemyKind<Fsm>::DropPickUps() {
   if (engine::Random::RangeInclusive(0, 99) <= 9) ObjectPooler::SpawnFromPool("HpUp", at);
   if (engine::Random::RangeInclusive(0, 99) <= 4) ObjectPooler::SpawnFromPool("CoinUp", at);
   if (profile_.tier != KindTier::Boss) return;
-  const Character& artifacts = Character::Instance();
+  const ArtifactRecord& artifacts = State().artifacts;
   const int levels = At(artifacts.artifact2, 6) + At(artifacts.artifact3, 15) + At(artifacts.artifact5, 10);
   const float threshold = KindRules::FieldItemThreshold(MapScore::Instance().GoingStage, levels);
   if (threshold > static_cast<float>(engine::Random::RangeInclusive(0, 99))) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/map/MapScore.h"
 #include "campaign/run/RoomCondition.h"
 #include "core/hud/PlayerHpBar.h"
@@ -114,7 +114,7 @@ void EnemySummon::Die() {
 
   if (engine::Random::RangeInclusive(0, 99) < 20) ObjectPooler::SpawnFromPool("HpUp", {here.x, 0.5f, here.z + 1});
   if (engine::Random::RangeInclusive(0, 99) <= 9) ObjectPooler::SpawnFromPool("CoinUp", {here.x, 0.5f, here.z - 1});
-  const Character& artifacts = Character::Instance();
+  const ArtifactRecord& artifacts = State().artifacts;
   const int levels = At(artifacts.artifact2, 6) + At(artifacts.artifact3, 15) + At(artifacts.artifact5, 10);
   if (FieldItemThreshold(records.GoingStage, levels) > static_cast<float>(engine::Random::RangeInclusive(0, 99))) {
     ObjectPooler::SpawnFromPool("FieldItem", {here.x + 1, 0.5f, here.z});

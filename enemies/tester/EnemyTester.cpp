@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "core/hud/EffectSet.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "hero/MeleeDmg.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
@@ -55,7 +55,7 @@ void EnemyTester::ShowTotal() {
 }
 
 void EnemyTester::DamageSet(DamageSetArgs args) {
-  const Character& artifacts = Character::Instance();
+  const ArtifactRecord& artifacts = State().artifacts;
   const int levels = At(artifacts.artifact1, 17) + At(artifacts.artifact4, 17) + At(artifacts.artifact5, 22);
   dmgTotal += args.amount * (1 + 0.001f * static_cast<float>(levels));
   ShowTotal();

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "hero/Messages.h"
@@ -166,7 +166,7 @@ engine::Routine PlayerTargeting::Attack2() {
   }
 
   // The spirit slots, in order; each rolls on its own.
-  const Character& c = Character::Instance();
+  const ArtifactRecord& c = State().artifacts;
   const float procChance = 20 + 0.2f * static_cast<float>(Art(c.artifact1, 24) + Art(c.artifact4, 24) + Art(c.artifact5, 31));
   const int kinds[4] = {element1, element2, element3, element4};
   const float levels[4] = {level1, level2, level3, level4};

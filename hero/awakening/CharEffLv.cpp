@@ -6,7 +6,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/hud/Widgets.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/runtime/format.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "hero/projectiles/PlayerWeapon.h"
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "hero/Messages.h"
@@ -18,7 +18,7 @@ void PlayerWeapon::OnCollisionEnter(const engine::Collision& collision) {
     shots::Hit(struck, dmg);
     const PlayerData* data = playerData.get();
     if (data != nullptr && data->skill == 5) {
-      const Character& c = Character::Instance();
+      const ArtifactRecord& c = State().artifacts;
       const int r = engine::Random::Range(0, 1000);
       const float chance = data->level * 100 +
                            5.0f * static_cast<float>(hero::Art(c.artifact2, 12) + hero::Art(c.artifact3, 22) +

@@ -1,12 +1,12 @@
 #include "hero/runes/BuffOn.h"
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/TutorialMgr.h"
 #include "core/ads/AdmobManager.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
 #include "rewards/Achievement.h"
@@ -208,7 +208,7 @@ engine::Routine BuffOn::Rune4Start() {
   co_await engine::WaitSeconds(kRune4Delay);
   ShowFront();
   PlayerData& p = Record();
-  const Character& c = Character::Instance();
+  const ArtifactRecord& c = State().artifacts;
   const int a = ArtifactAt(c.artifact1, kArtifact1Slot) + ArtifactAt(c.artifact4, kArtifact4Slot) +
                 ArtifactAt(c.artifact5, kArtifact5Slot);
   p.energySoon += static_cast<float>(buffLv[i] + 5) * (1 + 0.005f * static_cast<float>(a));

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"

@@ -170,7 +170,26 @@ class Engine {
 
   RoutineScheduler& routines() { return scheduler_; }
 
+  // ---- what the program keeps beside the scene ----
+  // The one T of this engine: a plain object (never a scene object), made on
+  // first use and kept until the engine goes, after its objects, whose last
+  // hooks may still read it. A program that wants it fresh assigns a new one.
+  template <class T>
+  T& Local() {
+    const void* key = &kLocalKey<T>;
+    for (LocalSlot& slot : locals_)
+      if (slot.key == key) return *static_cast<T*>(slot.value.get());
+    locals_.push_back({key, std::make_shared<T>()});
+    return *static_cast<T*>(locals_.back().value.get());
+  }
+
  private:
+  template <class T>
+  static constexpr char kLocalKey = 0;
+  struct LocalSlot {
+    const void* key;
+    std::shared_ptr<void> value;
+  };
   friend class GameObject;
   friend class Component;
   friend class Transform;
@@ -223,6 +242,8 @@ class Engine {
   void FreeObject(GameObject& object);
 
   Engine* previous_ = nullptr;
+  // First, so that it goes last, after the routines' frames.
+  std::vector<LocalSlot> locals_;
   TimeState time_;
   RoutineScheduler scheduler_;
   std::vector<std::unique_ptr<GameObject>> objects_;

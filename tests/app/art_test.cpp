@@ -20,7 +20,7 @@
 #include "core/GameSettings.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/DataTable.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "frame_fixture.h"
 #include "platform/device/services.h"
 #include "platform/render/look.h"

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "app/game_host.h"
 #include "app/headless.h"
 #include "app/renderer.h"

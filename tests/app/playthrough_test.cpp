@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/headless.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/store/encrypted_store.h"
 

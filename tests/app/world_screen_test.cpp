@@ -11,9 +11,9 @@
 
 #include "app/game_host.h"
 #include "app/headless.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "frame_fixture.h"
-#include "core/record/StoredValue.h"
+#include "state/StoredValue.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"

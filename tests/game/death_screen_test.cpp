@@ -6,7 +6,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/hud/UiController.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/device/simulated_ad_provider.h"
 #include "platform/runtime/journal.h"

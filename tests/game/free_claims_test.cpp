@@ -1,7 +1,7 @@
 // The gem shop's claim hooks record when each free claim reopens.
 #include <gtest/gtest.h>
 
-#include "core/record/StoredValue.h"
+#include "state/StoredValue.h"
 #include "record_fixture.h"
 #include "rewards/Cash.h"
 

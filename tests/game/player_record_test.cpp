@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/hud/EffectSet.h"
-#include "core/record/StoredValue.h"
+#include "state/StoredValue.h"
 #include "platform/runtime/log.h"
 #include "record_fixture.h"
 

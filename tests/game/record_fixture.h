@@ -10,7 +10,7 @@
 #include "artifacts/Character.h"
 #include "core/record/AreaRecords.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "items/EquipData.h"
 #include "items/FusionData.h"
 #include "items/Inventory.h"

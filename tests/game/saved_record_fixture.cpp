@@ -10,8 +10,9 @@
 #include <stdexcept>
 
 #include "campaign/TutorialMgr.h"
-#include "core/record/StoredValue.h"
+#include "state/StoredValue.h"
 #include "platform/store/encrypted_store.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 
@@ -202,8 +203,8 @@ std::optional<std::string> LoadedValue(SavedRecordWorld& w, const std::string& k
       {"adPack", [&] { return Int(p.adPack); }},
       {"monsterKill", [&] { return Int(p.monsterKill); }},
       {"language", [&] { return Int(p.language); }},
-      {"artifactSum", [&] { return Int(w.artifacts->artifactSum); }},
-      {"charCnt", [&] { return Int(w.artifacts->charCnt); }},
+      {"artifactSum", [&] { return Int(State().artifacts.artifactSum); }},
+      {"charCnt", [&] { return Int(State().artifacts.charCnt); }},
       {"invco", [&] { return Int(static_cast<int>(w.bag->items.size())); }},
       {"elementInvco", [&] { return Int(static_cast<int>(w.storage->items.size())); }},
       {"equco", [&] { return Int(static_cast<int>(w.equipped->stocks.size())); }},
@@ -235,7 +236,7 @@ std::optional<std::string> LoadedValue(SavedRecordWorld& w, const std::string& k
     std::string digits = key.substr(name.size());
     int which = digits[0] - '0';
     int index = digits.size() > 1 ? std::stoi(digits.substr(1)) : -1;
-    if (name == "artifact") return which >= 1 && which <= 5 ? At(w.artifacts->Grade(which), index) : std::nullopt;
+    if (name == "artifact") return which >= 1 && which <= 5 ? At(State().artifacts.Grade(which), index) : std::nullopt;
     const UnitKindArray* arrays[] = {&p.achieveStat0, &p.achieveStat1, &p.achieveStat2};
     return which >= 0 && which <= 2 ? At(*arrays[which], index) : std::nullopt;
   }

@@ -1,7 +1,7 @@
 // Stored value forms read back the same on any device culture.
 #include <gtest/gtest.h>
 
-#include "core/record/StoredValue.h"
+#include "state/StoredValue.h"
 #include "platform/runtime/format.h"
 
 namespace game {

@@ -20,7 +20,7 @@
 #include "core/pool/ObjectPooler.h"
 #include "core/sound/OneShotSound.h"
 #include "core/record/SaveErrorPanel.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "scenes/Scenes.h"
 #include "core/sound/SoundManager.h"
 #include "core/language/TransImg.h"

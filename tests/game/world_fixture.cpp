@@ -1,7 +1,7 @@
 #include "world_fixture.h"
 
 #include "scenes/Scenes.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"

@@ -6,7 +6,7 @@
 #include "campaign/story/scripts/StoryScenes.h"
 #include "campaign/story/scripts/ScriptSteps.h"
 #include "core/camera/CameraMovement.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
 #include "platform/runtime/game_object.h"

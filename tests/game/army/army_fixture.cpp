@@ -5,7 +5,7 @@
 #include "scenes/Scenes.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/Messages.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/device/services.h"

@@ -10,7 +10,7 @@
 #include "army/units/AllyTable.h"
 #include "army/units/Command.h"
 #include "army_fixture.h"
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "core/FramePace.h"
 #include "core/record/PlayerData.h"
 #include "hero/MeleeDmg.h"
@@ -239,7 +239,7 @@ TEST_F(ArmyWorld, DeathReturnsExactlyTheChargeOnceAndTakesTheWholeGroup) {
     engine::Ref<engine::GameObject> groupRef = group;
     // Grades and artifacts change while it lives: the return does not.
     Player().monGrade[kCaptain] = 3;
-    Character::Instance().artifact1[9] = 10;
+    State().artifacts.artifact1[9] = 10;
     Run(2.2f);  // the captains look for death only after their first 2 s
     UnitOf(body)->currentHp = 0;
     Run(0.7f);
@@ -250,7 +250,7 @@ TEST_F(ArmyWorld, DeathReturnsExactlyTheChargeOnceAndTakesTheWholeGroup) {
     Run(2.1f);
     EXPECT_FLOAT_EQ(Player().currentControl, 137.5f) << cls;
     EXPECT_FALSE(groupRef) << cls << ": the dead unit's group must be gone";
-    Character::Instance().artifact1[9] = 0;
+    State().artifacts.artifact1[9] = 0;
   }
 }
 

@@ -8,7 +8,7 @@
 #include "campaign/run/NeverDestroy.h"
 #include "core/FramePace.h"
 #include "core/hud/EffectSet.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/runtime/format.h"

@@ -19,7 +19,7 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/DataTable.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/input.h"
 #include "platform/ui/button.h"
 #include "platform/world/nav_agent.h"

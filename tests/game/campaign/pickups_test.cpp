@@ -8,7 +8,7 @@
 #include "campaign/pickups/ItemExp.h"
 #include "core/hud/EffectSet.h"
 #include "core/pool/ObjectPooler.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "world_fixture.h"
 
 namespace game::testing {

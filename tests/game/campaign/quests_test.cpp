@@ -12,7 +12,7 @@
 #include "campaign/story/quests/QuestRewards.h"
 #include "core/camera/CameraMovement.h"
 #include "core/death/GameOver.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/PlayerMovement.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"

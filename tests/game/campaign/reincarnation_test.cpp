@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/TutorialMgr.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/runtime/clock.h"
@@ -55,14 +55,14 @@ TEST_F(ReincarnationTest, ThePreviewIgnoresTheArtifactsThatMayPayTwice) {
   Grade(3, 5);
   Map().oldScore[0] = 5;
   // Every roll pays double.
-  Character::Instance().artifact1[14] = 200;
+  State().artifacts.artifact1[14] = 200;
   Map().Pop();
   EXPECT_EQ(Line(Map().resetPopCnt), "Acquirable revival token: 21.6");  // 7 + 7.21 + 7.42
   EXPECT_TRUE(Map().resetPop->activeSelf());
 
-  const int before = Character::Instance().charCnt;
+  const int before = State().artifacts.charCnt;
   Map().Activate();
-  EXPECT_EQ(Character::Instance().charCnt, before + 43);
+  EXPECT_EQ(State().artifacts.charCnt, before + 43);
   EXPECT_TRUE(Toast("Received 43.3 resurrection tokens. <color=green>Artifact Bonus Effect +21.6"));
   EXPECT_TRUE(Toast("Stop your time and head to your death"));
   EXPECT_FALSE(Map().resetPop->activeSelf());
@@ -76,10 +76,10 @@ TEST_F(ReincarnationTest, ThePreviewIgnoresTheArtifactsThatMayPayTwice) {
 }
 
 TEST_F(ReincarnationTest, WithNothingGradedItStillStartsTheCooldownAndReloadsTheWorld) {
-  Character::Instance().artifact2[7] = 3;  // 30 s shorter
-  const int before = Character::Instance().charCnt;
+  State().artifacts.artifact2[7] = 3;  // 30 s shorter
+  const int before = State().artifacts.charCnt;
   Map().Activate();
-  EXPECT_EQ(Character::Instance().charCnt, before);
+  EXPECT_EQ(State().artifacts.charCnt, before);
   EXPECT_TRUE(Toast("Received 0.0 resurrection tokens."));
   EXPECT_EQ(SaveStore::GetString("energyTimeReset", "?"), "2026-12-30 09:19:30");  // 1170 s
   EXPECT_EQ(SaveStore::GetString("tut10", "?"), "?");  // slot 10 cleared: the chain stays

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/labyrinth/Labyrinth.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/bars/HpBar.h"
 #include "platform/world/collider.h"

@@ -5,7 +5,7 @@
 #include "campaign/TutorialMgr.h"
 #include "campaign/run/NeverDestroy.h"
 #include "campaign/run/SummonSave.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/UnitHolder.h"
 #include "platform/ui/ui_find.h"
 #include "world_fixture.h"

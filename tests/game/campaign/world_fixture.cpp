@@ -3,7 +3,7 @@
 #include "campaign/labyrinth/AreaBuilder.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "scenes/Scenes.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "enemies/bars/HpBar.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"

@@ -4,7 +4,7 @@
 
 #include "scenes/Scenes.h"
 #include "platform/runtime/log.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/random.h"

@@ -2,7 +2,7 @@
 // drops, death and raising, the ice proc.
 #include <cmath>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/DmgText.h"
 #include "core/pool/ObjectPooler.h"
@@ -10,7 +10,7 @@
 #include "enemies/bars/HpBar.h"
 #include "enemies/kinds/EnemyBeginner.h"
 #include "enemies/kinds/EnemyDuck.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/MeleeDmg.h"
 #include "enemies/kinds/EnemyDuckBoss.h"
 #include "enemies/kinds/KindRules.h"
@@ -88,7 +88,7 @@ TEST_F(KindTest, CriticalHitsAddTheCriticalPowerAndShowTheCriticalNumber) {
   EXPECT_EQ(Shown("DmgTxt", "<color=yellow>-100</color>"), 1);
   // Bullets take the artifact bonus before the bar.
   player->critical = 0;
-  Character::Instance().artifact1[17] = 50;
+  State().artifacts.artifact1[17] = 50;
   duck.DamageSet(DamageSetArgs::Hero(100));
   EXPECT_FLOAT_EQ(bar.currentHp, 605);
 }

@@ -2,10 +2,10 @@
 // test panel, its start takes the hero to the arena, the arena's room wakes
 // the dummy, the dummy counts its hits, ends with its toasts and "bestScore",
 // and reloads the world.
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/tester/TesterGo.h"
 #include "campaign/tester/TesterPanel.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "enemies/tester/EnemyTester.h"
 #include "enemy_fixture.h"
 #include "platform/runtime/journal.h"
@@ -47,9 +47,9 @@ TEST_F(TesterTest, PortalArenaAndARecordStoredWithFourToastsThenTheWorldReloads)
   EXPECT_TRUE(dummy->bar->activeInHierarchy());
   EXPECT_EQ(dummy->bestScore->text, "최고 기록: 0");
   // A bullet of 100 with the three artifact levels summing to 50 adds 105.
-  Character::Instance().artifact1[17] = 20;
-  Character::Instance().artifact4[17] = 20;
-  Character::Instance().artifact5[22] = 10;
+  State().artifacts.artifact1[17] = 20;
+  State().artifacts.artifact4[17] = 20;
+  State().artifacts.artifact5[22] = 10;
   dummy->gameObject().SendMessage("DamageSet", DamageSetArgs{100, 0});
   EXPECT_NEAR(dummy->dmgTotal, 105, 0.001f);
   EXPECT_EQ(dummy->score->text, "105");

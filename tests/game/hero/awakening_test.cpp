@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/awakening/CharEffLv.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"

@@ -2,7 +2,7 @@
 
 #include "scenes/Scenes.h"
 #include "core/pool/ObjectPooler.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/random.h"

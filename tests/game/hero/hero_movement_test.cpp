@@ -6,7 +6,7 @@
 
 #include "core/pool/ObjectPooler.h"
 #include "enemies/EnemySpawn.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/runtime/format.h"
 #include "hero/MeleeDmg.h"
 #include "hero_fixture.h"

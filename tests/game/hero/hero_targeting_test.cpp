@@ -9,7 +9,7 @@
 #include "campaign/run/RoomCondition.h"
 #include "campaign/run/StageMgr.h"
 #include "core/hud/EffectSet.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/MeleeDmg.h"
 #include "platform/runtime/random.h"
 #include "platform/ui/button.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "artifacts/Character.h"
+#include "state/GameState.h"
 #include "campaign/TutorialMgr.h"
 #include "core/camera/CameraMovement.h"
 #include "core/record/PlayerData.h"
-#include "core/record/SaveStore.h"
-#include "core/record/StoredValue.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
 #include "hero/runes/BuffOn.h"
 #include "platform/device/input.h"
 #include "platform/device/services.h"
@@ -203,7 +203,7 @@ TEST_F(RunesTest, TheFragmentRuneNeedsTheFourOthersThenGrantsFragmentsOnce) {
 
   Start(2);
   // The artifacts of the fragment rune: 10 + 4 + 6 levels give +10 %.
-  Character& artifacts = Character::Instance();
+  ArtifactRecord& artifacts = State().artifacts;
   artifacts.artifact1[BuffOn::kArtifact1Slot] = 10;
   artifacts.artifact4[BuffOn::kArtifact4Slot] = 4;
   artifacts.artifact5[BuffOn::kArtifact5Slot] = 6;

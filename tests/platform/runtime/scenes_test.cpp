@@ -123,6 +123,31 @@ TEST(Formats, GroupedTwoDigitAndRoundTripFloats) {
   EXPECT_EQ(i, 42);
 }
 
+// What the program keeps beside the scene: one per engine, across scene loads,
+// still there for the last hooks of the objects when the engine goes.
+struct Kept {
+  int value = 0;
+};
+struct ReadsKeptAtTheEnd : engine::Component {
+  static inline int seen = -1;
+  void OnDestroy() override { seen = engine().Local<Kept>().value; }
+};
+
+TEST_F(SceneTest, LocalStateIsOnePerEngineAndOutlivesItsObjects) {
+  engine.Local<Kept>().value = 7;
+  engine.LoadSceneNow(1);
+  EXPECT_EQ(engine.Local<Kept>().value, 7);
+  EXPECT_EQ(&engine.Local<Kept>(), &engine.Local<Kept>());
+  {
+    Engine other;
+    EXPECT_EQ(other.Local<Kept>().value, 0);
+    other.CreateObject("Last").AddComponent<ReadsKeptAtTheEnd>();
+    other.Local<Kept>().value = 3;
+  }
+  EXPECT_EQ(ReadsKeptAtTheEnd::seen, 3);
+  EXPECT_EQ(engine.Local<Kept>().value, 7);
+}
+
 TEST(Formats, DatesRoundTripInEachCulture) {
   engine::DateTime d = engine::DateTime::FromParts(2026, 12, 30, 18, 5, 9);
   for (const engine::Culture* c :

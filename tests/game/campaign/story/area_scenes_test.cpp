@@ -8,7 +8,7 @@
 
 #include "campaign/run/NextStage.h"
 #include "campaign/story/scripts/StoryLines.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/PlayerMovement.h"
 #include "platform/runtime/time.h"
 #include "platform/world/nav_agent.h"

@@ -1,7 +1,7 @@
 #include "director_fixture.h"
 
 #include "campaign/story/StoryScripts.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
 

@@ -8,7 +8,7 @@
 #include "campaign/story/StoryScripts.h"
 #include "campaign/story/Trigger.h"
 #include "core/death/GameOver.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/time.h"

@@ -5,7 +5,7 @@
 
 #include "campaign/story/scripts/StoryLines.h"
 #include "core/camera/CameraMovement.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "hero/PlayerMovement.h"
 #include "platform/device/services.h"
 #include "platform/world/nav_agent.h"

@@ -1,7 +1,7 @@
 // The town watcher's beats and the difficulty modes in the shipped world.
 #include <gtest/gtest.h>
 
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/runtime/time.h"

@@ -1,4 +1,4 @@
-#include "core/record/StoredValue.h"
+#include "state/StoredValue.h"
 
 #include "platform/runtime/format.h"
 

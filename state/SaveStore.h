@@ -15,24 +15,17 @@
 
 #include "platform/store/encrypted_store.h"
 
-namespace engine {
-class Settings;
-}
-
 namespace game {
 
 class SaveStore {
  public:
-  // Where Open() finds the file; the app sets this from its settings before
-  // the title scene runs. Default: the platform's save folder.
+  // Where the title's open finds the file (OpenSave, core/record/SaveFolder.h),
+  // in place of the settings' folder: tests and tools set it.
   static void Configure(engine::StoreOptions options);
-  // The store's folder and key from the game's settings ("save.dir",
-  // "save.key"); without a key setting the key file beside the save is used.
-  // (The program refuses to start on a key setting that is not a key.)
-  static engine::StoreOptions OptionsFrom(const engine::Settings& settings);
+  // The options Configure set, or nullptr.
+  static const engine::StoreOptions* Configured();
   // Loads the file into memory. Returns whether it is loaded; a second call
   // while loaded does nothing.
-  static bool Open();
   static bool Open(const engine::StoreOptions& options);
   // True once the file's contents are in memory.
   static bool IsLoaded();

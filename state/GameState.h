@@ -1,0 +1,26 @@
+#pragma once
+// The state layer: the plain records every subsystem reads and writes, below
+// all of them. No UI, no components, no scene objects live here (references to
+// objects that may die are engine::Ref handles).
+//
+// One GameState per world build, reached through State(): it belongs to the
+// running engine and is made fresh when the world scene is built (ResetState),
+// so that a reload of the world starts from the save as the components do.
+// The components that load, show and change these records (PlayerData,
+// TutorialMgr, MapScore, PlayerTargeting, Character) hold or forward to them.
+//
+// A test may make its own records; State() of a fresh engine is fresh.
+#include "state/ArtifactRecord.h"
+
+namespace game {
+
+struct GameState {
+  ArtifactRecord artifacts;
+};
+
+// The state of the running world (of the current engine).
+GameState& State();
+// A fresh state: every record at its defaults, nothing loaded.
+void ResetState();
+
+}  // namespace game
