@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/hud/Widgets.h"
+#include "core/language/Texts.h"
 #include "platform/ui/image.h"
 
 namespace game::campaign_ui {
@@ -20,6 +21,15 @@ engine::Text& Line(engine::Engine& e, const char* name, engine::GameObject& pare
 // A button whose label reads `korean`, or `english` in English mode.
 engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
                        engine::Vec2 size, std::string korean, std::string english);
+// The same with a text of the texts table.
+inline engine::Text& Line(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                          engine::Vec2 size, float fontSize, const TextPair& text) {
+  return Line(e, name, parent, anchor, size, fontSize, text.ko, text.en);
+}
+inline engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                              engine::Vec2 size, const TextPair& label) {
+  return Button(e, name, parent, anchor, size, label.ko, label.en);
+}
 // A plain picture that takes no taps.
 engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Color color, engine::Vec2 position = {});

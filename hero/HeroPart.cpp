@@ -7,6 +7,7 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Dialogue.h"
 #include "core/hud/PlayerHpBar.h"
+#include "core/language/Texts.h"
 #include "core/language/TransUI.h"
 #include "hero/MeleeDmg.h"
 #include "hero/PlayerMovement.h"
@@ -101,20 +102,8 @@ engine::Slider& CooldownBar(engine::Engine& e, GameObject& button) {
 // The information panel with its five pages (children 0 to 4 of the panel
 // object), the tabs that turn them and the close button.
 void BuildInfoPanel(engine::Engine& e, GameObject& hud, PlayerTargeting& targeting) {
-  struct Page {
-    const char* korean;
-    const char* english;
-  };
-  static const Page kPages[4] = {
-      {"신속: 마나 5를 써서 잠시 적과 공격 사이를 빠져나갑니다. (레벨 3)",
-       "Swift: spend 5 mana to slip between enemies and their attacks for a moment. (level 3)"},
-      {"시간 가속: 최대 마나의 20%로 3초 동안 두 배 빨리 공격하고 걷습니다. (레벨 5)",
-       "Time acceleration: 20% of your maximum mana doubles your attack and walking speed for 3 s. (level 5)"},
-      {"집결: 최대 마나의 10%로 방 안의 아군을 곁으로 부릅니다.",
-       "Rally: 10% of your maximum mana calls the allies of the room to your side."},
-      {"자동 전투는 가장 가까운 적을 스스로 공격하고, 자동 이동은 적에게, 빈 방에서는 다음 방으로 걸어갑니다.",
-       "Auto battle attacks the nearest enemy by itself; auto-move walks to the enemies, and on from an empty room."},
-  };
+  const TextPair* const pages[4] = {&"hero.info.swift"_text, &"hero.info.acceleration"_text, &"hero.info.rally"_text,
+                                    &"hero.info.auto"_text};
   GameObject& panel = Widget(e, "Info", hud, {0.5f, 0.5f}, {920, 900}, {0, 200});
   panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.85f};
   for (int i = 0; i < 5; ++i) {
@@ -123,8 +112,8 @@ void BuildInfoPanel(engine::Engine& e, GameObject& hud, PlayerTargeting& targeti
     text.fontSize = 40;
     text.raycastTarget = false;
     if (i < 4) {
-      text.text = kPages[i].korean;
-      page.AddComponent<TransUI>(kPages[i].english);
+      text.text = pages[i]->ko;
+      page.AddComponent<TransUI>(pages[i]->en);
     } else {
       targeting.chance = &text;
     }

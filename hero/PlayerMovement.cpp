@@ -4,6 +4,7 @@
 
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
@@ -40,11 +41,6 @@ constexpr float kBounceRest = 1.0f;   // agent off after a bounce
 constexpr float kWarpReach = 1.0f;    // back onto the mesh
 constexpr float kMarkerHeight = 2;
 constexpr float kHitShake = 0.15f;
-
-const char* const kSwiftTooEarlyKo = "아직 신속을 사용할 능력이 되지 않아 <color=red>(레벨 3 필요)</color>";
-const char* const kSwiftTooEarlyEn = "Can't use swift yet <color=red>(requires level 3)</color>";
-const char* const kAutoDashLockedKo = "레벨 3 이상이어야 합니다.";
-const char* const kAutoDashLockedEn = "Requirement: Player level 3";
 
 }  // namespace
 
@@ -236,7 +232,7 @@ void PlayerMovement::Dash() {
   if (!targeting.isTown) return;
   PlayerData& data = Data();
   if (data.PlayerLv <= 2) {
-    Say(Tr(kSwiftTooEarlyKo, kSwiftTooEarlyEn));
+    Say(Tr("hero.swift_too_early"_text));
     return;
   }
   if (dashBool) return;
@@ -273,7 +269,7 @@ engine::Routine PlayerMovement::DashOff(float boost) {
 void PlayerMovement::Auto() {
   PlayerData& data = Data();
   if (data.auto3 != 1) {
-    EffectSet::Instance().TextSet(Tr(kAutoDashLockedKo, kAutoDashLockedEn));
+    EffectSet::Instance().TextSet(Tr("hero.auto_dash_locked"_text));
     return;
   }
   dontMove = true;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/PhysicsLayers.h"
+#include "core/language/Texts.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/math.h"
@@ -113,6 +114,7 @@ class PlayerMovement : public engine::Component {
   void Say(std::string_view text);
   // The text of the player's language.
   std::string_view Tr(std::string_view korean, std::string_view english) const;
+  std::string_view Tr(const TextPair& text) const { return Tr(text.ko, text.en); }
 
   // ---- routines ----
   engine::Routine Arrive();

@@ -9,6 +9,7 @@
 #include "campaign/run/RoomCondition.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
@@ -96,7 +97,7 @@ void PlayerTargeting::Click() {
 }
 
 void PlayerTargeting::ShortOfMana() {
-  Movement().Say(Movement().Tr(hero::kShortOfManaKo, hero::kShortOfManaEn));
+  Movement().Say(Movement().Tr("hero.short_of_mana"_text));
   PlaySlot("noMana");
 }
 
@@ -273,8 +274,7 @@ engine::Routine PlayerTargeting::autoMode() {
   autoMove = StoredOption("optionMove", 1) == 1;
   engine::ShowIfAlive(autoAlarm3, autoMove);
   if (engine::Text* t = check.get()) {
-    t->SetText(std::string(autoMove ? movement.Tr("자동이동 <color=green>ON</color>", "AutoMove <color=green>ON</color>")
-                                    : movement.Tr("자동이동 <color=red>OFF</color>", "AutoMove <color=red>OFF</color>")));
+    t->SetText(std::string(movement.Tr(autoMove ? "hero.auto_move.on"_text : "hero.auto_move.off"_text)));
   }
   autoPower = StoredOption("autoPower", 0) == 1;
   engine::ShowIfAlive(autoAlarm4, autoPower);
@@ -307,8 +307,7 @@ void PlayerTargeting::PowerUp() {
   if (isTown && !powerActive) {
     PlayerData& data = Data();
     if (data.PlayerLv <= 4) {
-      movement.Say(movement.Tr("시간 가속을 하기에는 능력이 부족하군 <color=red>(레벨 5 필요)</color>",
-                               "Insufficient time acceleration <color=red>(requires level 5)</color>"));
+      movement.Say(movement.Tr("hero.acceleration_too_early"_text));
     } else if (data.currentBullet < 0.2f * data.bullet) {
       ShortOfMana();
     } else {
@@ -348,7 +347,7 @@ void PlayerTargeting::AutoPower() {
   PlayerData& data = Data();
   PlayerMovement& movement = Movement();
   if (data.PlayerLv < 5) {
-    EffectSet::Instance().TextSet(movement.Tr("레벨 5 이상이어야 합니다.", "Requirement: Player level 5"));
+    EffectSet::Instance().TextSet(movement.Tr("hero.auto_power_locked"_text));
     return;
   }
   autoPower = !autoPower;
@@ -482,8 +481,7 @@ void PlayerTargeting::SetMoveOption(bool on) {
   SaveStore::Flush();
   PlayerMovement& movement = Movement();
   if (engine::Text* t = check.get()) {
-    t->SetText(std::string(on ? movement.Tr("자동이동 <color=green>ON</color>", "Automove <color=green>ON</color>")
-                              : movement.Tr("자동이동 <color=red>OFF</color>", "Automove <color=red>OFF</color>")));
+    t->SetText(std::string(movement.Tr(on ? "hero.auto_move_option.on"_text : "hero.auto_move_option.off"_text)));
   }
 }
 
@@ -494,7 +492,7 @@ void PlayerTargeting::OptionMoveOff() { SetMoveOption(false); }
 void PlayerTargeting::Auto2() {
   PlayerMovement& movement = Movement();
   if (Data().auto_ != 1) {
-    EffectSet::Instance().TextSet(movement.Tr("<color=red>1-1 클리어 필요</color>", "<color=red>need to clear 1-1</color>"));
+    EffectSet::Instance().TextSet(movement.Tr("hero.auto_battle_locked"_text));
     return;
   }
   movement.Freeze();
@@ -523,7 +521,6 @@ void PlayerTargeting::elementReset() {
 std::string PlayerTargeting::ChanceText() const {
   const PlayerData& data = *playerData;
   const ArtifactRecord& c = State().artifacts;
-  const bool ko = data.language == 0;
   const int s = data.skill;
   const float L = data.level;
   const float B = (Art(c.artifact1, 24) + Art(c.artifact4, 24) + Art(c.artifact5, 31)) * 0.2f + 20;
@@ -532,19 +529,19 @@ std::string PlayerTargeting::ChanceText() const {
     return (Art(c.artifact2, i2) + Art(c.artifact3, i3) + Art(c.artifact5, i5)) * 0.5f;
   };
   float A = 0;
-  const char* name = nullptr;
+  const TextPair* name = nullptr;
   switch (s) {
     case 0:
-    case 6: return std::string(ko ? "특수기술 없음\n" : "No special skills\n") + tail;
-    case 1: A = skillChance(8, 18, 12) + 30, name = ko ? "% 티스 멀티샷\n" : "% Teeth Multishot\n"; break;
-    case 2: A = skillChance(9, 19, 13) + 30, name = ko ? "% 본스피어\n" : "% Bone Spear\n"; break;
-    case 3: A = skillChance(10, 20, 14) + 30, name = ko ? "% 본스피릿\n" : "% Bone Spirit\n"; break;
-    case 4: A = skillChance(11, 21, 15) + 30, name = ko ? "% 티스 연사\n" : "%Teeth Multiple\n"; break;
-    case 5: A = L * 10 + skillChance(12, 22, 16), name = ko ? "% 스턴\n" : "% Stun\n"; break;
-    case 7: A = L * 10 + skillChance(12, 22, 16), name = ko ? "% 강화 본스펠\n" : "% MYSTHIC\n"; break;
+    case 6: return "hero.chance.none"_text.In(data.language) + tail;
+    case 1: A = skillChance(8, 18, 12) + 30, name = &"hero.chance.multishot"_text; break;
+    case 2: A = skillChance(9, 19, 13) + 30, name = &"hero.chance.bone_spear"_text; break;
+    case 3: A = skillChance(10, 20, 14) + 30, name = &"hero.chance.bone_spirit"_text; break;
+    case 4: A = skillChance(11, 21, 15) + 30, name = &"hero.chance.rapid_shot"_text; break;
+    case 5: A = L * 10 + skillChance(12, 22, 16), name = &"hero.chance.stun"_text; break;
+    case 7: A = L * 10 + skillChance(12, 22, 16), name = &"hero.chance.mythic"_text; break;
     default: return {};
   }
-  return engine::Format::N1(A) + name + tail;
+  return engine::Format::N1(A) + name->In(data.language) + tail;
 }
 
 void PlayerTargeting::InfoGo(int page) {

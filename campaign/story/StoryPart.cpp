@@ -171,7 +171,8 @@ void BuildPanels(engine::Engine& e, TutorialMgr& director) {
   GameObject& diff = widgets::Panel(e, "DiffPanel", *panels, {900, 1000}, false);
   Caption(e, "DiffTitle", diff, {0.5f, 0.88f}, {820, 120}, "difficulty.panel.title"_text, 52);
   Caption(e, "DiffNote", diff, {0.5f, 0.72f}, {820, 180}, "difficulty.panel.note"_text, 32);
-  Bilingual(e, "NormalBtn", diff, {0.5f, 0.54f}, {520, 120}, "difficulty.panel.normal"_text).AddCall(director, "GoNormal");
+  Bilingual(e, "NormalBtn", diff, {0.5f, 0.54f}, {520, 120}, "difficulty.panel.normal"_text)
+      .AddCall(director, "GoNormal");
   Bilingual(e, "HardBtn", diff, {0.5f, 0.40f}, {520, 120}, "difficulty.panel.hard"_text).AddCall(director, "GoHard");
   Bilingual(e, "HellBtn", diff, {0.5f, 0.26f}, {520, 120}, "difficulty.panel.hell"_text).AddCall(director, "GoHell");
   widgets::MakeButton(e, "DiffClose", diff, {0.5f, 0.1f}, {300, 110}, "X").AddCall(director, "DiffOff");

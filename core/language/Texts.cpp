@@ -85,7 +85,8 @@ std::optional<std::string> ColourTagFault(std::string_view cell) {
     const std::string tag = text.substr(i, end - i + 1);
     if (closing) {
       if (body != "/color") return "'" + tag + "' is not a closing colour tag";
-      if (!read->loose[i] && --open < 0) return "'" + tag + "' closes a colour that is not open (write \\< if it is kept)";
+      if (!read->loose[i] && --open < 0)
+        return "'" + tag + "' closes a colour that is not open (write \\< if it is kept)";
     } else {
       const size_t eq = body.find('=');
       if (eq == std::string::npos || Trim(std::string_view(body).substr(0, eq)) != "color" ||

@@ -36,7 +36,8 @@ LevelUpPanel& LevelUpPanel::Build(engine::Engine& e, engine::GameObject& canvas,
   };
   for (const Line& line : lines) {
     engine::GameObject& row = Widget(e, line.name, panel, {0.5f, line.y}, {760, 100});
-    engine::Text& caption = Label(e, "Caption", Widget(e, "CaptionBox", row, {0.25f, 0.5f}, {380, 100}), line.caption.ko);
+    engine::Text& caption =
+        Label(e, "Caption", Widget(e, "CaptionBox", row, {0.25f, 0.5f}, {380, 100}), line.caption.ko);
     caption.gameObject().AddComponent<Translator>(line.caption.en);
     line.value->widget = &Label(e, "Value", Widget(e, "ValueBox", row, {0.75f, 0.5f}, {380, 100}), "");
   }

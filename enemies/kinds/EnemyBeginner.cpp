@@ -1,6 +1,7 @@
 #include "enemies/kinds/EnemyBeginner.h"
 
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "enemies/EnemyTemplate.h"
@@ -33,10 +34,10 @@ void EnemyBeginner::Die() {
   engine::ShowIfAlive(targeting.autoAlarm3, false);
   MarkDead();
   engine::ShowIfAlive(reviveBtn, true);
-  Say(kOfferKo, kOfferEn);
+  Say("enemy.raise.offer"_text);
   FallDown(false);
   if (SaveStore::GetString("tut1", "0") == "1") {
-    EffectSet::Instance().RewardSet(PlayerData::Instance().language == 0 ? kLessonKo : kLessonEn);
+    EffectSet::Instance().RewardSet(PlayerData::Instance().Pick("enemy.raise.lesson"_text));
   }
   LeaveRoom();
 }

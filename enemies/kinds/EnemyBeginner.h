@@ -9,8 +9,6 @@ class EnemyBeginner : public EnemyKind<EnemyMeleeFSM> {
  public:
   EnemyBeginner();
 
-  static constexpr const char* kLessonKo = "죽은 적의 바닥에 생기는 소환 버튼을 눌러보세요.";
-  static constexpr const char* kLessonEn = "Press the summon button that appears on the floor of a dead enemy.";
   // Command points a tutorial raise takes, whatever is left.
   static constexpr float kRaiseCost = 5;
   // The stored raise counter, read at each raise.

@@ -5,6 +5,7 @@
 #include "state/GameState.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/PlayerHpBar.h"
+#include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
@@ -245,18 +246,18 @@ float EnemyKind<Fsm>::RaiseCost() const {
 }
 
 template <class Fsm>
-void EnemyKind<Fsm>::Say(const char* korean, const char* english) {
+void EnemyKind<Fsm>::Say(const TextPair& said) {
   engine::GameObject* bubble = Dialogue.get();
   if (bubble == nullptr) return;
-  const char* text = PlayerData::Instance().language == 0 ? korean : english;
+  const std::string& text = PlayerData::Instance().Pick(said);
   if (engine::Text* line = bubble->GetComponentInChildren<engine::Text>(true)) line->text = text;
   bubble->SetActive(true);
   this->Invoke("dialogueOff", 2);
 }
 
 template <class Fsm>
-void EnemyKind<Fsm>::HeroSay(const char* korean, const char* english) {
-  PlayerMovement::Instance().Say(PlayerData::Instance().language == 0 ? korean : english);
+void EnemyKind<Fsm>::HeroSay(const TextPair& said) {
+  PlayerMovement::Instance().Say(PlayerData::Instance().Pick(said));
 }
 
 template <class Fsm>
@@ -347,9 +348,9 @@ void EnemyKind<Fsm>::Die() {
   const bool offered = CanOffer();
   if (offered) {
     engine::ShowIfAlive(reviveBtn, true);
-    Say(kOfferKo, kOfferEn);
+    Say("enemy.raise.offer"_text);
   } else {
-    Say(kNoTroopsKo, kNoTroopsEn);
+    Say("enemy.raise.no_troops"_text);
   }
   FallDown();
   PayExperience();
@@ -369,7 +370,7 @@ void EnemyKind<Fsm>::BeginRaise() {
   engine::Vec3 look = here;
   look.y = hero.transform().position().y;
   hero.transform().LookAt(look);
-  HeroSay(kRiseKo, kRiseEn);
+  HeroSay("enemy.raise.rise"_text);
   if (engine::Animator* heroAnim = hero.Anim.get()) heroAnim->SetBool("RevCast", true);
   revive = true;
   if (engine::Animator* anim = this->Anim.get()) anim->SetTrigger(this->reviveHash);
@@ -392,7 +393,7 @@ void EnemyKind<Fsm>::Revive() {
   PlayerData& player = PlayerData::Instance();
   const float cost = RaiseCost();
   if (player.currentControl < cost) {
-    HeroSay(kLackKo, kLackEn);
+    HeroSay("enemy.raise.lack_command"_text);
     hero.dontMove = false;
     if (engine::GameObject* root = Root()) engine::Engine::Current().Destroy(root);
     return;

@@ -11,6 +11,7 @@
 // KindProfile and override what they do differently.
 #include <type_traits>
 
+#include "core/language/Texts.h"
 #include "enemies/fsm/EnemyMeleeFSM.h"
 #include "enemies/fsm/MageFSM.h"
 #include "enemies/units/EnemyClass.h"
@@ -57,16 +58,6 @@ class EnemyKind : public Fsm {
  public:
   static constexpr bool kMelee = std::is_base_of_v<EnemyMeleeFSM, Fsm>;
   static void Methods(engine::MethodTable& t);
-
-  // Texts of the raise.
-  static constexpr const char* kOfferKo = "부활을 시켜준다면 당신을 따르겠소";
-  static constexpr const char* kOfferEn = "I will follow you if you revive me";
-  static constexpr const char* kNoTroopsKo = "당신은 더이상의 병사를 거느릴 능력이 없군";
-  static constexpr const char* kNoTroopsEn = "You don't have any more troops";
-  static constexpr const char* kLackKo = "지휘력이 부족해";
-  static constexpr const char* kLackEn = "Lack of command";
-  static constexpr const char* kRiseKo = "일어나서 나를 따르거라";
-  static constexpr const char* kRiseEn = "Rise up and follow me";
 
   explicit EnemyKind(KindProfile profile) : profile_(profile) {}
 
@@ -150,8 +141,9 @@ class EnemyKind : public Fsm {
   void LeaveRoom();
   // The offer test at death (one artifact level, no grade factor).
   bool CanOffer() const;
-  void Say(const char* korean, const char* english);
-  void HeroSay(const char* korean, const char* english);
+  // A line over the body, or the hero's line, in the player's language.
+  void Say(const TextPair& line);
+  void HeroSay(const TextPair& line);
   // The raise's common part: the hero faces the body and speaks, the body
   // rises, its canvas goes, Revive2 follows in 1 s.
   void BeginRaise();

@@ -4,6 +4,7 @@
 
 #include "state/GameState.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
@@ -45,7 +46,8 @@ void EnemyTester::OnEnable() {
   engine::ShowIfAlive(bar, true);
   timer = kTestSeconds;
   best = StoredBest();
-  if (engine::Text* text = bestScore.get()) text->text = "최고 기록: " + engine::Format::N0(best);
+  if (engine::Text* text = bestScore.get())
+    text->text = "tester.best"_text.In(PlayerData::Instance().language) + engine::Format::N0(best);
   ShowTotal();
   StartRoutine(CheckTime());
 }
@@ -78,8 +80,8 @@ void EnemyTester::OnCollisionEnter(const engine::Collision& collision) {
 
 void EnemyTester::PhysicsStep() { timer -= engine::Time::fixedDeltaTime(); }
 
-void EnemyTester::Toast(std::string_view korean, std::string_view english, float total) {
-  EffectSet::Instance().TextSet(std::string(korean_ ? korean : english) + engine::Format::N0(total));
+void EnemyTester::Toast(const TextPair& head, float total) {
+  EffectSet::Instance().TextSet((korean_ ? head.ko : head.en) + engine::Format::N0(total));
 }
 
 engine::Routine EnemyTester::CheckTime() {
@@ -87,22 +89,22 @@ engine::Routine EnemyTester::CheckTime() {
   while (timer > 0) {
     if (engine::Text* text = showTime.get()) {
       const bool korean = PlayerData::Instance().language == 0;
-      text->text = std::string(korean ? "남은 시간: " : "Time left: ") + engine::Format::N0(timer);
+      text->text = (korean ? "tester.time_left"_text.ko : "tester.time_left"_text.en) + engine::Format::N0(timer);
     }
     co_await Delay50;
   }
   const float total = dmgTotal;
   korean_ = PlayerData::Instance().language == 0;
   if (IsRecord(total, best)) {
-    Toast("<color=green>최고 기록 달성!! ", "<color=green>Record!! ", total);
+    Toast("tester.record"_text, total);
     SaveStore::SetString(kKey, FormatStoredFloat(total));
     PlayerData::Instance().Save();
     for (int i = 0; i < 3; ++i) {
       co_await Delay50;
-      Toast("<color=green>최고 기록 달성!! ", "<color=green>Record!! ", total);
+      Toast("tester.record"_text, total);
     }
   } else {
-    Toast("기록: ", "Record: ", total);
+    Toast("tester.result"_text, total);
   }
   co_await Delay50;
   engine().LoadScene(1);

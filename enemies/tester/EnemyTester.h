@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/language/Texts.h"
 #include "hero/DamageSetArgs.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -51,7 +52,7 @@ class EnemyTester : public engine::Component {
 
  private:
   void ShowTotal();
-  void Toast(std::string_view korean, std::string_view english, float total);
+  void Toast(const TextPair& head, float total);
   bool korean_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
@@ -211,12 +212,9 @@ engine::Routine PlayerTargeting::Attack2() {
     if (data.currentBullet < need) {
       ShortOfMana();
     } else {
-      static const char* const kNames[5][2] = {{"", ""},
-                                               {"티스 멀티샷", "teeth multishot"},
-                                               {"본스피어", "bone spear"},
-                                               {"본스피릿", "Bone Spirit"},
-                                               {"티스 연사", "Teeth rapids shot"}};
-      if (s <= 4) movement.Say(movement.Tr(kNames[s][0], kNames[s][1]));
+      const TextPair* const names[5] = {nullptr, &"hero.skill.multishot"_text, &"hero.skill.bone_spear"_text,
+                                        &"hero.skill.bone_spirit"_text, &"hero.skill.rapid_shot"_text};
+      if (s <= 4) movement.Say(movement.Tr(*names[s]));
       data.currentBullet -= need;
       switch (s) {
         case 1: {

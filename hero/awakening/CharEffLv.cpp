@@ -5,6 +5,8 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/hud/Widgets.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "platform/runtime/format.h"
@@ -32,8 +34,8 @@ void CharEffLv::Refresh() {
 void CharEffLv::WriteLevel() {
   PlayerData& p = *playerData;
   if (engine::Text* line = Lv.get()) {
-    line->SetText(std::string(p.Pick("각성 단계: ", "Awakening Level: ")) + std::to_string(p.charLv) +
-                  p.Pick("\n\n베스티쿠오렐 레벨: ", "\n\nVestiquorel Level: ") + engine::Format::Float(p.PlayerLv));
+    line->SetText(p.Pick("awakening.level.head"_text) + std::to_string(p.charLv) + p.Pick("awakening.level.hero"_text) +
+                  engine::Format::Float(p.PlayerLv));
   }
 }
 
@@ -55,7 +57,9 @@ void CharEffLv::Upgrade() {
   const int needed = RequiredLevel(p.charLv);
   if (p.PlayerLv < needed) {
     const std::string level = std::to_string(needed);
-    notices.TextSet(p.language == 0 ? level + kNeedLevelKorean : kNeedLevelEnglish + level + "</color>");
+    // The Korean text follows the level, the English one leads it.
+    const TextPair& need = "awakening.need_level"_text;
+    notices.TextSet(p.language == 0 ? level + need.ko : need.en + level + "</color>");
     return;
   }
   p.charLv += 1;
@@ -63,11 +67,11 @@ void CharEffLv::Upgrade() {
   CameraMovement::Instance().OnShakeCamera(2, 0.1f);
   StartRoutine(FadeInOut());
 
-  notices.TextSet(p.Pick(kStepKorean, kStepEnglish));
-  notices.TextSet(p.Pick(kHpKorean, kHpEnglish));
-  notices.TextSet(p.Pick(kAvoidKorean, kAvoidEnglish));
-  notices.TextSet(p.Pick(kBulletKorean, kBulletEnglish));
-  notices.TextSet(p.Pick(kControlKorean, kControlEnglish));
+  notices.TextSet(p.Pick("awakening.step"_text));
+  notices.TextSet(p.Pick("awakening.hp"_text));
+  notices.TextSet(p.Pick("awakening.avoid"_text));
+  notices.TextSet(p.Pick("awakening.bullet"_text));
+  notices.TextSet(p.Pick("awakening.control"_text));
 
   p.control += 0.5f * p.controlBasic;
   p.currentControl += 0.5f * p.controlBasic;
@@ -146,7 +150,8 @@ CharEffLv& CharEffLv::Build(engine::Engine& e, engine::GameObject& canvas) {
     const float x = 0.2f + 0.3f * (i % 3), y = 0.38f - 0.06f * (i / 3);
     c.*stats[i].field = &Label(e, stats[i].name, Widget(e, stats[i].name, panel, {x, y}, {300, 60}), "", 32);
   }
-  MakeButton(e, "UpgradeBtn", panel, {0.5f, 0.12f}, {400, 120}, "각성").AddCall(c, "Upgrade");
+  MakeButton(e, "UpgradeBtn", panel, {0.5f, 0.12f}, {400, 120}, "awakening.button"_text.In(DisplayLanguage()))
+      .AddCall(c, "Upgrade");
   engine::GameObject& flash = Widget(e, "FadeInOutImg", canvas, {0.5f, 0.5f}, {kScreen.x * 2, kScreen.y * 2});
   engine::Image& image = flash.AddComponent<engine::Image>();
   image.color = {1, 1, 1, 0};

@@ -22,19 +22,6 @@ class CharEffLv : public engine::Component {
   // The hero level the step after `charLv` needs.
   static int RequiredLevel(int charLv) { return charLv * 10 + 10; }
 
-  static constexpr const char* kStepKorean = "흑마법을 각성하여 온 몸에 힘이 흘러들어옵니다.";
-  static constexpr const char* kStepEnglish = "Awakening black magic, power flows through the body.";
-  static constexpr const char* kHpKorean = "베스티쿠오렐 체력 +100%";
-  static constexpr const char* kHpEnglish = "Vestiquorel HP +100%";
-  static constexpr const char* kAvoidKorean = "베스티쿠오렐 회피율 +3%.";
-  static constexpr const char* kAvoidEnglish = "Vestiquorel evasion rate +3%.";
-  static constexpr const char* kBulletKorean = "베스티쿠오렐 마력 +50%";
-  static constexpr const char* kBulletEnglish = "Vestiquorel Magic +50%";
-  static constexpr const char* kControlKorean = "베스티쿠오렐 지휘력 +50%.";
-  static constexpr const char* kControlEnglish = "Vestiquorel Command +50%.";
-  static constexpr const char* kNeedLevelKorean = "레벨에 도달하여야만 각성 가능합니다.";
-  static constexpr const char* kNeedLevelEnglish = "Required Level: <color=red>";  // + level + "</color>"
-
   // ---- authored ----
   std::array<engine::Ref<engine::GameObject>, 6> tabEff, charEff;
   engine::Ref<engine::GameObject> upEff, avail;

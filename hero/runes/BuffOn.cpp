@@ -4,6 +4,7 @@
 #include "campaign/TutorialMgr.h"
 #include "core/ads/AdmobManager.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
@@ -103,9 +104,9 @@ void BuffOn::ShareOut(int i) {
 std::string BuffOn::ExpLine(int i) const { return std::to_string(buffExp[i]) + "/" + std::to_string(buffLv[i] + 1); }
 
 std::string BuffOn::LvLine(int i, int level, bool panel) const {
-  const bool korean = PlayerData::Instance().language == 0;
+  const int language = PlayerData::Instance().language;
   const std::string lv = std::to_string(level);
-  const std::string tail = korean ? "%) 현재 단계: " : "%) current level: ";
+  const std::string& tail = "runes.level.tail"_text.In(language);
   switch (i) {
     case 0:
       return "40% (+" + std::to_string(10 * level) + tail + lv;
@@ -116,7 +117,7 @@ std::string BuffOn::LvLine(int i, int level, bool panel) const {
     case 3:
       return "30% (+" + std::to_string(2 * level) + tail + lv;
     default:
-      return "5 (+" + lv + (korean ? ")장 현재 단계: " : panel ? ") current level: " : ") chapter current level: ") + lv;
+      return "5 (+" + lv + (panel ? "runes.memory_level.panel"_text : "runes.memory_level.tail"_text).In(language) + lv;
   }
 }
 
@@ -168,13 +169,13 @@ void BuffOn::Activate(int i) {
   if (i < 0 || i >= kRunes) return;
   PlayerData& p = Record();
   if (buffActive[i] != 0) {
-    EffectSet::Instance().TextSet(p.Pick(kActiveKorean, kActiveEnglish));
+    EffectSet::Instance().TextSet(p.Pick("runes.active"_text));
     return;
   }
   if (i == 4) {
     for (int k = 0; k < 4; ++k) {
       if (buffActive[k] != 1) {
-        EffectSet::Instance().TextSet(p.Pick(kNeedFourKorean, kNeedFourEnglish));
+        EffectSet::Instance().TextSet(p.Pick("runes.need_four"_text));
         return;
       }
     }

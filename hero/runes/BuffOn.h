@@ -38,11 +38,6 @@ class BuffOn : public engine::Component {
   static constexpr int kArtifact1Slot = 15, kArtifact4Slot = 15, kArtifact5Slot = 20;
   static constexpr int kAchievement = 19;
 
-  static constexpr const char* kActiveKorean = "해당 버프는 이미 활성화 중입니다.";
-  static constexpr const char* kActiveEnglish = "This buff is already active";
-  static constexpr const char* kNeedFourKorean = "4종의 룬이 모두 활성화 되어야 활성화 가능합니다.";
-  static constexpr const char* kNeedFourEnglish = "All 4 runes must be activated to activate.";
-
   // ---- state ----
   std::array<int, kRunes> buffActive{};
   std::array<int, kRunes> buffLv{};

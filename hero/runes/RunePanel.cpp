@@ -3,25 +3,13 @@
 #include <string>
 
 #include "campaign/PanelWidgets.h"
+#include "core/language/Texts.h"
 #include "hero/runes/Buff.h"
 #include "hero/runes/BuffOn.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 
 namespace game {
-
-namespace {
-
-struct RuneLook {
-  const char* korean;
-  const char* english;
-};
-constexpr RuneLook kRunes[BuffOn::kRunes] = {
-    {"공격의 룬", "Rune of Attack"},  {"군단의 룬", "Rune of the Legion"},  {"신속의 룬", "Rune of Speed"},
-    {"치명의 룬", "Rune of Criticals"}, {"기억의 룬", "Rune of Memory"},
-};
-
-}  // namespace
 
 BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
   using campaign_ui::Button;
@@ -34,7 +22,10 @@ BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
   Buff& buff = canvas.AddComponent<Buff>();
   engine::GameObject& panel = widgets::Panel(e, "BuffPop", canvas, widgets::kScreen, false);
   buff.buffPop = &panel;
-  Line(e, "Title", panel, {0.5f, 0.95f}, {700, 100}, 56, "룬", "RUNES");
+  Line(e, "Title", panel, {0.5f, 0.95f}, {700, 100}, 56, "runes.title"_text);
+  const TextPair* const names[BuffOn::kRunes] = {&"runes.name.attack"_text, &"runes.name.legion"_text,
+                                                 &"runes.name.speed"_text, &"runes.name.critical"_text,
+                                                 &"runes.name.memory"_text};
 
   for (int i = 0; i < BuffOn::kRunes; ++i) {
     const std::string name = "Rune" + std::to_string(i);
@@ -44,13 +35,13 @@ BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
     glow.SetActive(false);
     runes.activeEff[i] = &glow;
     runes.buffImg[i] = &Picture(e, "Icon", row, {0.1f, 0.5f}, {140, 140}, {0.35f, 0.35f, 0.4f, 1});
-    Line(e, "Name", row, {0.43f, 0.8f}, {560, 60}, 38, kRunes[i].korean, kRunes[i].english);
+    Line(e, "Name", row, {0.43f, 0.8f}, {560, 60}, 38, *names[i]);
     runes.buffLvTxt[i] = &Line(e, "Lv", row, {0.43f, 0.5f}, {560, 60}, 32);
     runes.buffExpTxt[i] = &Line(e, "Exp", row, {0.43f, 0.2f}, {560, 60}, 32);
     runes.buffTime[i] = &Line(e, "Time", row, {0.86f, 0.8f}, {220, 60}, 34);
     const std::string start = "BuffStart" + std::to_string(i);
     engine::Ref<BuffOn> self = &runes;
-    Button(e, start.c_str(), row, {0.86f, 0.38f}, {220, 110}, i == 4 ? "광고" : "활성", i == 4 ? "AD" : "ON")
+    Button(e, start.c_str(), row, {0.86f, 0.38f}, {220, 110}, i == 4 ? "runes.start_ad"_text : "runes.start"_text)
         .AddListener([self, i] {
           if (BuffOn* r = self.get()) r->Activate(i);
         });
@@ -60,23 +51,19 @@ BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
   Button(e, "BuffClose", panel, {0.9f, 0.95f}, {110, 110}, "X", "X").AddCall(buff, "close");
   engine::GameObject& front = widgets::Widget(e, "Front", panel, {0.5f, 0.07f}, {800, 120});
   front.AddComponent<engine::Image>().color = {0.45f, 0.3f, 0.05f, 0.95f};
-  Line(e, "Text", front, {0.5f, 0.5f}, {780, 110}, 44, "룬의 힘이 깨어납니다!", "The rune awakens!");
+  Line(e, "Text", front, {0.5f, 0.5f}, {780, 110}, 44, "runes.awakens"_text);
   front.SetActive(false);
   runes.front = &front;
 
   engine::GameObject& help = widgets::Panel(e, "BuffHelpPop", panel, {940, 900}, false);
   help.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
-  Line(e, "Text", help, {0.5f, 0.6f}, {860, 620}, 34,
-       "룬은 30분 동안 힘을 더합니다. 사용할 때마다 경험을 얻어 단계가 오릅니다. 기억의 룬은 다른 네 룬이 모두 "
-       "활성화된 동안 광고를 보고 켤 수 있으며, 켤 때 기억의 파편을 줍니다.",
-       "A rune adds its power for 30 minutes. Every use gives it experience towards its next level. The Rune of "
-       "Memory starts after an ad while the four other runes run, and grants memory fragments when it starts.");
+  Line(e, "Text", help, {0.5f, 0.6f}, {860, 620}, 34, "runes.help"_text);
   Button(e, "BuffHelpClose", help, {0.5f, 0.1f}, {240, 100}, "X", "X").AddCall(runes, "helpClose");
   runes.help = &help;
   buff.help = &help;
 
   // The HUD's rune button, under the options button, with the rune hint.
-  engine::Button& open = Button(e, "BuffBtn", hud, {1, 1}, {120, 90}, "룬", "RUNE");
+  engine::Button& open = Button(e, "BuffBtn", hud, {1, 1}, {120, 90}, "runes.button"_text);
   open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {120, 90}, {-80, -360});
   open.AddCall(buff, "Pop");
   engine::GameObject& hint = Picture(e, "ReqBuff", open.gameObject(), {1, 1}, {30, 30}, {0.9f, 0.15f, 0.15f, 1}).gameObject();

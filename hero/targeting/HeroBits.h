@@ -12,9 +12,6 @@
 
 namespace game::hero {
 
-inline constexpr const char* kShortOfManaKo = "<color=red>마나가 부족해.</color>";
-inline constexpr const char* kShortOfManaEn = "<color=red>not enough mana</color>";
-
 // An artifact level the collection does not have counts as 0.
 inline int Art(const std::vector<int>& levels, int index) {
   return index >= 0 && index < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(index)] : 0;

@@ -63,8 +63,8 @@ TEST_F(AwakeningTest, AStepAtLevelTenAddsTheGainsShowsItsNoticesAndIsSaved) {
   EXPECT_FLOAT_EQ(p.bullet, bullet + 0.5f * p.bulletBasic);
   EXPECT_FLOAT_EQ(p.control, control + 0.5f * p.controlBasic);
   EXPECT_FLOAT_EQ(p.currentControl, current + 0.5f * p.controlBasic);
-  for (const char* text : {CharEffLv::kStepEnglish, CharEffLv::kHpEnglish, CharEffLv::kAvoidEnglish,
-                           CharEffLv::kBulletEnglish, CharEffLv::kControlEnglish})
+  for (const char* text : {"Awakening black magic, power flows through the body.", "Vestiquorel HP +100%",
+                           "Vestiquorel evasion rate +3%.", "Vestiquorel Magic +50%", "Vestiquorel Command +50%."})
     EXPECT_TRUE(engine::Journal::Contains("toast", text)) << text;
   EXPECT_EQ(panel_->Lv->text, "Awakening Level: 1\n\nVestiquorel Level: 10");
   EXPECT_TRUE(panel_->tabEff[1]->activeSelf());

@@ -61,7 +61,7 @@ TEST_F(RunesTest, TheAttackRuneAddsItsShareAtItsStartLevelAndTakesTheSameBack) {
   EXPECT_EQ(SaveStore::GetString("dmg", ""), FormatStoredFloat(base));
   // A second start while it runs is refused.
   Start(0);
-  EXPECT_TRUE(engine::Journal::Contains("toast", BuffOn::kActiveKorean));
+  EXPECT_TRUE(engine::Journal::Contains("toast", "해당 버프는 이미 활성화 중입니다."));
   EXPECT_FLOAT_EQ(p.dmg, base + 0.4f * p.dmgBasic);
 
   RunOut();
@@ -198,7 +198,7 @@ TEST_F(RunesTest, TheFragmentRuneNeedsTheFourOthersThenGrantsFragmentsOnce) {
   Open();
   for (int i : {0, 1, 3}) Start(i);
   Start(4);
-  EXPECT_TRUE(engine::Journal::Contains("toast", BuffOn::kNeedFourEnglish));
+  EXPECT_TRUE(engine::Journal::Contains("toast", "All 4 runes must be activated to activate."));
   EXPECT_EQ(Runes().buffActive[4], 0);
 
   Start(2);
@@ -218,7 +218,7 @@ TEST_F(RunesTest, TheFragmentRuneNeedsTheFourOthersThenGrantsFragmentsOnce) {
   EXPECT_EQ(SaveStore::GetString("buffActive4", ""), "1");
   EXPECT_EQ(SaveStore::GetString("achDoing19", ""), "1");
   Start(4);
-  EXPECT_TRUE(engine::Journal::Contains("toast", BuffOn::kActiveEnglish));
+  EXPECT_TRUE(engine::Journal::Contains("toast", "This buff is already active"));
   Run(1.1f);
   EXPECT_FLOAT_EQ(p.energySoon, fragments + 5.5f);
   Open();  // the panel's own wording of the same line
