@@ -72,10 +72,16 @@ void CheckWalks(const Labyrinth& labyrinth, std::vector<std::string>& out) {
     const std::string place = area.PlaceName();
     for (const LabyrinthRect& r : area.Floors()) nav.AddPlaceFloorRect(place, r.minX, r.minZ, r.maxX, r.maxZ);
   }
+  // Every area's tiles in one build (made side by side); an area's tiles hold
+  // only its own floor, as the overlap check keeps the areas apart.
+  std::vector<std::string> places;
+  for (const LabyrinthArea& area : labyrinth.areas) places.push_back(area.PlaceName());
+  const std::vector<bool> built = nav.BuildPlaces(places);
   engine::GameObject& walker = e.CreateObject("Walker");
   engine::NavAgent& agent = walker.AddComponent<engine::NavAgent>();
-  for (const LabyrinthArea& area : labyrinth.areas) {
-    if (!nav.BuildPlace(area.PlaceName())) {
+  for (size_t a = 0; a < labyrinth.areas.size(); ++a) {
+    const LabyrinthArea& area = labyrinth.areas[a];
+    if (!built[a]) {
       out.push_back(area.where + ": area " + std::to_string(area.index) + " has no walkable floor");
       continue;
     }

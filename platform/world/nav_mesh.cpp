@@ -1,5 +1,6 @@
 #include "platform/world/nav_mesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -137,9 +138,57 @@ void NavMesh::RemoveTile(int tx, int tz) {
   if (ref != 0 && dtStatusSucceed(mesh_->removeTile(ref, nullptr, nullptr))) --tiles_;
 }
 
+NavTile::~NavTile() { dtFree(data_); }
+
+NavTile::NavTile(NavTile&& other) noexcept
+    : tx(other.tx), tz(other.tz), polygons(other.polygons), warning(std::move(other.warning)), data_(other.data_),
+      size_(other.size_) {
+  other.data_ = nullptr;
+  other.size_ = 0;
+  other.polygons = 0;
+}
+
+NavTile& NavTile::operator=(NavTile&& other) noexcept {
+  if (this != &other) {
+    dtFree(data_);
+    tx = other.tx;
+    tz = other.tz;
+    polygons = other.polygons;
+    warning = std::move(other.warning);
+    data_ = other.data_;
+    size_ = other.size_;
+    other.data_ = nullptr;
+    other.size_ = 0;
+    other.polygons = 0;
+  }
+  return *this;
+}
+
 int NavMesh::BuildTile(int tx, int tz, const NavTileInput& input) {
+  NavTile tile = MakeTile(tx, tz, input);
+  return AddTile(tile);
+}
+
+int NavMesh::AddTile(NavTile& tile) {
   if (!mesh_) return 0;
-  RemoveTile(tx, tz);
+  RemoveTile(tile.tx, tile.tz);
+  if (!tile.warning.empty()) log::Warning(tile.warning);
+  if (tile.data_ == nullptr) return 0;
+  if (dtStatusFailed(mesh_->addTile(tile.data_, tile.size_, DT_TILE_FREE_DATA, 0, nullptr))) {
+    log::Warning("navigation: a tile could not be added to the mesh");
+    return 0;
+  }
+  tile.data_ = nullptr;  // the mesh frees it now
+  tile.size_ = 0;
+  ++tiles_;
+  return tile.polygons;
+}
+
+NavTile NavMesh::MakeTile(int tx, int tz, const NavTileInput& input) const {
+  NavTile tile;
+  tile.tx = tx;
+  tile.tz = tz;
+  if (!mesh_) return tile;
   const NavMeshSettings& s = settings_;
   std::vector<float> verts;
   std::vector<int> tris;
@@ -152,7 +201,7 @@ int NavMesh::BuildTile(int tx, int tz, const NavTileInput& input) {
     }
   }
   const int nv = static_cast<int>(verts.size() / 3), nt = static_cast<int>(tris.size() / 3);
-  if (nt == 0) return 0;
+  if (nt == 0) return tile;
 
   rcConfig cfg{};
   cfg.cs = s.cellSize;
@@ -183,22 +232,22 @@ int NavMesh::BuildTile(int tx, int tz, const NavTileInput& input) {
   rcContext ctx(false);
   RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-    log::Warning("navigation: a tile's heightfield could not be made");
-    return 0;
+    tile.warning = "navigation: a tile's heightfield could not be made";
+    return tile;
   }
   std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
   if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb)) {
-    log::Warning("navigation: rasterising the floor failed");
-    return 0;
+    tile.warning = "navigation: rasterising the floor failed";
+    return tile;
   }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
   RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return 0;
+  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return tile;
   for (const std::vector<Vec3>* wall : input.walls) MarkArea(ctx, *wall, cfg.bmin[1], cfg.bmax[1], RC_NULL_AREA, *chf);
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return 0;
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return tile;
   const size_t barriers = std::min<size_t>(input.barriers.size(), kMaxBarriersPerTile);
   for (size_t i = 0; i < barriers; ++i) {
     MarkArea(ctx, *input.barriers[i].outline, cfg.bmin[1], cfg.bmax[1], static_cast<unsigned char>(i + 1), *chf);
@@ -212,10 +261,10 @@ int NavMesh::BuildTile(int tx, int tz, const NavTileInput& input) {
                   rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
                   rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
                   rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
-  if (!ok || pmesh->npolys == 0) return 0;
+  if (!ok || pmesh->npolys == 0) return tile;
   if (pmesh->npolys > kMaxPolysPerTile) {
-    log::Warning("navigation: a tile came out with more polygons than a tile holds; it is left out");
-    return 0;
+    tile.warning = "navigation: a tile came out with more polygons than a tile holds; it is left out";
+    return tile;
   }
   for (int i = 0; i < pmesh->npolys; ++i) {
     const unsigned char area = pmesh->areas[i];
@@ -255,16 +304,13 @@ int NavMesh::BuildTile(int tx, int tz, const NavTileInput& input) {
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) {
-    log::Warning("navigation: a tile's mesh data could not be made");
-    return 0;
+    tile.warning = "navigation: a tile's mesh data could not be made";
+    return tile;
   }
-  if (dtStatusFailed(mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-    dtFree(data);
-    log::Warning("navigation: a tile could not be added to the mesh");
-    return 0;
-  }
-  ++tiles_;
-  return pmesh->npolys;
+  tile.data_ = data;
+  tile.size_ = size;
+  tile.polygons = pmesh->npolys;
+  return tile;
 }
 
 void NavMesh::SetBarrierFlags(int tx, int tz, int barrier, bool blocked) {

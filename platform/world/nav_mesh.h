@@ -7,6 +7,7 @@
 // tx * tileWorldSize() and z from tz * tileWorldSize(). Only tiles with
 // something walkable exist.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/math.h"
@@ -49,6 +50,28 @@ struct NavTileInput {
   std::vector<Barrier> barriers;  // at most kMaxBarriersPerTile
 };
 
+// A tile made from its input but not yet in the mesh. Making one touches
+// nothing shared, so tiles can be made on several threads at once; putting
+// them into the mesh is the frame thread's.
+class NavTile {
+ public:
+  NavTile() = default;
+  ~NavTile();
+  NavTile(NavTile&& other) noexcept;
+  NavTile& operator=(NavTile&& other) noexcept;
+  NavTile(const NavTile&) = delete;
+  NavTile& operator=(const NavTile&) = delete;
+
+  int tx = 0, tz = 0;
+  int polygons = 0;     // 0: nothing walkable came out
+  std::string warning;  // why it failed, for the log; empty when it did not
+
+ private:
+  friend class NavMesh;
+  unsigned char* data_ = nullptr;  // Detour's tile data, owned until added
+  int size_ = 0;
+};
+
 class NavMesh {
  public:
   // Polygon flags: open polygons are walked; blocked ones only count when
@@ -77,6 +100,12 @@ class NavMesh {
   // (Re)builds the tile at (tx, tz); barrier i of the input becomes area
   // i + 1 of the tile. Returns the tile's polygon count (0: no tile left).
   int BuildTile(int tx, int tz, const NavTileInput& input);
+  // The two halves of BuildTile: making the tile reads only the settings
+  // (safe on any thread while the mesh's grid stays as it is); adding it
+  // replaces the tile at its place, or removes it when nothing came out,
+  // logs its warning and returns its polygon count.
+  NavTile MakeTile(int tx, int tz, const NavTileInput& input) const;
+  int AddTile(NavTile& tile);
   void RemoveTile(int tx, int tz);
   // Sets the flags of the polygons of `tile` that came from barrier i.
   void SetBarrierFlags(int tx, int tz, int barrier, bool blocked);

@@ -5,7 +5,10 @@
 #include <DetourNavMesh.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
@@ -17,6 +20,8 @@ NavigationWorld* g_current = nullptr;
 constexpr float kEnableReach = 0.5f;
 constexpr int kFirstCrowdSize = 128;
 constexpr float kMaxAgentRadius = 2.6f;  // an agent's radius with the crowd's margin
+// Threads that make tiles side by side (with the calling one).
+constexpr size_t kMaxBuildThreads = 8;
 
 int64_t TileKey(int tx, int tz) {
   return (static_cast<int64_t>(tx) << 32) | static_cast<int64_t>(static_cast<uint32_t>(tz));
@@ -175,36 +180,42 @@ NavigationWorld::TileBounds NavigationWorld::TilesUnder(const Outline& o) const 
           static_cast<int>(std::floor((o.maxX - e) / w)), static_cast<int>(std::floor((o.maxZ - e) / w))};
 }
 
-int NavigationWorld::BuildTile(int tx, int tz) {
+NavigationWorld::TileJob NavigationWorld::TileInputAt(int tx, int tz) const {
   const float w = mesh_.tileWorldSize(), border = mesh_.tileBorder();
   const float minX = static_cast<float>(tx) * w - border, minZ = static_cast<float>(tz) * w - border;
   const float maxX = static_cast<float>(tx + 1) * w + border, maxZ = static_cast<float>(tz + 1) * w + border;
   auto near = [&](const Outline& o) { return Overlaps(o.minX, o.minZ, o.maxX, o.maxZ, minX, minZ, maxX, maxZ); };
-  NavTileInput input;
+  TileJob job;
+  job.tx = tx;
+  job.tz = tz;
   for (const std::string& name : placeOrder_) {
     const Place& place = places_.at(name);
     for (const Outline& f : place.floors) {
-      if (near(f)) input.floors.push_back(&f.points);
+      if (near(f)) job.input.floors.push_back(&f.points);
     }
     for (const Outline& wall : place.walls) {
-      if (near(wall)) input.walls.push_back(&wall.points);
+      if (near(wall)) job.input.walls.push_back(&wall.points);
     }
   }
-  std::vector<NavBarrier> here;
   for (size_t i = 0; i < barriers_.size(); ++i) {
     if (!near(barriers_[i].outline)) continue;
-    if (here.size() == static_cast<size_t>(NavMesh::kMaxBarriersPerTile)) {
-      log::Warning("navigation: too many barriers in one tile; the rest are left open");
+    if (job.barriers.size() == static_cast<size_t>(NavMesh::kMaxBarriersPerTile)) {
+      job.tooManyBarriers = true;
       break;
     }
-    here.push_back(static_cast<NavBarrier>(i + 1));
-    input.barriers.push_back({&barriers_[i].outline.points, barriers_[i].blocked});
+    job.barriers.push_back(static_cast<NavBarrier>(i + 1));
+    job.input.barriers.push_back({&barriers_[i].outline.points, barriers_[i].blocked});
   }
-  const int polygons = mesh_.BuildTile(tx, tz, input);
-  if (polygons > 0 && !here.empty()) {
-    tileBarriers_[TileKey(tx, tz)] = std::move(here);
+  return job;
+}
+
+int NavigationWorld::PlaceTile(const TileJob& job, NavTile& tile) {
+  if (job.tooManyBarriers) log::Warning("navigation: too many barriers in one tile; the rest are left open");
+  const int polygons = mesh_.AddTile(tile);
+  if (polygons > 0 && !job.barriers.empty()) {
+    tileBarriers_[TileKey(job.tx, job.tz)] = job.barriers;
   } else {
-    tileBarriers_.erase(TileKey(tx, tz));
+    tileBarriers_.erase(TileKey(job.tx, job.tz));
   }
   return polygons;
 }
@@ -218,13 +229,49 @@ void NavigationWorld::AddTilesUnder(const Place& place, std::vector<std::pair<in
   }
 }
 
-bool NavigationWorld::BuildTiles(std::vector<std::pair<int, int>> tiles) {
+std::vector<int> NavigationWorld::BuildTiles(std::vector<std::pair<int, int>> tiles) {
   std::sort(tiles.begin(), tiles.end());
   tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
-  bool any = false;
-  for (const auto& [tx, tz] : tiles) any = BuildTile(tx, tz) > 0 || any;
+  std::vector<TileJob> jobs;
+  jobs.reserve(tiles.size());
+  for (const auto& [tx, tz] : tiles) jobs.push_back(TileInputAt(tx, tz));
+  // Recast's work on one tile reads only that tile's input: the tiles are made
+  // side by side, then put into the mesh here, in order, so the mesh is the
+  // same whatever the number of threads.
+  std::vector<NavTile> made(jobs.size());
+  auto make = [&](size_t i) {
+    try {
+      made[i] = mesh_.MakeTile(jobs[i].tx, jobs[i].tz, jobs[i].input);
+    } catch (const std::exception& e) {
+      made[i] = NavTile();
+      made[i].tx = jobs[i].tx;
+      made[i].tz = jobs[i].tz;
+      made[i].warning = std::string("navigation: a tile could not be made: ") + e.what();
+    }
+  };
+  const size_t threads = std::min<size_t>({jobs.size(), kMaxBuildThreads,
+                                           std::max(1u, std::thread::hardware_concurrency())});
+  if (threads <= 1) {
+    for (size_t i = 0; i < jobs.size(); ++i) make(i);
+  } else {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < jobs.size(); i = next++) make(i);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+  }
+  std::vector<int> polygons(jobs.size(), 0);
+  for (size_t i = 0; i < jobs.size(); ++i) polygons[i] = PlaceTile(jobs[i], made[i]);
   AfterTilesChanged();
-  return any;
+  return polygons;
+}
+
+bool NavigationWorld::AnyPolygons(const std::vector<int>& polygons) {
+  return std::any_of(polygons.begin(), polygons.end(), [](int n) { return n > 0; });
 }
 
 bool NavigationWorld::BuildPlace(const std::string& name) {
@@ -236,16 +283,48 @@ bool NavigationWorld::BuildPlace(const std::string& name) {
   if (!EnsureMesh()) return false;
   std::vector<std::pair<int, int>> tiles;
   AddTilesUnder(it->second, tiles);
-  const bool ok = BuildTiles(tiles);
+  const bool ok = AnyPolygons(BuildTiles(tiles));
   it->second.built = ok;
   if (!ok) log::Warning("navigation: place '" + name + "' left nothing walkable");
   return ok;
 }
 
+std::vector<bool> NavigationWorld::BuildPlaces(const std::vector<std::string>& names) {
+  std::vector<bool> built(names.size(), false);
+  if (!EnsureMesh()) return built;
+  // Each place's tiles, then all of them built in one go.
+  std::vector<std::vector<std::pair<int, int>>> under(names.size());
+  std::vector<std::pair<int, int>> all;
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto it = places_.find(names[i]);
+    if (it == places_.end()) {
+      log::Warning("navigation: no place named '" + names[i] + "' to build");
+      continue;
+    }
+    AddTilesUnder(it->second, under[i]);
+    all.insert(all.end(), under[i].begin(), under[i].end());
+  }
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  const std::vector<int> polygons = BuildTiles(all);
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (const auto& tile : under[i]) {
+      const size_t at = static_cast<size_t>(std::lower_bound(all.begin(), all.end(), tile) - all.begin());
+      if (polygons[at] > 0) built[i] = true;
+    }
+    auto it = places_.find(names[i]);
+    if (it == places_.end()) continue;
+    it->second.built = built[i];
+    if (!built[i]) log::Warning("navigation: place '" + names[i] + "' left nothing walkable");
+  }
+  return built;
+}
+
 bool NavigationWorld::RebuildTileAt(Vec3 position) {
   if (!position.IsFinite() || !EnsureMesh()) return false;
   const float w = mesh_.tileWorldSize();
-  return BuildTiles({{static_cast<int>(std::floor(position.x / w)), static_cast<int>(std::floor(position.z / w))}});
+  return AnyPolygons(
+      BuildTiles({{static_cast<int>(std::floor(position.x / w)), static_cast<int>(std::floor(position.z / w))}}));
 }
 
 bool NavigationWorld::Build() {
@@ -257,7 +336,7 @@ bool NavigationWorld::Build() {
   if (!EnsureMesh()) return false;
   std::vector<std::pair<int, int>> tiles;
   for (const std::string& name : placeOrder_) AddTilesUnder(places_.at(name), tiles);
-  const bool ok = BuildTiles(tiles);
+  const bool ok = AnyPolygons(BuildTiles(tiles));
   for (auto& [name, place] : places_) place.built = ok && !place.floors.empty();
   if (!ok) log::Warning("navigation: the floor left nothing walkable");
   return ok;

@@ -66,6 +66,9 @@ class NavigationWorld : public EngineSystem {
   // Builds (or rebuilds) the tiles under the place's floor. False when the
   // place is unknown or nothing walkable came out.
   bool BuildPlace(const std::string& place);
+  // The same for several places at once (a tile they share is built once);
+  // for each, whether something walkable came out under it.
+  std::vector<bool> BuildPlaces(const std::vector<std::string>& places);
   bool HasPlace(const std::string& place) const;
   bool IsPlaceBuilt(const std::string& place) const;
   // Rebuilds the one tile under `position` from every place over it; false
@@ -126,16 +129,28 @@ class NavigationWorld : public EngineSystem {
   struct TileBounds {
     int minX, minZ, maxX, maxZ;
   };
+  // What one tile is built from, and the barriers built into it.
+  struct TileJob {
+    int tx = 0, tz = 0;
+    NavTileInput input;
+    std::vector<NavBarrier> barriers;
+    bool tooManyBarriers = false;
+  };
 
   static Outline MakeOutline(std::vector<Vec3> points);
   Place& PlaceNamed(const std::string& place);
   bool EnsureMesh();
   void DropMesh();
-  int BuildTile(int tx, int tz);
+  TileJob TileInputAt(int tx, int tz) const;
+  // Puts a made tile into the mesh; its polygon count.
+  int PlaceTile(const TileJob& job, NavTile& tile);
   TileBounds TilesUnder(const Outline& outline) const;
   void AddTilesUnder(const Place& place, std::vector<std::pair<int, int>>& tiles) const;
-  // Builds each tile listed once (the list may repeat), then puts agents back.
-  bool BuildTiles(std::vector<std::pair<int, int>> tiles);
+  // Builds each tile listed once (the list may repeat; tiles are made on
+  // several threads), then puts agents back. The polygon count of each tile
+  // of the sorted list without repeats.
+  std::vector<int> BuildTiles(std::vector<std::pair<int, int>> tiles);
+  static bool AnyPolygons(const std::vector<int>& polygons);
   void AfterTilesChanged();
   void AddAgent(NavAgent& agent);
   void RemoveAgent(NavAgent& agent);
