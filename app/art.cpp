@@ -17,52 +17,18 @@ namespace app {
 
 namespace {
 
-float Number(const game::DataTable& table, const game::DataTable::Row& row, std::string_view column) {
-  float v = 0;
-  if (!engine::Format::TryParseFloat(row.Text(column), v, engine::Culture::Invariant()) || !(v > 0))
-    table.Fail(row.line(), std::string(column) + " must be a number above 0");
-  return v;
-}
+// The longest trail a look may leave, in seconds.
+constexpr float kMaxTrail = 2;
 
 // "#rrggbb" or "-" (no tint).
-engine::Color Colour(const game::DataTable& table, const game::DataTable::Row& row, std::string_view column) {
-  const std::string& text = row.Text(column);
-  if (text == "-") return engine::Color::White();
-  auto hex = [&](size_t at) {
-    int v = 0;
-    for (size_t i = at; i < at + 2; ++i) {
-      const char c = text[i];
-      if (!std::isxdigit(static_cast<unsigned char>(c))) table.Fail(row.line(), std::string(column) + " must be #rrggbb or -");
-      v = v * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
-    }
-    return static_cast<float>(v) / 255.0f;
-  };
-  if (text.size() != 7 || text[0] != '#') table.Fail(row.line(), std::string(column) + " must be #rrggbb or -");
-  return {hex(1), hex(3), hex(5), 1};
+engine::Color TintOf(const game::DataTable::Row& row, std::string_view column) {
+  return row.Unset(column) ? engine::Color::White() : row.Colour(column);
 }
 
-SDL_Rect Crop(const game::DataTable& table, const game::DataTable::Row& row, std::string_view column) {
-  int v[4];
-  std::stringstream in(row.Text(column));
-  std::string part;
-  int n = 0;
-  while (std::getline(in, part, ',')) {
-    if (n == 4 || !engine::Format::TryParseInt(part, v[n])) n = 5;
-    ++n;
-  }
-  if (n != 4 || v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0)
-    table.Fail(row.line(), std::string(column) + " must be x,y,w,h with a size");
+SDL_Rect Crop(const game::DataTable::Row& row, std::string_view column) {
+  const std::vector<int> v = row.Ints(column, ',', 4, 4, {.min = 0});
+  if (v[2] <= 0 || v[3] <= 0) row.Refuse(column, "is not x,y,w,h with a size");
   return {v[0], v[1], v[2], v[3]};
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  std::stringstream in(text);
-  std::string part;
-  while (std::getline(in, part, by)) {
-    if (!part.empty()) out.push_back(part);
-  }
-  return out;
 }
 
 // A file named by a table stays inside the package folder.
@@ -90,110 +56,118 @@ std::string ArtLibrary::DefaultFolder() {
   return engine::Services::Get().settings->GetString(game::kArtDir);
 }
 
+ArtTables ArtLibrary::ReadTables(const std::string& looksFile, const std::string& placesFile,
+                                 const std::string& uiFile) {
+  ArtTables tables;
+  ReadLooks(looksFile, tables);
+  ReadPlaces(placesFile, tables);
+  ReadUi(uiFile, tables);
+  return tables;
+}
+
+void ArtLibrary::ReadLooks(const std::string& looksFile, ArtTables& tables) {
+  game::DataTable table = game::DataTable::Load(looksFile);
+  for (const game::DataTable::Row& row : table.rows()) {
+    ArtLook look;
+    look.key = row.NonEmpty("look");
+    look.layers = row.Paths("layers", '+');
+    look.scale = row.Positive("scale");
+    look.tint = TintOf(row, "tint");
+    enum class Drawn { Solid, Light, Ground };
+    const Drawn drawn = row.Enum<Drawn>("drawn", {{"solid", Drawn::Solid}, {"light", Drawn::Light}, {"ground", Drawn::Ground}});
+    look.additive = drawn == Drawn::Light;
+    look.ground = drawn == Drawn::Ground;
+    look.attack = row.OneOf("attack", {"swing", "cast", "shoot"});
+    // "-", "seconds" or "seconds>speed".
+    if (!row.Unset("trail")) {
+      const std::vector<float> trail = row.Numbers("trail", '>', 1, 2, {.min = 0});
+      if (!(trail[0] > 0) || trail[0] > kMaxTrail) row.Refuse("trail", "is not -, seconds (at most 2) or seconds>speed");
+      look.trail = trail[0];
+      if (trail.size() == 2) look.trailSpeed = trail[1];
+    }
+    look.line = row.line();
+    for (const ArtLook& other : tables.looks) {
+      if (other.key == look.key) row.Fail("look " + look.key + " appears twice");
+    }
+    tables.looks.push_back(std::move(look));
+  }
+}
+
+void ArtLibrary::ReadPlaces(const std::string& placesFile, ArtTables& tables) {
+  game::DataTable placeTable = game::DataTable::Load(placesFile);
+  for (const game::DataTable::Row& row : placeTable.rows()) {
+    ArtPlace p;
+    const std::string& name = row.NonEmpty("place");
+    // "Area0-4": a prefix and a range of numbers; otherwise one place's name.
+    const size_t dash = name.find('-');
+    if (dash != std::string::npos) {
+      size_t digits = dash;
+      while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+      const std::optional<int> from = game::ParseWholeNumber(std::string_view(name).substr(digits, dash - digits));
+      const std::optional<int> to = game::ParseWholeNumber(std::string_view(name).substr(dash + 1));
+      if (digits == dash || !from || !to || *to < *from) row.Refuse("place", "is not a name or a range Name0-4");
+      p.prefix = name.substr(0, digits);
+      p.from = *from;
+      p.to = *to;
+    } else {
+      p.prefix = name;
+    }
+    p.floorImage = row.Path("floor");
+    p.floorCrop = Crop(row, "crop");
+    p.cell = row.Positive("cell");
+    p.wallTop = row.Colour("wall_top");
+    p.wallFront = row.Colour("wall_front");
+    p.wallHeight = row.Positive("wall_height");
+    p.line = row.line();
+    tables.places.push_back(std::move(p));
+  }
+}
+
+void ArtLibrary::ReadUi(const std::string& uiFile, ArtTables& tables) {
+  game::DataTable uiTable = game::DataTable::Load(uiFile);
+  for (const game::DataTable::Row& row : uiTable.rows()) {
+    UiArt a;
+    a.widget = row.NonEmpty("widget");
+    if (!row.Unset("image")) a.image = row.Path("image");  // "-": kept flat, even as a button
+    if (!row.Unset("crop")) a.crop = Crop(row, "crop");
+    a.border = row.Int("border", {.min = 0});
+    const std::string& colour = row.Text("colour");
+    if (colour == "plain") {
+      a.tinted = false;
+    } else if (colour != "widget") {
+      a.tinted = false;
+      if (!game::ParseColour(colour)) row.Refuse("colour", "is not widget, plain or a colour #rrggbb");
+      a.colour = row.Colour("colour");
+    }
+    a.line = row.line();
+    const std::string key = a.widget;
+    if (!tables.ui.emplace(key, std::move(a)).second) row.Fail("widget " + key + " appears twice");
+  }
+}
+
+std::string ArtLibrary::LooksFile() { return (game::DataDir() / "art.tsv").string(); }
+std::string ArtLibrary::PlacesFile() { return (game::DataDir() / "art_places.tsv").string(); }
+std::string ArtLibrary::UiFile() { return (game::DataDir() / "ui_art.tsv").string(); }
+
+game::DataProblems ArtLibrary::CheckShipped() {
+  game::DataProblems problems;
+  ArtTables tables;
+  game::TryLoad(problems, [&] { ReadLooks(LooksFile(), tables); });
+  game::TryLoad(problems, [&] { ReadPlaces(PlacesFile(), tables); });
+  game::TryLoad(problems, [&] { ReadUi(UiFile(), tables); });
+  return problems;
+}
+
 ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places, std::string ui)
     : folder_(std::move(folder)) {
-  if (looks.empty()) looks = (game::DataDir() / "art.tsv").string();
-  if (places.empty()) places = (game::DataDir() / "art_places.tsv").string();
-  if (ui.empty()) ui = (game::DataDir() / "ui_art.tsv").string();
   try {
-    game::DataTable table = game::DataTable::Load(looks);
-    for (const game::DataTable::Row& row : table.rows()) {
-      ArtLook look;
-      look.key = row.Text("look");
-      look.layers = Split(row.Text("layers"), '+');
-      if (look.key.empty()) table.Fail(row.line(), "empty look");
-      if (look.layers.empty()) table.Fail(row.line(), "no layers");
-      for (const std::string& layer : look.layers) {
-        if (!InsideFolder(layer)) table.Fail(row.line(), "layer '" + layer + "' must be a path inside the art folder");
-      }
-      look.scale = Number(table, row, "scale");
-      look.tint = Colour(table, row, "tint");
-      const std::string& drawn = row.Text("drawn");
-      if (drawn == "light") {
-        look.additive = true;
-      } else if (drawn == "ground") {
-        look.ground = true;
-      } else if (drawn != "solid") {
-        table.Fail(row.line(), "drawn must be solid, light or ground");
-      }
-      look.attack = row.Text("attack");
-      if (look.attack != "swing" && look.attack != "cast" && look.attack != "shoot")
-        table.Fail(row.line(), "attack must be swing, cast or shoot");
-      // "-", "seconds" or "seconds>speed".
-      const std::string& trail = row.Text("trail");
-      if (trail != "-") {
-        const size_t gt = trail.find('>');
-        const bool ok = engine::Format::TryParseFloat(trail.substr(0, gt), look.trail, engine::Culture::Invariant()) &&
-                        look.trail > 0 &&
-                        (gt == std::string::npos ||
-                         (engine::Format::TryParseFloat(trail.substr(gt + 1), look.trailSpeed, engine::Culture::Invariant()) &&
-                          look.trailSpeed >= 0));
-        if (!ok || look.trail > 2) table.Fail(row.line(), "trail must be -, seconds (at most 2) or seconds>speed");
-      }
-      look.line = row.line();
-      for (const ArtLook& other : looks_) {
-        if (other.key == look.key) table.Fail(row.line(), "look " + look.key + " appears twice");
-      }
-      looks_.push_back(std::move(look));
-    }
-    game::DataTable placeTable = game::DataTable::Load(places);
-    for (const game::DataTable::Row& row : placeTable.rows()) {
-      ArtPlace p;
-      const std::string& name = row.Text("place");
-      // "Area0-4": a prefix and a range of numbers; otherwise one place's name.
-      const size_t dash = name.find('-');
-      if (dash != std::string::npos) {
-        size_t digits = dash;
-        while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
-        if (digits == dash || !engine::Format::TryParseInt(name.substr(digits, dash - digits), p.from) ||
-            !engine::Format::TryParseInt(name.substr(dash + 1), p.to) || p.to < p.from)
-          placeTable.Fail(row.line(), "place range must be written Name0-4");
-        p.prefix = name.substr(0, digits);
-      } else {
-        p.prefix = name;
-      }
-      p.floorImage = row.Text("floor");
-      if (!InsideFolder(p.floorImage)) placeTable.Fail(row.line(), "floor must be a path inside the art folder");
-      p.floorCrop = Crop(placeTable, row, "crop");
-      p.cell = Number(placeTable, row, "cell");
-      p.wallTop = Colour(placeTable, row, "wall_top");
-      p.wallFront = Colour(placeTable, row, "wall_front");
-      p.wallHeight = Number(placeTable, row, "wall_height");
-      p.line = row.line();
-      places_.push_back(std::move(p));
-    }
-    game::DataTable uiTable = game::DataTable::Load(ui);
-    for (const game::DataTable::Row& row : uiTable.rows()) {
-      UiArt a;
-      a.widget = row.Text("widget");
-      if (a.widget.empty()) uiTable.Fail(row.line(), "empty widget");
-      a.image = row.Text("image");
-      if (a.image == "-") {
-        a.image.clear();  // kept flat, even as a button
-      } else if (!InsideFolder(a.image)) {
-        uiTable.Fail(row.line(), "image must be a path inside the art folder, or -");
-      }
-      if (row.Text("crop") != "-") a.crop = Crop(uiTable, row, "crop");
-      if (!engine::Format::TryParseInt(row.Text("border"), a.border) || a.border < 0)
-        uiTable.Fail(row.line(), "border must be a whole number of pixels, 0 or more");
-      const std::string& colour = row.Text("colour");
-      if (colour == "plain") {
-        a.tinted = false;
-      } else if (colour.size() == 7 && colour[0] == '#') {
-        a.tinted = false;
-        a.colour = Colour(uiTable, row, "colour");
-      } else if (colour != "widget") {
-        uiTable.Fail(row.line(), "colour must be widget, plain or #rrggbb");
-      }
-      a.line = row.line();
-      const std::string key = a.widget;
-      if (!ui_.emplace(key, std::move(a)).second) uiTable.Fail(row.line(), "widget " + key + " appears twice");
-    }
+    ArtTables tables = ReadTables(looks.empty() ? LooksFile() : looks, places.empty() ? PlacesFile() : places,
+                                  ui.empty() ? UiFile() : ui);
+    looks_ = std::move(tables.looks);
+    places_ = std::move(tables.places);
+    ui_ = std::move(tables.ui);
   } catch (const game::DataTableError& e) {
     engine::log::Error(std::string("art tables: ") + e.what() + "; drawing plain shapes");
-    looks_.clear();
-    places_.clear();
-    ui_.clear();
     return;
   }
   available_ = std::filesystem::is_directory(folder_);

@@ -58,8 +58,24 @@ struct UiArt {
   int line = 0;
 };
 
+// The three art tables, read and checked.
+struct ArtTables {
+  std::vector<ArtLook> looks;
+  std::vector<ArtPlace> places;
+  std::map<std::string, UiArt, std::less<>> ui;
+};
+
 class ArtLibrary {
  public:
+  // Reads the tables; throws game::DataTableError naming the file and line.
+  static ArtTables ReadTables(const std::string& looks, const std::string& places, const std::string& ui);
+  // data/art.tsv, data/art_places.tsv and data/ui_art.tsv of the data folder.
+  static std::string LooksFile();
+  static std::string PlacesFile();
+  static std::string UiFile();
+  // The boot's load-and-check: the three tables of the data folder, read afresh.
+  static std::vector<std::string> CheckShipped();
+
   // The package folder: the "art.dir" setting, else where Debian installs it.
   static std::string DefaultFolder();
 
@@ -103,6 +119,10 @@ class ArtLibrary {
   std::map<std::string, std::optional<AnimationDef>, std::less<>> defs_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   SDL_Renderer* texturesOwner_ = nullptr;
+
+  static void ReadLooks(const std::string& file, ArtTables& tables);
+  static void ReadPlaces(const std::string& file, ArtTables& tables);
+  static void ReadUi(const std::string& file, ArtTables& tables);
 };
 
 }  // namespace app

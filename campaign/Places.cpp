@@ -7,23 +7,7 @@
 
 namespace game {
 
-engine::Color ParseColor(const DataTable::Row& row) {
-  const std::string& text = row.Text("color");
-  auto hex = [&](size_t at) -> float {
-    int value = 0;
-    for (size_t i = at; i < at + 2; ++i) {
-      char c = text[i];
-      int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-      if (digit < 0) throw DataTableError(row.Where() + ": color must be #rrggbb");
-      value = value * 16 + digit;
-    }
-    return static_cast<float>(value) / 255.0f;
-  };
-  if (text.size() != 7 || text[0] != '#') throw DataTableError(row.Where() + ": color must be #rrggbb");
-  return {hex(1), hex(3), hex(5), 1};
-}
-
-std::filesystem::path Places::DefaultFile() { return std::filesystem::path(GAME_DATA_DIR) / "places.tsv"; }
+std::filesystem::path Places::DefaultFile() { return DataDir() / "places.tsv"; }
 
 std::vector<PlaceRect> Places::Load(const std::filesystem::path& file) {
   DataTable table = DataTable::Load(file);
@@ -31,22 +15,23 @@ std::vector<PlaceRect> Places::Load(const std::filesystem::path& file) {
   for (const DataTable::Row& row : table.rows()) {
     PlaceRect r;
     r.place = row.Text("place");
-    r.kind = row.Text("kind");
+    r.kind = row.OneOf("kind", {"floor", "wall", "start"});
     r.name = row.Text("name");
     r.minX = static_cast<float>(row.Int("minX"));
     r.minZ = static_cast<float>(row.Int("minZ"));
     r.maxX = static_cast<float>(row.Int("maxX"));
     r.maxZ = static_cast<float>(row.Int("maxZ"));
-    r.color = ParseColor(row);
-    if (r.kind != "floor" && r.kind != "wall" && r.kind != "start") {
-      table.Fail(row.line(), "kind must be floor, wall or start");
-    }
-    if (r.kind != "start" && (r.maxX <= r.minX || r.maxZ <= r.minZ)) {
-      table.Fail(row.line(), "a floor or wall needs min below max");
-    }
+    r.color = row.Colour("color");
+    if (r.kind != "start" && (r.maxX <= r.minX || r.maxZ <= r.minZ)) row.Fail("a floor or wall needs min below max");
     rects.push_back(std::move(r));
   }
   return rects;
+}
+
+DataProblems Places::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { Load(DefaultFile()); });
+  return problems;
 }
 
 engine::Vec3 Places::Build(engine::Engine& engine, const std::vector<PlaceRect>& rects, const std::string& place) {

@@ -32,12 +32,11 @@ class Places {
 
   // The authored table, read once.
   static const std::vector<PlaceRect>& Shipped();
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static DataProblems CheckShipped();
   // The start point of a place of the shipped table (the origin if it has none).
   static engine::Vec3 StartOf(const std::string& place);
 };
-
-// The row's "color" cell, #rrggbb; throws DataTableError naming the row.
-engine::Color ParseColor(const DataTable::Row& row);
 
 // The town hub: its floor and walls from the table.
 void BuildTownPart(engine::Engine& engine);

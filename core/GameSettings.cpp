@@ -11,6 +11,17 @@ const char* const kInfoPageUrl = "web.info";
 const char* const kCouponPageUrl = "web.coupon";
 const char* const kDataFolderName = "vestiquorel";
 const char* const kArtDir = "art.dir";
+const char* const kDataDir = "data.dir";
+
+namespace {
+// The build's data folder: a run from the build tree finds the tables without
+// a setting; an installed game or a modder's copy sets data.dir.
+#ifdef GAME_DATA_DIR
+constexpr const char* kBuildDataDir = GAME_DATA_DIR;
+#else
+constexpr const char* kBuildDataDir = "data";
+#endif
+}  // namespace
 
 void InstallSettings() {
   static const bool installed = [] {
@@ -22,6 +33,7 @@ void InstallSettings() {
     engine::Settings::Declare({kCouponPageUrl, "https://vestiquorel.example/coupon", "the coupon notice page"});
     engine::Settings::Declare({kArtDir, "/usr/share/games/flare/mods/fantasycore",
                                "folder of the art package: sprites, tiles, music and sounds"});
+    engine::Settings::Declare({kDataDir, kBuildDataDir, "folder of the authored tables (units.tsv, labyrinth/, ...)"});
     engine::SetDataFolderName(kDataFolderName);
     return true;
   }();

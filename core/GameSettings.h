@@ -11,6 +11,7 @@ extern const char* const kInfoPageUrl;    // the game's information page
 extern const char* const kCouponPageUrl;  // the coupon notice page
 extern const char* const kDataFolderName; // "vestiquorel"
 extern const char* const kArtDir;         // the folder of the art package (sprites, tiles, music, sounds)
+extern const char* const kDataDir;        // the folder of the authored tables (data/README.md)
 
 // Idempotent.
 void InstallSettings();

@@ -1,7 +1,6 @@
 #include "items/ItemDatabase.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "core/record/DataTable.h"
 
@@ -12,23 +11,22 @@ ItemDatabase* ItemDatabase::instance = nullptr;
 namespace {
 
 ItemType ParseType(const DataTable::Row& row) {
-  static const std::unordered_map<std::string, ItemType> kTypes = {
-      {"Equipment", ItemType::Equipment}, {"Weapon", ItemType::Weapon},
-      {"Shoes", ItemType::Shoes},         {"Glove", ItemType::Glove},
-      {"Armor", ItemType::Armor},         {"Helmet", ItemType::Helmet},
-      {"Trouser", ItemType::Trouser},     {"Consumables", ItemType::Consumables},
-      {"Spell", ItemType::Spell},         {"Ring", ItemType::Ring},
-      {"Neck", ItemType::Neck}};
-  const std::string& text = row.Text("itemType");
-  auto it = kTypes.find(text);
-  if (it == kTypes.end()) throw DataTableError(row.Where() + ": unknown itemType '" + text + "'");
-  return it->second;
+  return row.Enum<ItemType>("itemType", {{"Equipment", ItemType::Equipment},
+                                          {"Weapon", ItemType::Weapon},
+                                          {"Shoes", ItemType::Shoes},
+                                          {"Glove", ItemType::Glove},
+                                          {"Armor", ItemType::Armor},
+                                          {"Helmet", ItemType::Helmet},
+                                          {"Trouser", ItemType::Trouser},
+                                          {"Consumables", ItemType::Consumables},
+                                          {"Spell", ItemType::Spell},
+                                          {"Ring", ItemType::Ring},
+                                          {"Neck", ItemType::Neck}});
 }
 
 ItemGrade ParseGrade(const DataTable::Row& row) {
-  const std::string& text = row.Text("itemGrade");
-  if (int g = GradeFromLabel(text); g >= 0) return static_cast<ItemGrade>(g);
-  throw DataTableError(row.Where() + ": unknown itemGrade '" + text + "'");
+  if (int g = GradeFromLabel(row.Text("itemGrade")); g >= 0) return static_cast<ItemGrade>(g);
+  row.Refuse("itemGrade", "is not a grade (LEGEND, SPECIAL, RARE, ADVANCE, NORMAL, MYTH or the Korean label)");
 }
 
 }  // namespace
@@ -41,8 +39,7 @@ std::vector<Item> ItemDatabase::LoadTable(const std::filesystem::path& file) {
   items.reserve(table.rows().size());
   for (const auto& row : table.rows()) {
     if (row.Int("index") != static_cast<int>(items.size()))
-      throw DataTableError(row.Where() + ": index " + row.Text("index") + " out of order, expected " +
-                           std::to_string(items.size()));
+      row.Fail("index " + row.Text("index") + " out of order, expected " + std::to_string(items.size()));
     Item item;
     item.itemNumber = row.Int("itemNumber");
     item.itemType = ParseType(row);
@@ -79,11 +76,16 @@ std::vector<Item> ItemDatabase::LoadTable(const std::filesystem::path& file) {
     // The tier carried by the number and the shown grade must agree.
     int expected = item.IsMyth() ? 5 : 4 - ((item.itemNumber % 5 + 5) % 5);
     if (item.itemType != ItemType::Consumables && static_cast<int>(item.itemGrade) != expected)
-      throw DataTableError(row.Where() + ": itemGrade does not match the tier of item number " +
-                           std::to_string(item.itemNumber));
+      row.Fail("itemGrade does not match the tier of item number " + std::to_string(item.itemNumber));
     items.push_back(std::move(item));
   }
   return items;
+}
+
+DataProblems ItemDatabase::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { LoadTable(DefaultTable()); });
+  return problems;
 }
 
 void ItemDatabase::OnCreate() {

@@ -2,6 +2,7 @@
 // The master list of every item. An entry's position is its id in save keys
 // and grants; the item number is its identity (see Item).
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "items/Item.h"
@@ -21,6 +22,8 @@ class ItemDatabase : public engine::Component {
   // the file and line of a bad row.
   static std::vector<Item> LoadTable(const std::filesystem::path& file);
   static std::filesystem::path DefaultTable();
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static std::vector<std::string> CheckShipped();
 
   // Position of the first entry with this item number, or -1.
   int IndexOf(int itemNumber) const;

@@ -16,32 +16,33 @@ std::vector<Element> ElementDatabase::LoadTable(const std::filesystem::path& fil
   list.reserve(table.rows().size());
   for (const auto& row : table.rows()) {
     if (row.Int("index") != static_cast<int>(list.size()))
-      throw DataTableError(row.Where() + ": index " + row.Text("index") + " out of order, expected " +
-                           std::to_string(list.size()));
+      row.Fail("index " + row.Text("index") + " out of order, expected " + std::to_string(list.size()));
     Element e;
     e.elementNumber = row.Int("elementNumber");
-    const std::string& grade = row.Text("elementGrade");
-    int g = GradeFromLabel(grade);
-    if (g < 0) throw DataTableError(row.Where() + ": unknown elementGrade '" + grade + "'");
+    int g = GradeFromLabel(row.Text("elementGrade"));
+    if (g < 0) row.Refuse("elementGrade", "is not a grade (LEGEND, SPECIAL, RARE, ADVANCE, NORMAL, MYTH or the Korean label)");
     e.elementGrade = static_cast<ElementGrade>(g);
     e.elementName = row.Text("elementName");
     e.elementNameEng = row.Text("elementNameEng");
     e.elementImage = row.Text("elementImage");
     e.weight = row.Int("weight");
-    e.skill7 = row.Int("skill7");
-    e.level7 = row.Int("level7");
+    // The equipped spirits are packed one decimal digit per slot.
+    e.skill7 = row.Int("skill7", {.min = 0, .max = 9});
+    e.level7 = row.Int("level7", {.min = 0, .max = 9});
     e.myth = row.Int("myth");
     e.func = row.Text("func");
     e.funcEng = row.Text("funcEng");
-    // The equipped spirits are packed one decimal digit per slot.
-    if (e.skill7 < 0 || e.skill7 > 9 || e.level7 < 0 || e.level7 > 9)
-      throw DataTableError(row.Where() + ": skill7 and level7 must be single digits 0 to 9");
     list.push_back(std::move(e));
   }
   if (list.size() < 60)
-    throw DataTableError(table.name() + ": the spirit list needs at least 60 entries, found " +
-                         std::to_string(list.size()));
+    table.Fail(table.lastLine(), "the spirit list needs at least 60 entries, found " + std::to_string(list.size()));
   return list;
+}
+
+DataProblems ElementDatabase::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { LoadTable(DefaultTable()); });
+  return problems;
 }
 
 void ElementDatabase::OnCreate() {

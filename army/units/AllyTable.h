@@ -35,6 +35,8 @@ class AllyTable {
   static std::filesystem::path DefaultFile();
   // data/allies.tsv, read once.
   static const std::vector<AllyTemplate>& Shipped();
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static DataProblems CheckShipped();
 };
 
 }  // namespace game

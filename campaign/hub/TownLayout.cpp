@@ -11,27 +11,24 @@ namespace game {
 
 namespace {
 
-constexpr const char* kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
-                                  "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
-                                  "NextStage1", "TutArrive", "TesterGo"};
+constexpr std::string_view kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
+                                       "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
+                                       "NextStage1", "TutArrive", "TesterGo"};
 
 std::vector<TownSpot> FromTable(const DataTable& table) {
   std::vector<TownSpot> spots;
   for (const DataTable::Row& row : table.rows()) {
     TownSpot s;
-    s.name = row.Text("name");
-    s.kind = row.Text("kind");
+    s.name = row.NonEmpty("name");
+    s.kind = row.OneOf("kind", kKinds);
     s.x = static_cast<float>(row.Int("x"));
     s.z = static_cast<float>(row.Int("z"));
-    s.width = static_cast<float>(row.Int("width"));
-    s.depth = static_cast<float>(row.Int("depth"));
+    s.width = static_cast<float>(row.Int("width", {.min = 1}));
+    s.depth = static_cast<float>(row.Int("depth", {.min = 1}));
     s.num = row.Int("num");
     s.where = row.Where();
-    if (s.name.empty()) table.Fail(row.line(), "empty name");
-    if (!TownLayout::IsKind(s.kind)) table.Fail(row.line(), "unknown station kind '" + s.kind + "'");
-    if (s.width <= 0 || s.depth <= 0) table.Fail(row.line(), "width and depth must be above 0");
     for (const TownSpot& other : spots) {
-      if (other.name == s.name) table.Fail(row.line(), "name '" + s.name + "' is listed twice");
+      if (other.name == s.name) row.Fail("name '" + s.name + "' is listed twice");
     }
     spots.push_back(std::move(s));
   }
@@ -131,7 +128,7 @@ class Ground {
 
 }  // namespace
 
-std::filesystem::path TownLayout::DefaultFile() { return std::filesystem::path(GAME_DATA_DIR) / "town.tsv"; }
+std::filesystem::path TownLayout::DefaultFile() { return DataDir() / "town.tsv"; }
 
 std::vector<TownSpot> TownLayout::Load(const std::filesystem::path& file) { return FromTable(DataTable::Load(file)); }
 
@@ -182,10 +179,18 @@ std::vector<std::string> TownLayout::Check(const std::vector<TownSpot>& spots, c
   return errors;
 }
 
-std::vector<std::string> TownLayout::CheckShipped() {
+DataProblems TownLayout::CheckShipped() {
+  DataProblems problems;
+  std::vector<TownSpot> spots;
+  std::vector<PlaceRect> places;
+  // places.tsv's own load is Places::CheckShipped's problem.
+  DataProblems ignored;
+  if (!TryLoad(problems, [&] { spots = Load(DefaultFile()); }) ||
+      !TryLoad(ignored, [&] { places = Places::Load(Places::DefaultFile()); }))
+    return problems;
   const RectXZ map{MapPanel::kTriggerX - MapPanel::kTriggerWidth / 2, MapPanel::kTriggerZ - MapPanel::kTriggerDepth / 2,
                    MapPanel::kTriggerX + MapPanel::kTriggerWidth / 2, MapPanel::kTriggerZ + MapPanel::kTriggerDepth / 2};
-  return Check(Shipped(), Places::Shipped(), {map});
+  return Check(spots, places, {map});
 }
 
 }  // namespace game

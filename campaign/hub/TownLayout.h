@@ -42,8 +42,9 @@ class TownLayout {
   // a start inside a volume. Empty when sound.
   static std::vector<std::string> Check(const std::vector<TownSpot>& spots, const std::vector<PlaceRect>& places,
                                         const std::vector<RectXZ>& reserved);
-  // The shipped layout against the shipped places and the map trigger.
-  static std::vector<std::string> CheckShipped();
+  // The boot's load-and-check: the layout of the data folder, read afresh,
+  // against its places and the map trigger.
+  static DataProblems CheckShipped();
 };
 
 }  // namespace game

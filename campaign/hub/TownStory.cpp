@@ -22,19 +22,14 @@ std::vector<TownStoryRow> FromTable(const DataTable& table) {
   std::vector<TownStoryRow> rows;
   for (const DataTable::Row& row : table.rows()) {
     TownStoryRow r;
-    r.list = row.Text("list");
-    r.index = row.Int("index");
-    r.object = row.Text("object");
+    r.list = row.OneOf("list", {"figure", "npc", "mark", "fusion", "arti"});
+    r.index = row.Int("index", {.min = 0, .max = Limit(r.list)});
+    r.object = row.NonEmpty("object");
     r.beside = row.Text("beside");
     r.where = row.Where();
-    const int limit = Limit(r.list);
-    if (limit < 0) table.Fail(row.line(), "list must be figure, npc, mark, fusion or arti");
-    if (r.index < 0 || r.index > limit) {
-      table.Fail(row.line(), "index must be 0 to " + std::to_string(limit) + " in list " + r.list);
-    }
-    if (r.object.empty() || r.object == "-") table.Fail(row.line(), "an object is needed");
-    if ((r.list == "figure") == (r.beside == "-")) {
-      table.Fail(row.line(), "a figure names the station it stands beside, the others '-'");
+    if (row.Unset("object")) row.Fail("an object is needed");
+    if ((r.list == "figure") == row.Unset("beside")) {
+      row.Fail("a figure names the station it stands beside, the others '-'");
     }
     rows.push_back(std::move(r));
   }
@@ -43,7 +38,7 @@ std::vector<TownStoryRow> FromTable(const DataTable& table) {
 
 }  // namespace
 
-std::filesystem::path TownStory::DefaultFile() { return std::filesystem::path(GAME_DATA_DIR) / "town_story.tsv"; }
+std::filesystem::path TownStory::DefaultFile() { return DataDir() / "town_story.tsv"; }
 
 std::vector<TownStoryRow> TownStory::Load(const std::filesystem::path& file) {
   return FromTable(DataTable::Load(file));
@@ -86,6 +81,16 @@ std::vector<std::string> TownStory::Check(const std::vector<TownStoryRow>& rows,
   return errors;
 }
 
-std::vector<std::string> TownStory::CheckShipped() { return Check(Shipped(), TownLayout::Shipped()); }
+DataProblems TownStory::CheckShipped() {
+  DataProblems problems;
+  std::vector<TownStoryRow> rows;
+  std::vector<TownSpot> town;
+  // town.tsv's own load is TownLayout::CheckShipped's problem.
+  DataProblems ignored;
+  if (!TryLoad(problems, [&] { rows = Load(DefaultFile()); }) ||
+      !TryLoad(ignored, [&] { town = TownLayout::Load(TownLayout::DefaultFile()); }))
+    return problems;
+  return Check(rows, town);
+}
 
 }  // namespace game

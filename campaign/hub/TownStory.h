@@ -32,7 +32,9 @@ class TownStory {
   // neither a station, a keeper nor a figure listed before, a figure beside
   // no station, an index given twice in its list.
   static std::vector<std::string> Check(const std::vector<TownStoryRow>& rows, const std::vector<TownSpot>& town);
-  static std::vector<std::string> CheckShipped();
+  // The boot's load-and-check: the table of the data folder, read afresh,
+  // against its town.
+  static DataProblems CheckShipped();
 };
 
 }  // namespace game

@@ -1,33 +1,23 @@
 #include "campaign/labyrinth/Labyrinth.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/record/DataTable.h"
-#include "platform/runtime/format.h"
 
 namespace game {
 
 namespace {
 
-std::string NonEmpty(const DataTable& table, const DataTable::Row& row, const char* column) {
-  const std::string& text = row.Text(column);
-  if (text.empty()) table.Fail(row.line(), std::string(column) + " must not be empty");
-  return text;
-}
-
-int AreaOf(const DataTable& table, const DataTable::Row& row, const Labyrinth& labyrinth) {
+int AreaOf(const DataTable::Row& row, const Labyrinth& labyrinth) {
   const int area = row.Int("area");
-  if (area < 0 || area >= static_cast<int>(labyrinth.areas.size())) {
-    table.Fail(row.line(), "no area " + std::to_string(area) + " in areas.tsv");
-  }
+  if (area < 0 || area >= static_cast<int>(labyrinth.areas.size())) row.Fail("no area " + std::to_string(area) + " in areas.tsv");
   return area;
 }
 
-LabyrinthRect RectOf(const DataTable& table, const DataTable::Row& row, const LabyrinthArea& area) {
+LabyrinthRect RectOf(const DataTable::Row& row, const LabyrinthArea& area) {
   LabyrinthRect r{static_cast<float>(row.Int("minX")), static_cast<float>(row.Int("minZ")),
                   static_cast<float>(row.Int("maxX")), static_cast<float>(row.Int("maxZ"))};
-  if (!(r.minX < r.maxX) || !(r.minZ < r.maxZ)) table.Fail(row.line(), "a rectangle needs min below max");
+  if (!(r.minX < r.maxX) || !(r.minZ < r.maxZ)) row.Fail("a rectangle needs min below max");
   r.minX += area.originX;
   r.maxX += area.originX;
   r.minZ += area.originZ;
@@ -35,17 +25,25 @@ LabyrinthRect RectOf(const DataTable& table, const DataTable::Row& row, const La
   return r;
 }
 
+LabyrinthRoom& RoomOf(const DataTable::Row& row, LabyrinthArea& area) {
+  const int room = row.Int("room");
+  if (room < 0 || room >= static_cast<int>(area.rooms.size())) {
+    row.Fail("area " + std::to_string(area.index) + " has no room " + std::to_string(room));
+  }
+  return area.rooms[static_cast<size_t>(room)];
+}
+
 void ReadPages(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "pages.tsv");
   for (const DataTable::Row& row : table.rows()) {
     const int page = row.Int("page");
     if (page != static_cast<int>(labyrinth.pages.size())) {
-      table.Fail(row.line(), "page must be " + std::to_string(labyrinth.pages.size()) + ", the row's position");
+      row.Fail("page must be " + std::to_string(labyrinth.pages.size()) + ", the row's position");
     }
-    if (page >= Labyrinth::kPages) table.Fail(row.line(), "the map has 9 pages, 0 to 8");
-    labyrinth.pages.push_back({NonEmpty(table, row, "name"), NonEmpty(table, row, "nameEng")});
+    if (page >= Labyrinth::kPages) row.Fail("the map has 9 pages, 0 to 8");
+    labyrinth.pages.push_back({row.NonEmpty("name"), row.NonEmpty("nameEng")});
   }
-  if (labyrinth.pages.size() != Labyrinth::kPages) throw DataTableError(table.name() + ": the map needs 9 pages");
+  if (labyrinth.pages.size() != Labyrinth::kPages) table.Fail(table.lastLine(), "the map needs 9 pages");
 }
 
 void ReadAreas(const std::filesystem::path& folder, Labyrinth& labyrinth) {
@@ -53,13 +51,13 @@ void ReadAreas(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   for (const DataTable::Row& row : table.rows()) {
     const int index = row.Int("area");
     if (index != static_cast<int>(labyrinth.areas.size())) {
-      table.Fail(row.line(), "area must be " + std::to_string(labyrinth.areas.size()) + ", the row's position");
+      row.Fail("area must be " + std::to_string(labyrinth.areas.size()) + ", the row's position");
     }
-    if (index >= Labyrinth::kAreas) table.Fail(row.line(), "the labyrinth has 45 areas, 0 to 44");
+    if (index >= Labyrinth::kAreas) row.Fail("the labyrinth has 45 areas, 0 to 44");
     LabyrinthArea area;
     area.index = index;
-    area.name = NonEmpty(table, row, "name");
-    area.nameEng = NonEmpty(table, row, "nameEng");
+    area.name = row.NonEmpty("name");
+    area.nameEng = row.NonEmpty("nameEng");
     area.originX = static_cast<float>(row.Int("x"));
     area.originZ = static_cast<float>(row.Int("z"));
     area.start = {area.originX + static_cast<float>(row.Int("startX")),
@@ -67,19 +65,19 @@ void ReadAreas(const std::filesystem::path& folder, Labyrinth& labyrinth) {
     area.where = row.Where();
     labyrinth.areas.push_back(std::move(area));
   }
-  if (labyrinth.areas.size() != Labyrinth::kAreas) throw DataTableError(table.name() + ": the labyrinth needs 45 areas");
+  if (labyrinth.areas.size() != Labyrinth::kAreas) table.Fail(table.lastLine(), "the labyrinth needs 45 areas");
 }
 
 void ReadRooms(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "rooms.tsv");
   for (const DataTable::Row& row : table.rows()) {
-    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
     const int room = row.Int("room");
     if (room != static_cast<int>(area.rooms.size())) {
-      table.Fail(row.line(), "room must be " + std::to_string(area.rooms.size()) + ": rooms of an area count from 0 in order");
+      row.Fail("room must be " + std::to_string(area.rooms.size()) + ": rooms of an area count from 0 in order");
     }
     LabyrinthRoom r;
-    r.floor = RectOf(table, row, area);
+    r.floor = RectOf(row, area);
     r.way = {area.originX + static_cast<float>(row.Int("wayX")), area.originZ + static_cast<float>(row.Int("wayZ"))};
     r.where = row.Where();
     area.rooms.push_back(std::move(r));
@@ -92,20 +90,16 @@ void ReadRooms(const std::filesystem::path& folder, Labyrinth& labyrinth) {
 void ReadWays(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "ways.tsv");
   for (const DataTable::Row& row : table.rows()) {
-    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
-    const std::string& kind = row.Text("kind");
-    if (kind != "gate" && kind != "exit") table.Fail(row.line(), "kind must be gate or exit");
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
+    const bool exit = row.Enum<bool>("kind", {{"gate", false}, {"exit", true}});
     const int after = row.Int("after");
     if (after != static_cast<int>(area.ways.size())) {
-      table.Fail(row.line(), "after must be " + std::to_string(area.ways.size()) +
-                                 ": one way after each room, in room order");
+      row.Fail("after must be " + std::to_string(area.ways.size()) + ": one way after each room, in room order");
     }
     const int last = static_cast<int>(area.rooms.size()) - 1;
-    if (after > last) table.Fail(row.line(), "area " + std::to_string(area.index) + " has no room " + std::to_string(after));
-    if ((kind == "exit") != (after == last)) {
-      table.Fail(row.line(), "the way after the last room is the exit, every other one a gate");
-    }
-    area.ways.push_back({kind == "exit", after, RectOf(table, row, area), row.Where()});
+    if (after > last) row.Fail("area " + std::to_string(area.index) + " has no room " + std::to_string(after));
+    if (exit != (after == last)) row.Fail("the way after the last room is the exit, every other one a gate");
+    area.ways.push_back({exit, after, RectOf(row, area), row.Where()});
   }
   for (const LabyrinthArea& area : labyrinth.areas) {
     if (area.ways.size() != area.rooms.size()) {
@@ -118,60 +112,29 @@ void ReadWays(const std::filesystem::path& folder, Labyrinth& labyrinth) {
 void ReadMonsters(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "monsters.tsv");
   for (const DataTable::Row& row : table.rows()) {
-    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
-    const int room = row.Int("room");
-    if (room < 0 || room >= static_cast<int>(area.rooms.size())) {
-      table.Fail(row.line(), "area " + std::to_string(area.index) + " has no room " + std::to_string(room));
-    }
-    const int count = row.Int("count");
-    if (count < 1) table.Fail(row.line(), "count must be at least 1");
-    area.rooms[static_cast<size_t>(room)].monsters.push_back({row.Int("kind"), count, row.Where()});
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
+    LabyrinthRoom& room = RoomOf(row, area);
+    const int count = row.Int("count", {.min = 1});
+    room.monsters.push_back({row.Int("kind"), count, row.Where()});
   }
-}
-
-// A number above 0 with a "." for decimals.
-float Positive(const DataTable& table, const DataTable::Row& row, const char* column) {
-  float value = 0;
-  if (!engine::Format::TryParseFloat(row.Text(column), value, engine::Culture::Invariant()) || !std::isfinite(value) ||
-      !(value > 0)) {
-    table.Fail(row.line(), std::string(column) + " must be a number above 0");
-  }
-  return value;
-}
-
-LabyrinthRoom& RoomOf(const DataTable& table, const DataTable::Row& row, LabyrinthArea& area) {
-  const int room = row.Int("room");
-  if (room < 0 || room >= static_cast<int>(area.rooms.size())) {
-    table.Fail(row.line(), "area " + std::to_string(area.index) + " has no room " + std::to_string(room));
-  }
-  return area.rooms[static_cast<size_t>(room)];
 }
 
 void ReadHazards(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "hazards.tsv");
   for (const DataTable::Row& row : table.rows()) {
-    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
-    LabyrinthRoom& room = RoomOf(table, row, area);
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
+    LabyrinthRoom& room = RoomOf(row, area);
     LabyrinthHazard h;
-    const std::string& trap = row.Text("trap");
-    if (trap == "laser") {
-      h.trap = LabyrinthTrap::Laser;
-    } else if (trap == "skull") {
-      h.trap = LabyrinthTrap::Skull;
-    } else if (trap == "floor") {
-      h.trap = LabyrinthTrap::Floor;
-    } else {
-      table.Fail(row.line(), "trap must be laser, skull or floor");
-    }
+    h.trap = row.Enum<LabyrinthTrap>(
+        "trap", {{"laser", LabyrinthTrap::Laser}, {"skull", LabyrinthTrap::Skull}, {"floor", LabyrinthTrap::Floor}});
     h.at = {area.originX + static_cast<float>(row.Int("x")), area.originZ + static_cast<float>(row.Int("z"))};
-    if (!room.floor.Contains(h.at.x, h.at.z)) {
-      table.Fail(row.line(), "the trap stands off the floor of room " + row.Text("room"));
+    if (!room.floor.Contains(h.at.x, h.at.z)) row.Fail("the trap stands off the floor of room " + row.Text("room"));
+    if (h.trap == LabyrinthTrap::Floor) {
+      h.value = static_cast<float>(row.Int("value", {.min = 1}));
+    } else {
+      h.value = row.Positive("value");
     }
-    h.value = Positive(table, row, "value");
-    h.size = Positive(table, row, "size");
-    if (h.trap == LabyrinthTrap::Floor && h.value != static_cast<float>(static_cast<int>(h.value))) {
-      table.Fail(row.line(), "a floor's value (hit points a second) must be a whole number");
-    }
+    h.size = row.Positive("size");
     h.where = row.Where();
     room.hazards.push_back(std::move(h));
   }
@@ -180,9 +143,9 @@ void ReadHazards(const std::filesystem::path& folder, Labyrinth& labyrinth) {
 void ReadSummoners(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "summoners.tsv");
   for (const DataTable::Row& row : table.rows()) {
-    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(table, row, labyrinth))];
-    LabyrinthRoom& room = RoomOf(table, row, area);
-    if (room.summoner) table.Fail(row.line(), "room " + row.Text("room") + " already has a summoner");
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
+    LabyrinthRoom& room = RoomOf(row, area);
+    if (room.summoner) row.Fail("room " + row.Text("room") + " already has a summoner");
     room.summoner = LabyrinthSummoner{row.Int("summonee"), row.Where()};
   }
 }

@@ -118,10 +118,18 @@ std::vector<std::string> LabyrinthCheck::Check(const Labyrinth& labyrinth, const
   return out;
 }
 
-std::vector<std::string> LabyrinthCheck::CheckShipped() {
-  const std::vector<UnitKind>& kinds = UnitTable::Shipped();
-  return Check(Labyrinth::Shipped(), Places::Shipped(),
-               [&](int kind) { return kind >= 0 && kind < static_cast<int>(kinds.size()); });
+DataProblems LabyrinthCheck::CheckShipped() {
+  DataProblems problems;
+  Labyrinth labyrinth;
+  std::vector<PlaceRect> places;
+  std::vector<UnitKind> kinds;
+  // The places' and the units' own loads are their tables' problems.
+  DataProblems ignored;
+  if (!TryLoad(problems, [&] { labyrinth = Labyrinth::Load(Labyrinth::DefaultFolder()); }) ||
+      !TryLoad(ignored, [&] { places = Places::Load(Places::DefaultFile()); }) ||
+      !TryLoad(ignored, [&] { kinds = UnitTable::Load(UnitTable::DefaultFile()); }))
+    return problems;
+  return Check(labyrinth, places, [&](int kind) { return kind >= 0 && kind < static_cast<int>(kinds.size()); });
 }
 
 }  // namespace game

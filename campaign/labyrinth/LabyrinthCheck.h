@@ -22,8 +22,9 @@ class LabyrinthCheck {
   // area's navigation mesh on its own (in an engine of its own).
   static std::vector<std::string> Check(const Labyrinth& labyrinth, const std::vector<PlaceRect>& places,
                                         const KindExists& kindExists);
-  // The shipped labyrinth against the shipped places and unit table.
-  static std::vector<std::string> CheckShipped();
+  // The boot's load-and-check: the labyrinth of the data folder, read afresh,
+  // against its places and unit table.
+  static DataProblems CheckShipped();
 };
 
 }  // namespace game

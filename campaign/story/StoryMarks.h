@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/record/DataTable.h"
+
 namespace game {
 
 class TutorialMgr;
@@ -24,6 +26,8 @@ class StoryMarks {
   // Reads and checks the table; throws DataTableError naming the file and line.
   static std::vector<StoryMark> Load(const std::filesystem::path& file = DefaultTable());
   static std::vector<StoryMark> Parse(const std::string& text, const std::string& name);
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static DataProblems CheckShipped();
 
   // True for an arrow or single marker of the director, for a marker array.
   static bool IsSingle(const std::string& field);

@@ -4,8 +4,10 @@
 // `EndGame` shows the death panel and pauses the game at the first death of
 // a scene, and reloads the world at a later one.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/record/DataTable.h"
 #include "platform/runtime/component.h"
@@ -64,10 +66,34 @@ class UiController : public engine::Component {
     // Links the record's HUD texts to the Text rows of the same names.
     void LinkRecord(PlayerData& record) const;
   };
-  // Throws DataTableError naming the file and line on a bad row, or the file
-  // when a row the HUD needs is missing.
-  static Hud BuildHud(engine::Engine& engine, const DataTable& layout);
-  static Hud LoadHud(engine::Engine& engine, const std::filesystem::path& file = DataDir() / "hud.tsv");
+  // One row of the layout, read and checked.
+  struct HudWidget {
+    enum class Kind { Canvas, WorldCanvas, Rect, Text, Image, Slider };
+    std::string name;
+    std::string parent;  // empty for a root
+    Kind kind = Kind::Rect;
+    std::optional<engine::Vec2> anchorMin, anchorMax, pivot, size, position;  // unset: the default
+    float fontSize = 0;                                                      // Text
+    engine::Color colour = engine::Color::White();                          // Image, Slider
+    int line = 0;
+  };
+  struct HudLayout {
+    std::string file;
+    int lastLine = 1;
+    std::vector<HudWidget> widgets;
+  };
+  // Reads and checks the layout without building it: throws DataTableError
+  // naming the file and line of a bad row, or the last line when a row the
+  // HUD needs is missing.
+  static HudLayout ReadHud(const DataTable& table);
+  static std::filesystem::path HudFile();
+  // The boot's load-and-check: data/hud.tsv of the data folder, read afresh.
+  static DataProblems CheckShippedHud();
+  // Reads, checks and builds; throws as ReadHud does.
+  static Hud BuildHud(engine::Engine& engine, const DataTable& table);
+  static Hud BuildHud(engine::Engine& engine, const HudLayout& layout);
+  // An empty `file`: the layout of the data folder.
+  static Hud LoadHud(engine::Engine& engine, const std::filesystem::path& file = {});
 
   void Start() override;
 

@@ -1,12 +1,14 @@
 // The HUD's authored layout: one widget per row, parents before children.
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 #include "core/hud/EffectSet.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
 #include "core/record/PlayerData.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/format.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rich_text.h"
@@ -18,40 +20,38 @@ namespace game {
 
 namespace {
 
-bool Unset(const std::string& cell) { return cell == "-"; }
+using Widget = UiController::HudWidget;
 
-engine::Vec2 ReadVec2(const DataTable& table, const DataTable::Row& row, const char* column) {
-  const std::string& cell = row.Text(column);
-  const size_t comma = cell.find(',');
-  engine::Vec2 v;
-  const engine::Culture& invariant = engine::Culture::Invariant();
-  if (comma == std::string::npos ||
-      !engine::Format::TryParseFloat(std::string_view(cell).substr(0, comma), v.x, invariant) ||
-      !engine::Format::TryParseFloat(std::string_view(cell).substr(comma + 1), v.y, invariant)) {
-    table.Fail(row.line(), std::string(column) + " must be 'x,y', found '" + cell + "'");
-  }
-  return v;
+// The rows the game needs, and the widgets each may be.
+constexpr Widget::Kind kCanvases[] = {Widget::Kind::Canvas, Widget::Kind::WorldCanvas};
+constexpr Widget::Kind kRects[] = {Widget::Kind::WorldCanvas, Widget::Kind::Rect, Widget::Kind::Text,
+                                   Widget::Kind::Image, Widget::Kind::Slider};
+constexpr Widget::Kind kSliders[] = {Widget::Kind::Slider};
+constexpr Widget::Kind kTexts[] = {Widget::Kind::Text};
+const std::pair<const char*, std::span<const Widget::Kind>> kNeeded[] = {
+    {"HUD", kCanvases},         {"PlayerHpBar", kCanvases}, {"PlayerExpBar", kSliders}, {"JoyStickPanel", kRects},
+    {"JoyStick", kRects},       {"EffectSet", kRects},      {"TextParent", kRects},     {"tutorial", kRects},
+    {"tutMsg", kTexts},         {"gemGet", kRects},         {"goldGet", kRects},        {"hpBar", kSliders},
+    {"bulletBar", kSliders},    {"controlBar", kSliders},
+};
+
+std::optional<engine::Vec2> Corner(const DataTable::Row& row, const char* column) {
+  if (row.Unset(column)) return std::nullopt;
+  return row.Vec2(column);
 }
 
-engine::Color ReadColor(const DataTable& table, const DataTable::Row& row) {
-  std::optional<engine::Color> color = engine::ParseTagColor(row.Text("style"));
-  if (!color) table.Fail(row.line(), "style must be a colour '#RRGGBB' or '#RRGGBBAA', found '" + row.Text("style") + "'");
-  return *color;
-}
-
-engine::UiRect& Place(const DataTable& table, const DataTable::Row& row, engine::GameObject& o) {
+void Place(const Widget& w, engine::GameObject& o) {
   engine::UiRect& rect = o.AddComponent<engine::UiRect>();
-  if (!Unset(row.Text("anchorMin"))) rect.anchorMin = ReadVec2(table, row, "anchorMin");
-  if (!Unset(row.Text("anchorMax"))) rect.anchorMax = ReadVec2(table, row, "anchorMax");
-  if (!Unset(row.Text("pivot"))) rect.pivot = ReadVec2(table, row, "pivot");
-  if (!Unset(row.Text("size"))) rect.sizeDelta = ReadVec2(table, row, "size");
-  if (!Unset(row.Text("position"))) rect.anchoredPosition = ReadVec2(table, row, "position");
-  return rect;
+  if (w.anchorMin) rect.anchorMin = *w.anchorMin;
+  if (w.anchorMax) rect.anchorMax = *w.anchorMax;
+  if (w.pivot) rect.pivot = *w.pivot;
+  if (w.size) rect.sizeDelta = *w.size;
+  if (w.position) rect.anchoredPosition = *w.position;
 }
 
 // A bar: a dark track, a coloured fill the slider stretches, no dragging.
-void MakeBar(const DataTable& table, const DataTable::Row& row, engine::GameObject& o) {
-  Place(table, row, o);
+void MakeBar(const Widget& w, engine::GameObject& o) {
+  Place(w, o);
   engine::Image& track = o.AddComponent<engine::Image>();
   track.color = {0, 0, 0, 0.6f};
   track.raycastTarget = false;
@@ -59,7 +59,7 @@ void MakeBar(const DataTable& table, const DataTable::Row& row, engine::GameObje
   engine::UiRect& fillRect = fill.AddComponent<engine::UiRect>();
   fillRect.Stretch();
   engine::Image& fillImage = fill.AddComponent<engine::Image>();
-  fillImage.color = ReadColor(table, row);
+  fillImage.color = w.colour;
   fillImage.raycastTarget = false;
   engine::Slider& slider = o.AddComponent<engine::Slider>();
   slider.interactable = false;
@@ -67,46 +67,101 @@ void MakeBar(const DataTable& table, const DataTable::Row& row, engine::GameObje
   slider.SetValueWithoutNotify(1);
 }
 
-void MakeWidget(const DataTable& table, const DataTable::Row& row, engine::GameObject& o) {
-  const std::string& widget = row.Text("widget");
-  if (widget == "Canvas") {
-    if (o.parent() != nullptr) table.Fail(row.line(), "a Canvas must be a root (parent '-')");
-    o.AddComponent<engine::Canvas>();
-  } else if (widget == "WorldCanvas") {
-    if (o.parent() != nullptr) table.Fail(row.line(), "a WorldCanvas must be a root (parent '-')");
-    o.AddComponent<engine::Canvas>().renderMode = engine::CanvasMode::WorldSpace;
-    Place(table, row, o);
-  } else if (widget == "Rect") {
-    Place(table, row, o);
-  } else if (widget == "Text") {
-    Place(table, row, o);
-    engine::Text& text = o.AddComponent<engine::Text>();
-    if (!engine::Format::TryParseFloat(row.Text("style"), text.fontSize, engine::Culture::Invariant()) ||
-        !(text.fontSize > 0)) {
-      table.Fail(row.line(), "style of a Text is its font size, found '" + row.Text("style") + "'");
+void MakeWidget(const Widget& w, engine::GameObject& o) {
+  switch (w.kind) {
+    case Widget::Kind::Canvas:
+      o.AddComponent<engine::Canvas>();
+      break;
+    case Widget::Kind::WorldCanvas:
+      o.AddComponent<engine::Canvas>().renderMode = engine::CanvasMode::WorldSpace;
+      Place(w, o);
+      break;
+    case Widget::Kind::Rect:
+      Place(w, o);
+      break;
+    case Widget::Kind::Text: {
+      Place(w, o);
+      engine::Text& text = o.AddComponent<engine::Text>();
+      text.fontSize = w.fontSize;
+      text.raycastTarget = false;
+      break;
     }
-    text.raycastTarget = false;
-  } else if (widget == "Image") {
-    Place(table, row, o);
-    engine::Image& image = o.AddComponent<engine::Image>();
-    image.color = ReadColor(table, row);
-    image.raycastTarget = false;
-  } else if (widget == "Slider") {
-    MakeBar(table, row, o);
-  } else {
-    table.Fail(row.line(), "unknown widget '" + widget + "'");
+    case Widget::Kind::Image: {
+      Place(w, o);
+      engine::Image& image = o.AddComponent<engine::Image>();
+      image.color = w.colour;
+      image.raycastTarget = false;
+      break;
+    }
+    case Widget::Kind::Slider:
+      MakeBar(w, o);
+      break;
   }
 }
 
 template <class T>
-T* Need(const UiController::Hud& hud, const DataTable& table, const std::string& name) {
+T* Need(const UiController::Hud& hud, const UiController::HudLayout& layout, const std::string& name) {
   engine::GameObject* o = hud.Find(name);
   T* found = o ? o->GetComponent<T>() : nullptr;
-  if (found == nullptr) throw DataTableError(table.name() + ": the HUD needs a row '" + name + "' of the right widget");
+  if (found == nullptr) {
+    throw DataTableError(layout.file + ":" + std::to_string(layout.lastLine) + ": the HUD needs a row '" + name +
+                         "' of the right widget");
+  }
   return found;
 }
 
 }  // namespace
+
+UiController::HudLayout UiController::ReadHud(const DataTable& table) {
+  HudLayout layout;
+  layout.file = table.name();
+  layout.lastLine = table.lastLine();
+  std::unordered_map<std::string, Widget::Kind> seen;
+  for (const DataTable::Row& row : table.rows()) {
+    Widget w;
+    w.name = row.NonEmpty("name");
+    if (seen.count(w.name)) row.Fail("name '" + w.name + "' is listed twice");
+    if (!row.Unset("parent")) {
+      w.parent = row.Text("parent");
+      if (!seen.count(w.parent)) row.Fail("parent '" + w.parent + "' is not an earlier row");
+    }
+    w.kind = row.Enum<Widget::Kind>("widget", {{"Canvas", Widget::Kind::Canvas},
+                                               {"WorldCanvas", Widget::Kind::WorldCanvas},
+                                               {"Rect", Widget::Kind::Rect},
+                                               {"Text", Widget::Kind::Text},
+                                               {"Image", Widget::Kind::Image},
+                                               {"Slider", Widget::Kind::Slider}});
+    if ((w.kind == Widget::Kind::Canvas || w.kind == Widget::Kind::WorldCanvas) && !w.parent.empty())
+      row.Fail("a " + row.Text("widget") + " must be a root (parent '-')");
+    if (w.kind != Widget::Kind::Canvas) {
+      w.anchorMin = Corner(row, "anchorMin");
+      w.anchorMax = Corner(row, "anchorMax");
+      w.pivot = Corner(row, "pivot");
+      w.size = Corner(row, "size");
+      w.position = Corner(row, "position");
+    }
+    if (w.kind == Widget::Kind::Text) w.fontSize = row.Positive("style");
+    if (w.kind == Widget::Kind::Image || w.kind == Widget::Kind::Slider) w.colour = row.Colour("style");
+    w.line = row.line();
+    seen.emplace(w.name, w.kind);
+    layout.widgets.push_back(std::move(w));
+  }
+  for (const auto& [name, kinds] : kNeeded) {
+    auto it = seen.find(name);
+    if (it == seen.end() || std::find(kinds.begin(), kinds.end(), it->second) == kinds.end()) {
+      table.Fail(table.lastLine(), std::string("the HUD needs a row '") + name + "' of the right widget");
+    }
+  }
+  return layout;
+}
+
+std::filesystem::path UiController::HudFile() { return DataDir() / "hud.tsv"; }
+
+DataProblems UiController::CheckShippedHud() {
+  DataProblems problems;
+  TryLoad(problems, [] { ReadHud(DataTable::Load(HudFile())); });
+  return problems;
+}
 
 engine::GameObject* UiController::Hud::Find(const std::string& name) const {
   auto it = objects.find(name);
@@ -129,20 +184,16 @@ void UiController::Hud::LinkRecord(PlayerData& record) const {
   }
 }
 
-UiController::Hud UiController::BuildHud(engine::Engine& engine, const DataTable& layout) {
+UiController::Hud UiController::BuildHud(engine::Engine& engine, const DataTable& table) {
+  return BuildHud(engine, ReadHud(table));
+}
+
+UiController::Hud UiController::BuildHud(engine::Engine& engine, const HudLayout& layout) {
   Hud hud;
-  for (const DataTable::Row& row : layout.rows()) {
-    const std::string& name = row.Text("name");
-    if (name.empty()) layout.Fail(row.line(), "empty name");
-    if (hud.objects.count(name)) layout.Fail(row.line(), "name '" + name + "' is listed twice");
-    engine::GameObject* parent = nullptr;
-    if (!Unset(row.Text("parent"))) {
-      parent = hud.Find(row.Text("parent"));
-      if (parent == nullptr) layout.Fail(row.line(), "parent '" + row.Text("parent") + "' is not an earlier row");
-    }
-    engine::GameObject& o = engine.CreateObject(name, parent);
-    hud.objects.emplace(name, &o);
-    MakeWidget(layout, row, o);
+  for (const HudWidget& w : layout.widgets) {
+    engine::GameObject& o = engine.CreateObject(w.name, w.parent.empty() ? nullptr : hud.Find(w.parent));
+    hud.objects.emplace(w.name, &o);
+    MakeWidget(w, o);
   }
 
   hud.canvas = &Need<engine::Canvas>(hud, layout, "HUD")->gameObject();
@@ -172,7 +223,7 @@ UiController::Hud UiController::BuildHud(engine::Engine& engine, const DataTable
 }
 
 UiController::Hud UiController::LoadHud(engine::Engine& engine, const std::filesystem::path& file) {
-  return BuildHud(engine, DataTable::Load(file));
+  return BuildHud(engine, DataTable::Load(file.empty() ? HudFile() : file));
 }
 
 }  // namespace game

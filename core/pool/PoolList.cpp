@@ -10,7 +10,6 @@
 #include "core/pool/TextPool.h"
 #include "core/pool/TextPool2.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/format.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -68,31 +67,39 @@ std::unordered_map<std::string, Kind>& Kinds() {
   return kinds;
 }
 
-float Seconds(const DataTable& table, const DataTable::Row& row) {
-  float value = 0;
-  if (!engine::Format::TryParseFloat(row.Text("value"), value, engine::Culture::Invariant()) || !(value > 0))
-    table.Fail(row.line(), "value must be a positive number of seconds, found '" + row.Text("value") + "'");
-  return value;
-}
+enum class Lifetime { None, Basic, Time, Forest, Text, Text2, Number };
 
 // Puts the return component named in the row on the template's root.
-void AddLifetime(const DataTable& table, const DataTable::Row& row, engine::GameObject& root) {
-  const std::string& lifetime = row.Text("lifetime");
-  if (lifetime == "PoolerBasic") {
-    root.AddComponent<PoolerBasic>();
-  } else if (lifetime == "PoolerTime") {
-    root.AddComponent<PoolerTime>(Seconds(table, row));
-  } else if (lifetime == "PoolerForest") {
-    root.AddComponent<PoolerForest>();
-  } else if (lifetime == "TextPool") {
-    root.AddComponent<TextPool>();
-  } else if (lifetime == "TextPool2") {
-    root.AddComponent<TextPool2>();
-  } else if (lifetime == "DmgText") {
-    DmgText& number = root.AddComponent<DmgText>(row.Int("value"));
-    number.DmgTxt = root.GetComponentInChildren<engine::Text>(true);
-  } else if (lifetime != "-") {
-    table.Fail(row.line(), "unknown lifetime '" + lifetime + "'");
+void AddLifetime(const DataTable::Row& row, engine::GameObject& root) {
+  switch (row.Enum<Lifetime>("lifetime", {{"PoolerBasic", Lifetime::Basic},
+                                           {"PoolerTime", Lifetime::Time},
+                                           {"PoolerForest", Lifetime::Forest},
+                                           {"TextPool", Lifetime::Text},
+                                           {"TextPool2", Lifetime::Text2},
+                                           {"DmgText", Lifetime::Number},
+                                           {"-", Lifetime::None}})) {
+    case Lifetime::Basic:
+      root.AddComponent<PoolerBasic>();
+      break;
+    case Lifetime::Time:
+      root.AddComponent<PoolerTime>(row.Positive("value"));
+      break;
+    case Lifetime::Forest:
+      root.AddComponent<PoolerForest>();
+      break;
+    case Lifetime::Text:
+      root.AddComponent<TextPool>();
+      break;
+    case Lifetime::Text2:
+      root.AddComponent<TextPool2>();
+      break;
+    case Lifetime::Number: {
+      DmgText& number = root.AddComponent<DmgText>(row.Int("value"));
+      number.DmgTxt = root.GetComponentInChildren<engine::Text>(true);
+      break;
+    }
+    case Lifetime::None:
+      break;
   }
 }
 
@@ -110,24 +117,31 @@ std::vector<Pool> PoolList::Load(engine::Engine& engine, const std::filesystem::
   return Build(engine, DataTable::Load(file));
 }
 
+DataProblems PoolList::CheckShipped() {
+  DataProblems problems;
+  // The templates are built as the world builds them, in an engine of their
+  // own that goes with them.
+  engine::Engine scratch;
+  TryLoad(problems, [&] { Load(scratch, DefaultFile()); });
+  return problems;
+}
+
 std::vector<Pool> PoolList::Build(engine::Engine& engine, const DataTable& table) {
   std::vector<Pool> pools;
   std::unordered_set<std::string> tags;
   for (const DataTable::Row& row : table.rows()) {
-    const std::string& tag = row.Text("tag");
-    if (tag.empty()) table.Fail(row.line(), "empty tag");
-    if (!tags.insert(tag).second) table.Fail(row.line(), "tag '" + tag + "' is listed twice");
-    const int size = row.Int("size");
-    if (size < 0) table.Fail(row.line(), "size must not be negative");
+    const std::string& tag = row.NonEmpty("tag");
+    if (!tags.insert(tag).second) row.Fail("tag '" + tag + "' is listed twice");
+    const int size = row.Int("size", {.min = 0});
     auto kind = Kinds().find(row.Text("template"));
-    if (kind == Kinds().end()) table.Fail(row.line(), "unknown template '" + row.Text("template") + "'");
+    if (kind == Kinds().end()) row.Refuse("template", "is not a template kind");
     // A shot brings its own return component; a second one would send each
     // copy back twice.
-    if (kind->second.returns == Return::Itself && row.Text("lifetime") != "-")
-      table.Fail(row.line(), "template '" + row.Text("template") + "' returns by itself: its lifetime must be '-'");
+    if (kind->second.returns == Return::Itself && !row.Unset("lifetime"))
+      row.Fail("template '" + row.Text("template") + "' returns by itself: its lifetime must be '-'");
     engine::GameObject& prefab = engine.CreateTemplate(tag);
     kind->second.build(prefab, row);
-    AddLifetime(table, row, prefab);
+    AddLifetime(row, prefab);
     pools.push_back(Pool{tag, &prefab, size});
   }
   return pools;

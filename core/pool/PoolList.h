@@ -42,6 +42,10 @@ class PoolList {
   static std::vector<Pool> Build(engine::Engine& engine, const DataTable& table);
   // data/pools.tsv.
   static std::filesystem::path DefaultFile();
+  // The boot's load-and-check: the table of the data folder, read afresh, its
+  // templates built in an engine of their own. Every template kind the world
+  // uses must be registered by then.
+  static DataProblems CheckShipped();
 };
 
 }  // namespace game

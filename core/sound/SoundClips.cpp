@@ -10,6 +10,13 @@
 
 namespace game {
 
+namespace {
+
+constexpr std::string_view kMusic = "bglist";
+constexpr size_t kMinMusic = 5;
+
+}  // namespace
+
 std::filesystem::path SoundClips::DefaultTable() { return DataDir() / "sounds.tsv"; }
 
 SoundClips SoundClips::Load(const std::filesystem::path& file) {
@@ -17,17 +24,33 @@ SoundClips SoundClips::Load(const std::filesystem::path& file) {
   SoundClips out;
   std::unordered_set<std::string> seen;
   for (const DataTable::Row& row : table.rows()) {
-    Entry e{row.Text("slot"), row.Text("clip"), row.Int("ms"), row.Text("file")};
-    if (e.file == "-") e.file.clear();
-    if (!e.file.empty() && (std::filesystem::path(e.file).is_absolute() || e.file.find("..") != std::string::npos))
-      table.Fail(row.line(), "file must be a path inside the art folder, or -");
-    if (e.slot.empty()) table.Fail(row.line(), "empty slot");
-    if (e.clip.empty()) table.Fail(row.line(), "empty clip name");
-    if (e.ms < 0) table.Fail(row.line(), "negative length");
-    if (!seen.insert(e.slot).second) table.Fail(row.line(), "slot " + e.slot + " appears twice");
+    Entry e{row.NonEmpty("slot"), row.NonEmpty("clip"), row.Int("ms", {.min = 0}),
+            row.Unset("file") ? std::string() : row.Path("file")};
+    if (!seen.insert(e.slot).second) row.Fail("slot " + e.slot + " appears twice");
     out.entries_.push_back(std::move(e));
   }
+  // The music list runs from bglist0 without gaps; the opening plays entry 4.
+  size_t music = 0;
+  while (seen.count(std::string(kMusic) + std::to_string(music))) ++music;
+  for (const DataTable::Row& row : table.rows()) {
+    const std::string& slot = row.Text("slot");
+    if (!slot.starts_with(kMusic)) continue;
+    const std::optional<int> n = ParseWholeNumber(std::string_view(slot).substr(kMusic.size()));
+    if (n && *n >= 0 && static_cast<size_t>(*n) >= music)
+      row.Fail("slot " + slot + " comes after a gap in the music list (no " + std::string(kMusic) +
+               std::to_string(music) + ")");
+  }
+  if (music < kMinMusic)
+    table.Fail(table.lastLine(), "the music list needs at least " + std::to_string(kMinMusic) + " entries, " +
+                                     std::string(kMusic) + "0 to " + std::string(kMusic) +
+                                     std::to_string(kMinMusic - 1));
   return out;
+}
+
+DataProblems SoundClips::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { Load(DefaultTable()); });
+  return problems;
 }
 
 const SoundClips& SoundClips::Shipped() {

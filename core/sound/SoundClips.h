@@ -23,6 +23,8 @@ class SoundClips {
   static SoundClips Load(const std::filesystem::path& file = DefaultTable());
   // The table shipped with the game, read once.
   static const SoundClips& Shipped();
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static std::vector<std::string> CheckShipped();
 
   // The clip of `slot`; null for a slot the table does not have.
   const engine::AudioClip* Clip(std::string_view slot) const;

@@ -9,7 +9,6 @@
 #include "enemies/shots/GolemBolt.h"
 #include "enemies/shots/SlowBolt.h"
 #include "platform/render/look.h"
-#include "platform/runtime/format.h"
 #include "platform/runtime/game_object.h"
 #include "platform/world/collider.h"
 #include "platform/world/rigid_body.h"
@@ -43,10 +42,7 @@ PoolList::Builder Make(float radius, engine::Color color, engine::Look::Shape sh
 
 // The laser shot is sent no damage: its row's `value` is the damage it deals.
 void LaserShotBody(engine::GameObject& root, const DataTable::Row& row) {
-  float damage = 0;
-  if (!engine::Format::TryParseFloat(row.Text("value"), damage, engine::Culture::Invariant()) || !(damage > 0))
-    throw DataTableError(row.Where() + ": value must be the shot's damage, a positive number, found '" +
-                         row.Text("value") + "'");
+  const float damage = row.Positive("value");
   Body(root, 0.5f, {1.0f, 0.35f, 0.35f, 1}, engine::Look::Shape::Disc);
   root.AddComponent<EnemyLaserShot>().dmg = damage;
 }

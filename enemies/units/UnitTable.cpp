@@ -1,11 +1,8 @@
 #include "enemies/units/UnitTable.h"
 
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string>
-
-#include "platform/runtime/format.h"
 
 namespace game {
 
@@ -15,16 +12,6 @@ constexpr std::array<std::string_view, 8> kTwinClasses = {
     "RevivedZombie",    "RevivedZombieBoss",   "RevivedGolem",    "RevivedMage",
     "RevivedMageGolem", "RevivedBossBetrayer", "RevivedBossDark", "RevivedBossDwarf",
 };
-
-float Positive(const DataTable& table, const DataTable::Row& row, std::string_view column) {
-  float value = 0;
-  const std::string& text = row.Text(column);
-  if (!engine::Format::TryParseFloat(text, value, engine::Culture::Invariant()) || !std::isfinite(value) ||
-      !(value > 0)) {
-    table.Fail(row.line(), std::string(column) + " must be a positive number, found '" + text + "'");
-  }
-  return value;
-}
 
 }  // namespace
 
@@ -45,30 +32,31 @@ std::vector<UnitKind> UnitTable::Build(const DataTable& table) {
     UnitKind unit;
     unit.kind = row.Int("kind");
     if (unit.kind != static_cast<int>(kinds.size())) {
-      table.Fail(row.line(), "kind must be " + std::to_string(kinds.size()) + " (the row's position), found " +
-                                 std::to_string(unit.kind));
+      row.Fail("kind must be " + std::to_string(kinds.size()) + " (the row's position), found " +
+               std::to_string(unit.kind));
     }
-    if (unit.kind >= kKinds) table.Fail(row.line(), "more than " + std::to_string(kKinds) + " unit kinds");
-    const std::string& className = row.Text("class");
-    std::optional<EnemyClass> enemyClass = EnemyClassFromName(className);
-    if (!enemyClass) table.Fail(row.line(), "unknown enemy class '" + className + "'");
-    if (*enemyClass == EnemyClass::EnemyBeginner) {
-      table.Fail(row.line(), "the tutorial enemy is not a unit kind of its own");
-    }
+    if (unit.kind >= kKinds) row.Fail("more than " + std::to_string(kKinds) + " unit kinds");
+    std::optional<EnemyClass> enemyClass = EnemyClassFromName(row.Text("class"));
+    if (!enemyClass) row.Refuse("class", "is not an enemy class");
+    if (*enemyClass == EnemyClass::EnemyBeginner) row.Fail("the tutorial enemy is not a unit kind of its own");
     unit.enemyClass = *enemyClass;
-    unit.moveSpeed = Positive(table, row, "moveSpeed");
-    unit.attackCoolTime = Positive(table, row, "attackCoolTime");
-    unit.monNum = row.Int("monNum");
-    if (unit.monNum < 0) table.Fail(row.line(), "monNum must not be negative");
-    unit.twin = row.Text("twin");
-    if (!IsTwinClass(unit.twin)) table.Fail(row.line(), "unknown allied twin class '" + unit.twin + "'");
+    unit.moveSpeed = row.Positive("moveSpeed");
+    unit.attackCoolTime = row.Positive("attackCoolTime");
+    unit.monNum = row.Int("monNum", {.min = 0});
+    unit.twin = row.OneOf("twin", kTwinClasses);
     kinds.push_back(std::move(unit));
   }
   if (static_cast<int>(kinds.size()) != kKinds) {
-    table.Fail(table.rows().empty() ? 1 : table.rows().back().line(),
+    table.Fail(table.lastLine(),
                "the table holds " + std::to_string(kinds.size()) + " unit kinds, not " + std::to_string(kKinds));
   }
   return kinds;
+}
+
+DataProblems UnitTable::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { Load(DefaultFile()); });
+  return problems;
 }
 
 const std::vector<UnitKind>& UnitTable::Shipped() {

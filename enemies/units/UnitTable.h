@@ -21,6 +21,8 @@ class UnitTable {
   static std::filesystem::path DefaultFile();
   // The shipped table, read once.
   static const std::vector<UnitKind>& Shipped();
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static DataProblems CheckShipped();
   // Kind k of the shipped table; throws std::out_of_range outside 0..44.
   static const UnitKind& Of(int kind);
 

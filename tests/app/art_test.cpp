@@ -168,17 +168,17 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     engine::log::Capture log;
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
     EXPECT_FALSE(art.available());
-    EXPECT_TRUE(log.Contains("looks.tsv:2: scale must be a number above 0"));
+    EXPECT_TRUE(log.Contains("looks.tsv:2: column 'scale': '0' is not a positive number"));
   }
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\n";
   struct UiCase {
     const char* row;
     const char* error;
   } uiCases[] = {
-      {"Btn\t../x.png\t-\t0\tplain", "ui.tsv:2: image must be a path inside the art folder, or -"},
-      {"Btn\ta.png\t1,2,3\t0\tplain", "ui.tsv:2: crop must be x,y,w,h"},
-      {"Btn\ta.png\t-\t-1\tplain", "ui.tsv:2: border must be a whole number"},
-      {"Btn\ta.png\t-\t0\tpink", "ui.tsv:2: colour must be widget, plain or #rrggbb"},
+      {"Btn\t../x.png\t-\t0\tplain", "ui.tsv:2: column 'image': '../x.png' is not a path inside its folder"},
+      {"Btn\ta.png\t1,2,3\t0\tplain", "ui.tsv:2: column 'crop': '1,2,3' is not 4 whole numbers joined by ','"},
+      {"Btn\ta.png\t-\t-1\tplain", "ui.tsv:2: column 'border': '-1' is below 0"},
+      {"Btn\ta.png\t-\t0\tpink", "ui.tsv:2: column 'colour': 'pink' is not widget, plain or a colour #rrggbb"},
   };
   for (const UiCase& c : uiCases) {
     std::ofstream(dir + "/ui.tsv") << "widget\timage\tcrop\tborder\tcolour\n" << c.row << "\n";

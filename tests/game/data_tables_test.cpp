@@ -1,5 +1,9 @@
-// The authored item and spirit tables, and the table reader's errors.
+// The authored item and spirit tables, the table reader's errors and its typed cell readers.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
 
 #include "core/record/DataTable.h"
 #include "items/ItemDatabase.h"
@@ -79,6 +83,119 @@ TEST(DataTablesTest, ABrokenTableNamesItsFileAndLine) {
       ADD_FAILURE() << "no error for " << c.text;
     } catch (const DataTableError& e) {
       EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+// Each typed reader on one cell: what it takes, and the file:line message of
+// what it refuses.
+struct CellCase {
+  const char* reader;
+  const char* cell;
+  const char* read;   // what came out, as the case prints it; empty when refused
+  const char* error;  // the message after "t.tsv:3: column 'c': "
+};
+
+std::string Read(const DataTable::Row& row, std::string_view reader) {
+  auto number = [](float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  };
+  auto join = [](const auto& items, auto show) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : "|") + show(item);
+    return out;
+  };
+  if (reader == "Int") return std::to_string(row.Int("c"));
+  if (reader == "Int 1..9") return std::to_string(row.Int("c", {.min = 1, .max = 9}));
+  if (reader == "Number") return number(row.Number("c"));
+  if (reader == "Number 0..1") return number(row.Number("c", {.min = 0, .max = 1}));
+  if (reader == "Positive") return number(row.Positive("c"));
+  if (reader == "Positive 60") return number(row.Positive("c", 60));
+  if (reader == "Vec2") return number(row.Vec2("c").x) + "|" + number(row.Vec2("c").y);
+  if (reader == "Ints 4") return join(row.Ints("c", ',', 4, 4), [](int v) { return std::to_string(v); });
+  if (reader == "Numbers 1-2") return join(row.Numbers("c", '>', 1, 2), number);
+  if (reader == "Colour") {
+    const engine::Color c = row.Colour("c");
+    return number(std::round(c.r * 255)) + "," + number(std::round(c.g * 255)) + "," + number(std::round(c.b * 255)) +
+           "," + number(std::round(c.a * 255));
+  }
+  if (reader == "List") return join(row.List("c", '+'), [](const std::string& v) { return v; });
+  if (reader == "Path") return row.Path("c");
+  if (reader == "OneOf") return row.OneOf("c", {"gate", "exit"});
+  if (reader == "Enum") return std::to_string(row.Enum<int>("c", {{"laser", 0}, {"skull", 1}}));
+  if (reader == "NonEmpty") return row.NonEmpty("c");
+  ADD_FAILURE() << "no reader " << reader;
+  return "";
+}
+
+TEST(DataTablesTest, EveryReaderTakesItsGrammarAndNamesFileLineAndColumnOfWhatItRefuses) {
+  const CellCase cases[] = {
+      {"Int", "-3", "-3", nullptr},
+      {"Int", "+3", nullptr, "'+3' is not a whole number"},
+      {"Int", "3.0", nullptr, "'3.0' is not a whole number"},
+      {"Int", " 3", nullptr, "' 3' is not a whole number"},
+      {"Int", "99999999999", nullptr, "'99999999999' is not a whole number"},
+      {"Int 1..9", "9", "9", nullptr},
+      {"Int 1..9", "0", nullptr, "'0' is below 1"},
+      {"Int 1..9", "10", nullptr, "'10' is above 9"},
+      {"Number", "2.5", "2.5", nullptr},
+      {"Number", "-0.25", "-0.25", nullptr},
+      {"Number", "7", "7", nullptr},
+      {"Number", "1e3", nullptr, "'1e3' is not a number"},
+      {"Number", ".5", nullptr, "'.5' is not a number"},
+      {"Number", "5.", nullptr, "'5.' is not a number"},
+      {"Number", "2,5", nullptr, "'2,5' is not a number"},
+      {"Number", "nan", nullptr, "'nan' is not a number"},
+      {"Number", "", nullptr, "'' is not a number"},
+      {"Number 0..1", "1.5", nullptr, "'1.5' is above 1"},
+      {"Number 0..1", "-0.5", nullptr, "'-0.5' is below 0"},
+      {"Positive", "0.1", "0.1", nullptr},
+      {"Positive", "0", nullptr, "'0' is not a positive number"},
+      {"Positive", "-2", nullptr, "'-2' is not a positive number"},
+      {"Positive", "inf", nullptr, "'inf' is not a positive number"},
+      {"Positive", "Infinity", nullptr, "'Infinity' is not a positive number"},
+      {"Positive", "+4", nullptr, "'+4' is not a positive number"},
+      {"Positive 60", "61", nullptr, "'61' is above 60"},
+      {"Vec2", "0.5,-1", "0.5|-1", nullptr},
+      {"Vec2", "0.5", nullptr, "'0.5' is not 2 numbers joined by ','"},
+      {"Vec2", "1,2,3", nullptr, "'1,2,3' is not 2 numbers joined by ','"},
+      {"Ints 4", "0,32,16,8", "0|32|16|8", nullptr},
+      {"Ints 4", "0,32,16", nullptr, "'0,32,16' is not 4 whole numbers joined by ','"},
+      {"Numbers 1-2", "0.25>12", "0.25|12", nullptr},
+      {"Numbers 1-2", "0.25", "0.25", nullptr},
+      {"Numbers 1-2", "0.25>", nullptr, "'0.25>' is not 1 to 2 numbers joined by '>'"},
+      {"Colour", "#ff8000", "255,128,0,255", nullptr},
+      {"Colour", "#FF800080", "255,128,0,128", nullptr},
+      {"Colour", "#ff80", nullptr, "'#ff80' is not a colour #rrggbb or #rrggbbaa"},
+      {"Colour", "#ggffff", nullptr, "'#ggffff' is not a colour #rrggbb or #rrggbbaa"},
+      {"Colour", "red", nullptr, "'red' is not a colour #rrggbb or #rrggbbaa"},
+      {"List", "a.txt+b.txt", "a.txt|b.txt", nullptr},
+      {"List", "a.txt++b.txt", nullptr, "'a.txt++b.txt' has an empty item (items are joined by '+')"},
+      {"Path", "images/a.png", "images/a.png", nullptr},
+      {"Path", "../a.png", nullptr, "'../a.png' is not a path inside its folder (relative, without '..')"},
+      {"Path", "/etc/passwd", nullptr, "'/etc/passwd' is not a path inside its folder (relative, without '..')"},
+      {"OneOf", "exit", "exit", nullptr},
+      {"OneOf", "door", nullptr, "'door' is not one of gate, exit"},
+      {"Enum", "skull", "1", nullptr},
+      {"Enum", "Skull", nullptr, "'Skull' is not one of laser, skull"},
+      {"NonEmpty", "", nullptr, nullptr},
+  };
+  for (const CellCase& c : cases) {
+    // The cell second: a line starting with '#' is a comment.
+    const DataTable table = DataTable::Parse(std::string("# t\nd\tc\n-\t") + c.cell + "\n", "t.tsv");
+    try {
+      const std::string read = Read(table.rows().at(0), c.reader);
+      EXPECT_TRUE(c.read != nullptr) << c.reader << " took '" << c.cell << "' as " << read;
+      if (c.read) {
+        EXPECT_EQ(read, c.read) << c.reader << " '" << c.cell << "'";
+      }
+    } catch (const DataTableError& e) {
+      EXPECT_EQ(c.read, nullptr) << c.reader << " refused '" << c.cell << "': " << e.what();
+      const std::string expected =
+          c.error ? std::string("t.tsv:3: column 'c': ") + c.error : std::string("t.tsv:3: column 'c' is empty");
+      EXPECT_EQ(e.what(), expected) << c.reader;
     }
   }
 }

@@ -112,11 +112,11 @@ TEST(HudLayoutFileTest, BadRowsNameTheFileAndLine) {
     const char* message;
   } cases[] = {
       {canvas + "bar\tNope\tRect\t-\t-\t-\t-\t-\t-\n", "hud.tsv:3: parent 'Nope' is not an earlier row"},
-      {canvas + "bar\tHUD\tSlider\t0,1\t1,1\t-\t0,18\t0,0\tgreenish\n", "hud.tsv:3: style must be a colour"},
-      {canvas + "bar\tHUD\tRect\t0;1\t-\t-\t-\t-\t-\n", "hud.tsv:3: anchorMin must be 'x,y'"},
-      {canvas + "t\tHUD\tText\t-\t-\t-\t-\t-\t0\n", "hud.tsv:3: style of a Text is its font size"},
+      {canvas + "bar\tHUD\tSlider\t0,1\t1,1\t-\t0,18\t0,0\tgreenish\n", "hud.tsv:3: column 'style': 'greenish' is not a colour #rrggbb or #rrggbbaa"},
+      {canvas + "bar\tHUD\tRect\t0;1\t-\t-\t-\t-\t-\n", "hud.tsv:3: column 'anchorMin': '0;1' is not 2 numbers joined by ','"},
+      {canvas + "t\tHUD\tText\t-\t-\t-\t-\t-\t0\n", "hud.tsv:3: column 'style': '0' is not a positive number"},
       {canvas + "HUD\t-\tRect\t-\t-\t-\t-\t-\t-\n", "hud.tsv:3: name 'HUD' is listed twice"},
-      {canvas, "hud.tsv: the HUD needs a row 'PlayerHpBar'"},
+      {canvas, "hud.tsv:2: the HUD needs a row 'PlayerHpBar'"},
   };
   for (const auto& c : cases) {
     engine::Engine e;

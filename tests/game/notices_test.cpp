@@ -189,10 +189,10 @@ TEST(PoolListTest, BadRowsNameTheFileAndLine) {
     const char* message;
   } cases[] = {
       {"Hit\tEffect\t2\tPoolerBasic\t-\nHit\tEffect\t2\tPoolerBasic\t-\n", "pools.tsv:3: tag 'Hit' is listed twice"},
-      {"Hit\tSparkle\t2\tPoolerBasic\t-\n", "pools.tsv:2: unknown template 'Sparkle'"},
-      {"Hit\tEffect\t-1\tPoolerBasic\t-\n", "pools.tsv:2: size must not be negative"},
-      {"Hit\tEffect\t1\tPoolerSlow\t-\n", "pools.tsv:2: unknown lifetime 'PoolerSlow'"},
-      {"Hit\tEffect\t1\tPoolerTime\t0\n", "pools.tsv:2: value must be a positive number of seconds"},
+      {"Hit\tSparkle\t2\tPoolerBasic\t-\n", "pools.tsv:2: column 'template': 'Sparkle' is not a template kind"},
+      {"Hit\tEffect\t-1\tPoolerBasic\t-\n", "pools.tsv:2: column 'size': '-1' is below 0"},
+      {"Hit\tEffect\t1\tPoolerSlow\t-\n", "pools.tsv:2: column 'lifetime': 'PoolerSlow' is not one of PoolerBasic, "},
+      {"Hit\tEffect\t1\tPoolerTime\t0\n", "pools.tsv:2: column 'value': '0' is not a positive number"},
       {"Hit\tEffect\t1\tPoolerBasic\n", "pools.tsv:2: expected 5 cells"},
       // The subsystems' shots and drops send their copies back themselves.
       {"Potato\tPlayerWeapon\t1\tPoolerBasic\t-\n", "pools.tsv:2: template 'PlayerWeapon' returns by itself"},

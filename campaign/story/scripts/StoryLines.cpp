@@ -57,45 +57,51 @@ const std::vector<StoryLines::Minimum>& StoryLines::Minimums() {
 }
 
 const StoryLines& StoryLines::Shipped() {
-  static const StoryLines lines = Load(DataDir() / "story.tsv");
+  static const StoryLines lines = Load(DefaultFile());
   return lines;
 }
 
 StoryLines StoryLines::Load(const std::filesystem::path& file) { return Parse(DataTable::Load(file)); }
+
+std::filesystem::path StoryLines::DefaultFile() { return DataDir() / "story.tsv"; }
+
+DataProblems StoryLines::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { Load(DefaultFile()); });
+  return problems;
+}
 
 StoryLines StoryLines::Parse(const DataTable& table) {
   StoryLines lines;
   std::map<std::string, int, std::less<>> lastLine;  // array -> line of its last row
   std::vector<std::pair<std::string, int>> speakers;  // speaker named by a line, and where
   for (const DataTable::Row& row : table.rows()) {
-    const std::string& name = row.Text("script");
+    const std::string& name = row.NonEmpty("script");
     const int index = row.Int("index");
+    if (row.Text("speaker").empty()) row.Fail("empty speaker (write - for the narrator)");
     StoryLine line{row.Text("speaker"), ReadTextCell(row, "ko", table), ReadTextCell(row, "en", table)};
-    if (name.empty()) table.Fail(row.line(), "empty script name");
-    if (line.speaker.empty()) table.Fail(row.line(), "empty speaker (write - for the narrator)");
-    if (line.korean.empty() || line.english.empty()) table.Fail(row.line(), "'" + name + "' needs both texts");
+    if (line.korean.empty() || line.english.empty()) row.Fail("'" + name + "' needs both texts");
     if (name == kLabelRows) {
-      if (line.speaker == kNarrator) table.Fail(row.line(), "the narrator has no label");
-      if (!lines.labels_.emplace(line.speaker, line).second)
-        table.Fail(row.line(), "speaker '" + line.speaker + "' labelled twice");
+      if (line.speaker == kNarrator) row.Fail("the narrator has no label");
+      if (!lines.labels_.emplace(line.speaker, line).second) row.Fail("speaker '" + line.speaker + "' labelled twice");
       continue;
     }
     std::vector<StoryLine>& array = lines.arrays_[name];
     if (index != static_cast<int>(array.size()))
-      table.Fail(row.line(), "'" + name + "' line " + std::to_string(index) + " where line " +
-                                 std::to_string(array.size()) + " comes next");
+      row.Fail("'" + name + "' line " + std::to_string(index) + " where line " + std::to_string(array.size()) +
+               " comes next");
     if (line.speaker != kNarrator) speakers.emplace_back(line.speaker, row.line());
     array.push_back(std::move(line));
     lastLine[name] = row.line();
   }
   for (const auto& [speaker, at] : speakers)
     if (!lines.labels_.contains(speaker)) table.Fail(at, "speaker '" + speaker + "' has no label row");
-  if (!lines.labels_.contains(kHero)) table.Fail(0, "no label row for the hero 'boy'");
+  if (!lines.labels_.contains(kHero)) table.Fail(table.lastLine(), "no label row for the hero 'boy'");
   for (const Minimum& m : Minimums()) {
     auto it = lines.arrays_.find(m.name);
     const size_t have = it == lines.arrays_.end() ? 0 : it->second.size();
     if (have >= m.lines) continue;
-    const int at = it == lines.arrays_.end() ? 0 : lastLine[std::string(m.name)];
+    const int at = it == lines.arrays_.end() ? table.lastLine() : lastLine[std::string(m.name)];
     table.Fail(at, "'" + std::string(m.name) + "' has " + std::to_string(have) + " lines, the story reads " +
                        std::to_string(m.lines));
   }

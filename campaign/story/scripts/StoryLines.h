@@ -45,6 +45,9 @@ class StoryLines {
   static const StoryLines& Shipped();
   static StoryLines Load(const std::filesystem::path& file);
   static StoryLines Parse(const DataTable& table);
+  static std::filesystem::path DefaultFile();
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static DataProblems CheckShipped();
 
   // The lines of an array or script; empty when there is none.
   const std::vector<StoryLine>& Lines(std::string_view name) const;

@@ -89,25 +89,22 @@ OpeningLayout OpeningLayout::Parse(const DataTable& table) {
     piece.field = row.Text("field");
     piece.index = row.Int("index");
     piece.at = {static_cast<float>(row.Int("x")), 0, static_cast<float>(row.Int("z"))};
-    piece.shape = row.Text("shape");
-    piece.width = static_cast<float>(row.Int("width"));
-    piece.depth = static_cast<float>(row.Int("depth"));
+    piece.shape = row.OneOf("shape", {"disc", "box", "ring", "-"});
+    piece.width = static_cast<float>(row.Int("width", {.min = 1}));
+    piece.depth = static_cast<float>(row.Int("depth", {.min = 1}));
     piece.line = row.line();
     const bool single = kSingles.contains(piece.field);
-    if (!single && !kLists.contains(piece.field)) table.Fail(row.line(), "unknown field '" + piece.field + "'");
-    if (piece.shape != "disc" && piece.shape != "box" && piece.shape != "ring" && piece.shape != "-")
-      table.Fail(row.line(), "shape must be disc, box, ring or -");
-    piece.color = piece.shape == "-" ? engine::Color::White() : ParseColor(row);
-    if (piece.width < 1 || piece.depth < 1) table.Fail(row.line(), "width and depth must be at least 1");
+    if (!single && !kLists.contains(piece.field)) row.Fail("unknown field '" + piece.field + "'");
+    piece.color = piece.shape == "-" ? engine::Color::White() : row.Colour("color");
     // A single field's rows are the pieces of one object (the first places it).
     int& expected = next[piece.field];
     if (piece.index != expected)
-      table.Fail(row.line(), "'" + piece.field + "' " + std::to_string(piece.index) + " where " +
-                                 std::to_string(expected) + " comes next");
+      row.Fail("'" + piece.field + "' " + std::to_string(piece.index) + " where " + std::to_string(expected) +
+               " comes next");
     ++expected;
     layout.pieces_.push_back(std::move(piece));
   }
-  const int last = table.rows().empty() ? 0 : table.rows().back().line();
+  const int last = table.lastLine();
   for (const std::string& field : kSingles)
     if (!next.contains(field)) table.Fail(last, "no row for '" + field + "'");
   if (static_cast<size_t>(next["lights"]) < kMinLights)
@@ -120,9 +117,17 @@ OpeningLayout OpeningLayout::Parse(const DataTable& table) {
 
 OpeningLayout OpeningLayout::Load(const std::filesystem::path& file) { return Parse(DataTable::Load(file)); }
 
+std::filesystem::path OpeningLayout::DefaultFile() { return DataDir() / "opening.tsv"; }
+
 const OpeningLayout& OpeningLayout::Shipped() {
-  static const OpeningLayout layout = Load(DataDir() / "opening.tsv");
+  static const OpeningLayout layout = Load(DefaultFile());
   return layout;
+}
+
+DataProblems OpeningLayout::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { Load(DefaultFile()); });
+  return problems;
 }
 
 void BuildStoryOverlay(engine::Engine& e, GameObject& hud, TutorialMgr& d) {

@@ -42,7 +42,10 @@ class OpeningLayout {
   // start markers, a field missing.
   static OpeningLayout Parse(const DataTable& table);
   static OpeningLayout Load(const std::filesystem::path& file);
+  static std::filesystem::path DefaultFile();
   static const OpeningLayout& Shipped();
+  // The boot's load-and-check: the table of the data folder, read afresh.
+  static DataProblems CheckShipped();
 
   const std::vector<OpeningPiece>& pieces() const { return pieces_; }
 

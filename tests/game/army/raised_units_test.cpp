@@ -67,6 +67,8 @@ TEST(AllyTableTest, BrokenRowsAreNamedByFileAndLine) {
   const Case cases[] = {
       {"1\t1\t1\t1\t1\t1\t0\n", "allies.tsv:2: mon 1 where 0 was expected"},
       {"0\t0\t1\t1\t1\t1\t0\n", "allies.tsv:2: column 'maxHp': '0' is not a positive number"},
+      // The same number grammar as every table: no infinite hit points.
+      {"0\tinf\t1\t1\t1\t1\t0\n", "allies.tsv:2: column 'maxHp': 'inf' is not a positive number"},
       {"0\t1\t1\t1\tfast\t1\t0\n", "allies.tsv:2: column 'attackCoolTime': 'fast'"},
       {"0\t1\t1\t1\t1\t1\tx\n", "allies.tsv:2: column 'monNum'"},
       {"0\t1\t1\t1\t1\t1\t0\n", "allies.tsv:2: expected 45 kinds, found 1"},

@@ -110,18 +110,18 @@ TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
   EXPECT_EQ(LoadError(), "rooms.tsv:5: a rectangle needs min below max");
   SetUp();
   Replace("ways.tsv", 4, "0\t0\tdoor\t-2\t16\t2\t20");
-  EXPECT_EQ(LoadError(), "ways.tsv:4: kind must be gate or exit");
+  EXPECT_EQ(LoadError(), "ways.tsv:4: column 'kind': 'door' is not one of gate, exit");
   SetUp();
   Replace("monsters.tsv", 5, "0\t1\t0\t0");
-  EXPECT_EQ(LoadError(), "monsters.tsv:5: count must be at least 1");
+  EXPECT_EQ(LoadError(), "monsters.tsv:5: column 'count': '0' is below 1");
   SetUp();
   Replace("ways.tsv", 5, "0\t1\tgate\t-2\t36\t2\t42");
   EXPECT_EQ(LoadError(), "ways.tsv:5: the way after the last room is the exit, every other one a gate");
   const std::pair<const char*, const char*> traps[] = {
       {"0\t1\tlaser\t9\t24\t3\t12", "hazards.tsv:4: the trap stands off the floor of room 1"},
-      {"0\t1\tspike\t0\t24\t3\t12", "hazards.tsv:4: trap must be laser, skull or floor"},
-      {"0\t1\tskull\t0\t24\t0\t2", "hazards.tsv:4: value must be a number above 0"},
-      {"0\t1\tfloor\t0\t24\t2.5\t4", "hazards.tsv:4: a floor's value (hit points a second) must be a whole number"},
+      {"0\t1\tspike\t0\t24\t3\t12", "hazards.tsv:4: column 'trap': 'spike' is not one of laser, skull, floor"},
+      {"0\t1\tskull\t0\t24\t0\t2", "hazards.tsv:4: column 'value': '0' is not a positive number"},
+      {"0\t1\tfloor\t0\t24\t2.5\t4", "hazards.tsv:4: column 'value': '2.5' is not a whole number"},
       {"0\t5\tfloor\t0\t24\t20\t4", "hazards.tsv:4: area 0 has no room 5"}};
   for (const auto& [row, error] : traps) {
     SetUp();

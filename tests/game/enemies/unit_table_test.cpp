@@ -42,13 +42,13 @@ TEST(UnitTableTest, BrokenRowsAreNamedByFileAndLine) {
   };
   const Case cases[] = {
       {"1\tEnemyDuck\t3.5\t2\t0\tRevivedZombie\n", "units.tsv:2: kind must be 0"},
-      {"0\tEnemyGhost\t3.5\t2\t0\tRevivedZombie\n", "units.tsv:2: unknown enemy class 'EnemyGhost'"},
+      {"0\tEnemyGhost\t3.5\t2\t0\tRevivedZombie\n", "units.tsv:2: column 'class': 'EnemyGhost' is not an enemy class"},
       {"0\tEnemyBeginner\t3.5\t2\t0\tRevivedZombie\n", "units.tsv:2: the tutorial enemy"},
-      {"0\tEnemyDuck\tfast\t2\t0\tRevivedZombie\n", "units.tsv:2: moveSpeed must be a positive number"},
-      {"0\tEnemyDuck\t3.5\t0\t0\tRevivedZombie\n", "units.tsv:2: attackCoolTime must be a positive number"},
-      {"0\tEnemyDuck\t3.5\tnan\t0\tRevivedZombie\n", "units.tsv:2: attackCoolTime must be a positive number"},
-      {"0\tEnemyDuck\t3.5\t2\t-1\tRevivedZombie\n", "units.tsv:2: monNum must not be negative"},
-      {"0\tEnemyDuck\t3.5\t2\t0\tZombie\n", "units.tsv:2: unknown allied twin class 'Zombie'"},
+      {"0\tEnemyDuck\tfast\t2\t0\tRevivedZombie\n", "units.tsv:2: column 'moveSpeed': 'fast' is not a positive number"},
+      {"0\tEnemyDuck\t3.5\t0\t0\tRevivedZombie\n", "units.tsv:2: column 'attackCoolTime': '0' is not a positive number"},
+      {"0\tEnemyDuck\t3.5\tnan\t0\tRevivedZombie\n", "units.tsv:2: column 'attackCoolTime': 'nan' is not a positive number"},
+      {"0\tEnemyDuck\t3.5\t2\t-1\tRevivedZombie\n", "units.tsv:2: column 'monNum': '-1' is below 0"},
+      {"0\tEnemyDuck\t3.5\t2\t0\tZombie\n", "units.tsv:2: column 'twin': 'Zombie' is not one of RevivedZombie, "},
   };
   for (const Case& c : cases) {
     try {

@@ -77,8 +77,8 @@ TEST(StoryTablesTest, ABrokenOpeningRowIsRefusedNamingItsLine) {
   for (const auto& [row, error] : std::vector<std::pair<std::string, std::string>>{
            {"torch\t0\t0\t0\tdisc\t#ffffff\t1\t1\n", at + "unknown field 'torch'"},
            {"lights\t20\t0\t0\tdisc\t#ffffff\t1\t1\n", at + "'lights' 20 where 14 comes next"},
-           {"lights\t14\t0\t0\tstar\t#ffffff\t1\t1\n", at + "shape must be disc, box, ring or -"},
-           {"lights\t14\t0\t0\tdisc\twhite\t1\t1\n", at + "color must be #rrggbb"},
+           {"lights\t14\t0\t0\tstar\t#ffffff\t1\t1\n", at + "column 'shape': 'star' is not one of disc, box, ring, -"},
+           {"lights\t14\t0\t0\tdisc\twhite\t1\t1\n", at + "column 'color': 'white' is not a colour"},
        }) {
     const std::string got = Error(base + row, true);
     EXPECT_EQ(got.substr(0, error.size()), error) << row << " gave " << got;

@@ -29,8 +29,8 @@ TEST(StoryMarksTest, BadRowsNameTheFileAndLine) {
       {"up\t-\tTown\t0\t0\n", "marks.tsv:2: 'up' is no arrow"},  // the opening's
       {"left\t0\tTown\t0\t0\n", "marks.tsv:2: 'left' is a single field"},
       {"itemAlarm\t1\tTown\t0\t0\n", "marks.tsv:2: 'itemAlarm' entry 1 out of order"},
-      {"left\t-\tForest\t0\t0\n", "marks.tsv:2: place 'Forest'"},
-      {"left\t-\tTown\tx\t0\n", "marks.tsv:2: x 'x' is not a number"},
+      {"left\t-\tForest\t0\t0\n", "marks.tsv:2: column 'place': 'Forest' is not one of Town, Grave"},
+      {"left\t-\tTown\tx\t0\n", "marks.tsv:2: column 'x': 'x' is not a number"},
   };
   for (const auto& c : cases) {
     try {
