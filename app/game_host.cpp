@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "app/art.h"
 #include "core/GameSettings.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShippedTables.h"
 #include "platform/device/services.h"
 #include "platform/device/settings.h"
 #include "platform/store/encrypted_store.h"
@@ -17,7 +19,8 @@ GameHost::GameHost(Options options) : options_(std::move(options)) {}
 
 GameHost::~GameHost() = default;
 
-bool GameHost::Boot(bool desktop, std::string* error) {
+bool GameHost::Prepare(std::string* error) {
+  if (prepared_) return true;
   game::InstallSettings();  // the game's keys and data folder, before any is read
   engine::Services& services = engine::Services::Get();
   std::vector<const char*> args{"vestiquorel"};
@@ -38,6 +41,23 @@ bool GameHost::Boot(bool desktop, std::string* error) {
     return false;
   }
   services.ApplySettings();
+  // Every table of the data folder, before anything is built from one.
+  const game::ShippedTable art{"art.tsv, art_places.tsv, ui_art.tsv", ArtLibrary::CheckShipped};
+  tableProblems_ = game::CheckShippedTables({&art, 1});
+  if (!tableProblems_.empty()) {
+    if (error) {
+      error->clear();
+      for (const std::string& problem : tableProblems_) *error += (error->empty() ? "" : "\n") + problem;
+    }
+    return false;
+  }
+  prepared_ = true;
+  return true;
+}
+
+bool GameHost::Boot(bool desktop, std::string* error) {
+  if (!Prepare(error)) return false;
+  engine::Services& services = engine::Services::Get();
   if (desktop) engine::Services::InstallDesktop();
   if (options_.seed) engine::Random::Seed(*options_.seed);
   // The language flag stands in for the system language, which the title
@@ -48,6 +68,17 @@ bool GameHost::Boot(bool desktop, std::string* error) {
   game::RegisterScenes(engine_);
   engine_.LoadSceneNow(0);
   return true;
+}
+
+int RunCheckData(const Options& options, std::ostream& out, std::ostream& err) {
+  GameHost host(options);
+  std::string error;
+  if (host.Prepare(&error)) {
+    out << "data: every table of " << game::DataDir().string() << " is sound\n";
+    return 0;
+  }
+  err << error << "\n";
+  return host.tableProblems().empty() ? 2 : 1;
 }
 
 void GameHost::SetScreen(int width, int height) {

@@ -3,7 +3,9 @@
 // the device services, the scenes, and one frame at a time. The window and
 // the headless runner both drive a GameHost.
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/ad_panel.h"
 #include "app/options.h"
@@ -21,9 +23,17 @@ class GameHost {
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
-  // Applies the settings and flags, registers the scenes and builds the
-  // title. `desktop` wires the device services to the machine.
+  // Applies the settings and flags and loads and checks every shipped table
+  // (game::CheckShippedTables and the window's art tables). False with the
+  // reason in `error`: a bad setting, or every broken table's "file:line:
+  // ..." problem, one a line. Once it passed, later calls do nothing.
+  bool Prepare(std::string* error);
+  // Prepares, registers the scenes and builds the title; false, building
+  // nothing, when Prepare fails. `desktop` wires the device services to the
+  // machine.
   bool Boot(bool desktop, std::string* error);
+  // What the table check found when Prepare failed on it.
+  const std::vector<std::string>& tableProblems() const { return tableProblems_; }
 
   // The window size in pixels; the game view is its 9:16 letterbox.
   void SetScreen(int width, int height);
@@ -55,6 +65,13 @@ class GameHost {
   AdPanel adPanel_{engine_};  // the simulated ad's full-screen panel
   int width_ = 540;
   int height_ = 960;
+  bool prepared_ = false;
+  std::vector<std::string> tableProblems_;
 };
+
+// --check-data: the settings and every shipped table's load and check, then
+// out. 0 when every table is sound; 1 with each problem on `err`; 2 for a bad
+// setting.
+int RunCheckData(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

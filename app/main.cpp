@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/game_host.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/window.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::printf("vestiquorel %s\n", engine::Services::Get().device->AppVersion().c_str());
     return 0;
   }
+  if (options.checkData) return app::RunCheckData(options, std::cout, std::cerr);
   if (options.headless) return app::RunHeadless(options, std::cout, std::cerr);
   return app::RunWindow(options);
 }

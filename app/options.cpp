@@ -67,6 +67,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       o.showVersion = true;
     } else if (flag == "--headless") {
       o.headless = true;
+    } else if (flag == "--check-data") {
+      o.checkData = true;
     } else if (flag == "--save-dir") {
       if (!value(o.saveDir) || o.saveDir.empty()) return fail("--save-dir needs a folder");
     } else if (flag == "--seed") {
@@ -129,6 +131,8 @@ std::string HelpText() {
          "  --lang ko|en        language on the first start\n"
          "  --settings FILE     settings file; --set key=value overrides one setting\n"
          "  --size WxH          window size (default 540x960)\n"
+         "  --check-data        load and check every table of the data folder, then exit\n"
+         "                      (0 sound; 1 a broken table, each problem as file:line on stderr)\n"
          "  --version, --help\n"
          "headless:\n"
          "  --headless          run without a window, as fast as the machine goes\n"

@@ -20,6 +20,7 @@ struct Options {
   int width = 540, height = 960;  // --size WxH (window, or the headless screenshot)
   bool showVersion = false;       // --version
   bool showHelp = false;          // --help
+  bool checkData = false;         // --check-data: check every table and exit
   // Flags passed on to the settings (--settings, --set).
   std::vector<std::string> settingsArgs;
 };

@@ -9,6 +9,7 @@
 #include "app/game_host.h"
 #include "app/renderer.h"
 #include "app/sdl_audio.h"
+#include "core/record/DataTable.h"
 #include "platform/device/services.h"
 #include "platform/runtime/log.h"
 
@@ -16,6 +17,14 @@ namespace app {
 
 int RunWindow(const Options& options) {
   engine::log::SetEcho(true);
+  // The settings and every table first: a broken table stops the game before
+  // a window opens.
+  GameHost host(options);
+  std::string error;
+  if (!host.Prepare(&error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -40,12 +49,10 @@ int RunWindow(const Options& options) {
     SdlAudio audio;
     engine::Services& services = engine::Services::Get();
     // Sound files are optional: without them every clip is silent.
-    const std::string soundFolder = std::string(GAME_DATA_DIR) + "/sounds";
-    if (std::filesystem::is_directory(soundFolder)) services.clips->LoadFolder(soundFolder);
+    const std::filesystem::path soundFolder = game::DataDir() / "sounds";
+    if (std::filesystem::is_directory(soundFolder)) services.clips->LoadFolder(soundFolder.string());
     services.playback->SetBackend(audio.ready() ? &audio : nullptr);
 
-    GameHost host(options);
-    std::string error;
     if (!host.Boot(true, &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       exitCode = 1;

@@ -1,0 +1,157 @@
+// Every shipped table is loaded and checked when the program boots: the
+// shipped ones pass; a broken copy in a data folder of its own (the data.dir
+// setting) stops --check-data, the headless run and the window before anything
+// is built, naming the file and line.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cctype>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_host.h"
+#include "app/headless.h"
+#include "app/window.h"
+#include "core/record/DataTable.h"
+#include "platform/device/services.h"
+#include "scenes/ShippedTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Services::Reset();
+    shipped_ = game::DataDir();
+    char pattern[] = "/tmp/vq-data-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    fs::copy(shipped_, dir_ / "data", fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    engine::Services::Reset();  // the data.dir setting goes back to the shipped folder
+  }
+  // Line `line` (1-based) of `file` in the copy becomes `text`.
+  void Replace(const std::string& file, int line, const std::string& text) {
+    std::ifstream in(dir_ / "data" / file);
+    std::stringstream out;
+    std::string current;
+    for (int n = 1; std::getline(in, current); ++n) out << (n == line ? text : current) << "\n";
+    in.close();
+    std::ofstream(dir_ / "data" / file) << out.str();
+  }
+  app::Options WithCopy() {
+    app::Options o;
+    o.saveDir = (dir_ / "save").string();
+    o.settingsArgs = {"--set", "data.dir=" + (dir_ / "data").string()};
+    return o;
+  }
+  int CheckData(const app::Options& o) {
+    out_.str("");
+    err_.str("");
+    return app::RunCheckData(o, out_, err_);
+  }
+  fs::path shipped_, dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(DataCheckTest, TheShippedTablesPassAndCheckDataSaysSo) {
+  EXPECT_EQ(game::CheckShippedTables(), game::DataProblems{});
+  app::Options o;
+  EXPECT_EQ(CheckData(o), 0) << err_.str();
+  EXPECT_NE(out_.str().find("is sound"), std::string::npos);
+  EXPECT_EQ(err_.str(), "");
+}
+
+struct Broken {
+  const char* file;
+  int line;
+  const char* row;
+  const char* problem;
+};
+
+class BrokenTableTest : public DataCheckTest, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(BrokenTableTest, StopsTheCheckAndTheBootNamingItsLineAndBuildsNothing) {
+  const Broken& c = GetParam();
+  Replace(c.file, c.line, c.row);
+  EXPECT_EQ(CheckData(WithCopy()), 1);
+  EXPECT_NE(err_.str().find(c.problem), std::string::npos) << err_.str();
+  EXPECT_EQ(out_.str(), "");
+
+  app::Options headless = WithCopy();
+  headless.headless = true;
+  headless.frames = 10;
+  std::ostringstream out, err;
+  EXPECT_EQ(app::RunHeadless(headless, out, err), 2);
+  EXPECT_NE(err.str().find(c.problem), std::string::npos) << err.str();
+  EXPECT_EQ(out.str().find("scene:"), std::string::npos) << out.str();  // not even the title
+  EXPECT_FALSE(fs::exists(dir_ / "save" / "save.db"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BrokenTableTest,
+    ::testing::Values(
+        // Before, a bad speed left the area without rooms and the run went on.
+        Broken{"units.tsv", 4, "1\tEnemyMage\tfast\t2\t0\tRevivedMage",
+               "units.tsv:4: column 'moveSpeed': 'fast' is not a positive number"},
+        Broken{"allies.tsv", 5, "1\tinf\t100\t10\t2\t3.5\t0", "allies.tsv:5: column 'maxHp': 'inf'"},
+        // Checks across tables.
+        Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"},
+        Broken{"town.tsv", 4, "Far\tGemShop\t500\t500\t2\t2\t0", "town.tsv:4: 'Far' cannot be reached from the start"},
+        // The window's own tables.
+        Broken{"ui_art.tsv", 4, "Btn\ta.png\t-\t-1\tplain", "ui_art.tsv:4: column 'border': '-1' is below 0"}),
+    [](const ::testing::TestParamInfo<Broken>& info) {
+      std::string name = fs::path(info.param.file).stem().string();
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST_F(DataCheckTest, TheWindowStopsBeforeItOpens) {
+  Replace("hud.tsv", 3, "HUD\t-\tCanvas\t-\t-\t-\t-\t-\t-\tx");
+  ::testing::internal::CaptureStderr();
+  const int code = app::RunWindow(WithCopy());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("hud.tsv:3: expected 9 cells, found 10"), std::string::npos) << err;
+}
+
+// Each table of the data folder is read by the check: a copy where every
+// file is broken names every file.
+TEST_F(DataCheckTest, EveryTableOfTheDataFolderIsChecked) {
+  std::vector<fs::path> labyrinth, others;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_ / "data")) {
+    if (entry.path().extension() != ".tsv") continue;
+    (entry.path().parent_path().filename() == "labyrinth" ? labyrinth : others).push_back(entry.path());
+  }
+  ASSERT_GE(others.size(), 16u);
+  ASSERT_EQ(labyrinth.size(), 7u);
+  auto broken = [](const fs::path& file) { std::ofstream(file) << "a\ta\n"; };
+  auto named = [](const std::string& err, const fs::path& file) {
+    return err.find(file.filename().string() + ":1: column 'a' appears twice") != std::string::npos;
+  };
+  const std::string folder = (dir_ / "data").string();
+  for (const fs::path& file : others) broken(file);
+  EXPECT_EQ(CheckData(WithCopy()), 1);
+  for (const fs::path& file : others) EXPECT_TRUE(named(err_.str(), file)) << file << "\n" << err_.str();
+  // The labyrinth's tables are read in turn, so one at a time.
+  for (const fs::path& file : labyrinth) {
+    const fs::path saved = dir_ / "saved.tsv";
+    fs::copy_file(file, saved, fs::copy_options::overwrite_existing);
+    broken(file);
+    EXPECT_EQ(CheckData(WithCopy()), 1);
+    EXPECT_TRUE(named(err_.str(), file)) << file << "\n" << err_.str();
+    fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace
