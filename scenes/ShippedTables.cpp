@@ -11,6 +11,7 @@
 #include "campaign/story/scripts/StoryLines.h"
 #include "campaign/story/scripts/StoryScriptsPart.h"
 #include "core/hud/UiController.h"
+#include "core/language/Texts.h"
 #include "core/pool/PoolList.h"
 #include "core/sound/SoundClips.h"
 #include "enemies/units/UnitTable.h"
@@ -30,6 +31,7 @@ DataProblems CheckPools() {
 
 // Lowest layer first; a check across tables comes after the tables it reads.
 constexpr ShippedTable kShippedTables[] = {
+    {"texts.tsv", Texts::CheckShipped},
     {"sounds.tsv", SoundClips::CheckShipped},
     {"hud.tsv", UiController::CheckShippedHud},
     {"pools.tsv", CheckPools},

@@ -110,7 +110,7 @@ std::string ReadTextCell(const DataTable::Row& row, std::string_view column, con
 // ---- the table ----
 
 const Texts& Texts::Shipped() {
-  static const Texts texts = Load(DataDir() / "texts.tsv");
+  static const Texts texts = Load(DefaultFile());
   return texts;
 }
 
@@ -121,18 +121,23 @@ Texts Texts::Parse(const DataTable& table) {
   texts.name_ = table.name();
   std::map<std::string, int, std::less<>> firstLine;
   for (const DataTable::Row& row : table.rows()) {
-    const std::string& id = row.Text("id");
-    if (id.empty()) table.Fail(row.line(), "empty id");
+    const std::string& id = row.NonEmpty("id");
     if (auto [it, fresh] = firstLine.emplace(id, row.line()); !fresh)
-      table.Fail(row.line(), "id '" + id + "' given twice (first at line " + std::to_string(it->second) + ")");
+      row.Fail("id '" + id + "' given twice (first at line " + std::to_string(it->second) + ")");
     TextPair pair{ReadTextCell(row, "ko", table), ReadTextCell(row, "en", table)};
-    if (pair.ko.empty() || pair.en.empty()) table.Fail(row.line(), "'" + id + "' needs both texts");
+    if (pair.ko.empty() || pair.en.empty()) row.Fail("'" + id + "' needs both texts");
     texts.rows_.emplace(id, std::move(pair));
   }
   return texts;
 }
 
-void Texts::CheckShipped() { Shipped().CheckAsked(Asked()); }
+std::filesystem::path Texts::DefaultFile() { return DataDir() / "texts.tsv"; }
+
+DataProblems Texts::CheckShipped() {
+  DataProblems problems;
+  TryLoad(problems, [] { Load(DefaultFile()).CheckAsked(Asked()); });
+  return problems;
+}
 
 const TextPair* Texts::Find(std::string_view id) const {
   auto it = rows_.find(id);

@@ -45,9 +45,10 @@ class Texts {
   static const Texts& Shipped();
   static Texts Load(const std::filesystem::path& file);
   static Texts Parse(const DataTable& table);
-  // The shipped table, and every id the code asks for in it; throws
-  // DataTableError naming the table otherwise.
-  static void CheckShipped();
+  static std::filesystem::path DefaultFile();
+  // The boot's load-and-check: the table of the data folder, read afresh, and
+  // every id the code asks for in it.
+  static DataProblems CheckShipped();
 
   // The row of `id`, or nullptr.
   const TextPair* Find(std::string_view id) const;

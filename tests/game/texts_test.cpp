@@ -22,7 +22,7 @@ std::string Shipped(const char* file) {
 int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST(TextsTableTest, TheShippedTableHoldsEveryTextTheCodeAsksFor) {
-  EXPECT_NO_THROW(Texts::CheckShipped());
+  EXPECT_EQ(Texts::CheckShipped(), DataProblems{});
   // The ids the code asks for are listed before any of them is shown.
   const std::vector<std::string_view>& asked = Texts::Asked();
   EXPECT_NE(std::find(asked.begin(), asked.end(), "bag.full"), asked.end());
