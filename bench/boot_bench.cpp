@@ -10,7 +10,7 @@
 
 #include "app/art.h"
 #include "app/game_host.h"
-#include "core/record/SaveStore.h"
+#include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/ui/ui_find.h"
 #include "scenes/ShippedTables.h"
