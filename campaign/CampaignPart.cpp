@@ -6,9 +6,11 @@
 #include "campaign/map/MapScore.h"
 #include "campaign/run/RunPanel.h"
 #include "campaign/run/StageMgr.h"
+#include "campaign/run/WayOn.h"
 #include "core/record/PlayerData.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/summoner/EnemySummon.h"
+#include "hero/PlayerTargeting.h"
 
 namespace game {
 
@@ -17,7 +19,11 @@ void BuildCampaignPart(engine::Engine& e) {
   MapScore& map = MapPanel::Build(e, labyrinth);
   // The player record loads and saves the grades and kills the map holds.
   PlayerData::Instance().mapScore = &map;
-  if (engine::GameObject* hero = e.FindObjectWithTag("Player")) map.player = hero;
+  if (engine::GameObject* hero = e.FindObjectWithTag("Player")) {
+    map.player = hero;
+    // His auto-move walks on through the areas' rooms.
+    if (PlayerTargeting* targeting = hero->GetComponent<PlayerTargeting>()) targeting->wayOnSpot = WayOnSpot;
+  }
   MapPanel::BuildTrigger(e, map);
   RunPanel::Build(e, map);
   for (const LabyrinthArea& area : labyrinth.areas) {

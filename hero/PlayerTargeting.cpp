@@ -4,9 +4,6 @@
 #include <string>
 
 #include "state/GameState.h"
-#include "campaign/map/MapScore.h"
-#include "campaign/run/NextStage.h"
-#include "campaign/run/RoomCondition.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
@@ -169,26 +166,6 @@ bool PlayerTargeting::AgentOff() const {
   return agent == nullptr || !agent->enabled();
 }
 
-engine::GameObject* PlayerTargeting::WayOnSpot() const {
-  const MapScore* map = engine::FindExisting<MapScore>();
-  if (map == nullptr || map->GoingStage < 0 || map->GoingStage >= static_cast<int>(map->startPoint.size())) return nullptr;
-  const engine::GameObject* area = map->startPoint[static_cast<size_t>(map->GoingStage)].get();
-  if (area == nullptr || area->transform.childCount() <= 2) return nullptr;
-  engine::GameObject& marked = area->transform.GetChild(2)->gameObject();
-  // The areas hold their rooms there: go on to the way-on spot of the first
-  // room still ahead and not cleared (through the open doors of those
-  // behind); once all are clear, on to the area's exit. A room switched off
-  // has been left behind.
-  for (engine::GameObject* room : marked.children()) {
-    if (!room->activeSelf()) continue;
-    const RoomCondition* condition = room->GetComponent<RoomCondition>();
-    if (condition == nullptr || room->transform.childCount() <= RoomCondition::kGateChild) continue;
-    if (!condition->isClearRoom) return &room->transform.GetChild(RoomCondition::kGateChild)->gameObject();
-  }
-  if (NextStage* exit = area->GetComponentInChildren<NextStage>(true)) return &exit->gameObject();
-  return &marked;
-}
-
 // ---- the target pass ----
 
 void PlayerTargeting::SetTarget() {
@@ -197,7 +174,7 @@ void PlayerTargeting::SetTarget() {
   const int n = static_cast<int>(MonsterList.size());
   if (n == 0) {
     if (isTown && autoMove) {
-      if (engine::GameObject* spot = WayOnSpot()) {
+      if (engine::GameObject* spot = wayOnSpot ? wayOnSpot() : nullptr) {
         const engine::Vec3 p = spot->transform.position();
         movement.WalkTo(p, {p.x, kMarkerHeight, p.z - 1}, false);
       }

@@ -23,6 +23,7 @@
 // options, time acceleration, the melee swing, the rally, the held attack
 // buttons, the attack cooldown, the four equipped spirits and the skill
 // information page. The shot itself is the routine Attack2.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,10 @@ class PlayerTargeting : public engine::Component {
   // arena); set on area entry, cleared only by a scene load.
   bool isTown = false;
   bool autoMove = false;
+  // Where auto-move walks on from an empty room (the way-on spot of the
+  // first room ahead that is not clear, else the area's exit), or null to
+  // stay. The campaign's part sets it: the areas and their rooms are its.
+  std::function<engine::GameObject*()> wayOnSpot;
   bool isAuto2 = false;
   bool autoPower = false;
   bool powerActive = false;
@@ -177,9 +182,6 @@ class PlayerTargeting : public engine::Component {
   void ShortOfMana();
   // The hero's agent is off (or missing).
   bool AgentOff() const;
-  // Child 2 of the current area's start-point object: where the hero walks
-  // when the room is empty.
-  engine::GameObject* WayOnSpot() const;
   // One melee swing's effects (shown hitbox, damage, cooldown, clip).
   void Swing();
   void SetMoveOption(bool on);

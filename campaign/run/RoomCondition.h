@@ -17,6 +17,7 @@
 //            until the room wakes
 #include <functional>
 
+#include "enemies/EnemyRoom.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/math.h"
@@ -24,7 +25,7 @@
 
 namespace game {
 
-class RoomCondition : public engine::Component {
+class RoomCondition : public EnemyRoom {
  public:
   static void Methods(engine::MethodTable& t);
 
@@ -32,10 +33,10 @@ class RoomCondition : public engine::Component {
   // Where the open passage waits while the room is not clear: this far below
   // the way-on spot along z.
   static constexpr float kHiddenOffset = 100;
-  static constexpr int kDoorChild = 0, kOpendChild = 1, kGateChild = 2, kMonsterChild = 3;
+  // The monster group, kMonsterChild (3), and what the enemies read
+  // (playerInThisRoom, summonee) are EnemyRoom's.
+  static constexpr int kDoorChild = 0, kOpendChild = 1, kGateChild = 2;
 
-  // The hero has been in this room for 1 s (enemies idle until then).
-  bool playerInThisRoom = false;
   // The room's monsters are all gone.
   bool isClearRoom = false;
   // The way-on spot and its position, taken when the room starts.
@@ -43,8 +44,6 @@ class RoomCondition : public engine::Component {
   engine::Vec3 Gate{};
   // The open passage.
   engine::Ref<engine::GameObject> Opend;
-  // The template a summoner in this room raises.
-  engine::Ref<engine::GameObject> summonee;
   // The door's way on the navigation mesh opens and closes with it (set by
   // the area builder; may be empty).
   std::function<void(bool open)> setWayOpen;

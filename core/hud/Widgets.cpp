@@ -1,5 +1,6 @@
 #include "core/hud/Widgets.h"
 
+#include "core/language/TransUI.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 
@@ -50,6 +51,29 @@ GameObject& Panel(engine::Engine& e, const char* name, GameObject& parent, Vec2 
   o.AddComponent<engine::Image>().color = fullScreen ? engine::Color{0.04f, 0.04f, 0.06f, 1} : engine::Color{0, 0, 0, 0.8f};
   o.SetActive(shown);
   return o;
+}
+
+engine::Text& Line(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                   engine::Vec2 size, float fontSize, std::string text, std::string english) {
+  engine::Text& t = Label(e, "Text", Widget(e, name, parent, anchor, size), std::move(text), fontSize);
+  if (!english.empty()) t.gameObject().AddComponent<TransUI>(std::move(english));
+  return t;
+}
+
+engine::Button& Button(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                       engine::Vec2 size, std::string korean, std::string english) {
+  engine::Button& button = MakeButton(e, name, parent, anchor, size, std::move(korean));
+  if (engine::Text* label = ButtonLabel(button)) label->gameObject().AddComponent<TransUI>(std::move(english));
+  return button;
+}
+
+engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                       engine::Vec2 size, engine::Color color, engine::Vec2 position) {
+  engine::GameObject& o = Widget(e, name, parent, anchor, size, position);
+  engine::Image& image = o.AddComponent<engine::Image>();
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
 }
 
 }  // namespace game::widgets

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "campaign/run/RoomCondition.h"
 #include "core/FramePace.h"
+#include "enemies/EnemyRoom.h"
 #include "enemies/EnemyTemplate.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"
@@ -161,7 +161,7 @@ engine::GameObject* FsmBase::ChaseTarget() {
 bool FsmBase::RoomAwake() const {
   engine::GameObject* room = parentRoom.get();
   if (room == nullptr) return !parentRoom.destroyed();
-  RoomCondition* condition = room->GetComponent<RoomCondition>();
+  const EnemyRoom* condition = room->GetComponent<EnemyRoom>();
   return condition == nullptr || condition->playerInThisRoom;
 }
 

@@ -4,11 +4,11 @@
 
 #include "state/GameState.h"
 #include "campaign/map/MapScore.h"
-#include "campaign/run/RoomCondition.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "enemies/EnemyParts.h"
+#include "enemies/EnemyRoom.h"
 #include "enemies/EnemySpawn.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/summoner/SummonHpBar.h"
@@ -166,10 +166,10 @@ GameObject& SummonerTemplate(engine::Engine& e) {
 }
 
 GameObject* SpawnSummoner(GameObject& room, engine::Vec3 position, int summonee) {
-  GameObject* group = EnemyTemplate::Child(room, RoomCondition::kMonsterChild, "monster group");
+  GameObject* group = EnemyTemplate::Child(room, EnemyRoom::kMonsterChild, "monster group");
   if (group == nullptr) return nullptr;
   engine::Engine& e = room.engine();
-  if (RoomCondition* condition = room.GetComponent<RoomCondition>()) {
+  if (EnemyRoom* condition = room.GetComponent<EnemyRoom>()) {
     condition->summonee = &EnemyTemplates::Get(e, UnitTable::Of(summonee).enemyClass, summonee);
   } else {
     engine::log::Error(room.name() + ": a summoner needs its room's RoomCondition to know what it calls");

@@ -1,10 +1,10 @@
 #include "enemies/summoner/SummonHpBar.h"
 
 #include "campaign/map/MapScore.h"
-#include "campaign/run/RoomCondition.h"
 #include "core/FramePace.h"
 #include "core/camera/CameraMovement.h"
 #include "core/pool/ObjectPooler.h"
+#include "enemies/EnemyRoom.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/slider.h"
@@ -28,7 +28,7 @@ void SummonHpBar::OnEnable() {
   // Three levels up: the bar's template root, the monster group, the room.
   engine::GameObject* up = &gameObject();
   for (int i = 0; i < 3 && up != nullptr; ++i) up = up->parent();
-  room = up ? up->GetComponent<RoomCondition>() : nullptr;
+  room = up ? up->GetComponent<EnemyRoom>() : nullptr;
   FillHitPoints();
   StartRoutine(UpdateExc());
 }
@@ -63,7 +63,7 @@ void SummonHpBar::Wave() {
   CameraMovement::Instance().OnShakeCamera(0.3f, 0.1f);
   if (engine::GameObject* followed = enemy.get()) ObjectPooler::SpawnFromPool("ComeBack2", followed->transform.position());
   const engine::Vec3 at = gen ? gen->transform.position() : transform().position();
-  RoomCondition* condition = room.get();
+  EnemyRoom* condition = room.get();
   engine::GameObject* prototype = condition ? condition->summonee.get() : nullptr;
   // Two levels up: the room's monster group.
   engine::GameObject* group = gameObject().parent() ? gameObject().parent()->parent() : nullptr;

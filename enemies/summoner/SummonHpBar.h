@@ -14,7 +14,7 @@ class Slider;
 namespace game {
 
 class PlayerTargeting;
-class RoomCondition;
+class EnemyRoom;
 
 class SummonHpBar : public HpBar {
  public:
@@ -38,7 +38,7 @@ class SummonHpBar : public HpBar {
   // Waves called so far; kept across switch-offs.
   int max = 0;
   engine::Ref<PlayerTargeting> playerTargeting;
-  engine::Ref<RoomCondition> room;
+  engine::Ref<EnemyRoom> room;
 
   // How many monsters a wave calls in area `stage`.
   static int WaveSize(int stage);

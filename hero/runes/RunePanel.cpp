@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "campaign/PanelWidgets.h"
+#include "core/hud/Widgets.h"
 #include "core/language/Texts.h"
 #include "hero/runes/Buff.h"
 #include "hero/runes/BuffOn.h"
@@ -12,9 +12,9 @@
 namespace game {
 
 BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
-  using campaign_ui::Button;
-  using campaign_ui::Line;
-  using campaign_ui::Picture;
+  using widgets::Button;
+  using widgets::Line;
+  using widgets::Picture;
   BuffOn& runes = e.CreateObject("BuffOn").AddComponent<BuffOn>();
 
   engine::GameObject& canvas = e.CreateObject("BuffCanvas");
@@ -56,8 +56,8 @@ BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
   runes.front = &front;
 
   engine::GameObject& help = widgets::Panel(e, "BuffHelpPop", panel, {940, 900}, false);
-  help.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
-  Line(e, "Text", help, {0.5f, 0.6f}, {860, 620}, 34, "runes.help"_text);
+#include "core/hud/Widgets.h"
+#include "core/language/Texts.h"
   Button(e, "BuffHelpClose", help, {0.5f, 0.1f}, {240, 100}, "X", "X").AddCall(runes, "helpClose");
   runes.help = &help;
   buff.help = &help;
