@@ -42,7 +42,7 @@ set(GAME_TOLERATED_INCLUDES
   "hero/runes/BuffOn.cpp -> rewards/Achievement.h"
 )
 set(GAME_TOLERATED_UPWARD
-  "core:artifacts,hero,army,items,spirits,rewards,campaign"
-  "hero:army,rewards,campaign"
-  "enemies:army,campaign"
+  "core:hero,items,spirits,rewards,campaign"
+  "hero:rewards,campaign"
+  "enemies:campaign"
 )
