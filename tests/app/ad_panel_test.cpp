@@ -1,56 +1,40 @@
 // The simulated ad provider as the program runs it: its settings reach it in
 // a headless run, and a shown ad covers the view with its panel until it ends.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "app/game_host.h"
 #include "platform/device/services.h"
 #include "platform/runtime/journal.h"
-#include "platform/runtime/main_queue.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_find.h"
+#include "world/world_test.h"
 
 namespace {
 
-class AdPanelTest : public ::testing::Test {
+class AdPanelTest : public game::testing::WorldTest {
  protected:
-  void SetUp() override {
-    engine::Services::Reset();
-    engine::MainQueue::Get().Clear();
-    engine::Journal::Clear();
-    char pattern[] = "/tmp/vq-adpanel-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    engine::MainQueue::Get().Clear();
-    engine::Services::Reset();
-  }
-  app::Options Base(std::initializer_list<std::string> settings) {
-    app::Options o;
-    o.headless = true;
-    o.saveDir = dir_ + "/save";
+  AdPanelTest() : WorldTest(game::testing::WorldOptions::Program()) {}
+  // Boots the host with these settings flags.
+  bool Start(std::initializer_list<std::string> settings) {
+    app::Options o = HostOptions();
     o.settingsArgs = settings;
-    return o;
+    return StartHost(o);
   }
-  std::string dir_;
 };
 
 TEST_F(AdPanelTest, HeadlessRunTakesTheAdSettings) {
-  app::GameHost host(Base({"--set", "ads.fill=never", "--set", "ads.video_seconds=2.5"}));
-  ASSERT_TRUE(host.Boot(false, nullptr));
+  ASSERT_TRUE(Start({"--set", "ads.fill=never", "--set", "ads.video_seconds=2.5"}));
   engine::SimulatedAdProvider& ads = *engine::Services::Get().simulatedAds;
   EXPECT_EQ(ads.Fill(), engine::AdFill::Never);
   EXPECT_DOUBLE_EQ(ads.VideoSeconds(), 2.5);
 }
 
 TEST_F(AdPanelTest, ShownAdCoversTheViewUntilItRewards) {
-  app::GameHost host(Base({"--set", "ads.video_seconds=3"}));
-  ASSERT_TRUE(host.Boot(false, nullptr));
+  ASSERT_TRUE(Start({"--set", "ads.video_seconds=3"}));
+  app::GameHost& host = Host();
   engine::Engine& engine = host.engine();
   const float dt = 1.0f / 60;
   for (int i = 0; i < 30; ++i) host.Step(dt);

@@ -4,7 +4,6 @@
 // floors, allies told from enemies, and taps reaching the ground they show.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -20,8 +19,6 @@
 #include "core/GameSettings.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/DataTable.h"
-#include "state/SaveStore.h"
-#include "frame_fixture.h"
 #include "platform/device/services.h"
 #include "platform/render/look.h"
 #include "platform/runtime/log.h"
@@ -32,6 +29,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/particle_effect.h"
 #include "platform/world/trail.h"
+#include "world/world_test.h"
 
 namespace {
 
@@ -159,9 +157,8 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
 }
 
 TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
-  char pattern[] = "/tmp/vq-art-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+  const game::testing::TempFolder folder;
+  const std::string dir = folder.path().string();
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\ta.txt\t0\t-\tsolid\tswing\t-\n";
   std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n";
   {
@@ -203,7 +200,6 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     EXPECT_EQ(art.Find("Hero", "", ""), nullptr);
     EXPECT_TRUE(log.Contains("art package not found"));
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(WorldPainterTest, FacingPicksTheSheetDirection) {
@@ -214,40 +210,16 @@ TEST(WorldPainterTest, FacingPicksTheSheetDirection) {
   for (const Case& c : cases) EXPECT_EQ(app::WorldPainter::DirectionFor(c.forward), c.direction);
 }
 
-class ArtScreenTest : public ::testing::Test {
+class ArtScreenTest : public game::testing::WorldTest {
  protected:
-  static constexpr float kFrame = 1 / 60.f;
+  ArtScreenTest() : WorldTest(game::testing::WorldOptions::Program()) {}
   void SetUp() override {
     if (!PackageInstalled()) GTEST_SKIP() << "art package not installed";
-    engine::Services::Reset();
-    game::SaveStore::Close();
-    char pattern[] = "/tmp/vq-artscreen-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    app::Options o;
-    o.headless = true;
-    o.saveDir = dir + "/save";
-    host = std::make_unique<app::GameHost>(o);
-    ASSERT_TRUE(host->Boot(false, nullptr));
-    host->SetScreen(540, 960);
-    RunTo(0.5);
-    // The opening already seen: these tests start in the town after it.
-    game::SaveStore::SetString("tut0", "1");
-    ASSERT_TRUE(engine::ui::Click(host->engine(), "StartBtn"));
-    RunTo(6);
+    WorldTest::SetUp();
+    ASSERT_TRUE(StartHost());
+    host = &Host();
+    EnterTown();
     ASSERT_EQ(host->engine().activeScene(), 1);
-  }
-  void TearDown() override {
-    host.reset();
-    game::SaveStore::Close();
-    if (!dir.empty()) std::filesystem::remove_all(dir);
-    engine::Services::Reset();
-  }
-  void RunTo(double seconds) {
-    while (host->engine().time().unscaledTime + 1e-9 < seconds) {
-      host->BeginFrame();
-      host->Step(kFrame);
-    }
   }
   // Where a world point shows, in pixels from the top-left of a 540 x 960 frame.
   SDL_Point Screen(engine::Vec3 p) {
@@ -255,7 +227,7 @@ class ArtScreenTest : public ::testing::Test {
     return {static_cast<int>(s.x), static_cast<int>(960 - s.y)};
   }
   // How many pixels around a point differ from the colour `rgb` by little.
-  static int Near(const app::testing::Frame& f, SDL_Point at, int half, int r, int g, int b) {
+  static int Near(const game::testing::Picture& f, SDL_Point at, int half, int r, int g, int b) {
     int n = 0;
     for (int y = at.y - half; y <= at.y + half; ++y) {
       for (int x = at.x - half; x <= at.x + half; ++x) {
@@ -266,14 +238,13 @@ class ArtScreenTest : public ::testing::Test {
     }
     return n;
   }
-  std::string dir;
-  std::unique_ptr<app::GameHost> host;
+  app::GameHost* host = nullptr;
 };
 
 TEST_F(ArtScreenTest, TheTownFloorIsTexturedAndTheHeroIsDrawnWhereHeStands) {
   engine::GameObject* hero = host->engine().FindObjectWithTag("Player");
   ASSERT_NE(hero, nullptr);
-  app::testing::Frame frame(*host, 540, 960);
+  game::testing::Picture frame(*host, 540, 960);
   // A textured floor: a patch of it holds many different colours.
   const SDL_Point floor = Screen(hero->transform.position() + engine::Vec3{-6, 0, -4});
   std::set<int> colours;
@@ -292,9 +263,9 @@ TEST_F(ArtScreenTest, TheTownFloorIsTexturedAndTheHeroIsDrawnWhereHeStands) {
 }
 
 TEST_F(ArtScreenTest, HudButtonsAndIconsShowTheirPictures) {
-  RunTo(7);
+  RunHostTo(7);
   std::vector<engine::DrawItem> items = host->ui().BuildDrawList();
-  app::testing::Frame frame(*host, 540, 960);
+  game::testing::Picture frame(*host, 540, 960);
   // TravelBtn has no row of its own: it takes the common wide button.
   for (const char* name : {"AttackBtn", "DashBtn", "goldIcon", "FastGo", "TravelBtn"}) {
     const engine::DrawItem* found = nullptr;
@@ -321,8 +292,8 @@ TEST_F(ArtScreenTest, EffectsThatPlayAreDrawnWhereTheyStand) {
   const engine::Vec3 at = hero->transform.position();
   const engine::Vec3 hit = at + engine::Vec3{-5, 0, 3}, plain = at + engine::Vec3{5, 0, 3};
   // Pixels around a point much brighter than in the frame before the effects.
-  app::testing::Frame before(*host, 540, 960);
-  auto brightened = [&](const app::testing::Frame& f, engine::Vec3 p) {
+  game::testing::Picture before(*host, 540, 960);
+  auto brightened = [&](const game::testing::Picture& f, engine::Vec3 p) {
     const SDL_Point s = Screen(p);
     int n = 0;
     for (int y = std::max(0, s.y - 120); y <= s.y + 10; ++y) {
@@ -338,12 +309,12 @@ TEST_F(ArtScreenTest, EffectsThatPlayAreDrawnWhereTheyStand) {
   own.AddComponent<engine::ParticleEffect>().startColor = engine::Color::White();
   host->BeginFrame();
   host->Step(kFrame);
-  app::testing::Frame frame(*host, 540, 960);
+  game::testing::Picture frame(*host, 540, 960);
   EXPECT_GT(brightened(frame, hit), 20);
   EXPECT_GT(brightened(frame, plain), 20);
   // Switched off, it is gone.
   own.SetActive(false);
-  EXPECT_EQ(brightened(app::testing::Frame(*host, 540, 960), plain), 0);
+  EXPECT_EQ(brightened(game::testing::Picture(*host, 540, 960), plain), 0);
 }
 
 TEST_F(ArtScreenTest, ATrailFadesBehindWhatMovesAndTheDashLeavesAfterimages) {
@@ -387,7 +358,7 @@ TEST_F(ArtScreenTest, ATrailFadesBehindWhatMovesAndTheDashLeavesAfterimages) {
     renderer.Draw(target, *host, 540, 960);
   }
   // A first frame of a new renderer has no past: no ghost.
-  app::testing::Frame fresh(*host, 540, 960);
+  game::testing::Picture fresh(*host, 540, 960);
   const SDL_Point ghost = Screen(from + engine::Vec3{0.5f, 0, 0});
   int lit = 0;
   for (int y = ghost.y - 60; y < ghost.y; ++y) {
@@ -422,7 +393,7 @@ TEST(WorldLabelTest, ALabelMovesInwardOffTheButtonsAndStaysInTheView) {
 }
 
 TEST_F(ArtScreenTest, TheTownsStationNamesAreNotUnderTheHudButtons) {
-  RunTo(7);
+  RunHostTo(7);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
   app::Renderer renderer;
@@ -463,7 +434,7 @@ TEST_F(ArtScreenTest, AnAllyIsRingedInGreenAndAnEnemyIsNot) {
   place("Twin", "Summon", 4);
   host->BeginFrame();
   host->Step(kFrame);
-  app::testing::Frame frame(*host, 540, 960);
+  game::testing::Picture frame(*host, 540, 960);
   const SDL_Point enemyRing = Screen(at + engine::Vec3{-4 + 0.7f, 0, 0});
   const SDL_Point allyRing = Screen(at + engine::Vec3{4 + 0.7f, 0, 0});
   EXPECT_GT(Near(frame, allyRing, 3, 77, 255, 102), 0);

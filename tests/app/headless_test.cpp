@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,38 +12,26 @@
 #include <sstream>
 #include <string>
 
-#include "state/SaveStore.h"
 #include "app/game_host.h"
 #include "app/headless.h"
 #include "app/renderer.h"
-#include "frame_fixture.h"
 #include "platform/device/services.h"
 #include "platform/ui/ui_find.h"
+#include "world/world_test.h"
 
 namespace {
 
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public game::testing::WorldTest {
  protected:
+  HeadlessTest() : WorldTest(game::testing::WorldOptions::Program()) {}
   void SetUp() override {
-    engine::Services::Reset();
-    char pattern[] = "/tmp/vq-headless-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    engine::Services::Reset();
+    WorldTest::SetUp();
+    dir = folder_->path().string();
   }
   std::string Write(const std::string& name, const std::string& text) {
     std::string path = dir + "/" + name;
     std::ofstream(path) << text;
     return path;
-  }
-  app::Options Base() {
-    app::Options o;
-    o.headless = true;
-    o.saveDir = dir + "/save";
-    return o;
   }
   int Run(const app::Options& o) {
     out.str("");
@@ -56,7 +43,7 @@ class HeadlessTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessTest, ScriptTapsStartAndTheWorldLoads) {
-  app::Options o = Base();
+  app::Options o = HostOptions();
   o.script = Write("start.txt", "at 1.0 tap \"StartBtn\"\n");
   o.seconds = 3;
   ASSERT_EQ(Run(o), 0) << err.str();
@@ -69,7 +56,7 @@ TEST_F(HeadlessTest, ScriptTapsStartAndTheWorldLoads) {
 }
 
 TEST_F(HeadlessTest, ScriptLineNamingNothingIsAnErrorWithItsLine) {
-  app::Options o = Base();
+  app::Options o = HostOptions();
   o.script = Write("bad.txt", "# first\nat 0.5 tap \"NoSuchButton\"\n");
   EXPECT_EQ(Run(o), 3);
   EXPECT_NE(err.str().find("script line 2"), std::string::npos) << err.str();
@@ -82,7 +69,7 @@ TEST_F(HeadlessTest, ScriptLineNamingNothingIsAnErrorWithItsLine) {
 // wait that runs out or a run cut short before the script's end stops it
 // with exit code 5, its line, and what it saw instead.
 TEST_F(HeadlessTest, WaitsAndChecksPassOrStopTheRunWithWhatTheySaw) {
-  app::Options o = Base();
+  app::Options o = HostOptions();
   o.script = Write("good.txt",
                    "at 0.5 tap \"StartBtn\"\n"
                    "at +0 until \"scene: 1 World\" within 10\n"
@@ -125,7 +112,7 @@ TEST_F(HeadlessTest, WaitsAndChecksPassOrStopTheRunWithWhatTheySaw) {
 // A key setting that is not a key stops the start before any save is made,
 // and the message does not repeat it.
 TEST_F(HeadlessTest, MalformedKeySettingRefusesToStart) {
-  app::Options o = Base();
+  app::Options o = HostOptions();
   const std::string almost = std::string(63, 'a') + "q";
   o.settingsArgs = {"--set", "save.key=" + almost};
   EXPECT_EQ(Run(o), 2);
@@ -136,7 +123,7 @@ TEST_F(HeadlessTest, MalformedKeySettingRefusesToStart) {
 }
 
 TEST_F(HeadlessTest, ScreenshotIsAPngOfTheRequestedSize) {
-  app::Options o = Base();
+  app::Options o = HostOptions();
   o.screenshot = dir + "/title.png";
   o.screenshotAt = 0.5;
   o.width = 270;
@@ -154,16 +141,16 @@ TEST_F(HeadlessTest, ScreenshotIsAPngOfTheRequestedSize) {
   EXPECT_EQ(be32(20), 600);
 }
 
-using app::testing::Frame;
+using game::testing::Picture;
 
 TEST_F(HeadlessTest, TitleShowsBarsAndKoreanGlyphs) {
-  app::Options o = Base();
+  app::Options o = HostOptions();
   o.language = 0;
-  app::GameHost host(o);
-  ASSERT_TRUE(host.Boot(false, nullptr));
+  ASSERT_TRUE(StartHost(o));
+  app::GameHost& host = Host();
   host.SetScreen(300, 700);
-  for (int i = 0; i < 30; ++i) host.Step(1 / 60.f);
-  Frame frame(host, 300, 700);
+  RunHostTo(0.5);
+  Picture frame(host, 300, 700);
   // The 9:16 view of a 300 x 700 screen is 300 x 533, centred: black bars.
   EXPECT_EQ(frame.Brightness(150, 5), 0);
   EXPECT_EQ(frame.Brightness(150, 694), 0);
@@ -184,18 +171,11 @@ TEST_F(HeadlessTest, TitleShowsBarsAndKoreanGlyphs) {
 }
 
 TEST_F(HeadlessTest, TownShowsTheWorldUnderTheHud) {
-  app::Options o = Base();
-  app::GameHost host(o);
-  ASSERT_TRUE(host.Boot(false, nullptr));
-  host.SetScreen(540, 960);
-  for (int i = 0; i < 30; ++i) host.Step(1 / 60.f);
-  // The opening already seen: these tests start in the town after it.
-  game::SaveStore::SetString("tut0", "1");
-  ASSERT_TRUE(engine::ui::Click(host.engine(), "StartBtn"));
-  for (int i = 0; i < 240 && host.engine().activeScene() != 1; ++i) host.Step(1 / 60.f);
+  ASSERT_TRUE(StartHost());
+  app::GameHost& host = Host();
+  EnterTown();
   ASSERT_EQ(host.engine().activeScene(), 1);
-  for (int i = 0; i < 300; ++i) host.Step(1 / 60.f);  // past the camera's opening fade
-  Frame frame(host, 540, 960);
+  Picture frame(host, 540, 960);
   // The town's floor fills the middle of the view ...
   const Uint8* centre = static_cast<const Uint8*>(frame.surface->pixels) + 700 * frame.surface->pitch + 100 * 4;
   EXPECT_GT(centre[1], centre[0]) << "the square's floor is green-grey";

@@ -1,7 +1,6 @@
 // The same script and seed play the same game: two runs of a playthrough on
 // fresh saves print the same journal and leave the same stored values.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "state/SaveStore.h"
 #include "platform/device/services.h"
 #include "platform/store/encrypted_store.h"
+#include "world/world_test.h"
 
 namespace {
 
@@ -32,15 +32,26 @@ struct Played {
   std::map<std::string, std::string> saved;
 };
 
-Played Play(const std::string& dir, const std::string& script) {
+// Each run on a fresh save of its own in the test's folder, seed 1.
+class PlaythroughTest : public game::testing::WorldTest {
+ protected:
+  PlaythroughTest() : WorldTest(Options()) {}
+  static game::testing::WorldOptions Options() {
+    game::testing::WorldOptions o = game::testing::WorldOptions::Program();
+    o.seed = 1;
+    return o;
+  }
+  Played Play(const std::string& run, const std::string& script);
+};
+
+Played PlaythroughTest::Play(const std::string& run, const std::string& script) {
   game::SaveStore::Close();
   engine::Services::Reset();
+  const std::string dir = (folder_->path() / run).string();
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/run.txt") << script;
-  app::Options o;
-  o.headless = true;
+  app::Options o = HostOptions();
   o.saveDir = dir + "/save";
-  o.seed = 1;
   o.script = dir + "/run.txt";
   std::ostringstream out, err;
   Played p;
@@ -59,14 +70,11 @@ Played Play(const std::string& dir, const std::string& script) {
   return p;
 }
 
-TEST(PlaythroughTest, TheSameScriptAndSeedPlayTheSameGame) {
-  char pattern[] = "/tmp/vq-twice-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+TEST_F(PlaythroughTest, TheSameScriptAndSeedPlayTheSameGame) {
   const std::string script = Playthrough();
   ASSERT_NE(script.find("ReviveGoldBtn"), std::string::npos);
-  const Played first = Play(dir + "/1", script);
-  const Played second = Play(dir + "/2", script);
+  const Played first = Play("1", script);
+  const Played second = Play("2", script);
   ASSERT_EQ(first.code, 0) << first.errors;
   ASSERT_EQ(second.code, 0) << second.errors;
   EXPECT_EQ(first.journal, second.journal);
@@ -80,7 +88,6 @@ TEST(PlaythroughTest, TheSameScriptAndSeedPlayTheSameGame) {
     }
   }
   EXPECT_EQ(first.saved.size(), second.saved.size());
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the world's opening fade, the title's save-error panel, and the language
 // of a first start kept across a quit.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,17 +11,17 @@
 #include "app/game_host.h"
 #include "app/headless.h"
 #include "state/SaveStore.h"
-#include "frame_fixture.h"
 #include "state/StoredValue.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
 #include "platform/ui/ui_rect.h"
+#include "world/world_test.h"
 
 namespace {
 
-using app::testing::Frame;
+using game::testing::Picture;
 
 engine::UiBox ScreenBox(app::GameHost& host, std::string_view path) {
   engine::UiBox box;
@@ -31,52 +30,27 @@ engine::UiBox ScreenBox(app::GameHost& host, std::string_view path) {
   return box;
 }
 
-class WorldScreenTest : public ::testing::Test {
+class WorldScreenTest : public game::testing::WorldTest {
  protected:
-  static constexpr float kFrame = 1 / 60.f;
+  WorldScreenTest() : WorldTest(game::testing::WorldOptions::Program()) {}
   void SetUp() override {
-    engine::Services::Reset();
-    game::SaveStore::Close();
-    char pattern[] = "/tmp/vq-screen-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    game::SaveStore::Close();
-    std::filesystem::remove_all(dir);
-    engine::Services::Reset();
-  }
-  app::Options Base() {
-    app::Options o;
-    o.headless = true;
-    o.saveDir = dir + "/save";
-    return o;
-  }
-  // Steps the host until its real time reaches `seconds`.
-  static void RunTo(app::GameHost& host, double seconds) {
-    while (host.engine().time().unscaledTime + 1e-9 < seconds) {
-      host.BeginFrame();
-      host.Step(kFrame);
-    }
+    WorldTest::SetUp();
+    dir = folder_->path().string();
   }
   std::string dir;
 };
 
 TEST_F(WorldScreenTest, OpeningFadeGoesFromBlackToLight) {
-  app::GameHost host(Base());
-  ASSERT_TRUE(host.Boot(false, nullptr));
-  host.SetScreen(540, 960);
-  RunTo(host, 0.5);
-  // The opening already seen: these tests start in the town after it.
-  game::SaveStore::SetString("tut0", "1");
-  ASSERT_TRUE(engine::ui::Click(host.engine(), "StartBtn"));
+  ASSERT_TRUE(StartHost());
+  app::GameHost& host = Host();
+  EnterTown(0.5);
   // The town's floor below the hero, at 2 s, 3.5 s, 4 s and long after.
   int seen[4] = {};
   const double at[4] = {2, 3.5, 4, 8};
   for (int i = 0; i < 4; ++i) {
-    RunTo(host, at[i]);
+    RunHostTo(at[i]);
     ASSERT_EQ(host.engine().activeScene(), 1);
-    Frame frame(host, 540, 960);
+    Picture frame(host, 540, 960);
     seen[i] = frame.Brightness(100, 700);
   }
   EXPECT_LT(seen[0], seen[1]);
@@ -96,16 +70,16 @@ TEST_F(WorldScreenTest, SaveErrorPanelIsReadableAndCoversTheTitle) {
       std::filesystem::remove_all(dir + "/save");
       std::filesystem::create_directories(dir + "/save");
       std::ofstream(dir + "/save/save.db", std::ios::binary) << std::string(4096, 'x');
-      app::Options o = Base();
+      app::Options o = HostOptions();
       o.language = language;
-      app::GameHost host(o);
-      ASSERT_TRUE(host.Boot(false, nullptr));
+      ASSERT_TRUE(StartHost(o));
+      app::GameHost& host = Host();
       host.SetScreen(w, h);
-      RunTo(host, 0.5);
+      RunHostTo(0.5);
       engine::GameObject* panel = engine::ui::FindWidget(host.engine(), "SaveError");
       ASSERT_NE(panel, nullptr);
       ASSERT_TRUE(panel->activeInHierarchy());
-      Frame frame(host, w, h);
+      Picture frame(host, w, h);
       // The message is drawn, and no line runs off either edge.
       const engine::UiBox message = ScreenBox(host, "SaveError/Message");
       EXPECT_GT(frame.BrightIn(message), 50);
@@ -135,14 +109,14 @@ TEST_F(WorldScreenTest, FirstStartLanguageSurvivesAQuit) {
     engine::Services::Reset();
     std::filesystem::remove_all(dir + "/save");
     std::ofstream(script) << way.lines;
-    app::Options o = Base();
+    app::Options o = HostOptions();
     o.language = 0;
     o.script = script;
     ASSERT_EQ(app::RunHeadless(o, out, err), 0) << err.str();
     // The program ends: what was not flushed is gone.
     game::SaveStore::Close();
     engine::Services::Reset();
-    app::Options again = Base();
+    app::Options again = HostOptions();
     again.language = 1;
     again.seconds = 0.5;
     ASSERT_EQ(app::RunHeadless(again, out, err), 0) << err.str();
@@ -160,7 +134,7 @@ TEST_F(WorldScreenTest, TicketsRefillWhenTheScriptMovesTheClock) {
   game::SaveStore::Close();
 
   std::ofstream(dir + "/run.txt") << "at 0.5 tap \"StartBtn\"\nat 2 clock +20m\n";
-  app::Options o = Base();
+  app::Options o = HostOptions();
   o.script = dir + "/run.txt";
   o.seconds = 7;  // past the first refill tick, 5 s after the world started
   std::ostringstream out, err;

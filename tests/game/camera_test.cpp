@@ -29,7 +29,7 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kFrame = 0.01f;
+constexpr float kCameraFrame = 0.01f;
 
 std::shared_ptr<const engine::AnimatorController> HeroController() {
   auto c = std::make_shared<engine::AnimatorController>();
@@ -69,7 +69,7 @@ class CameraTest : public testing::RecordTest {
     Run(4.5f);
   }
 
-  void Run(float seconds) { world_->engine.Run(seconds, kFrame); }
+  void Run(float seconds) { world_->engine.Run(seconds, kCameraFrame); }
   void RunUntil(double realTime) { Run(static_cast<float>(realTime - engine::Time::unscaledTime())); }
   float MoveSpeed() const { return world_->player->movespeed; }
   Vec3 FollowPoint(const engine::GameObject& target) const {
@@ -107,7 +107,7 @@ TEST_F(CameraTest, OpeningFadeEndsWithHeroFreeAndCameraFollowingWithoutTurning) 
 
   const engine::Quat turn = cam->transform().rotation();
   hero->transform.SetPosition({12, 1, -7});
-  Run(kFrame);
+  Run(kCameraFrame);
   ExpectNear(CameraAt(), FollowPoint(*hero));
   const engine::Quat after = cam->transform().rotation();
   EXPECT_FLOAT_EQ(after.x, turn.x);
@@ -117,7 +117,7 @@ TEST_F(CameraTest, OpeningFadeEndsWithHeroFreeAndCameraFollowingWithoutTurning) 
 
   int collected = 0;
   cam->collectGarbage = [&] { ++collected; };
-  world_->engine.StepFrames(600, kFrame);
+  world_->engine.StepFrames(600, kCameraFrame);
   EXPECT_EQ(collected, 2);
 }
 
@@ -134,7 +134,7 @@ TEST_F(CameraTest, SecondShakeReplacesTheFirstThenFollowResumes) {
   EXPECT_LE(engine::Vec3::Distance(CameraAt(), rest), 2.0f + 1e-4f);
   Run(0.1f);  // past the end of the second
   EXPECT_FALSE(cam->isOnShake);
-  Run(kFrame);
+  Run(kCameraFrame);
   ExpectNear(CameraAt(), FollowPoint(*hero));
 }
 
@@ -151,7 +151,7 @@ TEST_F(CameraTest, CameraSwitchedOffMidShakeFollowsAgainWhenBack) {
   cam->gameObject().SetActive(true);
   EXPECT_FALSE(cam->isOnShake);
   hero->transform.SetPosition({-20, 0, 15});
-  Run(kFrame);
+  Run(kCameraFrame);
   ExpectNear(CameraAt(), FollowPoint(*hero));
 }
 
@@ -318,10 +318,10 @@ TEST_F(CameraTest, FlashesAndBlinkEndHidden) {
 
   cam->ClearTool();
   EXPECT_EQ(fade->color, engine::Color::Black());
-  world_->engine.StepFrames(2, kFrame);
+  world_->engine.StepFrames(2, kCameraFrame);
   EXPECT_EQ(fade->color, engine::Color::Clear());
   EXPECT_TRUE(fade->gameObject().activeSelf());
-  world_->engine.StepFrames(1, kFrame);
+  world_->engine.StepFrames(1, kCameraFrame);
   EXPECT_FALSE(fade->gameObject().activeSelf());
 }
 
@@ -339,8 +339,8 @@ TEST_F(CameraTest, TownZoneTremblesTheCameraWhileTheHeroStaysInside) {
   auto countShakes = [&](float seconds) {
     int started = 0;
     bool was = cam->isOnShake;
-    for (float t = 0; t < seconds; t += kFrame) {
-      e.Step(kFrame);
+    for (float t = 0; t < seconds; t += kCameraFrame) {
+      e.Step(kCameraFrame);
       if (cam->isOnShake && !was) ++started;
       was = cam->isOnShake;
     }

@@ -12,7 +12,7 @@
 #include "platform/runtime/journal.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/ui_find.h"
-#include "world_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 namespace {
@@ -22,7 +22,7 @@ class DeathScreenTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     BeforeLoad();
-    LoadWorld();
+    StartWorld();
     Run(5.2f);  // the death check begins 5.5 s after the record starts
   }
   virtual void BeforeLoad() {}
@@ -58,7 +58,7 @@ TEST_F(DeathScreenTest, GoldReviveNeedsAThousandAndIsSaved) {
   PlayerData& p = Record();
   p.gold = 999.5f;
   Die();
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveGoldBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/ReviveGoldBtn"));
   EXPECT_TRUE(engine::Journal::Contains("toast", "골드가 부족합니다."));
   EXPECT_TRUE(Panel().activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 0);
@@ -66,7 +66,7 @@ TEST_F(DeathScreenTest, GoldReviveNeedsAThousandAndIsSaved) {
 
   p.gold = 1000;
   p.currentBullet = 0;
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveGoldBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/ReviveGoldBtn"));
   EXPECT_EQ(p.gold, 0);
   EXPECT_FALSE(Panel().activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 1);
@@ -82,7 +82,7 @@ TEST_F(DeathScreenTest, ASecondDeathInTheSceneSavesAndReloadsTheTown) {
   PlayerData& first = Record();
   engine::Ref<PlayerData> old = &first;
   Die();
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveGoldBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/ReviveGoldBtn"));
   Run(1);
   // One death sequence per revive cycle.
   first.currentHp = 0;
@@ -90,7 +90,7 @@ TEST_F(DeathScreenTest, ASecondDeathInTheSceneSavesAndReloadsTheTown) {
   EXPECT_EQ(SaveStore::GetString("deadPoint", ""), "2");
   Run(0.2f);
   EXPECT_TRUE(old.destroyed()) << "the world was reloaded";
-  EXPECT_EQ(engine_.activeScene(), 1);
+  EXPECT_EQ(engine_->activeScene(), 1);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   Run(0.5f);
   PlayerData& fresh = Record();
@@ -105,7 +105,7 @@ TEST_F(DeathScreenTest, ASecondDeathInTheSceneSavesAndReloadsTheTown) {
 
 TEST_F(DeathScreenTest, TownFromThePanelSavesAndReloads) {
   Die();
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/TownBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/TownBtn"));
   Run(0.1f);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   Run(0.5f);
@@ -122,7 +122,7 @@ TEST_F(DeathScreenTest, WhileThePanelIsUpGameTimersStandButToastsTimeOut) {
   EffectSet::Instance().TextSet("still paused");
   Run(6);
   EXPECT_EQ(p.currentBullet, 0);                               // no refill tick
-  EXPECT_NE(engine::ui::TextOf(engine_, "ShowGold"), "4,321");  // no HUD tick
+  EXPECT_NE(engine::ui::TextOf(*engine_, "ShowGold"), "4,321");  // no HUD tick
   int showing = 0;
   for (const engine::GameObject* toast : EffectSet::Instance().textParent->children()) showing += toast->activeSelf();
   EXPECT_EQ(showing, 0);
@@ -137,7 +137,7 @@ TEST_F(DeathScreenTest, WhileThePanelIsUpGameTimersStandButToastsTimeOut) {
 TEST_F(DeathScreenTest, AdReviveComesASecondAfterTheRewardEvenWhilePaused) {
   Ads().SetVideoSeconds(0.5);
   Die();
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/ReviveAdBtn"));
   Run(0.7f);  // the ad has played and rewarded
   EXPECT_TRUE(Panel().activeSelf());
   Run(1.1f);
@@ -161,7 +161,7 @@ class DeathScreenNoAdTest : public DeathScreenTest {
 
 TEST_F(DeathScreenNoAdTest, WithoutAnAdThePlayerIsToldAndTheLoadsRecoverWhilePaused) {
   Die();
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/ReviveAdBtn"));
   Run(0.5f);
   EXPECT_TRUE(engine::Journal::Contains("toast", "잠시 후 다시 시도해주세요.(광고 부족)"));
   EXPECT_TRUE(Panel().activeSelf());
@@ -171,7 +171,7 @@ TEST_F(DeathScreenNoAdTest, WithoutAnAdThePlayerIsToldAndTheLoadsRecoverWhilePau
   Ads().SetFill(engine::AdFill::Always);
   Run(10.5f);
   EXPECT_EQ(engine::Time::timeScale(), 0);
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/ReviveAdBtn"));
   Run(0.7f);
   EXPECT_EQ(Ads().ShowCount(), 1);
   Run(1.1f);
@@ -182,7 +182,7 @@ TEST_F(DeathScreenNoAdTest, WithoutAnAdThePlayerIsToldAndTheLoadsRecoverWhilePau
 TEST_F(DeathScreenTest, WithAdsRemovedTheAdReviveComesAtOnce) {
   AdmobManager::Instance().adPack = 1;
   Die();
-  ASSERT_TRUE(engine::ui::Click(engine_, "GameOver/ReviveAdBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "GameOver/ReviveAdBtn"));
   EXPECT_FALSE(Panel().activeSelf());
   EXPECT_EQ(Ads().ShowCount(), 0);
 }

@@ -18,7 +18,7 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/ui_find.h"
 #include "rewards/Achievement.h"
-#include "world_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 namespace {
@@ -34,7 +34,7 @@ class ProgressionTest : public WorldTest {
 };
 
 TEST_F(ProgressionTest, ExperienceRaisesAtMostOneLevelPerGain) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   const struct {
     float level, stored, gain;
@@ -54,13 +54,13 @@ TEST_F(ProgressionTest, ExperienceRaisesAtMostOneLevelPerGain) {
     EXPECT_EQ(p.PlayerLvUpExp, c.threshold) << c.level << " + " << c.gain;
     Run(0.1f);
     if (engine::GameObject* panel = p.levelUp.get(); panel && panel->activeSelf()) {
-      ASSERT_TRUE(engine::ui::Click(engine_, "levelUp/CloseBtn"));
+      ASSERT_TRUE(engine::ui::Click(*engine_, "levelUp/CloseBtn"));
     }
   }
 }
 
 TEST_F(ProgressionTest, LevelUpPausesGrantsAndThePanelResumesAndSaves) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   ASSERT_EQ(p.energy, 20.1f);  // the first-start amount
   const float gold = p.gold, gem = p.gem;
@@ -75,7 +75,7 @@ TEST_F(ProgressionTest, LevelUpPausesGrantsAndThePanelResumesAndSaves) {
   EXPECT_TRUE(p.levelUp->activeSelf());
   EXPECT_TRUE(engine::Journal::Contains("toast", "레벨이 올랐습니다."));
 
-  ASSERT_TRUE(engine::ui::Click(engine_, "levelUp/CloseBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "levelUp/CloseBtn"));
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FALSE(p.levelUp->activeSelf());
   EXPECT_EQ(SaveStore::GetString("PlayerLv", ""), "1");
@@ -83,7 +83,7 @@ TEST_F(ProgressionTest, LevelUpPausesGrantsAndThePanelResumesAndSaves) {
 }
 
 TEST_F(ProgressionTest, LevelUpTicketIsWonOnADrawOfOne) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   for (int draw : {1, 3}) {
     p.energy = 3;
@@ -94,12 +94,12 @@ TEST_F(ProgressionTest, LevelUpTicketIsWonOnADrawOfOne) {
     Run(0.05f);
     EXPECT_EQ(p.energy, draw == 1 ? 4 : 3) << draw;
     EXPECT_EQ(p.levEnergy.value(), draw == 1 ? "+1" : "-") << draw;
-    ASSERT_TRUE(engine::ui::Click(engine_, "levelUp/CloseBtn"));
+    ASSERT_TRUE(engine::ui::Click(*engine_, "levelUp/CloseBtn"));
   }
 }
 
 TEST_F(ProgressionTest, LevelsThreeAndFiveRunTheStoryInsteadOfThePanelAndNeverStayPaused) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   for (float reached : {3.0f, 5.0f}) {
     p.PlayerLv = reached - 1;
@@ -112,10 +112,7 @@ TEST_F(ProgressionTest, LevelsThreeAndFiveRunTheStoryInsteadOfThePanelAndNeverSt
     Run(3.5f);
     EXPECT_EQ(engine::Time::timeScale(), 0) << reached;
     // A frame with a tap on the line.
-    engine::Input& input = *engine::Services::Get().input;
-    input.BeginFrame();
-    input.Tap(540, 1300);
-    engine_.Step(kFrame);
+    Tap(540, 1300);
     Run(0.05f);
     EXPECT_EQ(engine::Time::timeScale(), 1) << reached;
   }
@@ -128,7 +125,7 @@ TEST_F(ProgressionTest, LevelsThreeAndFiveRunTheStoryInsteadOfThePanelAndNeverSt
 }
 
 TEST_F(ProgressionTest, GoldAndGemGrantsSpendSaveAndMarkTheGoldAchievementOnce) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   p.GemGet(-10);
   EXPECT_FLOAT_EQ(p.gem, 20.3f);
@@ -151,7 +148,7 @@ TEST_F(ProgressionTest, GoldAndGemGrantsSpendSaveAndMarkTheGoldAchievementOnce) 
 }
 
 TEST_F(ProgressionTest, PotionsHealFifteenPercentCappedAndNeedOne) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   Item& hp = *ItemDatabase::instance->At(2);
   hp.count = 0;
@@ -168,7 +165,7 @@ TEST_F(ProgressionTest, PotionsHealFifteenPercentCappedAndNeedOne) {
 }
 
 TEST_F(ProgressionTest, RefillTicksFollowTheStepTable) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   const struct {
     float energy;
@@ -196,7 +193,7 @@ TEST_F(ProgressionTest, RefillTicksFollowTheStepTable) {
 TEST_F(ProgressionTest, TicketsRefillByTheClockAndTheTimePastAStepIsNotCarried) {
   // The opening already seen: it hides the HUD's currencies while it plays.
   Seed({{"energy", "6"}, {"energyTime", FormatStoredDate(engine::Clock::Now().AddMinutes(-20))}, {"tut0", "1"}});
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   Run(5);  // the first tick
   EXPECT_EQ(p.energy, 7);
@@ -206,13 +203,13 @@ TEST_F(ProgressionTest, TicketsRefillByTheClockAndTheTimePastAStepIsNotCarried) 
   engine::Clock::Advance(engine::TimeSpan::FromMinutes(1));
   Run(5);
   EXPECT_EQ(p.energy, 8);
-  EXPECT_EQ(engine::ui::TextOf(engine_, "ShowEnergy"), "8");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowEnergy"), "8");
 }
 
 TEST_F(ProgressionTest, UnreadableOrFutureDatesStartTheTimersAfresh) {
   for (const std::string& stored : {std::string("not a date"), FormatStoredDate(engine::Clock::Now().AddDays(2))}) {
     Seed({{"energy", "0"}, {"energyTime", stored}, {"energyForest", "0"}, {"energyTimeForest", stored}});
-    LoadWorld();
+    StartWorld();
     PlayerData& p = Record();
     Run(5);
     EXPECT_EQ(p.energy, 0) << stored;
@@ -228,7 +225,7 @@ TEST_F(ProgressionTest, UnreadableOrFutureDatesStartTheTimersAfresh) {
 
 TEST_F(ProgressionTest, ManaRefillsEachTickAndForestTicketsAtOneAreLeftAlone) {
   Seed({{"energyForest", "1"}});
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   p.currentBullet = 0;
   p.energyTxtForest = "kept";

@@ -1,11 +1,8 @@
 #pragma once
-// A game world for the player record's tests: the real save store in a
-// temporary folder, and the components the record loads into.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
+// The player record's own scene for its tests: the components the record
+// loads into, on the real save store in a temporary folder (the one world
+// fixture with no world of its own).
+#include <array>
 
 #include "artifacts/Character.h"
 #include "core/record/AreaRecords.h"
@@ -19,20 +16,9 @@
 #include "rewards/Miner.h"
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
+#include "world/world_test.h"
 
 namespace game::testing {
-
-// A temporary save folder, removed at the end.
-class TempSaveFolder {
- public:
-  TempSaveFolder();
-  ~TempSaveFolder();
-  engine::StoreOptions options() const;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // One scene of the game world with the player record and what it loads into.
 // The record loads 0.3 s after it starts; Boot() steps past that.
@@ -62,15 +48,11 @@ class RecordWorld {
   float agentSpeedChange = 0;
 };
 
-// Opens the real store in a fresh folder before each test and drops it after.
-class RecordTest : public ::testing::Test {
+// The store open in a fresh folder, the clock on the test day, no world:
+// each test builds the scene it needs.
+class RecordTest : public WorldTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-  // Closes and reopens the store from its file.
-  void Reopen();
-
-  std::unique_ptr<TempSaveFolder> folder_;
+  RecordTest() { options_.world = WorldOptions::World::None; }
 };
 
 }  // namespace game::testing

@@ -43,21 +43,16 @@ class EnableCounter : public engine::Component {
   void OnEnable() override { ++enables; }
 };
 
-class RemindersTest : public ::testing::Test {
+class RemindersTest : public testing::RecordTest {
  protected:
+  RemindersTest() { options_.clock = DateTime::FromParts(2026, 12, 30, 12, 0, 0); }
   void SetUp() override {
-    At(12, 0);
-    folder_ = std::make_unique<testing::TempSaveFolder>();
-    SaveStore::Close();
-    ASSERT_TRUE(SaveStore::Open(folder_->options()));
+    RecordTest::SetUp();
     notifications_.SetClock([] { return kUnixBase; });
     engine::Services::Get().notifications = &notifications_;
-    player_ = &engine_.CreateObject("PlayerData").AddComponent<PlayerData>();
-    manager_ = &engine_.CreateObject("NotifyingManager").AddComponent<NotifyingManager>();
-  }
-  void TearDown() override {
-    SaveStore::Close();
-    engine::Clock::UseSystem();
+    engine_ = std::make_unique<engine::Engine>();
+    player_ = &engine_->CreateObject("PlayerData").AddComponent<PlayerData>();
+    manager_ = &engine_->CreateObject("NotifyingManager").AddComponent<NotifyingManager>();
   }
 
   static void At(int hour, int minute, int second = 0) {
@@ -73,10 +68,7 @@ class RemindersTest : public ::testing::Test {
   // A leftover from an earlier pause, which every handler must take away.
   void ScheduleStale() { notifications_.Schedule(60, "old", "old", {}, "old"); }
 
-  engine::Services::Scoped services_;
   engine::Notifications notifications_;
-  std::unique_ptr<testing::TempSaveFolder> folder_;
-  engine::Engine engine_;
   PlayerData* player_ = nullptr;
   NotifyingManager* manager_ = nullptr;
 };
@@ -94,7 +86,7 @@ TEST_F(RemindersTest, TicketReminderWaitsFifteenMinutesPerMissingTicket) {
     SCOPED_TRACE(c.energy);
     player_->energy = c.energy;
     ScheduleStale();
-    engine_.SetApplicationPaused(true);
+    engine_->SetApplicationPaused(true);
     if (!c.delaySeconds) {
       EXPECT_TRUE(Pending().empty());
       continue;
@@ -125,7 +117,7 @@ TEST_F(RemindersTest, GiftReminderOnlyBeforeSixInTheEvening) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << ":" << c.second);
     At(c.hour, c.minute, c.second);
-    engine_.SetApplicationPaused(true);
+    engine_->SetApplicationPaused(true);
     if (!c.delaySeconds) {
       EXPECT_TRUE(Pending().empty());
       continue;
@@ -143,7 +135,7 @@ TEST_F(RemindersTest, EggRemindersOnlyForEggsStillHatching) {
   player_->energy = 8;
   PutEgg(1, "55", engine::TimeSpan::FromHours(2));
   PutEgg(2, "57", engine::TimeSpan::FromMinutes(-10));  // already hatched
-  engine_.SetApplicationPaused(true);
+  engine_->SetApplicationPaused(true);
   ASSERT_EQ(Pending().size(), 1u);
   EXPECT_DOUBLE_EQ(DelayOf(Pending()[0]), 2 * 3600);
   EXPECT_EQ(Pending()[0].text, "정령 해방이 완료되었습니다.");
@@ -152,14 +144,14 @@ TEST_F(RemindersTest, EggRemindersOnlyForEggsStillHatching) {
   // An empty altar keeps its old hatching time; it gives no reminder.
   PutEgg(1, "0", engine::TimeSpan::FromHours(1));
   PutEgg(2, "60", engine::TimeSpan::FromMinutes(30));
-  engine_.SetApplicationPaused(true);
+  engine_->SetApplicationPaused(true);
   ASSERT_EQ(Pending().size(), 1u);
   EXPECT_DOUBLE_EQ(DelayOf(Pending()[0]), 30 * 60);
 
   // A damaged hatching time is skipped; the other reminders still come.
   SaveStore::SetString("elementFusionTime2", "soon");
   PutEgg(1, "56", engine::TimeSpan::FromMinutes(5));
-  engine_.SetApplicationPaused(true);
+  engine_->SetApplicationPaused(true);
   ASSERT_EQ(Pending().size(), 1u);
   EXPECT_DOUBLE_EQ(DelayOf(Pending()[0]), 5 * 60);
 }
@@ -169,7 +161,7 @@ TEST_F(RemindersTest, PauseAtFiveWithEverythingDue) {
   player_->energy = 3;
   PutEgg(1, "55", engine::TimeSpan::FromMinutes(20));
   PutEgg(2, "58", engine::TimeSpan::FromMinutes(40));
-  engine_.SetApplicationPaused(true);
+  engine_->SetApplicationPaused(true);
   std::map<double, std::string> byDelay;
   for (const ScheduledNotification& n : Pending()) byDelay[DelayOf(n)] = n.text;
   EXPECT_EQ(byDelay, (std::map<double, std::string>{{20 * 60, "정령 해방이 완료되었습니다."},
@@ -182,10 +174,10 @@ TEST_F(RemindersTest, ResumeCancelsEveryReminderAndSchedulesNone) {
   At(17, 0);
   player_->energy = 3;
   PutEgg(1, "55", engine::TimeSpan::FromHours(1));
-  engine_.SetApplicationPaused(true);
+  engine_->SetApplicationPaused(true);
   ASSERT_EQ(Pending().size(), 3u);
   ScheduleStale();
-  engine_.SetApplicationPaused(false);
+  engine_->SetApplicationPaused(false);
   EXPECT_TRUE(Pending().empty());
 }
 
@@ -193,15 +185,15 @@ TEST_F(RemindersTest, QuitCancelsAndSchedulesLikeAPause) {
   At(17, 0);
   player_->energy = 6;
   ScheduleStale();
-  engine_.Quit();
+  engine_->Quit();
   ASSERT_EQ(Pending().size(), 1u);
   EXPECT_DOUBLE_EQ(DelayOf(Pending()[0]), 3600);
 }
 
 TEST_F(RemindersTest, PushSwitchStoresLabelsAndGatesTheReminders) {
-  engine::GameObject& effect = engine_.CreateObject("eff");
+  engine::GameObject& effect = engine_->CreateObject("eff");
   EnableCounter& counter = effect.AddComponent<EnableCounter>();
-  engine::Text& label = engine_.CreateObject("check").AddComponent<engine::Text>();
+  engine::Text& label = engine_->CreateObject("check").AddComponent<engine::Text>();
   manager_->eff = &effect;
   manager_->check = &label;
   At(17, 0);
@@ -211,24 +203,22 @@ TEST_F(RemindersTest, PushSwitchStoresLabelsAndGatesTheReminders) {
   EXPECT_EQ(counter.enables, 2);  // restarted: off, then on again
   EXPECT_TRUE(effect.activeSelf());
   EXPECT_EQ(label.text, "push <color=red>OFF</color>");
-  SaveStore::Close();  // what was flushed is what reopens
-  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  Reopen();  // what was flushed is what reopens
   EXPECT_EQ(SaveStore::GetString("push", "1"), "0");
 
   ScheduleStale();
-  engine_.SetApplicationPaused(true);
+  engine_->SetApplicationPaused(true);
   EXPECT_TRUE(Pending().empty());
   ScheduleStale();
-  engine_.Quit();
+  engine_->Quit();
   EXPECT_TRUE(Pending().empty());
 
   manager_->PushOn();
   EXPECT_EQ(counter.enables, 3);
   EXPECT_EQ(label.text, "push <color=green>ON</color>");
-  SaveStore::Close();
-  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  Reopen();
   EXPECT_EQ(SaveStore::GetString("push", "0"), "1");
-  engine_.SetApplicationPaused(true);
+  engine_->SetApplicationPaused(true);
   EXPECT_EQ(Pending().size(), 2u);
 }
 

@@ -33,7 +33,7 @@ TEST_F(SavedRecordTest, AnOlderSaveLoadsEveryKeyAndSavesTheSameRows) {
   EXPECT_EQ(ReadStoreRows(folder_->options()), fixture);
 
   // The record's Save, into an empty store, writes exactly its rows.
-  TempSaveFolder empty;
+  TempFolder empty;
   ASSERT_TRUE(SaveStore::Open(empty.options()));
   world.player->Save();
   SaveStore::Close();

@@ -40,6 +40,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/sky.h"
 #include "record_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 namespace {
@@ -72,63 +73,23 @@ float MixerValue(const char* parameter) {
 
 // A fresh save folder and fresh device services per test; the store is
 // closed, so that the title's camera is the one that opens it.
-class TitleTest : public ::testing::Test {
+class TitleTest : public WorldTest {
  protected:
-  void SetUp() override {
-    engine::Services::Reset();
-    engine::Journal::Clear();
-    SaveStore::Close();
-    folder_ = std::make_unique<TempSaveFolder>();
-    SaveStore::Configure(folder_->options());
-    RegisterScenes(engine_);
-  }
-  void TearDown() override {
-    SaveStore::Close();
-    folder_.reset();
-    engine::Services::Reset();
-  }
-
-  // Writes values into the save file, then closes it again.
-  void Seed(const std::map<std::string, std::string>& values, int language = -1) {
-    ASSERT_TRUE(SaveStore::Open(folder_->options()));
-    for (const auto& [key, value] : values) SaveStore::SetString(key, value);
-    if (language >= 0) SaveStore::SetInt("language", language);
-    ASSERT_TRUE(SaveStore::Flush());
-    SaveStore::Close();
-  }
-
-  // Frames of the engine with the device services beside it.
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) Frame();
-  }
-  void Frame() {
-    engine::Services::Get().input->BeginFrame();
-    engine_.Step(kFrame);
-    engine::Services::Get().Update(kFrame);
-  }
-  void PressBack() {
-    engine::Services::Get().input->BeginFrame();
-    engine::Services::Get().input->PressBack();
-    engine_.Step(kFrame);
-    engine::Services::Get().Update(kFrame);
-  }
+  TitleTest() { options_.store = WorldOptions::Store::Closed; }
 
   void StartTitle(const char* systemLanguage = "English") {
     engine::Services::Get().device->SetSystemLanguage(systemLanguage);
-    engine_.LoadSceneNow(0);
+    engine_->LoadSceneNow(0);
     Frame();
   }
-  Main& TitleMain() { return *engine_.FindObjectOfType<Main>(); }
+  Main& TitleMain() { return *engine_->FindObjectOfType<Main>(); }
   bool Shown(const char* path) {
-    engine::GameObject* o = engine::ui::FindWidget(engine_, path);
+    engine::GameObject* o = engine::ui::FindWidget(*engine_, path);
     return o && o->activeInHierarchy();
   }
-  bool Quit() const { return engine_.quitRequested() && engine::Services::Get().device->QuitRequested(); }
+  bool Quit() const { return engine_->quitRequested() && engine::Services::Get().device->QuitRequested(); }
 
   std::filesystem::path SavePath() const { return folder_->path() / "save.db"; }
-
-  std::unique_ptr<TempSaveFolder> folder_;
-  engine::Engine engine_;
 };
 
 // ---- the title ----
@@ -144,23 +105,23 @@ TEST_F(TitleTest, TitleCameraOpensTheStore) {
 
 TEST_F(TitleTest, TitleZoomStopsAtItsSizeWhileTheSkyTurnsOn) {
   StartTitle();
-  engine::Camera* view = engine_.FindObjectOfType<engine::Camera>();
+  engine::Camera* view = engine_->FindObjectOfType<engine::Camera>();
   ASSERT_NE(view, nullptr);
-  engine_.time().timeScale = 0;  // the zoom runs on real time
+  engine_->time().timeScale = 0;  // the zoom runs on real time
   Run(1.1f);
   EXPECT_LT(view->orthographicSize, 2.98f);
   EXPECT_GT(view->orthographicSize, 2.7f);
   Run(5.0f);
   EXPECT_FLOAT_EQ(view->orthographicSize, 1.48f);
-  float sky = engine_.FindObjectOfType<engine::Sky>()->GetFloat("_Rotation");
+  float sky = engine_->FindObjectOfType<engine::Sky>()->GetFloat("_Rotation");
   Run(0.5f);
-  EXPECT_LT(engine_.FindObjectOfType<engine::Sky>()->GetFloat("_Rotation"), sky);
+  EXPECT_LT(engine_->FindObjectOfType<engine::Sky>()->GetFloat("_Rotation"), sky);
   EXPECT_FLOAT_EQ(view->orthographicSize, 1.48f);
 }
 
 TEST_F(TitleTest, TitleCameraShakesNowAndThenAndReturnsToItsPlace) {
   StartTitle();
-  engine::GameObject& view = engine_.FindObjectOfType<camera>()->gameObject();
+  engine::GameObject& view = engine_->FindObjectOfType<camera>()->gameObject();
   const engine::Vec3 rest = view.transform.position();
   Run(1.9f);
   EXPECT_EQ(view.transform.position(), rest);
@@ -197,7 +158,7 @@ TEST_P(TitleLanguageTest, FirstStartTakesTheSystemLanguage) {
   EXPECT_EQ(SaveStore::GetInt("language", -1), c.expected);
   if (c.notice) {
     EXPECT_TRUE(Shown("Canvas/Alarm"));
-    EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), c.notice);
+    EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Alarm/Text"), c.notice);
   } else {
     EXPECT_FALSE(Shown("Canvas/Alarm"));
   }
@@ -213,10 +174,9 @@ INSTANTIATE_TEST_SUITE_P(Devices, TitleLanguageTest,
 
 TEST_F(TitleTest, LanguageButtonsStoreAndFlush) {
   StartTitle("Korean");
-  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/English"));
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), "Language: English");
-  SaveStore::Close();
-  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/English"));
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Alarm/Text"), "Language: English");
+  Reopen();
   EXPECT_EQ(SaveStore::GetInt("language", -1), 1);
 }
 
@@ -258,14 +218,14 @@ TEST_F(TitleTest, StartButtonLoadsTheWorldOnce) {
   StartTitle();
   Run(1.2f);
   EXPECT_EQ(CountPlayed("title_open"), 1);  // the opening sound, 1 s in
-  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/StartBtn"));
-  engine::ui::Click(engine_, "Canvas/StartBtn");
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/StartBtn"));
+  engine::ui::Click(*engine_, "Canvas/StartBtn");
   EXPECT_TRUE(Shown("Canvas/Loading"));
-  EXPECT_EQ(engine_.activeScene(), 0);  // the title stays until the load completes
+  EXPECT_EQ(engine_->activeScene(), 0);  // the title stays until the load completes
   Frame();
-  engine::ui::Click(engine_, "Canvas/StartBtn");
+  engine::ui::Click(*engine_, "Canvas/StartBtn");
   Run(0.2f);
-  EXPECT_EQ(engine_.activeScene(), 1);
+  EXPECT_EQ(engine_->activeScene(), 1);
   EXPECT_EQ(CountEntries("scene", "1 World"), 1);
   EXPECT_EQ(CountPlayed("title_start"), 1);
   Run(0.5f);
@@ -276,25 +236,25 @@ TEST_F(TitleTest, StartRunsIntoTheWorldWithTheRecordLoaded) {
   Seed({{"gold", "5000"}, {"PlayerLv", "7"}, {"bgmSet", "0"}}, 1);
   StartTitle("Korean");
   Run(1.2f);
-  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/StartBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/StartBtn"));
   Run(1.0f);  // past the record's load, 0.3 s after the world starts
-  ASSERT_EQ(engine_.activeScene(), 1);
+  ASSERT_EQ(engine_->activeScene(), 1);
   EXPECT_TRUE(SaveStore::IsLoaded());  // still the title's store
-  EXPECT_EQ(engine_.FindObjectOfType<Main>(true), nullptr);
+  EXPECT_EQ(engine_->FindObjectOfType<Main>(true), nullptr);
 
-  PlayerData* record = engine_.FindObjectOfType<PlayerData>();
+  PlayerData* record = engine_->FindObjectOfType<PlayerData>();
   ASSERT_NE(record, nullptr);
   EXPECT_FLOAT_EQ(record->gold, 5000);
   EXPECT_FLOAT_EQ(record->PlayerLv, 7);
   EXPECT_EQ(record->language, 1);
-  engine::GameObject* hero = engine_.FindObjectWithTag("Player");
+  engine::GameObject* hero = engine_->FindObjectWithTag("Player");
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->layer(), 3);
   EXPECT_NE(hero->GetComponent<PlayerMovement>(), nullptr);
-  EXPECT_NE(engine_.FindObjectOfType<ObjectPooler>(), nullptr);
-  EXPECT_NE(engine_.FindObjectOfType<CameraMovement>(), nullptr);
-  EXPECT_NE(engine_.FindObjectOfType<UiController>(), nullptr);
-  SoundManager* sound = engine_.FindObjectOfType<SoundManager>();
+  EXPECT_NE(engine_->FindObjectOfType<ObjectPooler>(), nullptr);
+  EXPECT_NE(engine_->FindObjectOfType<CameraMovement>(), nullptr);
+  EXPECT_NE(engine_->FindObjectOfType<UiController>(), nullptr);
+  SoundManager* sound = engine_->FindObjectOfType<SoundManager>();
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound->bgmSet, 0);
   EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), -80);
@@ -314,14 +274,14 @@ TEST_F(TitleTest, OnePressOnALongFrameDoesNotQuit) {
   // 0.05 s holds two physics steps: the press still counts once.
   engine::Services::Get().input->BeginFrame();
   engine::Services::Get().input->PressBack();
-  engine_.Step(0.05f);
-  EXPECT_FALSE(engine_.quitRequested());
+  engine_->Step(0.05f);
+  EXPECT_FALSE(engine_->quitRequested());
   EXPECT_TRUE(TitleMain().goBack);
 }
 
 TEST_F(TitleTest, QuitButtonQuits) {
   StartTitle();
-  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/QuitBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/QuitBtn"));
   EXPECT_TRUE(Quit());
 }
 
@@ -330,9 +290,9 @@ TEST_P(TitleBackTest, BackTwice) {
   StartTitle();
   TitleMain().ThanksOn();
   PressBack();
-  EXPECT_FALSE(engine_.quitRequested());
+  EXPECT_FALSE(engine_->quitRequested());
   EXPECT_TRUE(Shown("Canvas/Alarm"));
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), "Touch 'back key' again for quit the game");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Alarm/Text"), "Touch 'back key' again for quit the game");
   EXPECT_FALSE(Shown("Canvas/Thanks"));
   Run(c.gap);
   if (!c.quits) {
@@ -363,33 +323,33 @@ TEST_F(TitleTest, CorruptSaveIsReportedAndKeptUntilThePlayerChooses) {
   StartTitle("Korean");
   EXPECT_FALSE(SaveStore::IsLoaded());
   ASSERT_TRUE(Shown("Canvas/SaveError"));
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/Message"),
             "저장 데이터를 열 수 없습니다. 파일이 손상되었거나 키가 맞지 않습니다.\n'새로 시작'을 누르면 기존 파일은 "
             "따로 보관되고 처음부터 시작합니다.");
   EXPECT_TRUE(Shown("Canvas/SaveError/FreshBtn"));
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/FreshBtn/Label"), "새로 시작");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/FreshBtn/Label"), "새로 시작");
   EXPECT_EQ(CountEntries("panel", "저장 데이터를 열 수 없습니다"), 1);
 
   // Start does not run the world over the unreadable save.
-  engine::ui::Click(engine_, "Canvas/StartBtn");
+  engine::ui::Click(*engine_, "Canvas/StartBtn");
   Run(0.5f);
-  EXPECT_EQ(engine_.activeScene(), 0);
+  EXPECT_EQ(engine_->activeScene(), 0);
   EXPECT_FALSE(Shown("Canvas/Loading"));
   EXPECT_EQ(ReadBytes(SavePath()), damaged);
 
-  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/SaveError/FreshBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/SaveError/FreshBtn"));
   EXPECT_TRUE(SaveStore::IsLoaded());
   EXPECT_FALSE(Shown("Canvas/SaveError"));
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/Alarm/Text"), "기존 저장 파일을 따로 보관하고 새로 시작합니다.");
-  const std::string movedTo = engine_.FindObjectOfType<SaveErrorPanel>(true)->movedTo;
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Alarm/Text"), "기존 저장 파일을 따로 보관하고 새로 시작합니다.");
+  const std::string movedTo = engine_->FindObjectOfType<SaveErrorPanel>(true)->movedTo;
   ASSERT_FALSE(movedTo.empty());
   EXPECT_EQ(ReadBytes(movedTo), damaged);
   EXPECT_EQ(SaveStore::GetString("gold", "none"), "none");
   EXPECT_EQ(SaveStore::GetInt("language", -1), 0);
 
-  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/StartBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/StartBtn"));
   Run(0.2f);
-  EXPECT_EQ(engine_.activeScene(), 1);
+  EXPECT_EQ(engine_->activeScene(), 1);
 }
 
 TEST_F(TitleTest, SaveUnderAnotherKeyIsReportedInEnglish) {
@@ -406,14 +366,14 @@ TEST_F(TitleTest, SaveUnderAnotherKeyIsReportedInEnglish) {
   SaveStore::Configure(other);
   StartTitle("English");
   EXPECT_FALSE(SaveStore::IsLoaded());
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/Message"),
             "The save data could not be opened: the file is damaged or does not match its key.\n'Start fresh' keeps "
             "the old file aside and begins a new game.");
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/QuitBtn/Label"), "Quit");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/QuitBtn/Label"), "Quit");
   Run(1.0f);
   EXPECT_EQ(ReadBytes(SavePath()), before);
 
-  ASSERT_TRUE(engine::ui::Click(engine_, "Canvas/SaveError/QuitBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/SaveError/QuitBtn"));
   EXPECT_TRUE(Quit());
   EXPECT_EQ(ReadBytes(SavePath()), before);
 }
@@ -425,7 +385,7 @@ TEST_F(TitleTest, UnusableFolderOffersOnlyQuitting) {
   SaveStore::Configure(blocked);
   StartTitle("English");
   EXPECT_FALSE(SaveStore::IsLoaded());
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/Message"),
             "The save data could not be opened: the save folder cannot be read or written.\nPlease quit the game and "
             "try again.");
   EXPECT_FALSE(Shown("Canvas/SaveError/FreshBtn"));
@@ -443,7 +403,7 @@ TEST_F(TitleTest, UnreadableKeyFileOffersOnlyQuitting) {
   StartTitle("English");
   EXPECT_FALSE(SaveStore::IsLoaded());
   EXPECT_EQ(SaveStore::LastOpenStatus(), engine::StoreStatus::KeyUnreadable);
-  EXPECT_EQ(engine::ui::TextOf(engine_, "Canvas/SaveError/Message"),
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/Message"),
             "The save data could not be opened: its key file (save.key) cannot be read. Check its permissions.\nPlease "
             "quit the game and try again.");
   EXPECT_FALSE(Shown("Canvas/SaveError/FreshBtn"));
@@ -456,16 +416,16 @@ TEST_F(TitleTest, UnreadableKeyFileOffersOnlyQuitting) {
 
 TEST_F(TitleTest, LoaderWaitsHalfASecondThenLoadsTheWorld) {
   ASSERT_TRUE(SaveStore::Open(folder_->options()));
-  engine_.LoadSceneNow(3);
+  engine_->LoadSceneNow(3);
   Run(0.45f);
-  EXPECT_EQ(engine_.activeScene(), 3);
+  EXPECT_EQ(engine_->activeScene(), 3);
   Run(0.1f);
-  EXPECT_EQ(engine_.activeScene(), 1);
+  EXPECT_EQ(engine_->activeScene(), 1);
   EXPECT_EQ(CountEntries("scene", "1 World"), 1);
 }
 
 TEST_F(TitleTest, OnlyTheTitleOpensTheStore) {
-  engine_.LoadSceneNow(1);
+  engine_->LoadSceneNow(1);
   Run(1.0f);
   EXPECT_FALSE(SaveStore::IsLoaded());
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
@@ -479,22 +439,21 @@ TEST_F(TitleTest, ASceneLoadFoldsTheSaveLogIntoTheFile) {
   }
   const std::filesystem::path log = folder_->path() / "save.db-wal";
   ASSERT_GT(std::filesystem::file_size(log), 0u);
-  engine_.LoadSceneNow(3);
+  engine_->LoadSceneNow(3);
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
-  SaveStore::Close();
-  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  Reopen();
   EXPECT_EQ(SaveStore::GetInt("count", -1), 19);
 }
 
 TEST_F(TitleTest, LoaderWaitsInGameTime) {
   ASSERT_TRUE(SaveStore::Open(folder_->options()));
-  engine_.LoadSceneNow(3);
-  engine_.time().timeScale = 0;
+  engine_->LoadSceneNow(3);
+  engine_->time().timeScale = 0;
   Run(1.0f);
-  EXPECT_EQ(engine_.activeScene(), 3);
-  engine_.time().timeScale = 1;
+  EXPECT_EQ(engine_->activeScene(), 3);
+  engine_->time().timeScale = 1;
   Run(0.6f);
-  EXPECT_EQ(engine_.activeScene(), 1);
+  EXPECT_EQ(engine_->activeScene(), 1);
 }
 
 // ---- sound ----
@@ -504,9 +463,9 @@ class SoundTest : public TitleTest {
   SoundManager& StartWorld(const std::map<std::string, std::string>& values = {}) {
     Seed(values);
     ASSERT_OPEN();
-    engine_.LoadSceneNow(1);
+    engine_->LoadSceneNow(1);
     Frame();
-    return *engine_.FindObjectOfType<SoundManager>();
+    return *engine_->FindObjectOfType<SoundManager>();
   }
   void ASSERT_OPEN() { ASSERT_TRUE(SaveStore::Open(folder_->options())); }
   std::string Stored(const char* key) {
@@ -552,23 +511,23 @@ TEST_F(SoundTest, OneShotsFollowOnlyTheEffectsSwitch) {
   sound.SFXPlay("hit", sound.get);
   sound.SFXPlay("hit", sound.get);  // effects overlap: one object each
   EXPECT_EQ(CountPlayed("get"), 2);
-  EXPECT_EQ(engine_.FindObjectsOfType<OneShotSound>().size(), 2u);
-  ASSERT_NE(engine_.FindObject("hitSound"), nullptr);
+  EXPECT_EQ(engine_->FindObjectsOfType<OneShotSound>().size(), 2u);
+  ASSERT_NE(engine_->FindObject("hitSound"), nullptr);
   Run(0.6f);  // the clip is 0.5 s long
-  EXPECT_EQ(engine_.FindObject("hitSound"), nullptr);
+  EXPECT_EQ(engine_->FindObject("hitSound"), nullptr);
 
   sound.SFXOFf();
   sound.SFXPlay("hit", sound.get);
-  EXPECT_EQ(engine_.FindObject("hitSound"), nullptr);
+  EXPECT_EQ(engine_->FindObject("hitSound"), nullptr);
   EXPECT_EQ(CountPlayed("get"), 2);
 }
 
 TEST_F(SoundTest, MusicAtStartOnlyAfterTheIntro) {
   StartWorld({{"tut0", "0"}});
   EXPECT_EQ(CountPlayed("bgm_town"), 0);
-  engine_.LoadSceneNow(1);
+  engine_->LoadSceneNow(1);
   SaveStore::SetString("tut0", "1");
-  engine_.LoadSceneNow(1);
+  engine_->LoadSceneNow(1);
   Frame();
   auto playing = engine::Services::Get().playback->Playing();
   ASSERT_EQ(playing.size(), 1u);
@@ -596,7 +555,7 @@ TEST_F(SoundTest, SlidersSetDecibelsUntilTheNextSceneStart) {
   EXPECT_NEAR(MixerValue("BGMVolumePara"), -20.0f, 1e-3);
   EXPECT_NEAR(std::stof(Stored("sfx")), -6.0206f, 1e-3);
   EXPECT_NEAR(std::stof(Stored("bgm")), -20.0f, 1e-3);
-  engine_.LoadSceneNow(1);
+  engine_->LoadSceneNow(1);
   Frame();
   EXPECT_FLOAT_EQ(MixerValue("SFXVolumePara"), 0.5f);
   EXPECT_FLOAT_EQ(MixerValue("BGMVolumePara"), 0.5f);
@@ -616,17 +575,17 @@ TEST_F(SoundTest, SliderBottomIsTheOffValueNotMinusInfinity) {
 
 TEST_F(SoundTest, JoystickPlacementIsStoredAndRestored) {
   StartWorld();
-  engine::GameObject* joy = engine_.FindObjectWithTag("Joy");
+  engine::GameObject* joy = engine_->FindObjectWithTag("Joy");
   ASSERT_NE(joy, nullptr);
   engine::UiRect& rect = *joy->GetComponent<engine::UiRect>();
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 300);
-  engine::ui::FindWidget(engine_, "Options/OptionPanel")->SetActive(true);
-  ASSERT_TRUE(engine::ui::Click(engine_, "Options/OptionPanel/JoyHigh"));
+  engine::ui::FindWidget(*engine_, "Options/OptionPanel")->SetActive(true);
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Options/OptionPanel/JoyHigh"));
   EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 200);
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 600);
   EXPECT_EQ(Stored("joyPos"), "1");
   rect.anchoredPosition = {0, 0};
-  DoNotDestroy& options = *engine_.FindObjectOfType<DoNotDestroy>();
+  DoNotDestroy& options = *engine_->FindObjectOfType<DoNotDestroy>();
   options.OnGo();
   EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 600);
   options.joyPos(0);
@@ -640,27 +599,27 @@ static_assert(std::is_base_of_v<engine::Component, animatior> && std::is_base_of
 TEST_F(SoundTest, JoystickNotesWhereTheFirstTouchWentDown) {
   StartWorld();
   JoyStickMovement& joystick = JoyStickMovement::Instance();
-  EXPECT_EQ(engine_.FindObjectsOfType<JoyStickMovement>().size(), 1u);  // the scene's own
+  EXPECT_EQ(engine_->FindObjectsOfType<JoyStickMovement>().size(), 1u);  // the scene's own
   engine::Input& input = *engine::Services::Get().input;
   input.BeginFrame();
   input.TouchDown(0, 300, 400);
-  engine_.Step(0.05f);  // physics steps run
+  engine_->Step(0.05f);  // physics steps run
   EXPECT_FLOAT_EQ(joystick.touchStart.x, 300);
   EXPECT_FLOAT_EQ(joystick.touchStart.y, 400);
   input.BeginFrame();
   input.TouchMove(0, 500, 500);  // a moving finger is not a new start
-  engine_.Step(0.05f);
+  engine_->Step(0.05f);
   EXPECT_FLOAT_EQ(joystick.touchStart.x, 300);
 }
 
 TEST_F(SoundTest, ClosingTheOptionsHidesThePanelAndFreesTheHero) {
   StartWorld();
-  engine::GameObject* panel = engine::ui::FindWidget(engine_, "Options/OptionPanel");
+  engine::GameObject* panel = engine::ui::FindWidget(*engine_, "Options/OptionPanel");
   ASSERT_NE(panel, nullptr);
   panel->SetActive(true);
   PlayerMovement& hero = PlayerMovement::Instance();
   hero.dontMove = true;
-  ASSERT_TRUE(engine::ui::Click(engine_, "Options/OptionPanel/Close"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "Options/OptionPanel/Close"));
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_FALSE(hero.dontMove);
 }

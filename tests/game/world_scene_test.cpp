@@ -14,6 +14,7 @@
 #include "core/progression/LevelUpPanel.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveErrorPanel.h"
+#include "state/SaveStore.h"
 #include "core/title/Main.h"
 #include "core/title/camera.h"
 #include "hero/PlayerMovement.h"
@@ -21,7 +22,7 @@
 #include "platform/ui/ui_find.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_view.h"
-#include "world_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 namespace {
@@ -40,8 +41,8 @@ class ShippedWorldTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    LoadWorld();
-    hero = engine_.FindObjectWithTag("Player");
+    StartWorld();
+    hero = engine_->FindObjectWithTag("Player");
     ASSERT_NE(hero, nullptr);
   }
   GameObject* hero = nullptr;
@@ -54,7 +55,7 @@ TEST_F(ShippedWorldTest, PartsAreLinkedByTheSceneBuilders) {
   CameraMovement& camera = CameraMovement::Instance();
   EXPECT_EQ(camera.soldier.get(), hero);
   EXPECT_NE(camera.FadeInOutImg.get(), nullptr);
-  EXPECT_EQ(camera.options.get(), engine::ui::FindWidget(engine_, "OptionBtn"));
+  EXPECT_EQ(camera.options.get(), engine::ui::FindWidget(*engine_, "OptionBtn"));
 
   UiController& hud = UiController::Instance();
   EXPECT_EQ(hud.playerData.get(), &record);
@@ -97,22 +98,22 @@ TEST_F(ShippedWorldTest, OverheadBarsFollowTheHero) {
 TEST_F(ShippedWorldTest, HudShowsTheRecordOnceTheHudRoutineHasRun) {
   // The opening already seen: it hides the currencies while it plays.
   SaveStore::SetString("tut0", "1");
-  engine_.LoadSceneNow(1);
+  engine_->LoadSceneNow(1);
   Run(6);
-  EXPECT_EQ(engine::ui::TextOf(engine_, "ShowGold"), "1,000");
-  EXPECT_EQ(engine::ui::TextOf(engine_, "ShowGem"), "30");
-  EXPECT_EQ(engine::ui::TextOf(engine_, "ShowEnergy"), "20");
-  EXPECT_EQ(engine::ui::TextOf(engine_, "ShowEnergyForest"), "1");
-  EXPECT_EQ(engine::ui::TextOf(engine_, "PlayerLvTxt"), "0");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowGold"), "1,000");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowGem"), "30");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowEnergy"), "20");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowEnergyForest"), "1");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "PlayerLvTxt"), "0");
   PlayerData::Instance().gold += 250;
   Run(0.6f);
-  EXPECT_EQ(engine::ui::TextOf(engine_, "ShowGold"), "1,250");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowGold"), "1,250");
 }
 
 TEST_F(WorldTest, TitlePartsAreLinkedByTheSceneBuilder) {
-  engine_.LoadSceneNow(0);
+  engine_->LoadSceneNow(0);
   Run(0.1f);
-  Main* main = engine_.FindObjectOfType<Main>();
+  Main* main = engine_->FindObjectOfType<Main>();
   ASSERT_NE(main, nullptr);
   EXPECT_NE(main->alarm.get(), nullptr);
   EXPECT_NE(main->lang.get(), nullptr);
@@ -124,7 +125,7 @@ TEST_F(WorldTest, TitlePartsAreLinkedByTheSceneBuilder) {
   EXPECT_NE(main->saveError->message.get(), nullptr);
   EXPECT_NE(main->saveError->freshLabel.get(), nullptr);
   EXPECT_NE(main->saveError->quitLabel.get(), nullptr);
-  camera* view = engine_.FindObjectOfType<camera>();
+  camera* view = engine_->FindObjectOfType<camera>();
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->uiCamera.get(), nullptr);
   EXPECT_EQ(view->sky.get(), main->sky.get());
@@ -171,18 +172,18 @@ TEST_F(ShippedWorldTest, ToastsTakeTheFirstFreeRowAndStayInsideTheNoticeArea) {
 }
 
 TEST_F(ShippedWorldTest, OptionsPanelOpensFromTheHudWithLabelledButtons) {
-  GameObject* options = engine_.FindObjectWithTag("Sound");
+  GameObject* options = engine_->FindObjectWithTag("Sound");
   ASSERT_NE(options, nullptr);
   GameObject* panel = &options->transform.GetChild(0)->gameObject();
   ASSERT_EQ(panel->name(), "OptionPanel");
   EXPECT_FALSE(panel->activeSelf());
-  ASSERT_TRUE(engine::ui::Click(engine_, "OptionBtn"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "OptionBtn"));
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(PlayerMovement::Instance().dontMove);
   for (const char* button : {"JoyLow", "JoyHigh", "Quit", "Close"}) {
-    EXPECT_FALSE(engine::ui::TextOf(engine_, std::string("OptionPanel/") + button + "/Label").empty()) << button;
+    EXPECT_FALSE(engine::ui::TextOf(*engine_, std::string("OptionPanel/") + button + "/Label").empty()) << button;
   }
-  ASSERT_TRUE(engine::ui::Click(engine_, "OptionPanel/Close"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "OptionPanel/Close"));
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_FALSE(PlayerMovement::Instance().dontMove);
 }

@@ -16,7 +16,7 @@
 #include "platform/device/simulated_ad_provider.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
-#include "game/world_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 namespace {
@@ -27,7 +27,7 @@ class AdServiceTest : public WorldTest {
   void Load(engine::AdFill fill) {
     Ads().SetFill(fill);
     Ads().SetVideoSeconds(0.5);
-    LoadWorld();
+    StartWorld();
     Run(0.5f);
   }
   void TearDown() override {

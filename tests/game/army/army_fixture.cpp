@@ -2,16 +2,10 @@
 
 #include "army/AlliedTwin.h"
 #include "hero/UnitHolder.h"
-#include "scenes/Scenes.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
-#include "state/SaveStore.h"
 #include "hero/Messages.h"
 #include "hero/PlayerTargeting.h"
-#include "platform/device/services.h"
-#include "platform/runtime/clock.h"
-#include "platform/runtime/journal.h"
-#include "platform/runtime/random.h"
 #include "platform/world/collider.h"
 #include "platform/world/rigid_body.h"
 
@@ -46,34 +40,17 @@ void Probe::MeleeOff() {
 }
 
 void ArmyWorld::SetUp() {
-  engine::Services::Reset();
-  engine::Journal::Clear();
-  engine::Random::Seed(7);
-  engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 30, 9, 0, 0));
-  folder_ = std::make_unique<TempSaveFolder>();
-  SaveStore::Close();
-  ASSERT_TRUE(SaveStore::Open(folder_->options()));
-  RegisterScenes(engine_);
-  engine_.LoadSceneNow(1);
-  // The record loads at 0.3 s.
-  Run(0.5f);
+  WorldTest::SetUp();
+  StartWorld();
 }
 
-void ArmyWorld::TearDown() {
-  engine::Random::ClearScript();
-  SaveStore::Close();
-  folder_.reset();
-  engine::Clock::UseSystem();
-  engine::Services::Reset();
-}
-
-engine::GameObject& ArmyWorld::Hero() { return *engine_.FindObjectWithTag("Player"); }
+engine::GameObject& ArmyWorld::Hero() { return *engine_->FindObjectWithTag("Player"); }
 PlayerTargeting& ArmyWorld::Targeting() { return PlayerTargeting::Instance(); }
 PlayerData& ArmyWorld::Player() { return PlayerData::Instance(); }
 engine::GameObject& ArmyWorld::Holder() { return *UnitHolder(); }
 
 RaisedUnit& ArmyWorld::Raise(int mon, std::string_view unitClass, engine::Vec3 offset) {
-  engine::GameObject* group = MakeUnitGroup(engine_, UnitHolder(), mon, unitClass);
+  engine::GameObject* group = MakeUnitGroup(*engine_, UnitHolder(), mon, unitClass);
   EXPECT_NE(group, nullptr);
   engine::GameObject& unit = *group->children()[0];
   unit.transform.SetPosition(Hero().transform.position() + offset);
@@ -83,9 +60,9 @@ RaisedUnit& ArmyWorld::Raise(int mon, std::string_view unitClass, engine::Vec3 o
 }
 
 engine::GameObject& ArmyWorld::Enemy(engine::Vec3 offset, bool target) {
-  engine::GameObject& root = engine_.CreateObject("EnemyRoot");
-  engine_.CreateObject("Twin", &root).SetActive(false);
-  engine::GameObject& body = engine_.CreateObject("Body", &root);
+  engine::GameObject& root = engine_->CreateObject("EnemyRoot");
+  engine_->CreateObject("Twin", &root).SetActive(false);
+  engine::GameObject& body = engine_->CreateObject("Body", &root);
   body.SetTag("Monster");
   body.transform.SetPosition(Hero().transform.position() + offset);
   body.AddComponent<engine::RigidBody>().SetKinematic(true);

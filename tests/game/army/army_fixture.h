@@ -1,25 +1,18 @@
 #pragma once
-// The shipped game world for the army's tests: the real scene builders (the
-// town, the hero, the pool, the holder of units) on the real save store in a
-// temporary folder, with the world services beside the engine. Units are
-// raised into it as the game does: a group under the holder, its child 0
-// switched on.
-#include <gtest/gtest.h>
-
-#include <memory>
+// The shipped world for the army's tests (the one world fixture): the town,
+// the hero, the pool, the holder of units. Units are raised into it as the
+// game does: a group under the holder, its child 0 switched on.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../record_fixture.h"
 #include "army/units/RaisedUnit.h"
+#include "core/record/PlayerData.h"
 #include "hero/DamageSetArgs.h"
-#include "platform/runtime/engine.h"
-#include "platform/world/world_services.h"
+#include "world/world_test.h"
 
 namespace game {
 class PlayerTargeting;
-class PlayerData;
 }  // namespace game
 
 namespace game::testing {
@@ -41,13 +34,10 @@ class Probe : public engine::Component {
   void MeleeOff();
 };
 
-class ArmyWorld : public ::testing::Test {
+class ArmyWorld : public WorldTest {
  protected:
+  ArmyWorld() { options_.seed = 7; }
   void SetUp() override;
-  void TearDown() override;
-
-  void Run(float seconds) { engine_.Run(seconds, kFrame); }
-  void Frames(int n) { engine_.StepFrames(n, kFrame); }
 
   // A unit of kind `mon` raised next to the hero (at hero + offset).
   RaisedUnit& Raise(int mon, std::string_view unitClass, engine::Vec3 offset = {2, 0, 0});
@@ -66,11 +56,6 @@ class ArmyWorld : public ::testing::Test {
   PlayerTargeting& Targeting();
   PlayerData& Player();
   engine::GameObject& Holder();
-
-  static constexpr float kFrame = 1.0f / 60.0f;
-  std::unique_ptr<TempSaveFolder> folder_;
-  engine::Engine engine_;
-  engine::WorldServices world_{engine_};
 };
 
 }  // namespace game::testing

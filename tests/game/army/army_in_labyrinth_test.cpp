@@ -3,7 +3,7 @@
 // beside the hero, takes hits and dies into exactly that command.
 #include <algorithm>
 
-#include "../campaign/world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 #include "hero/UnitHolder.h"
 #include "hero/PlayerMovement.h"
 #include "army/AlliedTwin.h"

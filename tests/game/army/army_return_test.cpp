@@ -1,7 +1,7 @@
 // Raised units across the return to town: parked under the persistent
 // holder while the world is loaded again, then back under the new world's
 // holder with their stats and the command they hold.
-#include "../campaign/world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 #include "army/AlliedTwin.h"
 #include "army/units/RaisedUnit.h"
 #include "hero/UnitHolder.h"

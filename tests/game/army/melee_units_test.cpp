@@ -48,7 +48,7 @@ TEST_F(ArmyWorld, MeleeUnitFollowsTheHeroAndIsPlacedBesideHimFromTwelveAway) {
     } else {
       EXPECT_LT(Flat(unit.transform().position(), Hero().transform.position()), c.behind - 3);
     }
-    engine_.Destroy(unit.gameObject().parent());
+    engine_->Destroy(unit.gameObject().parent());
     Frames(1);
   }
 }
@@ -100,7 +100,7 @@ class Struck : public engine::Component {
 TEST_F(ArmyWorld, TheHitboxStrikesOncePerContactAndIsReArmedAfterTheCooldown) {
   auto& unit = RaiseAs<RevivedZombie>(kZombie, "RevivedZombie", {1.2f, 0, 0});
   Run(1.2f);  // damage written at 1 s
-  engine::GameObject& body = engine_.CreateObject("Enemy");
+  engine::GameObject& body = engine_->CreateObject("Enemy");
   body.AddComponent<engine::RigidBody>().SetKinematic(true);
   body.AddComponent<engine::Collider>().SetSphere(0.5f);
   Struck& struck = body.AddComponent<Struck>();

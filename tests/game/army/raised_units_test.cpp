@@ -37,7 +37,7 @@ TEST(AllyTableTest, ShippedTableHoldsEveryKind) {
 
 TEST_F(ArmyWorld, EveryKindsTwinIsBuiltWithItsClassAndStats) {
   for (int mon = 0; mon < 45; ++mon) {
-    engine::GameObject* group = MakeUnitGroup(engine_, &Holder(), mon);
+    engine::GameObject* group = MakeUnitGroup(*engine_, &Holder(), mon);
     ASSERT_NE(group, nullptr) << mon;
     engine::GameObject& body = *group->children()[0];
     EXPECT_EQ(body.tag(), "Summon");
@@ -47,9 +47,9 @@ TEST_F(ArmyWorld, EveryKindsTwinIsBuiltWithItsClassAndStats) {
     EXPECT_EQ(unit->mon, mon);
     EXPECT_FLOAT_EQ(unit->maxHp, AllyTable::Shipped()[static_cast<size_t>(mon)].maxHp);
     EXPECT_EQ(AllyTable::IsRanged(AllyTable::ClassOf(mon)), dynamic_cast<RevivedMageBase*>(unit) != nullptr) << mon;
-    engine_.Destroy(group);
+    engine_->Destroy(group);
   }
-  engine::GameObject& loose = engine_.CreateObject("Loose");
+  engine::GameObject& loose = engine_->CreateObject("Loose");
   loose.SetActive(false);
   EXPECT_FALSE(BuildAlliedTwin(loose, 45));
   EXPECT_FALSE(BuildAlliedTwin(loose, -1));
@@ -214,12 +214,12 @@ TEST_F(ArmyWorld, EnemyBlowsLandOnlyWhenTheDrawBeatsTheHerosEvasion) {
     Player().avoid = c.avoid;
     engine::Random::ScriptInts({c.draw});
     const float before = unit.currentHp;
-    engine::GameObject& attacker = EnemyBlow(engine_, unit.transform().position(), 25);
+    engine::GameObject& attacker = EnemyBlow(*engine_, unit.transform().position(), 25);
     Frames(3);
     EXPECT_EQ(attacker.GetComponent<Probe>()->meleeOff, 1) << c.avoid << " " << c.draw;
     EXPECT_FLOAT_EQ(unit.currentHp, c.lands ? before - 25 : before) << c.avoid << " " << c.draw;
-    engine_.Destroy(&attacker);
-    engine_.Destroy(unit.gameObject().parent());
+    engine_->Destroy(&attacker);
+    engine_->Destroy(unit.gameObject().parent());
     Frames(1);
   }
 }
@@ -229,7 +229,7 @@ TEST_F(ArmyWorld, DeathReturnsExactlyTheChargeOnceAndTakesTheWholeGroup) {
                           "RevivedBossBetrayer", "RevivedBossDark", "RevivedBossDwarf"}) {
     Player().currentControl = 100;
     Player().monGrade[kCaptain] = 0;
-    engine::GameObject* group = MakeUnitGroup(engine_, &Holder(), kCaptain, cls);
+    engine::GameObject* group = MakeUnitGroup(*engine_, &Holder(), kCaptain, cls);
     ASSERT_NE(group, nullptr);
     engine::GameObject& body = *group->children()[0];
     body.transform.SetPosition(Hero().transform.position() + engine::Vec3{2, 0, 2});
@@ -275,7 +275,7 @@ TEST_F(ArmyWorld, ParkedUnitsKeepTheirStatsAndTheirCommand) {
   // The end of a run: the group is switched off, parked under a persistent
   // holder and put back.
   engine::GameObject* group = unit.gameObject().parent();
-  engine::GameObject& park = engine_.CreateObject("SummonSave");
+  engine::GameObject& park = engine_->CreateObject("SummonSave");
   group->SetActive(false);
   group->transform.SetParent(&park.transform);
   Run(0.5f);

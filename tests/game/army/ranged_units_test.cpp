@@ -38,7 +38,7 @@ TEST_F(ArmyWorld, RangedUnitIsPlacedBesideTheHeroOnlyFromThirteenAway) {
     if (c.placed) {
       EXPECT_LT(Flat(unit.transform().position(), Hero().transform.position() + engine::Vec3{0, 0, 1}), 0.8f);
     }
-    engine_.Destroy(unit.gameObject().parent());
+    engine_->Destroy(unit.gameObject().parent());
     Frames(1);
   }
 }

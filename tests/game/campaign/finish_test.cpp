@@ -16,7 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/Achievement.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/ui/button.h"
 #include "platform/world/nav_agent.h"
 #include "platform/device/services.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -76,10 +76,10 @@ class HubTest : public CampaignTest {
   engine::Vec3 HeroAt() { return Hero().transform.position(); }
   HubPanels& Panels() { return *HubPanels::Current(); }
   bool StandInShown() { return Panels().standIn->activeSelf(); }
+  // The back key, and the frames after it.
   void PressBack() {
-    engine::Services::Get().input->PressBack();
+    WorldTest::PressBack();
     Run(0.05f);
-    engine::Services::Get().input->Clear();
   }
 };
 

@@ -74,7 +74,7 @@ TEST(LabyrinthTest, WallsLeaveTheWayBetweenTwoFloorsOpen) {
 class BrokenLabyrinthTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::make_unique<TempSaveFolder>();
+    folder_ = std::make_unique<TempFolder>();
     for (const auto& entry : std::filesystem::directory_iterator(Labyrinth::DefaultFolder())) {
       std::filesystem::copy_file(entry.path(), folder_->path() / entry.path().filename());
     }
@@ -102,7 +102,7 @@ class BrokenLabyrinthTest : public ::testing::Test {
     broken.areas.resize(3);
     return Joined(LabyrinthCheck::Check(broken, Places::Shipped(), [](int kind) { return kind >= 0 && kind < 45; }));
   }
-  std::unique_ptr<TempSaveFolder> folder_;
+  std::unique_ptr<TempFolder> folder_;
 };
 
 TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {

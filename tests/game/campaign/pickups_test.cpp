@@ -9,7 +9,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/pool/ObjectPooler.h"
 #include "state/SaveStore.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/runtime/random.h"
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -117,8 +117,8 @@ class QuestScriptsTest : public QuestsTest {
   }
   // One tap in the middle of the screen, answered in the next frames.
   void TapScreen() {
-    engine::Services::Get().input->Tap(540, 1300);
-    Run(kFrame * 2);
+    Tap(540, 1300);
+    Run(kFrame);
   }
   // Taps `taps` times, each after the pause of the line before.
   void TapThrough(int taps, float pause = 1.0f) {

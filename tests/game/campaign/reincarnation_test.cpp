@@ -17,7 +17,7 @@
 #include "platform/runtime/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {

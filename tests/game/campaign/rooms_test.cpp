@@ -10,7 +10,7 @@
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/navigation_world.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {

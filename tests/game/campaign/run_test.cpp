@@ -8,7 +8,7 @@
 #include "state/SaveStore.h"
 #include "hero/UnitHolder.h"
 #include "platform/ui/ui_find.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {

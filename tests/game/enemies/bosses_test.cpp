@@ -137,11 +137,11 @@ TEST_F(BossTest, StoryDwarfLeavesItsDevilInTheRoomAndStartsItsSceneOnlyWhileTheL
     EXPECT_EQ(EnemyTemplate::Body(devil)->name(), "Devil");
     ASSERT_EQ(targeting->MonsterList.size(), 1u);
     EXPECT_EQ(targeting->MonsterList[0].get(), &devil);
-    engine.Destroy(&devil);
-    engine.Destroy(room);
+    engine_->Destroy(&devil);
+    engine_->Destroy(room);
     Run(0.1f);
-    room = &engine.CreateObject("Room");
-    for (const char* part : {"Door", "Opend", "NextGate", "Monsters"}) engine.CreateObject(part, room);
+    room = &engine_->CreateObject("Room");
+    for (const char* part : {"Door", "Opend", "NextGate", "Monsters"}) engine_->CreateObject(part, room);
     targeting->MonsterList.clear();
   }
 }

@@ -1,7 +1,7 @@
 // Enemies in the shipped world: the areas' rooms get their monsters from the
 // enemy templates; they sleep until the hero has been in the room for 1 s,
 // then chase and strike him, and die into kills and bodies to raise.
-#include "../campaign/world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 #include "enemies/EnemyTemplate.h"
 #include "enemies/bars/HpBar.h"
 #include "enemies/kinds/EnemyDuck.h"

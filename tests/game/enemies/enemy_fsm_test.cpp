@@ -15,7 +15,7 @@ using FsmTest = EnemyWorldTest;
 TEST_F(FsmTest, TargetSearchTakesTheNearestEarlierOnTiesAndReachIsInclusive) {
   EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 0});
   Run(0.1f);
-  engine::GameObject& ally = engine.CreateObject("Ally");
+  engine::GameObject& ally = engine_->CreateObject("Ally");
   struct Case {
     engine::Vec3 hero, ally;
     int target;

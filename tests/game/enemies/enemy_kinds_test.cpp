@@ -207,7 +207,7 @@ TEST_F(KindTest, HitboxDamageIsSetASecondAfterStartAndSelectTellsTheAllies) {
     void startFSM() { ++told; }
     int told = 0;
   };
-  engine::GameObject& unit = engine.CreateObject("Ally");
+  engine::GameObject& unit = engine_->CreateObject("Ally");
   Ally& ally = unit.AddComponent<Ally>();
   targeting->PlayerListInRoom.emplace_back(&unit);
   other.Select();
@@ -243,13 +243,13 @@ TEST_F(KindTest, TheTargetAndReviveButtonsAnswerTaps) {
   EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 8});
   Run(0.5f);
   targeting->idxAtk = -1;
-  engine::ui::TapAt(engine, engine::ui::ScreenPointOf(*duck.atkBtn));
+  engine::ui::TapAt(*engine_, engine::ui::ScreenPointOf(*duck.atkBtn));
   EXPECT_EQ(targeting->idxAtk, 0);
   player->currentControl = 30;
   BarOf(duck).currentHp = 0;
   Run(0.2f);
   ASSERT_TRUE(duck.reviveBtn->activeInHierarchy());
-  engine::ui::TapAt(engine, engine::ui::ScreenPointOf(*duck.reviveBtn));
+  engine::ui::TapAt(*engine_, engine::ui::ScreenPointOf(*duck.reviveBtn));
   EXPECT_TRUE(duck.revive);
   EXPECT_FLOAT_EQ(player->currentControl, 20);
 }

@@ -248,14 +248,14 @@ TEST_F(EnemyShotTest, StormStrikesTheHeroEveryStepAndAnAllyOnlyWhileActive) {
   storm->GetComponent<engine::RigidBody>()->SetVelocity({});
   tornado->StopAllRoutines();
   tornado->active = false;
-  Steps(5);
+  Frames(5);
   const size_t before = stand.hits.size();
-  Steps(30);
+  Frames(30);
   // One a physics step, at the physics rate.
   EXPECT_NEAR(static_cast<float>(stand.hits.size() - before), 30 * kFrame / engine::Time::fixedDeltaTime(), 1.01f);
   EXPECT_TRUE(ally.hits.empty());
   tornado->active = true;
-  Steps(5);
+  Frames(5);
   EXPECT_GE(ally.hits.size(), 4u);
   EXPECT_FLOAT_EQ(ally.hits.front(), 1);
 }

@@ -59,7 +59,7 @@ TEST_F(SummonerTest, FirstWaveComesAtOnceWithTheAreasSizeAndJoinsTheRoom) {
     // The room's volume listed the summoner and every called monster.
     EXPECT_EQ(static_cast<int>(targeting->MonsterList.size()), 1 + n);
     engine::GameObject* group = room->children()[RoomCondition::kMonsterChild];
-    for (engine::GameObject* child : std::vector<engine::GameObject*>(group->children())) engine.Destroy(child);
+    for (engine::GameObject* child : std::vector<engine::GameObject*>(group->children())) engine_->Destroy(child);
     Run(0.1f);
   }
 }

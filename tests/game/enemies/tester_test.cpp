@@ -18,7 +18,7 @@ class TesterTest : public EnemyWorldTest {
   // Walks the hero into the town's portal and presses the panel's start;
   // returns the dummy once the arena's room has woken it.
   EnemyTester* StartTest() {
-    TesterGo* portal = engine.FindObjectOfType<TesterGo>(true);
+    TesterGo* portal = engine_->FindObjectOfType<TesterGo>(true);
     EXPECT_NE(portal, nullptr);
     if (portal == nullptr) return nullptr;
     hero->transform.SetPosition(portal->transform().position());
@@ -29,7 +29,7 @@ class TesterTest : public EnemyWorldTest {
     Run(1.5f);
     EXPECT_FALSE(panel->panel->activeInHierarchy());
     EXPECT_TRUE(targeting->isTown);
-    EnemyTester* dummy = engine.FindObjectOfType<EnemyTester>();
+    EnemyTester* dummy = engine_->FindObjectOfType<EnemyTester>();
     EXPECT_NE(dummy, nullptr);
     return dummy;
   }

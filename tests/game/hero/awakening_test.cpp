@@ -9,7 +9,7 @@
 #include "hero/awakening/CharEffLv.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
-#include "game/world_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 namespace {
@@ -18,8 +18,8 @@ class AwakeningTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    LoadWorld();
-    panel_ = engine_.FindObjectOfType<CharEffLv>(true);
+    StartWorld();
+    panel_ = engine_->FindObjectOfType<CharEffLv>(true);
     ASSERT_NE(panel_, nullptr);
     panel_->gameObject().SetActive(true);
   }
@@ -27,7 +27,7 @@ class AwakeningTest : public WorldTest {
   // Taps the awakening button; the toasts it showed.
   int Tap() {
     const size_t before = engine::Journal::Entries().size();
-    EXPECT_TRUE(engine::ui::Click(engine_, "CharEffLv/UpgradeBtn"));
+    EXPECT_TRUE(engine::ui::Click(*engine_, "CharEffLv/UpgradeBtn"));
     int toasts = 0;
     const auto& entries = engine::Journal::Entries();
     for (size_t i = before; i < entries.size(); ++i) toasts += entries[i].kind == "toast";

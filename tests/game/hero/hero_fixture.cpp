@@ -1,11 +1,6 @@
 #include "hero_fixture.h"
 
-#include "scenes/Scenes.h"
 #include "core/pool/ObjectPooler.h"
-#include "state/SaveStore.h"
-#include "platform/device/services.h"
-#include "platform/runtime/journal.h"
-#include "platform/runtime/random.h"
 #include "platform/ui/text.h"
 #include "platform/world/animator.h"
 #include "platform/world/camera.h"
@@ -29,48 +24,14 @@ float TestEnemy::Total() const {
 }
 
 void HeroWorld::SetUp() {
-  RecordTest::SetUp();
-  engine::Services::Reset();
-  engine::Journal::Clear();
-  engine::Random::ClearScript();
-  engine::Random::Seed(7);
-  engine::Screen::SetSize(1080, 1920);
-  engine_ = std::make_unique<engine::Engine>();
-  world_ = std::make_unique<engine::WorldServices>(*engine_);
-  ui_ = std::make_unique<engine::UiSystem>(*engine_);
-  RegisterScenes(*engine_);
-  // The opening already seen: these tests start in the town after it. So is
-  // the thought at area 0's entrance (it stops the game until tapped away).
-  SaveStore::SetString("tut0", "1");
-  SaveStore::SetString("tut1", "2");
-  engine_->LoadSceneNow(1);
-  Run(6);
+  WorldTest::SetUp();
+  StartWorld();
   hero = engine_->FindObjectWithTag("Player");
   ASSERT_NE(hero, nullptr);
   movement = hero->GetComponent<PlayerMovement>();
   targeting = hero->GetComponent<PlayerTargeting>();
   data = engine_->FindObjectOfType<PlayerData>();
   ASSERT_TRUE(movement && targeting && data);
-}
-
-void HeroWorld::TearDown() {
-  engine::Random::ClearScript();
-  ui_.reset();
-  world_.reset();
-  engine_.reset();
-  engine::Services::Reset();
-  RecordTest::TearDown();
-}
-
-void HeroWorld::Frame() {
-  engine::Services::Get().input->BeginFrame();
-  engine_->Step(kFrame);
-  engine::Services::Get().Update(kFrame);
-}
-
-void HeroWorld::Run(float seconds) {
-  const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-  Steps(frames);
 }
 
 engine::GameObject& HeroWorld::AddEnemy(engine::Vec3 at, bool listed) {
@@ -114,13 +75,6 @@ int HeroWorld::InUse(const char* tag) {
 engine::Vec2 HeroWorld::ScreenOf(engine::Vec3 world) const {
   const engine::Vec3 p = movement->cameraSet->WorldToScreenPoint(world);
   return {p.x, p.y};
-}
-
-void HeroWorld::Tap(engine::Vec2 screen) {
-  engine::Services::Get().input->BeginFrame();
-  engine::Services::Get().input->Tap(screen.x, screen.y);
-  engine_->Step(kFrame);
-  engine::Services::Get().Update(kFrame);
 }
 
 bool HeroWorld::Walking() const {

@@ -1,12 +1,9 @@
 #pragma once
-// The shipped game world for the hero's tests: the real scene builders with
-// the world services and the UI, on the real save store in a temporary
-// folder, booted past the record's load and the opening fade. Enemies are
-// small stand-ins laid out like the real template (root, child 0 the allied
-// twin, child 1 the body tagged "Monster") that count what reaches them.
-#include <gtest/gtest.h>
-
-#include <memory>
+// The shipped world for the hero's tests (the one world fixture), in the
+// town after the opening, booted past the record's load and the camera's
+// opening fade (6 s). Enemies are small stand-ins laid out like the real
+// template (root, child 0 the allied twin, child 1 the body tagged
+// "Monster") that count what reaches them.
 #include <string>
 #include <vector>
 
@@ -14,10 +11,7 @@
 #include "hero/DamageSetArgs.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
-#include "platform/runtime/engine.h"
-#include "platform/ui/ui_system.h"
-#include "platform/world/world_services.h"
-#include "../record_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 
@@ -42,18 +36,14 @@ class TestEnemy : public engine::Component {
   int stuns = 0;
 };
 
-class HeroWorld : public RecordTest {
+class HeroWorld : public WorldTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // Frames of the engine with the device services beside it.
-  void Frame();
-  void Run(float seconds);
-  // Physics steps only advance when a frame runs; this runs whole frames.
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) Frame();
+  HeroWorld() {
+    options_.openingSeen = true;
+    options_.seed = 7;
+    options_.boot = 6;
   }
+  void SetUp() override;
 
   // An enemy root at `at` (its body is child 1), listed in MonsterList
   // unless `listed` is false.
@@ -68,16 +58,12 @@ class HeroWorld : public RecordTest {
   static int InUse(const char* tag);
   // The screen point of a world point through the world camera.
   engine::Vec2 ScreenOf(engine::Vec3 world) const;
-  void Tap(engine::Vec2 screen);
+  using WorldTest::Tap;
+  void Tap(engine::Vec2 screen) { Tap(screen.x, screen.y); }
   std::string Speech() const;
   // The hero is walking somewhere: agent on with a path.
   bool Walking() const;
 
-  static constexpr float kFrame = 1.0f / 60.0f;
-
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::WorldServices> world_;
-  std::unique_ptr<engine::UiSystem> ui_;
   engine::GameObject* hero = nullptr;
   PlayerMovement* movement = nullptr;
   PlayerTargeting* targeting = nullptr;

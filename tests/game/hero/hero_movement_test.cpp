@@ -235,7 +235,7 @@ TEST_F(MovementTest, EvadedMeleeHitStillSparksAndSwitchesTheHitboxOff) {
   data->currentHp = 1000;
   const int sparks = InUse("Hit");
   engine::Random::ScriptInts({10});
-  Steps(3);
+  Frames(3);
   EXPECT_EQ(swinger.offs, 1);
   EXPECT_EQ(InUse("Hit"), sparks + 1);
   EXPECT_FLOAT_EQ(data->currentHp, 1000);
@@ -252,10 +252,10 @@ TEST_F(MovementTest, DashingHeroPassesThroughEnemyHitboxes) {
   hitbox.AddComponent<engine::RigidBody>().SetKinematic(true);
   hitbox.AddComponent<engine::Collider>().SetTrigger(true);
   hitbox.AddComponent<MeleeDmg>().dmg = 100;
-  Steps(2);
+  Frames(2);
   movement->Dash();
   hitbox.transform.SetPosition(hero->transform.position());
-  Steps(3);
+  Frames(3);
   EXPECT_EQ(swinger.offs, 0) << "on layer 10 the hitbox misses him";
   Run(0.3f);
   EXPECT_EQ(swinger.offs, 1) << "back on layer 3 it strikes";

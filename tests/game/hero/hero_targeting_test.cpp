@@ -46,7 +46,7 @@ TEST_F(TargetingTest, OneEnemyIsTakenAndAttackedWithoutADistanceTest) {
   movement->moving = false;
   movement->agent->SetEnabled(false);
   targeting->SetTarget();
-  Steps(2);
+  Frames(2);
   EXPECT_TRUE(targeting->isAtk);
 }
 

@@ -17,7 +17,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
-#include "game/world_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 namespace {
@@ -30,10 +30,10 @@ class RunesTest : public WorldTest {
   }
   PlayerData& Record() { return PlayerData::Instance(); }
   BuffOn& Runes() { return BuffOn::Instance(); }
-  void Open() { ASSERT_TRUE(engine::ui::Click(engine_, "BuffBtn")); }
-  void Start(int i) { ASSERT_TRUE(engine::ui::Click(engine_, "BuffPop/Rune" + std::to_string(i) + "/BuffStart" + std::to_string(i))); }
+  void Open() { ASSERT_TRUE(engine::ui::Click(*engine_, "BuffBtn")); }
+  void Start(int i) { ASSERT_TRUE(engine::ui::Click(*engine_, "BuffPop/Rune" + std::to_string(i) + "/BuffStart" + std::to_string(i))); }
   std::string Line(int i, const char* part) {
-    return engine::ui::TextOf(engine_, "BuffPop/Rune" + std::to_string(i) + "/" + part + "/Text");
+    return engine::ui::TextOf(*engine_, "BuffPop/Rune" + std::to_string(i) + "/" + part + "/Text");
   }
   // Past the end of a rune started now, and long enough for its countdown
   // to notice (two 3 s steps).
@@ -44,7 +44,7 @@ class RunesTest : public WorldTest {
 };
 
 TEST_F(RunesTest, TheAttackRuneAddsItsShareAtItsStartLevelAndTakesTheSameBack) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   const float base = p.dmg;
   Open();
@@ -77,26 +77,20 @@ TEST_F(RunesTest, TheAttackRuneAddsItsShareAtItsStartLevelAndTakesTheSameBack) {
   EXPECT_EQ(Line(0, "Exp"), "1/2");
   RunOut();
   EXPECT_EQ(p.dmg, base);
-  ASSERT_TRUE(engine::ui::Click(engine_, "BuffPop/BuffClose"));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "BuffPop/BuffClose"));
   EXPECT_FALSE(CameraMovement::Instance().already);
 }
 
 TEST_F(RunesTest, TheBackKeyClosesTheHelpThenThePanelAndTheHintWaitsForTheArtifactQuest) {
-  LoadWorld();
+  StartWorld();
   Open();
-  ASSERT_TRUE(engine::ui::Click(engine_, "BuffPop/BuffHelp"));
-  auto back = [this] {
-    engine::Input& input = *engine::Services::Get().input;
-    input.BeginFrame();
-    input.PressBack();  // the key goes down in this frame
-    engine_.Step(kFrame);
-    engine::Services::Get().Update(kFrame);
-  };
+  ASSERT_TRUE(engine::ui::Click(*engine_, "BuffPop/BuffHelp"));
+  auto back = [this] { PressBack(); };  // the key goes down in this frame
   back();
-  EXPECT_EQ(engine::ui::FindWidget(engine_, "BuffHelpPop"), nullptr);
-  EXPECT_NE(engine::ui::FindWidget(engine_, "BuffPop"), nullptr);
+  EXPECT_EQ(engine::ui::FindWidget(*engine_, "BuffHelpPop"), nullptr);
+  EXPECT_NE(engine::ui::FindWidget(*engine_, "BuffPop"), nullptr);
   back();
-  EXPECT_EQ(engine::ui::FindWidget(engine_, "BuffPop"), nullptr);
+  EXPECT_EQ(engine::ui::FindWidget(*engine_, "BuffPop"), nullptr);
   EXPECT_FALSE(CameraMovement::Instance().already);
 
   // The legion rune moves no stat of the hero: the raised units read it
@@ -113,7 +107,7 @@ TEST_F(RunesTest, TheBackKeyClosesTheHelpThenThePanelAndTheHintWaitsForTheArtifa
 }
 
 TEST_F(RunesTest, EverySharedStatComesBackExactlyAtEveryLevel) {
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   const float dmg = p.dmg, move = p.movespeed, critical = p.criticalPower;
   Open();
@@ -136,7 +130,7 @@ TEST_F(RunesTest, EverySharedStatComesBackExactlyAtEveryLevel) {
 TEST_F(RunesTest, AStartRightAfterTheWorldStartsEndsOnce) {
   // The world's own countdown is still in its first wait: the start's
   // countdown replaces it rather than running beside it.
-  engine_.LoadSceneNow(1);
+  engine_->LoadSceneNow(1);
   Run(0.4f);
   PlayerData& p = Record();
   const float base = p.dmg;
@@ -148,7 +142,7 @@ TEST_F(RunesTest, AStartRightAfterTheWorldStartsEndsOnce) {
 }
 
 TEST_F(RunesTest, TheMinutesLeftShowTheMinutesPart) {
-  LoadWorld();
+  StartWorld();
   Open();
   Start(2);
   Run(3.1f);
@@ -174,7 +168,7 @@ TEST_F(RunesTest, ARuneThatRanOutWhileTheGameWasClosedEndsSoonAfterTheStart) {
         {"energyTimeBuff0", FormatStoredDate(now.AddSeconds(-60))},
         {"buffActive2", "1"}, {"buffLv2", "1"}, {"buffExp2", "1"},
         {"energyTimeBuff2", FormatStoredDate(now.AddSeconds(600))}});
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   const float stored = 30.1f;
   EXPECT_FLOAT_EQ(p.dmg, stored + 0.4f * p.dmgBasic);  // loaded with the share in it
@@ -192,7 +186,7 @@ TEST_F(RunesTest, ARuneThatRanOutWhileTheGameWasClosedEndsSoonAfterTheStart) {
 
 TEST_F(RunesTest, TheFragmentRuneNeedsTheFourOthersThenGrantsFragmentsOnce) {
   Seed({{"adPack", "1"}});
-  LoadWorld();
+  StartWorld();
   PlayerData& p = Record();
   p.language = 1;
   Open();

@@ -2,7 +2,6 @@
 
 #include "campaign/story/StoryScripts.h"
 #include "state/SaveStore.h"
-#include "platform/device/services.h"
 #include "platform/runtime/journal.h"
 
 namespace game::testing {
@@ -39,11 +38,7 @@ void DirectorWorld::StartStoryWorld(float seconds) {
 }
 
 void DirectorWorld::Tap(float seconds) {
-  engine::Input& input = *engine::Services::Get().input;
-  input.BeginFrame();
-  input.Click(540, 1100);
-  Run(kFrame);
-  input.BeginFrame();
+  Click(540, 1100);
   Run(seconds);
 }
 

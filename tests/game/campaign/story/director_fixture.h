@@ -7,7 +7,7 @@
 #include <string>
 
 #include "campaign/TutorialMgr.h"
-#include "game/campaign/world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 

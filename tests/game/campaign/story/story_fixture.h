@@ -5,7 +5,7 @@
 
 #include "campaign/TutorialMgr.h"
 #include "campaign/story/StoryScripts.h"
-#include "game/campaign/world_fixture.h"
+#include "game/campaign/campaign_fixture.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/text.h"
 

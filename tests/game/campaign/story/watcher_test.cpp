@@ -182,8 +182,7 @@ TEST_F(WatcherTest, TheDirectorMarksThePauseOfTheApp) {
   ClearedUpTo(0);
   StartStoryWorld();
   engine_->SetApplicationPaused(true);
-  SaveStore::Close();  // what the file holds
-  ASSERT_TRUE(SaveStore::Open(folder_->options()));
+  Reopen();  // what the file holds
   EXPECT_EQ(SaveStore::GetString("quit", ""), "0");
 }
 

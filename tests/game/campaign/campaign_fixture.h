@@ -1,34 +1,24 @@
 #pragma once
-// The shipped world scene for the campaign's tests: the real scene builders
-// with the world services, the real save store in a temporary folder, booted
-// past the record's load and the units' return (4 s).
-#include <gtest/gtest.h>
-
-#include <memory>
-
+// The shipped world for the campaign's tests (the one world fixture), in the
+// town after the opening, booted past the record's load and the units'
+// return (4.5 s), with the campaign's own ways in: the areas, rooms and exits
+// of the labyrinth, the map's choice and the hero's walk.
 #include "campaign/map/MapScore.h"
 #include "campaign/run/RoomCondition.h"
 #include "campaign/run/StageMgr.h"
 #include "core/record/PlayerData.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
-#include "platform/runtime/engine.h"
-#include "platform/ui/ui_system.h"
-#include "platform/world/world_services.h"
-#include "game/record_fixture.h"
+#include "world/world_test.h"
 
 namespace game::testing {
 
-class CampaignTest : public ::testing::Test {
+class CampaignTest : public WorldTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
-  void SetUp() override;
-  void TearDown() override;
-
-  // Builds the world scene and runs it past its start-up.
-  void StartWorld();
-  void Run(float seconds);
+  CampaignTest() {
+    options_.openingSeen = true;
+    options_.boot = 4.5f;
+  }
 
   MapScore& Map() { return MapScore::Instance(); }
   StageMgr& Stage() { return StageMgr::Instance(); }
@@ -47,11 +37,6 @@ class CampaignTest : public ::testing::Test {
   // Walks the hero towards the area's exit as taps would, for at most
   // `seconds`; true once the finish panel is shown.
   bool WalkToExit(int area, float seconds = 20);
-
-  std::unique_ptr<TempSaveFolder> folder_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::WorldServices> world_;
-  std::unique_ptr<engine::UiSystem> ui_;
 };
 
 }  // namespace game::testing

@@ -1,50 +1,11 @@
-#include "world_fixture.h"
+#include "campaign_fixture.h"
 
 #include "campaign/labyrinth/AreaBuilder.h"
 #include "campaign/labyrinth/Labyrinth.h"
-#include "scenes/Scenes.h"
-#include "state/SaveStore.h"
 #include "enemies/bars/HpBar.h"
-#include "platform/device/services.h"
-#include "platform/runtime/clock.h"
-#include "platform/runtime/journal.h"
 #include "platform/world/nav_agent.h"
 
 namespace game::testing {
-
-void CampaignTest::SetUp() {
-  engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 30, 9, 0, 0));
-  engine::Services::Reset();
-  engine::Journal::Clear();
-  SaveStore::Close();
-  folder_ = std::make_unique<TempSaveFolder>();
-  ASSERT_TRUE(SaveStore::Open(folder_->options()));
-  // The opening already seen: these tests start in the town after it. So is
-  // the thought at area 0's entrance (it stops the game until tapped away).
-  SaveStore::SetString("tut0", "1");
-  SaveStore::SetString("tut1", "2");
-  engine_ = std::make_unique<engine::Engine>();
-  world_ = std::make_unique<engine::WorldServices>(*engine_);
-  ui_ = std::make_unique<engine::UiSystem>(*engine_);
-  RegisterScenes(*engine_);
-}
-
-void CampaignTest::TearDown() {
-  ui_.reset();
-  world_.reset();
-  engine_.reset();
-  SaveStore::Close();
-  folder_.reset();
-  engine::Services::Reset();
-  engine::Clock::UseSystem();
-}
-
-void CampaignTest::StartWorld() {
-  engine_->LoadSceneNow(1);
-  Run(4.5f);
-}
-
-void CampaignTest::Run(float seconds) { engine_->Run(seconds, kFrame); }
 
 engine::GameObject& CampaignTest::Area(int area) { return *Map().startPoint[static_cast<size_t>(area)].get(); }
 
