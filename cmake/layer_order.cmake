@@ -9,10 +9,8 @@ set(GAME_LAYERS state core artifacts hero enemies army items spirits rewards cam
 # root still holds for them ("<library folder>:<folder>[,<folder>...]"). Both
 # lists only shrink; an include that is not listed fails the check.
 set(GAME_TOLERATED_INCLUDES
-  "core/ads/AdmobManager.cpp -> hero/runes/BuffOn.h"
   "core/ads/AdmobManager.cpp -> items/Inventory.h"
   "core/ads/AdmobManager.cpp -> items/ItemDatabase.h"
-  "core/ads/AdmobManager.cpp -> rewards/Cash.h"
   "core/camera/CameraMovement.cpp -> campaign/TutorialMgr.h"
   "core/camera/CameraMovement.cpp -> hero/PlayerMovement.h"
   "core/death/GameOver.cpp -> hero/PlayerMovement.h"

@@ -4,6 +4,7 @@
 
 #include "core/CoreParts.h"
 #include "core/PhysicsLayers.h"
+#include "core/ads/AdmobManager.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Dialogue.h"
 #include "core/hud/PlayerHpBar.h"
@@ -14,6 +15,7 @@
 #include "hero/PlayerTargeting.h"
 #include "hero/awakening/CharEffLv.h"
 #include "hero/projectiles/ShotRules.h"
+#include "hero/runes/BuffOn.h"
 #include "hero/runes/RunePanel.h"
 #include "platform/render/look.h"
 #include "platform/ui/button.h"
@@ -244,6 +246,13 @@ void BuildHeroPanelsPart(engine::Engine& e) {
 }
 
 void BuildHeroControlsPart(engine::Engine& e) {
+  // The fragment rune's ad starts the rune.
+  if (AdmobManager* ads = e.FindObjectOfType<AdmobManager>()) {
+    ads->runeFragments = [] {
+      BuffOn::Instance().buffFinal();
+      return true;
+    };
+  }
   GameObject* hero = e.FindObjectWithTag("Player");
   if (hero == nullptr) return;
   PlayerMovement* movement = hero->GetComponent<PlayerMovement>();

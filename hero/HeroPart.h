@@ -3,8 +3,8 @@
 // his body (rigid body, collider, agent, animator), the two halves of his
 // controller, the muzzle, the effect objects, the melee hitbox and the
 // ground marker; and, once the camera and the HUD stand, his controls: the
-// HUD buttons, the speech line on his overhead canvas and the links to the
-// world camera.
+// HUD buttons, the speech line on his overhead canvas, the links to the
+// world camera and the fragment rune's reward on the ad service.
 //
 // The world's parts are listed in build order by the scene assembly
 // (scenes/Scenes.cpp).

@@ -7,4 +7,8 @@ namespace game {
 
 void BuildMinerPart(engine::Engine& engine);
 
+// After the ad service: the gem shop's free claims (Cash) used when their
+// reward is given and given back when no ad could be shown.
+void BuildCashPart(engine::Engine& engine);
+
 }  // namespace game

@@ -47,6 +47,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildHudPart,
     BuildHeroPanelsPart,
     BuildAdsAndDeathPart,
+    BuildCashPart,
     BuildHeroControlsPart,
     BuildCampaignPart,
     BuildReincarnationPart,

@@ -6,7 +6,6 @@
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
-#include "hero/runes/BuffOn.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/device/services.h"
@@ -15,7 +14,6 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
-#include "rewards/Cash.h"
 
 namespace game {
 
@@ -115,7 +113,7 @@ void AdmobManager::Request(Mode m) {
 }
 
 void AdmobManager::ReviveAd() { Request(Mode::Revive); }
-void AdmobManager::BuffAd() { Request(Mode::Buff); }
+void AdmobManager::BuffAd() { Request(Mode::Buff, static_cast<bool>(runeFragments), "BuffAd"); }
 void AdmobManager::OffAd() { Request(Mode::Off, static_cast<bool>(mineDouble), "OffAd"); }
 void AdmobManager::ElementAd1() { Request(Mode::Element1, static_cast<bool>(altar1), "ElementAd1"); }
 void AdmobManager::ElementAd2() { Request(Mode::Element2, static_cast<bool>(altar2), "ElementAd2"); }
@@ -200,16 +198,8 @@ void AdmobManager::ShowRewardAd2() {
   Notice("ads.no_ad"_text);
   // Give back the claim the request took. The ticket refill took none yet:
   // its daily count is left as it was.
-  Cash& cash = Cash::Instance();
-  if (mode == Mode::Item) {
-    cash.itemActive = 0;
-    SaveStore::SetString("itemActive", "0");
-  } else if (mode == Mode::Gem) {
-    cash.gemActive = 0;
-    SaveStore::SetString("gemActive", "0");
-  } else if (mode == Mode::Key) {
-    cash.keyActive = 0;
-    SaveStore::SetString("keyActive", "0");
+  if (mode == Mode::Item || mode == Mode::Gem || mode == Mode::Key) {
+    if (claimGivenBack) claimGivenBack(mode);
   } else if (mode == Mode::Buff) {
     SaveStore::SetString("buffActive4", "0");
   }
@@ -244,7 +234,7 @@ void AdmobManager::Dispatch(bool atOnce) {
     }
     case Mode::Buff:
       mode = Mode::None;
-      BuffOn::Instance().buffFinal();
+      Grant(runeFragments, "BuffAd");
       return;
     case Mode::Off:
       mode = Mode::None;
@@ -315,7 +305,7 @@ engine::Routine AdmobManager::goldTime() {
 
 void AdmobManager::gemWait() {
   if (mode == Mode::Gem) mode = Mode::None;
-  Cash::Instance().DoneGem();
+  if (claimUsed) claimUsed(Mode::Gem);
   PlayerData& p = PlayerData::Instance();
   p.gem += 40;
   p.Save();
@@ -329,7 +319,7 @@ void AdmobManager::itemWait() {
   // The draw puts its item into the bag; when it could not, the free claim
   // stays open for another try.
   if (!itemDraw || !itemDraw()) return;
-  Cash::Instance().DoneItem();
+  if (claimUsed) claimUsed(Mode::Item);
   for (engine::Ref<engine::GameObject>* alarm : {&alarmItem1, &alarmItem2})
     if (engine::GameObject* o = alarm->get()) o->SetActive(false);
 }
@@ -343,7 +333,7 @@ void AdmobManager::keyWait() {
     Notice("bag.full"_text);
     return;
   }
-  Cash::Instance().Done();
+  if (claimUsed) claimUsed(Mode::Key);
   PlayerData::Instance().Save();
   for (int i = 0; i < 2; ++i)
     Notice("ads.key_given"_text);

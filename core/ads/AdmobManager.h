@@ -48,6 +48,12 @@ class AdmobManager : public engine::Component {
   std::function<bool()> altar1, altar2;         // two hours off the egg of altar 1 / 2 (AdGet1 / AdGet2)
   std::function<bool()> itemDraw;               // one basic item draw into the bag (RandomSelect.ResultSelect)
   std::function<bool(int slot)> jewelerFinish;  // the end of jeweler slot k's wait (GemSlot.Ad(k))
+  std::function<bool()> runeFragments;          // the fragment rune's start (BuffOn.buffFinal)
+
+  // The gem shop's free claims (Gem, Item, Key: rewards' Cash), set by its
+  // part: a claim whose reward was given is used; one whose request found no
+  // ad to show is given back.
+  std::function<void(Mode)> claimUsed, claimGivenBack;
 
   void Start() override;
 

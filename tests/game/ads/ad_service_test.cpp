@@ -50,6 +50,28 @@ TEST_F(AdServiceTest, WithAdsRemovedTheGemsComeAtOnceWithoutTheProvider) {
   EXPECT_EQ(Ads().ShowCount(), shows);
 }
 
+TEST_F(AdServiceTest, AClaimWhoseRequestFindsNoAdIsGivenBackAndOneThatPaidIsUsed) {
+  Load(engine::AdFill::Never);
+  Cash& cash = Cash::Instance();
+  const struct {
+    void (AdmobManager::*request)();
+    int Cash::*claim;
+    const char* key;
+  } claims[] = {{&AdmobManager::GemAd, &Cash::gemActive, "gemActive"},
+                {&AdmobManager::KeyAd, &Cash::keyActive, "keyActive"}};
+  for (const auto& c : claims) {
+    cash.*c.claim = 1;  // the shop took the claim before asking for the ad
+    SaveStore::SetString(c.key, "1");
+    (Service().*c.request)();
+    EXPECT_EQ(cash.*c.claim, 0) << c.key;
+    EXPECT_EQ(SaveStore::GetString(c.key, ""), "0") << c.key;
+  }
+  // With ads removed the gems come at once and their claim is used.
+  Service().adPack = 1;
+  Service().GemAd();
+  EXPECT_EQ(cash.gemActive, 1);
+}
+
 TEST_F(AdServiceTest, AFailedShowForgetsItsRequestSoTheNextAdGrantsOnlyItsOwn) {
   Seed({{"adKeyNumber", "2"}});
   Load(engine::AdFill::Never);
