@@ -4,10 +4,7 @@
 // is built, naming the file and line.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cctype>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -21,24 +18,22 @@
 #include "core/record/DataTable.h"
 #include "platform/device/services.h"
 #include "scenes/ShippedTables.h"
+#include "world/world_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DataCheckTest : public ::testing::Test {
+// The fixture's fresh services at the end put the data.dir setting back to
+// the shipped folder.
+class DataCheckTest : public game::testing::WorldTest {
  protected:
+  DataCheckTest() : WorldTest(game::testing::WorldOptions::Program()) {}
   void SetUp() override {
-    engine::Services::Reset();
+    WorldTest::SetUp();
     shipped_ = game::DataDir();
-    char pattern[] = "/tmp/vq-data-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    dir_ = folder_->path();
     fs::copy(shipped_, dir_ / "data", fs::copy_options::recursive);
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    engine::Services::Reset();  // the data.dir setting goes back to the shipped folder
   }
   // Line `line` (1-based) of `file` in the copy becomes `text`.
   void Replace(const std::string& file, int line, const std::string& text) {
