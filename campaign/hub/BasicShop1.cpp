@@ -4,6 +4,7 @@
 #include "campaign/hub/StationSteps.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "hero/PlayerMovement.h"
 
@@ -22,7 +23,7 @@ void BasicShop1::First() {
     // The shop's own opener stays shut while another full-screen panel is open.
     if (!CameraMovement::Instance().already) station::OpenPanel(HubPanels::kGoldShop2);
   } else {
-    EffectSet::Instance().TextSet(record.Pick(kLevelKo, kLevelEn));
+    EffectSet::Instance().TextSet(record.Pick("hub.gold_shop2.level"_text));
     // The look at the keeper froze him for the panel, and no panel opens
     // to free him: he walks again at the next tap.
     PlayerMovement::Instance().dontMove = false;

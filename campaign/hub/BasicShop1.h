@@ -11,9 +11,6 @@ class BasicShop1 : public engine::Component {
  public:
   static void Methods(engine::MethodTable& t);
 
-  static constexpr const char* kLevelKo = "7레벨을 달성해야 방문 가능합니다.";
-  static constexpr const char* kLevelEn = "You must reach level 7 to visit.";
-
   engine::Ref<engine::GameObject> canvasUI;
   void First();
 

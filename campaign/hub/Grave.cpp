@@ -4,6 +4,7 @@
 #include "campaign/hub/StationSteps.h"
 #include "campaign/travel/Teleport.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
@@ -16,7 +17,7 @@ void Grave::OnTriggerEnter(engine::Collider& other) {
   if (story.tut[3] == 4) {
     engine::ShowIfAlive(alarmTut, true);
   } else if (story.tut[3] < 3) {
-    EffectSet::Instance().TextSet(PlayerData::Instance().Pick(kLockedKo, kLockedEn));
+    EffectSet::Instance().TextSet(PlayerData::Instance().Pick("hub.grave.locked"_text));
     return;
   }
   PlayerMovement& hero = PlayerMovement::Instance();

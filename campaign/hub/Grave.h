@@ -11,11 +11,6 @@ namespace game {
 
 class Grave : public engine::Component {
  public:
-  static constexpr const char* kLockedKo =
-      "<color=green>소환의 서</color>가 있어야만 진입 가능합니다.(1-3 광부 구출 필요)";
-  static constexpr const char* kLockedEn =
-      "You must have <color=green>Summoning Book</color> to enter. (Requires 1-3 miners to be rescued)";
-
   engine::Ref<engine::GameObject> goal, mon, alarmTut, old;
 
   void OnTriggerEnter(engine::Collider& other) override;

@@ -2,6 +2,7 @@
 
 #include "campaign/hub/StationSteps.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "hero/Messages.h"
@@ -21,7 +22,7 @@ void HpRecover::OnTriggerEnter(engine::Collider& other) {
       if (group.childCount() > 0) group.GetChild(0)->gameObject().SendMessage(msg::hpRecover);
     }
   }
-  EffectSet::Instance().TextSet(record.Pick(kToastKo, kToastEn));
+  EffectSet::Instance().TextSet(record.Pick("hub.sanctuary.healed"_text));
   if (engine::GameObject* flame = fire.get()) flame->transform.SetLocalScale({2, 2, 2});
   SoundManager::instance().SFXPlay("Heal", heal);
   healing = true;

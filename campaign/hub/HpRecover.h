@@ -17,9 +17,6 @@ class HpRecover : public engine::Component {
   static void Methods(engine::MethodTable& t);
 
   static constexpr float kBlock = 3.0f;
-  static constexpr const char* kToastKo = "성소에 접근하자 플레이어와 모든 소환체의 상태가 회복됩니다.";
-  static constexpr const char* kToastEn =
-      "The state of the player and all summons will be restored upon approaching the sanctuary.";
 
   engine::Ref<engine::GameObject> fire;
   engine::Ref<engine::GameObject> summon;

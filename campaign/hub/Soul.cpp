@@ -6,6 +6,7 @@
 #include "campaign/hub/HubPanels.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
@@ -41,7 +42,7 @@ void Soul::OnEnable() {
 bool Soul::Take() {
   PlayerData& record = Record();
   if (record.deadPoint < 1) {
-    Toast(record.Pick(kNoTokensKo, kNoTokensEn));
+    Toast(record.Pick("hub.soul.no_tokens"_text));
     return false;
   }
   record.deadPoint -= 1;
@@ -62,7 +63,7 @@ void Soul::gold() {
   const int amount = engine::Random::RangeInclusive(0, 1999);
   record.GoldGet(static_cast<float>(amount));
   const std::string number = engine::Format::Int(amount);
-  Toast(record.language == 0 ? number + "의 골드를 획득하였습니다." : number + "You have acquired gold.");
+  Toast(number + record.Pick("hub.soul.gold"_text));
   SaveStore::SetString("gold", FormatStoredFloat(record.gold));
   SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
   SaveStore::Flush();
@@ -72,7 +73,7 @@ void Soul::memory() {
   if (!Take()) return;
   PlayerData& record = Record();
   record.energySoon += 1;
-  Toast(record.Pick("기억의 파편을 획득하였습니다.", "Memory fragment acquired."));
+  Toast(record.Pick("hub.soul.fragment"_text));
   SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
   SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
   SaveStore::Flush();
@@ -83,8 +84,9 @@ void Soul::control() {
   PlayerData& record = Record();
   const float stones = record.PlayerLv * 20;
   record.monPt += std::trunc(stones);
-  Toast(record.language == 0 ? engine::Format::Float(stones) + "개의 소환의돌을 획득하였습니다."
-                             : std::string("Summoning stones obtained."));
+  // The Korean toast gives the number, the English one does not.
+  const TextPair& got = "hub.soul.stones"_text;
+  Toast(record.language == 0 ? engine::Format::Float(stones) + got.ko : got.en);
   SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));
   SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
   SaveStore::Flush();
@@ -94,7 +96,7 @@ void Soul::mp() {
   if (!Take()) return;
   PlayerData& record = Record();
   record.statPt += 3;
-  Toast(record.Pick("각성의돌을 3개 획득하였습니다.", "You have acquired 3 Awakening Stones"));
+  Toast(record.Pick("hub.soul.awakening_stones"_text));
   SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
   SaveStore::SetString("statPt", FormatStoredInt(record.statPt));
   SaveStore::Flush();
@@ -104,7 +106,7 @@ void Soul::dmg() {
   if (!Take()) return;
   PlayerData& record = Record();
   record.itemPt += 35;
-  Toast(record.Pick("강화의돌을 35개 획득하였습니다.", "You have obtained 35 Enchantment Stones."));
+  Toast(record.Pick("hub.soul.enhancement_stones"_text));
   SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
   SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
   SaveStore::Flush();

@@ -17,8 +17,6 @@ class Soul : public engine::Component {
   static void Methods(engine::MethodTable& t);
 
   static constexpr float kEffectTime = 2.0f;
-  static constexpr const char* kNoTokensKo = "죽음의 증표가 부족합니다.";
-  static constexpr const char* kNoTokensEn = "Insufficient death tokens.";
 
   engine::Ref<PlayerData> playerData;
   engine::Ref<engine::Text> count;

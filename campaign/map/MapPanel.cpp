@@ -8,6 +8,8 @@
 #include "core/camera/CameraMovement.h"
 #include "campaign/PanelWidgets.h"
 #include "core/hud/Widgets.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "hero/PlayerMovement.h"
 #include "platform/render/look.h"
 #include "platform/ui/button.h"
@@ -84,15 +86,15 @@ void BuildPopup(engine::Engine& e, MapScore& map, GameObject& panel) {
   GameObject& popup = Panel(e, "GoPopUp", panel, {900, 1000}, false);
   popup.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
   map.goPopUp = &popup;
-  Line(e, "ScoreLabel", popup, {0.3f, 0.85f}, {400, 80}, 36, "등급", "Grade");
+  Line(e, "ScoreLabel", popup, {0.3f, 0.85f}, {400, 80}, 36, "map.area.grade"_text);
   map.scoreTxt = &Line(e, "Score", popup, {0.7f, 0.85f}, {300, 80}, 48);
-  Line(e, "OldScoreLabel", popup, {0.3f, 0.75f}, {400, 80}, 36, "최고 등급", "Best");
+  Line(e, "OldScoreLabel", popup, {0.3f, 0.75f}, {400, 80}, 36, "map.area.best"_text);
   map.oldScoreTxt = &Line(e, "OldScore", popup, {0.7f, 0.75f}, {300, 80}, 48);
-  Line(e, "TicketsLabel", popup, {0.3f, 0.62f}, {400, 70}, 34, "입장권", "Tickets");
+  Line(e, "TicketsLabel", popup, {0.3f, 0.62f}, {400, 70}, 34, "map.area.tickets"_text);
   map.energySelf = &Line(e, "Tickets", popup, {0.7f, 0.62f}, {300, 70}, 36);
-  Line(e, "FragmentsLabel", popup, {0.3f, 0.54f}, {400, 70}, 34, "기억의 파편", "Memory fragments");
+  Line(e, "FragmentsLabel", popup, {0.3f, 0.54f}, {400, 70}, 34, "map.area.fragments"_text);
   map.energyCnt = &Line(e, "Fragments", popup, {0.7f, 0.54f}, {300, 70}, 36);
-  Line(e, "TokensLabel", popup, {0.3f, 0.46f}, {400, 70}, 34, "부활증표", "Resurrection tokens");
+  Line(e, "TokensLabel", popup, {0.3f, 0.46f}, {400, 70}, 34, "map.area.tokens"_text);
   map.charCnt = &Line(e, "Tokens", popup, {0.7f, 0.46f}, {300, 70}, 36);
 
   GameObject& field = Widget(e, "CntSet", popup, {0.5f, 0.33f}, {300, 90});
@@ -107,7 +109,7 @@ void BuildPopup(engine::Engine& e, MapScore& map, GameObject& panel) {
   map.cntSet = &input;
 
   engine::Ref<MapScore> mapRef = &map;
-  campaign_ui::Button(e, "GoBtn", popup, {0.5f, 0.17f}, {420, 130}, "입장", "GO").AddListener([mapRef] {
+  campaign_ui::Button(e, "GoBtn", popup, {0.5f, 0.17f}, {420, 130}, "map.area.go"_text).AddListener([mapRef] {
     if (MapScore* m = mapRef.get()) m->Go(0);
   });
   MakeButton(e, "GoClose", popup, {0.9f, 0.93f}, {100, 100}, "X").AddCall(map, "goPopClose");
@@ -115,8 +117,8 @@ void BuildPopup(engine::Engine& e, MapScore& map, GameObject& panel) {
   GameObject& offer = Panel(e, "AdPop", panel, {860, 600}, false);
   offer.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
   map.adPop = &offer;
-  Line(e, "Message", offer, {0.5f, 0.7f}, {800, 120}, 40, "입장권이 부족합니다.", "Not enough tickets");
-  campaign_ui::Button(e, "AdGoBtn", offer, {0.3f, 0.25f}, {320, 120}, "광고", "AD").AddCall(map, "AdGo");
+  Line(e, "Message", offer, {0.5f, 0.7f}, {800, 120}, 40, "map.no_tickets"_text);
+  campaign_ui::Button(e, "AdGoBtn", offer, {0.3f, 0.25f}, {320, 120}, "map.ad_button"_text).AddCall(map, "AdGo");
   MakeButton(e, "AdCloseBtn", offer, {0.7f, 0.25f}, {320, 120}, "X").AddCall(map, "AdClose");
 }
 
@@ -158,7 +160,7 @@ void MapPanel::BuildTrigger(engine::Engine& e, MapScore& map) {
   look.width = kTriggerWidth;
   look.depth = kTriggerDepth;
   look.order = 1;
-  look.label = "MAP";
+  look.label = "map.square"_text.In(DisplayLanguage());
   trigger.AddComponent<Map>().summonPop = map.summonPop;
 }
 

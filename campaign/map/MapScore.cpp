@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/PanelWidgets.h"
@@ -101,9 +102,7 @@ const char* MapScore::GradeText(int grade) {
   }
 }
 
-void MapScore::Toast(const char* korean, const char* english) const {
-  EffectSet::Instance().TextSet(Korean() ? korean : english);
-}
+void MapScore::Toast(const TextPair& text) const { EffectSet::Instance().TextSet(Korean() ? text.ko : text.en); }
 
 void MapScore::Open() {
   for (int a = 0; a < kAreas; ++a) {
@@ -164,7 +163,7 @@ void MapScore::nextPage() {
   if (page < kPages - 1) {
     ++page;
   } else {
-    Toast("미궁의 마지막 페이지입니다.", "This is the last page of the labyrinth.");
+    Toast("map.last_page"_text);
   }
   ReplayEffect();
   pageSet();
@@ -174,7 +173,7 @@ void MapScore::prevPage() {
   if (page > 0) {
     --page;
   } else {
-    Toast("미궁의 첫 페이지입니다.", "This is the first page of the labyrinth.");
+    Toast("map.first_page"_text);
   }
   ReplayEffect();
   pageSet();
@@ -209,7 +208,7 @@ void MapScore::goPopClose() { engine::ShowIfAlive(goPopUp, false); }
 
 bool MapScore::Accessible(int area) const {
   if (area > 0 && Score[static_cast<size_t>(area - 1)] == 0) {
-    Toast("아직 접근할 수 없습니다.", "Cannot access yet");
+    Toast("map.locked"_text);
     return false;
   }
   return true;
@@ -225,7 +224,7 @@ void MapScore::Go(int mode) {
   if (mode == 0 && magic == 0) {
     admitCnt = TicketsFromField(cntSet ? cntSet->text() : std::string());
     if (record.energy < static_cast<float>(admitCnt)) {
-      Toast("입장권이 부족합니다.", "Not enough tickets");
+      Toast("map.no_tickets"_text);
       engine::ShowIfAlive(adPop, true);
       return;
     }
@@ -233,7 +232,7 @@ void MapScore::Go(int mode) {
   } else if (mode == 0) {
     admitCnt = 1;
     if (!Accessible(a)) return;
-    Toast("마법의 열쇠 효과! 입장권이 소모되지 않습니다.", "Magic key effect! Admission ticket is not consumed.");
+    Toast("map.key_entry"_text);
   } else {
     if (!Accessible(a)) return;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language/Texts.h"
 #include "core/record/AreaRecords.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/component.h"
@@ -161,7 +162,7 @@ class MapScore : public engine::Component, public AreaRecords {
   engine::Routine CountDown(const Boost& boost);
   void StartBoost(const Boost& boost, engine::RoutineHandle& routine);
   engine::RoutineHandle magicRoutine_, expRoutine_;
-  void Toast(const char* korean, const char* english) const;
+  void Toast(const TextPair& text) const;
   // The access rule: area 0 is open, any other needs the one before graded
   // in this life. Shows the refusal.
   bool Accessible(int area) const;

@@ -3,6 +3,7 @@
 #include "campaign/map/MapScore.h"
 #include "campaign/pickups/ItemExp.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "platform/runtime/format.h"
@@ -16,8 +17,7 @@ float CoinGet::Amount(int go) { return 100.0f + 5.0f * static_cast<float>(go); }
 
 std::string CoinGet::Toast(const PlayerData& record, int go) {
   const std::string amount = engine::Format::Float((1 + 0.05f * static_cast<float>(go)) * 100);
-  if (record.language == 0) return "<color=yellow>행운이로군요. 골드 " + amount + "와 보석 5를 획득했습니다.</color>";
-  return "<color=yellow>You're lucky. Got gold " + amount + " and 5 gems.</color>";
+  return record.Pick("pickup.coin.head"_text) + amount + record.Pick("pickup.coin.tail"_text);
 }
 
 void CoinGet::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "campaign/pickups/ItemExp.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
@@ -31,7 +32,7 @@ void HpGet::OnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag("Player") || !gameObject().activeSelf()) return;
   PlayerData& record = playerData ? *playerData : PlayerData::Instance();
   record.currentHp = std::min(record.currentHp + kShare * record.maxHp, record.maxHp);
-  EffectSet::Instance().TextSet(record.Pick(kToastKo, kToastEn));
+  EffectSet::Instance().TextSet(record.Pick("pickup.health"_text));
   gameObject().SetActive(false);
   SoundManager::instance().SFXPlay("hp", hp);
 }

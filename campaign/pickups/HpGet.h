@@ -21,8 +21,6 @@ class HpGet : public engine::Component {
   static void Methods(engine::MethodTable& t);
 
   static constexpr float kShare = 0.1f;
-  static constexpr const char* kToastKo = "<color=red>체력이 10% 회복됩니다. 몸이 한결 가벼워집니다.</color>";
-  static constexpr const char* kToastEn = "<color=red>Heals 10% of your health. You feel lighter.</color>";
 
   engine::Ref<PlayerData> playerData;
   engine::Ref<engine::GameObject> player;

@@ -8,6 +8,7 @@
 #include "campaign/map/MapScore.h"
 #include "campaign/reincarnation/Countdown.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
@@ -27,30 +28,33 @@ struct MapScore::Boost {
   engine::Ref<engine::Text> MapScore::*line;
   // Polls in a row that must find no time left before the boost ends.
   int confirmations;
-  const char* minutesKo;
-  const char* leftKo;
-  const char* minutesEn;
-  const char* leftEn;
-  const char* startKo;
-  const char* startEn;
-  const char* endKo;
-  const char* endEn;
+  // The countdown's words after the minutes and the seconds, the toasts at
+  // the start and the end.
+  const TextPair& minutes;
+  const TextPair& seconds;
+  const TextPair& started;
+  const TextPair& ended;
 };
 
 namespace {
 
-const MapScore::Boost kMagicKey{
-    "energyTimeMagic", "magic", &MapScore::energyTimeMagic, &MapScore::magic, &MapScore::magicTime, 2, "분",
-    "초 남음", "M", "Sec left",
-    "마법의 열쇠가 활성화됩니다! 10분간 미궁에 무제한 입장 가능합니다.",
-    "The magic key is activated! Unlimited entry to the labyrinth for 10 minutes.", "마법의 열쇠가 사라집니다.",
-    "The magic key disappears."};
+const MapScore::Boost& MagicKey() {
+  static const MapScore::Boost boost{"energyTimeMagic",        "magic",
+                                     &MapScore::energyTimeMagic, &MapScore::magic,
+                                     &MapScore::magicTime,      2,
+                                     "boost.key.minutes"_text,  "boost.key.seconds"_text,
+                                     "boost.key.start"_text,    "boost.key.end"_text};
+  return boost;
+}
 
-const MapScore::Boost kPotion{
-    "energyTimeExp", "exp", &MapScore::energyTimeExp, &MapScore::exp, &MapScore::expTime, 1, "분", "초 남음", "m",
-    "sec left", "경험치 증가 포션이 활성화됩니다! 10분간 경험치 획득이 2배 증가합니다.",
-    "EXP increase potion activated! EXP gain is doubled for 10 minutes.", "경험 증가 효과가 사라집니다.",
-    "Experience increase effect disappears."};
+const MapScore::Boost& Potion() {
+  static const MapScore::Boost boost{"energyTimeExp",             "exp",
+                                     &MapScore::energyTimeExp,    &MapScore::exp,
+                                     &MapScore::expTime,          1,
+                                     "boost.potion.minutes"_text, "boost.potion.seconds"_text,
+                                     "boost.potion.start"_text,   "boost.potion.end"_text};
+  return boost;
+}
 
 bool Korean() { return PlayerData::Instance().language == 0; }
 
@@ -71,8 +75,8 @@ engine::Routine MapScore::CountDown(const Boost& b) {
   };
   auto showLine = [&](engine::TimeSpan left) {
     const bool korean = Korean();
-    SetText((this->*b.line).get(), countdown::Minutes(left) + (korean ? b.minutesKo : b.minutesEn) +
-                                       countdown::Seconds(left) + (korean ? b.leftKo : b.leftEn));
+    SetText((this->*b.line).get(), countdown::Minutes(left) + (korean ? b.minutes.ko : b.minutes.en) +
+                                       countdown::Seconds(left) + (korean ? b.seconds.ko : b.seconds.en));
   };
   engine::TimeSpan left = readEnd();
   this->*b.flag = StoredFlag(b.flagKey);
@@ -99,13 +103,13 @@ engine::Routine MapScore::CountDown(const Boost& b) {
     SaveStore::SetString(b.flagKey, "0");
     SaveStore::Flush();
     engine::ShowIfAlive((this->*b.line), false);
-    Toast(b.endKo, b.endEn);
+    Toast(b.ended);
     co_await engine::WaitSeconds(1.0f);
   }
 }
 
 void MapScore::StartBoost(const Boost& b, engine::RoutineHandle& routine) {
-  Toast(b.startKo, b.startEn);
+  Toast(b.started);
   this->*b.end = engine::Clock::Now().AddSeconds(kBoostSeconds);
   SaveStore::SetString(b.endKey, FormatStoredDate(this->*b.end));
   this->*b.flag = 1;
@@ -116,22 +120,22 @@ void MapScore::StartBoost(const Boost& b, engine::RoutineHandle& routine) {
   routine = StartRoutine(CountDown(b));
 }
 
-void MapScore::magicStart() { StartBoost(kMagicKey, magicRoutine_); }
+void MapScore::magicStart() { StartBoost(MagicKey(), magicRoutine_); }
 
-void MapScore::expStart() { StartBoost(kPotion, expRoutine_); }
+void MapScore::expStart() { StartBoost(Potion(), expRoutine_); }
 
-engine::Routine MapScore::CheckMagic() { return CountDown(kMagicKey); }
+engine::Routine MapScore::CheckMagic() { return CountDown(MagicKey()); }
 
-engine::Routine MapScore::CheckExp() { return CountDown(kPotion); }
+engine::Routine MapScore::CheckExp() { return CountDown(Potion()); }
 
 void MapScore::magicGem() {
   if (StoredFlag("magic") != 0) {
-    Toast("이미 활성화 상태입니다.", "Already active");
+    Toast("boost.key.active"_text);
     return;
   }
   PlayerData& record = PlayerData::Instance();
   if (record.gem < kKeyPrice) {
-    Toast("보석이 부족합니다.", "Not enough gems");
+    Toast("boost.key.no_gems"_text);
     return;
   }
   // The key goes into the bag before the gems are taken: a full bag keeps
@@ -139,10 +143,10 @@ void MapScore::magicGem() {
   Inventory* bag = Inventory::instance;
   Item* key = KeyEntry();
   if (bag == nullptr || key == nullptr || !bag->AddItem(key, 1)) {
-    Toast("가방에 자리가 부족합니다.", "There is not enough room in your bag.");
+    Toast("bag.no_room"_text);
     return;
   }
-  Toast("마법의 열쇠가 가방으로 지급되었습니다!", "The magic key has been given to the bag!");
+  Toast("boost.key.given"_text);
   record.GemGet(-kKeyPrice);
   record.Save();
 }
@@ -150,8 +154,7 @@ void MapScore::magicGem() {
 void MapScore::KeyUSe() {
   Item* key = KeyEntry();
   if (key == nullptr || key->count < 1) {
-    Toast("보유한 마법의 열쇠가 없습니다.(상점에서 1/일 무료 획득 가능",
-          "You do not have a magic key. (Can be obtained for 1/day free from the store");
+    Toast("boost.key.none"_text);
     return;
   }
   if (key->count >= 2) {

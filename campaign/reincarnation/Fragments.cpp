@@ -3,6 +3,7 @@
 // Areas are filled only in order: the one before must be graded in this life.
 #include <algorithm>
 
+#include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/map/MapScore.h"
@@ -39,32 +40,28 @@ void MapScore::soonUse() {
   PlayerData& record = PlayerData::Instance();
   const size_t i = static_cast<size_t>(a);
   if (record.energySoon < 1) {
-    Toast("기억의 파편권이 부족합니다.", "Insufficient memory fragment rights.");
+    Toast("fragments.none"_text);
     return;
   }
   if (oldScore[i] == 0) {
-    Toast("전생에 탐험을 완료한 구역만 기억의 파편을 사용할 수 있습니다.",
-          "Memory Fragments can be used only in areas that have been explored in the previous life.");
+    Toast("fragments.not_explored"_text);
     return;
   }
   if (a > 0 && Score[i - 1] == 0) {
-    Toast("이전 구역을 먼저 클리어 해야합니다.", "You must clear the previous area first.");
+    Toast("fragments.previous_first"_text);
     return;
   }
   if (Score[i] != 0) {
-    Toast("환생 후 이미 클리어 완료한 구역입니다.", "This area has already been cleared after reincarnation.");
+    Toast("fragments.already_cleared"_text);
     return;
   }
   record.energySoon -= 1;
   Score[i] = oldScore[i];
   if (FragmentKept()) {
     record.energySoon += 1;
-    Toast("아티팩트의 효과로 기억의 파편이 소모되지 않습니다. 해당 구역이 기존 최대 클리어 등급으로 기록됩니다.",
-          "Memory fragments are not consumed by the effect of the artifact. The area is recorded with the previous "
-          "maximum clear level.");
+    Toast("fragments.kept"_text);
   } else {
-    Toast("기억의 파편을 사용하였습니다. 해당 구역이 기존 최대 클리어 등급으로 기록됩니다.",
-          "Memory Fragments have been used. The area is recorded with the previous maximum clear level.");
+    Toast("fragments.used"_text);
   }
   SetText(scoreTxt.get(), GradeText(Score[i]));
   SetText(oldScoreTxt.get(), GradeText(oldScore[i]));
@@ -78,15 +75,12 @@ void MapScore::soonUse() {
   record.monPt += stones;
   record.itemPt += static_cast<int>(enhancement);
   record.GoldGet(gold);
-  const bool korean = record.language == 0;
   EffectSet& notices = EffectSet::Instance();
   const std::string s = engine::Format::Float(stones), e = engine::Format::Float(enhancement),
                     g = engine::Format::Float(gold);
-  notices.RewardSet((korean ? "<color=green>소환의 돌 획득량: " : "<color=green>Summoning Stone Acquisition: ") + s +
-                    "</color>");
-  notices.RewardSet((korean ? "<color=green>강화의 돌 획득량: " : "<color=green>Amount of Enhancing Stone obtained: ") +
-                    e + "</color>");
-  notices.RewardSet(korean ? "<color=green>골드 획득량: " + g + "</color>" : "<color=green>Gold earned: " + g + "</color >");
+  notices.RewardSet(record.Pick("fragments.used.stones"_text) + s + "</color>");
+  notices.RewardSet(record.Pick("fragments.used.enhancement"_text) + e + "</color>");
+  notices.RewardSet(record.Pick("fragments.used.gold.head"_text) + g + record.Pick("fragments.used.gold.tail"_text));
 
   SaveStore::SetString("Score" + std::to_string(a), FormatStoredInt(Score[i]));
   SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
@@ -105,7 +99,7 @@ void MapScore::soonAll() {
   if (a < 0 || a >= kAreas) return;
   if (a > 0 && Score[static_cast<size_t>(a - 1)] == 0) {
     ReplayEffect();
-    Toast("아직 진입할 수 없는 구역입니다.", "This area is not yet accessible.");
+    Toast("fragments.all.locked"_text);
     return;
   }
   // The first area from a on not graded in this life, and the first from
@@ -117,7 +111,7 @@ void MapScore::soonAll() {
   while (end < kAreas && oldScore[static_cast<size_t>(end)] != 0) ++end;
   if (start == end) {
     ReplayEffect();
-    Toast("이미 최대 구역까지 활성화 되어있습니다.", "Already activated up to the maximum area.");
+    Toast("fragments.all.none_left"_text);
     return;
   }
   PlayerData& record = PlayerData::Instance();
@@ -142,16 +136,11 @@ void MapScore::soonAll() {
   record.monPt += total;
   record.itemPt += static_cast<int>(totalItem);
 
-  const bool korean = record.language == 0;
   EffectSet& notices = EffectSet::Instance();
-  notices.RewardSet(korean ? "최대 사용 가능 구역까지 기억의 파편을 사용하였습니다."
-                           : "You have used memory fragments up to the maximum available area.");
-  notices.RewardSet((korean ? "<color=green>강화의 돌 획득량: " : "<color=green>Amount of Enhancing Stone: ") +
-                    engine::Format::N0(totalItem) + "</color>");
-  notices.RewardSet((korean ? "<color=green>소환의 돌 획득량: " : "<color=green>Amount of summoning stones: ") +
-                    engine::Format::N0(total) + "</color>");
-  notices.RewardSet((korean ? "<color=green>골드 획득량: " : "<color=green>Gold earned: ") + engine::Format::N0(gold) +
-                    "</color>");
+  notices.RewardSet(record.Pick("fragments.all.used"_text));
+  notices.RewardSet(record.Pick("fragments.all.enhancement"_text) + engine::Format::N0(totalItem) + "</color>");
+  notices.RewardSet(record.Pick("fragments.all.stones"_text) + engine::Format::N0(total) + "</color>");
+  notices.RewardSet(record.Pick("fragments.all.gold"_text) + engine::Format::N0(gold) + "</color>");
 
   SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
   SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));

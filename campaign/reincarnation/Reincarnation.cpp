@@ -2,6 +2,7 @@
 // wipes this life's grades for resurrection tokens and reloads the world, the
 // markers after the reload and the cooldown routine (which also lets the map
 // shortcut work).
+#include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/TutorialMgr.h"
@@ -45,9 +46,8 @@ void MapScore::Pop() {
   PlayerMovement::Instance().dontMove = true;
   engine::ShowIfAlive(reqReset, false);
   engine::ShowIfAlive(resetPop, true);
-  const bool korean = PlayerData::Instance().language == 0;
   SetText(resetPopCnt.get(),
-          std::string(korean ? "획득 가능 부활증표: " : "Acquirable revival token: ") + engine::Format::N1(TokenPreview()));
+          PlayerData::Instance().Pick("reincarnation.tokens_preview"_text) + engine::Format::N1(TokenPreview()));
 }
 
 void MapScore::popClose() {
@@ -58,14 +58,12 @@ void MapScore::popClose() {
 void MapScore::Activate() {
   TutorialMgr& story = TutorialMgr::Instance();
   if (story.tut[kQuestSlot] < 2) {
-    Toast("환생은 베스티술의 성장에 필수적이지만 당신이 이해하기엔 어렵군요. <color=red>(2-5 클리어 필요)</color>",
-          "Reincarnation is essential to the growth of vestiquory, but difficult for you to understand. "
-          "<color=red>(requires clear 2-5)</color>");
+    Toast("reincarnation.locked"_text);
     return;
   }
   resetActive = StoredFlag("resetActive");
   if (resetActive != 0) {
-    Toast("환생을 준비하기 위한 시간이 더 필요합니다.", "You need more time to prepare for reincarnation.");
+    Toast("reincarnation.cooldown"_text);
     return;
   }
   ArtifactRecord& artifacts = State().artifacts;
@@ -97,13 +95,11 @@ void MapScore::Activate() {
   }
   artifacts.charCnt += static_cast<int>(tokens);
   SaveStore::SetString("charCnt", FormatStoredInt(artifacts.charCnt));
-  const bool korean = PlayerData::Instance().language == 0;
+  const PlayerData& record = PlayerData::Instance();
   EffectSet& notices = EffectSet::Instance();
-  notices.TextSet(korean ? engine::Format::N1(tokens) + "개의 부활증표를 획득하였습니다. <color=green>아티팩트 보너스 효과 +" +
-                               engine::Format::N1(bonus)
-                         : "Received " + engine::Format::N1(tokens) +
-                               " resurrection tokens. <color=green>Artifact Bonus Effect +" + engine::Format::N1(bonus));
-  Toast("당신의 시간을 멈추고 죽음으로 향합니다.", "Stop your time and head to your death");
+  notices.TextSet(record.Pick("reincarnation.tokens.head"_text) + engine::Format::N1(tokens) +
+                  record.Pick("reincarnation.tokens.bonus"_text) + engine::Format::N1(bonus));
+  Toast("reincarnation.started"_text);
 
   for (int l = 0; l < kAreas; ++l) {
     Score[static_cast<size_t>(l)] = 0;
@@ -145,8 +141,9 @@ engine::Routine MapScore::Check() {
   can = true;
   resetActive = StoredFlag("resetActive");
   auto showLeft = [this](engine::TimeSpan left) {
-    SetText(resetTime.get(), PlayerData::Instance().language == 0 ? "남은 시간: " + countdown::Minutes(left) + "분"
-                                                                  : "Time left: " + countdown::Minutes(left) + "min");
+    const PlayerData& record = PlayerData::Instance();
+    SetText(resetTime.get(), record.Pick("reincarnation.wait.head"_text) + countdown::Minutes(left) +
+                                 record.Pick("reincarnation.wait.minutes"_text));
   };
   while (resetActive == 1) {
     energyTimeReset = countdown::ReadEnd("energyTimeReset", kCooldownSeconds);
@@ -169,7 +166,7 @@ engine::Routine MapScore::Check() {
     }
     co_await engine::WaitSeconds(3.0f);
   }
-  SetText(resetTime.get(), PlayerData::Instance().language == 0 ? "환생 가능" : "Available");
+  SetText(resetTime.get(), PlayerData::Instance().Pick("reincarnation.ready"_text));
 }
 
 }  // namespace game

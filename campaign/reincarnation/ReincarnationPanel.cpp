@@ -4,6 +4,7 @@
 #include "campaign/PanelWidgets.h"
 #include "campaign/map/MapScore.h"
 #include "core/hud/Widgets.h"
+#include "core/language/Texts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -25,22 +26,21 @@ GameObject& Mark(engine::Engine& e, const char* name, GameObject& parent, engine
 
 void BuildAreaPopupControls(engine::Engine& e, MapScore& map, GameObject& popup) {
   map.resetTime = &Line(e, "ResetTime", popup, {0.35f, 0.95f}, {560, 60}, 30);
-  campaign_ui::Button(e, "SoonUseBtn", popup, {0.2f, 0.05f}, {250, 100}, "기억의 파편", "Fragment")
+  campaign_ui::Button(e, "SoonUseBtn", popup, {0.2f, 0.05f}, {250, 100}, "fragments.use_button"_text)
       .AddCall(map, "soonUse");
-  campaign_ui::Button(e, "SoonAllBtn", popup, {0.5f, 0.05f}, {250, 100}, "모두 복원", "Fill all").AddCall(map, "soonAll");
-  campaign_ui::Button(e, "ResetBtn", popup, {0.8f, 0.05f}, {250, 100}, "환생", "Reincarnate").AddCall(map, "Pop");
+  campaign_ui::Button(e, "SoonAllBtn", popup, {0.5f, 0.05f}, {250, 100}, "fragments.all_button"_text)
+      .AddCall(map, "soonAll");
+  campaign_ui::Button(e, "ResetBtn", popup, {0.8f, 0.05f}, {250, 100}, "reincarnation.button"_text).AddCall(map, "Pop");
 }
 
 void BuildResetPopup(engine::Engine& e, MapScore& map, GameObject& panel) {
   GameObject& popup = widgets::Panel(e, "ResetPop", panel, {860, 700}, false);
   popup.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
   map.resetPop = &popup;
-  Line(e, "Title", popup, {0.5f, 0.85f}, {800, 90}, 48, "환생", "Reincarnation");
-  Line(e, "About", popup, {0.5f, 0.65f}, {800, 160}, 32,
-       "이번 생의 모든 등급이 사라지고 부활증표를 얻습니다. 최고 등급은 남습니다.",
-       "Every grade of this life is wiped for resurrection tokens. The best grades stay.");
+  Line(e, "Title", popup, {0.5f, 0.85f}, {800, 90}, 48, "reincarnation.title"_text);
+  Line(e, "About", popup, {0.5f, 0.65f}, {800, 160}, 32, "reincarnation.about"_text);
   map.resetPopCnt = &Line(e, "Tokens", popup, {0.5f, 0.45f}, {800, 80}, 38);
-  campaign_ui::Button(e, "ActivateBtn", popup, {0.3f, 0.18f}, {320, 120}, "환생", "Reincarnate")
+  campaign_ui::Button(e, "ActivateBtn", popup, {0.3f, 0.18f}, {320, 120}, "reincarnation.button"_text)
       .AddCall(map, "Activate");
   widgets::MakeButton(e, "ResetClose", popup, {0.7f, 0.18f}, {320, 120}, "X").AddCall(map, "popClose");
   // The area popup gives way to this one.
@@ -48,8 +48,9 @@ void BuildResetPopup(engine::Engine& e, MapScore& map, GameObject& panel) {
 }
 
 void BuildKeyControls(engine::Engine& e, MapScore& map, GameObject& offer) {
-  campaign_ui::Button(e, "KeyUseBtn", offer, {0.3f, 0.47f}, {320, 110}, "열쇠 사용", "Use key").AddCall(map, "KeyUSe");
-  campaign_ui::Button(e, "KeyBuyBtn", offer, {0.7f, 0.47f}, {320, 110}, "열쇠 150 보석", "Key 150 gems")
+  campaign_ui::Button(e, "KeyUseBtn", offer, {0.3f, 0.47f}, {320, 110}, "boost.key.use_button"_text)
+      .AddCall(map, "KeyUSe");
+  campaign_ui::Button(e, "KeyBuyBtn", offer, {0.7f, 0.47f}, {320, 110}, "boost.key.buy_button"_text)
       .AddCall(map, "magicGem");
 }
 

@@ -5,6 +5,7 @@
 #include "campaign/run/StageMgr.h"
 #include "campaign/PanelWidgets.h"
 #include "core/hud/Widgets.h"
+#include "core/language/Texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -55,18 +56,19 @@ void BuildFinish(engine::Engine& e, StageMgr& stage, GameObject& canvas) {
   stage.gradeSelf = &Picture(e, "GradeSelf", panel, {0.5f, 0.82f}, {260, 260}, {1, 0.75f, 0.3f, 1});
   stage.gradeSelf2 = &Picture(e, "GradeFailed", panel, {0.5f, 0.82f}, {260, 260}, {0.5f, 0.2f, 0.2f, 1}).gameObject();
   stage.gradeSelf2->SetActive(false);
-  Line(e, "StoneLabel", panel, {0.3f, 0.64f}, {400, 70}, 36, "소환석", "Summon stones");
+  Line(e, "StoneLabel", panel, {0.3f, 0.64f}, {400, 70}, 36, "run.finish.stones"_text);
   stage.stoneGet = &Line(e, "StoneGet", panel, {0.75f, 0.64f}, {300, 70}, 38);
-  Line(e, "ItemLabel", panel, {0.3f, 0.56f}, {400, 70}, 36, "강화석", "Enhancement stones");
+  Line(e, "ItemLabel", panel, {0.3f, 0.56f}, {400, 70}, 36, "run.finish.enhancement"_text);
   stage.itemGet = &Line(e, "ItemGet", panel, {0.75f, 0.56f}, {300, 70}, 38);
-  Line(e, "GradeLabel", panel, {0.3f, 0.48f}, {400, 70}, 36, "골드", "Gold");
+  Line(e, "GradeLabel", panel, {0.3f, 0.48f}, {400, 70}, 36, "run.finish.gold"_text);
   stage.gradeGet = &Line(e, "GradeGet", panel, {0.75f, 0.48f}, {300, 70}, 38);
   stage.firstImg = &Picture(e, "FirstImg", panel, {0.12f, 0.39f}, {70, 70}, {0.95f, 0.8f, 0.2f, 1}).gameObject();
   stage.firstGet = &Line(e, "FirstGet", panel, {0.55f, 0.39f}, {700, 70}, 36);
   stage.firstImgS = &Picture(e, "FirstImgS", panel, {0.12f, 0.30f}, {70, 70}, {0.7f, 0.5f, 1, 1});
   stage.firstGetS = &Line(e, "FirstGetS", panel, {0.55f, 0.30f}, {700, 70}, 36);
-  campaign_ui::Button(e, "NextStageBtn", panel, {0.3f, 0.1f}, {360, 140}, "다음 구역", "NEXT").AddCall(stage, "NextStage");
-  campaign_ui::Button(e, "ReturnBtn", panel, {0.7f, 0.1f}, {360, 140}, "마을로", "TOWN").AddCall(stage, "Return");
+  campaign_ui::Button(e, "NextStageBtn", panel, {0.3f, 0.1f}, {360, 140}, "run.finish.next"_text)
+      .AddCall(stage, "NextStage");
+  campaign_ui::Button(e, "ReturnBtn", panel, {0.7f, 0.1f}, {360, 140}, "run.finish.town"_text).AddCall(stage, "Return");
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ StageMgr& RunPanel::Build(engine::Engine& e, MapScore& map) {
 
   // The map shortcut, in the town only: an area entry hides it (`menu`).
   GameObject& menu = Widget(e, "Menu", canvas, {0, 1}, {0, 0});
-  campaign_ui::Button(e, "FastGo", menu, {0, 1}, {200, 110}, "지도", "MAP")
+  campaign_ui::Button(e, "FastGo", menu, {0, 1}, {200, 110}, "run.map_button"_text)
       .gameObject()
       .GetComponent<engine::UiRect>()
       ->Place({0, 1}, {200, 110}, {130, -180});

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
 #include "campaign/TutorialMgr.h"
@@ -37,7 +38,7 @@ namespace {
 
 bool Korean() { return PlayerData::Instance().language == 0; }
 
-const char* Pick(const char* korean, const char* english) { return Korean() ? korean : english; }
+const std::string& Pick(const TextPair& text) { return Korean() ? text.ko : text.en; }
 
 std::string Key(const char* prefix, int index) { return prefix + std::to_string(index); }
 
@@ -86,13 +87,14 @@ void StageMgr::Methods(engine::MethodTable& t) {
 void StageMgr::Start() { Invoke("MapOff", kMapOffDelay); }
 
 std::string StageMgr::GradeLine(int score, bool korean) {
+  auto line = [korean](const TextPair& text) { return korean ? text.ko : text.en; };
   switch (score) {
-    case 1: return korean ? "클리어 가능 등급; D" : "Clear Rank; D";
-    case 2: return korean ? "클리어 가능 등급: C" : "Clear Rank: C";
-    case 3: return korean ? "클리어 가능 등급: B" : "Clear Rank: B";
-    case 4: return korean ? "클리어 가능 등급: A" : "Clear Rank: A";
-    case 5: return korean ? "클리어 가능 등급: S" : "Clear Rank: S";
-    default: return korean ? "클리어 가능 등급: 없음" : "Clear Rank: None";
+    case 1: return line("run.grade.d"_text);
+    case 2: return line("run.grade.c"_text);
+    case 3: return line("run.grade.b"_text);
+    case 4: return line("run.grade.a"_text);
+    case 5: return line("run.grade.s"_text);
+    default: return line("run.grade.none"_text);
   }
 }
 
@@ -127,8 +129,8 @@ bool StageMgr::ClockRunning() const { return IsRoutineRunning(clock_); }
 void StageMgr::ShowClock() {
   if (engine::Slider* bar = time.get()) bar->SetValueWithoutNotify(gradeCool > 0 ? gradeTime / gradeCool : 0);
   if (engine::Image* fill = timeFill.get()) fill->color = isGate ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 1, 1};
-  SetText(monster.get(), std::string(Pick("남은 몬스터 수: ", "Number of monsters left: ")) +
-                             std::to_string(PlayerTargeting::Instance().MonsterList.size()));
+  SetText(monster.get(),
+          Pick("run.monsters_left"_text) + std::to_string(PlayerTargeting::Instance().MonsterList.size()));
 }
 
 engine::Routine StageMgr::GradeClock() {
@@ -211,16 +213,16 @@ void StageMgr::Finish() {
   const double areaFactor = 1 + 0.05 * g + 0.02 * A;
   if (map.Score[static_cast<size_t>(g)] < 1) {
     if (s <= 0) {
-      SetText(firstGet.get(), Pick("실패", "Failed"));
+      SetText(firstGet.get(), Pick("run.first.failed"_text));
       engine::ShowIfAlive(firstImg, false);
     } else {
       const double gold = (1 + 0.2 * h) * 300 * areaFactor * n;
       record.gold += static_cast<float>(gold);
-      SetText(firstGet.get(), std::string(Pick("추가 골드 +", "Extra Gold +")) + engine::Format::N0(gold));
+      SetText(firstGet.get(), Pick("run.first.gold"_text) + engine::Format::N0(gold));
       engine::ShowIfAlive(firstImg, true);
     }
   } else {
-    SetText(firstGet.get(), Pick("이미 완료", "already done"));
+    SetText(firstGet.get(), Pick("run.first.done"_text));
     engine::ShowIfAlive(firstImg, false);
   }
 
@@ -258,7 +260,7 @@ void StageMgr::FirstS(int g, int h) {
   MapScore& map = MapScore::Instance();
   const int best = map.oldScore[static_cast<size_t>(g)];
   if (best > 4 || currentScore != 5) {
-    SetText(firstGetS.get(), best == 5 ? Pick("이미 완료", "already done") : Pick("실패", "Failed"));
+    SetText(firstGetS.get(), best == 5 ? Pick("run.first.done"_text) : Pick("run.first.failed"_text));
     if (firstImgS) firstImgS->gameObject().SetActive(false);
     return;
   }
@@ -284,7 +286,7 @@ void StageMgr::FirstS(int g, int h) {
     std::vector<int> pending = ReadPending();
     pending.push_back(index);
     WritePending(pending);
-    SetText(firstGetS.get(), Pick("가방에 자리가 부족합니다.", "There is not enough room in your bag."));
+    SetText(firstGetS.get(), Pick("bag.no_room"_text));
     return;
   }
   if (std::string color = GradeColor(item->itemGrade); !color.empty()) {
@@ -303,8 +305,7 @@ bool StageMgr::GrantPending() {
     if (!item) continue;  // not an item of this database: nothing to give
     if (bag && bag->AddItem(item, 1)) {
       std::string name = Korean() ? item->itemName : item->itemNameEng;
-      EffectSet::Instance().RewardSet(GradeColor(item->itemGrade) + name +
-                                      (Korean() ? " 획득</color>" : " GET!</color>"));
+      EffectSet::Instance().RewardSet(GradeColor(item->itemGrade) + name + Pick("run.item_got.tail"_text));
     } else {
       left.push_back(index);
     }
@@ -319,17 +320,14 @@ void StageMgr::NextStage() {
   PlayerData& record = PlayerData::Instance();
   const int g = map.GoingStage;
   if (map.Score[static_cast<size_t>(g)] <= 0) {
-    EffectSet::Instance().TextSet(Pick("이번 미궁을 클리어하지 못하여 잠시 후 귀환합니다.",
-                                       "I couldn't clear the labyrinth this time, so I'll return in a while."));
+    EffectSet::Instance().TextSet(Pick("run.next.not_cleared"_text));
     Invoke("Return", kRefusedReturn);
   } else if (record.energy <= 0) {
-    EffectSet::Instance().TextSet(Pick("입장권이 부족하여 잠시 후 귀환합니다.",
-                                       "There are not enough tickets, so we will return in a while."));
+    EffectSet::Instance().TextSet(Pick("run.next.no_tickets"_text));
     Invoke("Return", kRefusedReturn);
   } else if (g >= kLastArea) {
     // Nothing lies beyond the last area.
-    EffectSet::Instance().TextSet(Pick("미궁의 마지막 구역입니다. 잠시 후 귀환합니다.",
-                                       "This is the last area of the labyrinth, so we will return in a while."));
+    EffectSet::Instance().TextSet(Pick("run.next.last_area"_text));
     Invoke("Return", kRefusedReturn);
   } else {
     PlayerTargeting::Instance().PlayerListInRoom.clear();

@@ -6,6 +6,8 @@
 #include "campaign/tester/TesterPanel.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Widgets.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/EnemyParts.h"
 #include "enemies/tester/EnemyTester.h"
@@ -132,7 +134,8 @@ void BuildTesterGo(engine::Engine& e, GameObject& portal) {
   GameObject& shown = widgets::Panel(e, "TesterPanel", canvas, {900, 700}, false);
   tester.panel = &shown;
   tester.best = &widgets::Label(e, "Text", widgets::Widget(e, "Best", shown, {0.5f, 0.7f}, {860, 240}), "", 52);
-  widgets::MakeButton(e, "TestStart", shown, {0.5f, 0.35f}, {420, 140}, "START").AddCall(go, "testStart");
+  widgets::MakeButton(e, "TestStart", shown, {0.5f, 0.35f}, {420, 140}, "tester.start"_text.In(DisplayLanguage()))
+      .AddCall(go, "testStart");
   widgets::MakeButton(e, "TesterClose", shown, {0.5f, 0.12f}, {300, 110}, "X").AddCall(tester, "testerOff");
   go.panel = &tester;
   place->SetActive(false);

@@ -1,6 +1,7 @@
 #include "campaign/tester/TesterPanel.h"
 
 #include "core/camera/CameraMovement.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "enemies/tester/EnemyTester.h"
 #include "platform/runtime/format.h"
@@ -13,8 +14,7 @@ void TesterPanel::Methods(engine::MethodTable& t) {
 }
 
 std::string TesterPanel::BestText(int language) {
-  return std::string(language == 0 ? "최고 누적 데미지: \n" : "Best accumulated damage: \n") +
-         engine::Format::N0(EnemyTester::StoredBest());
+  return "tester.best_total"_text.In(language) + engine::Format::N0(EnemyTester::StoredBest());
 }
 
 void TesterPanel::testerOn() {

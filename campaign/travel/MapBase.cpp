@@ -7,6 +7,7 @@
 #include "campaign/travel/Teleport.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "platform/runtime/log.h"
@@ -45,7 +46,7 @@ void MapBase::Go(int index) {
       travel::ShowAltar(mon.get());
       if (story.tut[40] > 0) engine::ShowIfAlive(old, false);
     } else {
-      EffectSet::Instance().TextSet(PlayerData::Instance().Pick(kNotYetKo, kNotYetEn));
+      EffectSet::Instance().TextSet(PlayerData::Instance().Pick("travel.map.not_yet"_text));
     }
   } else {
     travel::Arrive(spot);

@@ -14,8 +14,6 @@ namespace game {
 class MapBase : public engine::Component {
  public:
   static constexpr int kTown = 0, kField = 1, kGrave = 4;
-  static constexpr const char* kNotYetKo = "아직은 지도를 통해 입장할 수 없습니다.";
-  static constexpr const char* kNotYetEn = "You cannot enter through the map yet.";
 
   static void Methods(engine::MethodTable& t);
 

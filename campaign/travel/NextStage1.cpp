@@ -5,6 +5,7 @@
 #include "campaign/travel/Teleport.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
@@ -15,7 +16,7 @@ namespace game {
 void NextStage1::OnTriggerEnter(engine::Collider& other) {
   if (!station::IsHero(other)) return;
   if (TutorialMgr::Instance().tut[2] != 3) {
-    EffectSet::Instance().TextSet(PlayerData::Instance().Pick(kLockedKo, kLockedEn));
+    EffectSet::Instance().TextSet(PlayerData::Instance().Pick("travel.field.locked"_text));
     return;
   }
   CameraMovement& camera = CameraMovement::Instance();

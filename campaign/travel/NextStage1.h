@@ -10,9 +10,6 @@ namespace game {
 
 class NextStage1 : public engine::Component {
  public:
-  static constexpr const char* kLockedKo = "아직 이동할 수 없는 구역입니다.";
-  static constexpr const char* kLockedEn = "The area cannot be moved yet.";
-
   engine::Ref<engine::GameObject> goal;  // the arrival spot
 
   void OnTriggerEnter(engine::Collider& other) override;

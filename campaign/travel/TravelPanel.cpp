@@ -7,6 +7,7 @@
 #include "campaign/travel/NextStage1.h"
 #include "campaign/travel/MapBase.h"
 #include "core/hud/Widgets.h"
+#include "core/language/Texts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
@@ -49,21 +50,20 @@ MapBase& TravelPanel::Build(engine::Engine& e) {
   GameObject& panel = widgets::Panel(e, "TravelPanel", canvas, {860, 900}, false);
   panel.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
   travel.pop = &panel;
-  campaign_ui::Line(e, "Title", panel, {0.5f, 0.88f}, {800, 100}, 52, "이동", "Travel");
+  campaign_ui::Line(e, "Title", panel, {0.5f, 0.88f}, {800, 100}, 52, "travel.title"_text);
   engine::Ref<MapBase> ref = &travel;
   struct Place {
     const char* button;
     int index;
-    const char* korean;
-    const char* english;
+    const TextPair& label;
   };
-  const Place places[] = {{"TravelTown", MapBase::kTown, "마을", "Town"},
-                          {"TravelField", MapBase::kField, "들판", "Field"},
-                          {"TravelGrave", MapBase::kGrave, "무덤", "Grave"}};
+  const Place places[] = {{"TravelTown", MapBase::kTown, "travel.town"_text},
+                          {"TravelField", MapBase::kField, "travel.field"_text},
+                          {"TravelGrave", MapBase::kGrave, "travel.grave"_text}};
   float y = 0.7f;
   for (const Place& p : places) {
     const int index = p.index;
-    campaign_ui::Button(e, p.button, panel, {0.5f, y}, {520, 130}, p.korean, p.english).AddListener([ref, index] {
+    campaign_ui::Button(e, p.button, panel, {0.5f, y}, {520, 130}, p.label).AddListener([ref, index] {
       if (MapBase* m = ref.get()) m->Go(index);
     });
     y -= 0.17f;
@@ -89,7 +89,7 @@ MapBase& TravelPanel::Build(engine::Engine& e) {
   // The HUD's travel button, under the map shortcut (hidden with it in the
   // labyrinth).
   if (GameObject* menu = MapScore::Instance().menu.get()) {
-    engine::Button& open = campaign_ui::Button(e, "TravelBtn", *menu, {0, 1}, {200, 110}, "이동", "TRAVEL");
+    engine::Button& open = campaign_ui::Button(e, "TravelBtn", *menu, {0, 1}, {200, 110}, "travel.button"_text);
     open.gameObject().GetComponent<engine::UiRect>()->Place({0, 1}, {200, 110}, {130, -300});
     open.AddCall(travel, "Open");
   }

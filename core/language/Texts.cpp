@@ -126,6 +126,10 @@ Texts Texts::Parse(const DataTable& table) {
       row.Fail("id '" + id + "' given twice (first at line " + std::to_string(it->second) + ")");
     TextPair pair{ReadTextCell(row, "ko", table), ReadTextCell(row, "en", table)};
     if (pair.ko.empty() || pair.en.empty()) row.Fail("'" + id + "' needs both texts");
+    // A part of a composed text that one language does without.
+    if (pair.ko == kNoPart && pair.en == kNoPart) row.Fail("'" + id + "' is - in both languages");
+    if (pair.ko == kNoPart) pair.ko.clear();
+    if (pair.en == kNoPart) pair.en.clear();
     texts.rows_.emplace(id, std::move(pair));
   }
   return texts;
@@ -135,7 +139,9 @@ std::filesystem::path Texts::DefaultFile() { return DataDir() / "texts.tsv"; }
 
 DataProblems Texts::CheckShipped() {
   DataProblems problems;
-  TryLoad(problems, [] { Load(DefaultFile()).CheckAsked(Asked()); });
+  TryLoad(problems, [&problems] {
+    for (std::string& missing : Load(DefaultFile()).Missing(Asked())) problems.push_back(std::move(missing));
+  });
   return problems;
 }
 
@@ -144,12 +150,13 @@ const TextPair* Texts::Find(std::string_view id) const {
   return it == rows_.end() ? nullptr : &it->second;
 }
 
-void Texts::CheckAsked(const std::vector<std::string_view>& ids) const {
-  // Sorted, so that the message names the same id every time.
+std::vector<std::string> Texts::Missing(const std::vector<std::string_view>& ids) const {
+  // Sorted, so that the messages come in the same order every time.
   const std::set<std::string_view> sorted(ids.begin(), ids.end());
+  std::vector<std::string> missing;
   for (std::string_view id : sorted)
-    if (Find(id) == nullptr)
-      throw DataTableError(name_ + ": no row for '" + std::string(id) + "', which the game shows");
+    if (Find(id) == nullptr) missing.push_back(name_ + ": no row for '" + std::string(id) + "', which the game shows");
+  return missing;
 }
 
 const TextPair& Texts::Get(std::string_view id) {

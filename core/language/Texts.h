@@ -41,6 +41,11 @@ std::string ReadTextCell(const DataTable::Row& row, std::string_view column, con
 
 class Texts {
  public:
+  // A cell that reads as no text: the part of a composed text that one
+  // language does without (the Korean line starts with the number, the
+  // English one has a word before it).
+  static constexpr std::string_view kNoPart = "-";
+
   // The table the game ships, read once.
   static const Texts& Shipped();
   static Texts Load(const std::filesystem::path& file);
@@ -52,8 +57,8 @@ class Texts {
 
   // The row of `id`, or nullptr.
   const TextPair* Find(std::string_view id) const;
-  // Throws DataTableError naming the table for the first of `ids` it lacks.
-  void CheckAsked(const std::vector<std::string_view>& ids) const;
+  // One message for each of `ids` without a row, in id order.
+  std::vector<std::string> Missing(const std::vector<std::string_view>& ids) const;
   size_t size() const { return rows_.size(); }
 
   // The shipped text of `id`. An id without a row (which the check at start

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
@@ -16,11 +18,11 @@ void NotifyingManager::Methods(engine::MethodTable& t) {
   t.Method("PushOff", &NotifyingManager::PushOff);
 }
 
-void NotifyingManager::PushOn() { SetPush("1", "push <color=green>ON</color>"); }
+void NotifyingManager::PushOn() { SetPush("1", "options.push_on"_text.In(DisplayLanguage())); }
 
-void NotifyingManager::PushOff() { SetPush("0", "push <color=red>OFF</color>"); }
+void NotifyingManager::PushOff() { SetPush("0", "options.push_off"_text.In(DisplayLanguage())); }
 
-void NotifyingManager::SetPush(const char* value, const char* label) {
+void NotifyingManager::SetPush(const char* value, const std::string& label) {
   if (engine::GameObject* effect = eff.get()) {
     effect->SetActive(false);
     effect->SetActive(true);

@@ -60,7 +60,7 @@ class NotifyingManager : public engine::Component {
   void OnCopied(const engine::CopyMap& map) override;
 
  private:
-  void SetPush(const char* value, const char* label);
+  void SetPush(const char* value, const std::string& label);
   static bool PushEnabled();
   void ScheduleReminders();
   void ScheduleAltar(const char* slotKey, const char* timeKey, engine::DateTime now, const std::string& title,

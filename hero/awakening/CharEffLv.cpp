@@ -57,9 +57,7 @@ void CharEffLv::Upgrade() {
   const int needed = RequiredLevel(p.charLv);
   if (p.PlayerLv < needed) {
     const std::string level = std::to_string(needed);
-    // The Korean text follows the level, the English one leads it.
-    const TextPair& need = "awakening.need_level"_text;
-    notices.TextSet(p.language == 0 ? level + need.ko : need.en + level + "</color>");
+    notices.TextSet(p.Pick("awakening.need_level.head"_text) + level + p.Pick("awakening.need_level.tail"_text));
     return;
   }
   p.charLv += 1;

@@ -30,6 +30,9 @@ TEST(TextsTableTest, TheShippedTableHoldsEveryTextTheCodeAsksFor) {
   EXPECT_EQ("bag.full"_text.en, "The bag is full.");
   // Escapes: a line break, and a '<' whose tag another text closes.
   EXPECT_EQ("progress.ticket_minutes"_text.ko, "분 후\n충전");
+  // A part one language does without reads as nothing.
+  EXPECT_EQ("awakening.need_level.head"_text.ko, "");
+  EXPECT_EQ("awakening.need_level.head"_text.en, "Required Level: <color=red>");
 }
 
 TEST(TextsTableTest, ABrokenRowIsRefusedNamingItsLine) {
@@ -42,6 +45,7 @@ TEST(TextsTableTest, ABrokenRowIsRefusedNamingItsLine) {
   for (const Case& c : {
            Case{"test.one\t가\t\n", at + "'test.one' needs both texts"},
            Case{"test.one\t\tb\n", at + "'test.one' needs both texts"},
+           Case{"test.one\t-\t-\n", at + "'test.one' is - in both languages"},
            Case{"bag.full\t가\tb\n", at + "id 'bag.full' given twice (first at line "},
            Case{"test.one\t<color=green>가\tb\n", at + "ko: a colour tag left open"},
            Case{"test.one\t가\tb</color>\n", at + "en: '</color>' closes a colour that is not open"},
@@ -70,13 +74,10 @@ TEST(TextsTableTest, ABrokenRowIsRefusedNamingItsLine) {
 
 TEST(TextsTableTest, AnIdTheCodeAsksForWithoutARowIsRefused) {
   const Texts texts = Texts::Parse(DataTable::Parse("id\tko\ten\nbag.full\t가\tb\n", "texts.tsv"));
-  EXPECT_NO_THROW(texts.CheckAsked({"bag.full"}));
-  try {
-    texts.CheckAsked({"bag.full", "toast.not_there"});
-    ADD_FAILURE() << "an id without a row passed";
-  } catch (const DataTableError& e) {
-    EXPECT_STREQ(e.what(), "texts.tsv: no row for 'toast.not_there', which the game shows");
-  }
+  EXPECT_EQ(texts.Missing({"bag.full"}), std::vector<std::string>{});
+  EXPECT_EQ(texts.Missing({"toast.b", "bag.full", "toast.a"}),
+            (std::vector<std::string>{"texts.tsv: no row for 'toast.a', which the game shows",
+                                      "texts.tsv: no row for 'toast.b', which the game shows"}));
 }
 
 TEST(TextsTableTest, TheStoryLinesGoThroughTheSameTextChecks) {

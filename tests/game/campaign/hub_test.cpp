@@ -189,7 +189,7 @@ TEST_F(HubTest, TheDeathTokenKeeperOpensTheExchangeThatTakesOneTokenEach) {
   const int stones = Record().statPt;
   soul.gold();
   soul.mp();
-  EXPECT_EQ(EffectSet::Instance().lastText, Soul::kNoTokensEn);
+  EXPECT_EQ(EffectSet::Instance().lastText, "Insufficient death tokens.");
   EXPECT_FLOAT_EQ(Record().gold, gold);
   EXPECT_EQ(Record().statPt, stones);
   EXPECT_EQ(Record().deadPoint, 0);
@@ -225,7 +225,8 @@ TEST_F(HubTest, TheGravePortalOpensFromStorySlotThreeAtThreeUp) {
       EXPECT_EQ(PlayerMovement::Instance().dontMove, c.slot == 4 || c.slot == 5);
       grave->SetActive(false);
     } else {
-      EXPECT_EQ(EffectSet::Instance().lastText, Grave::kLockedEn);
+      EXPECT_EQ(EffectSet::Instance().lastText,
+                "You must have <color=green>Summoning Book</color> to enter. (Requires 1-3 miners to be rescued)");
     }
     Leave();
     Run(0.2f);
@@ -237,7 +238,7 @@ TEST_F(HubTest, TheSecondGoldShopWantsLevelSeven) {
   Enter("GoldShop2");
   Run(1.5f);
   EXPECT_FALSE(StandInShown());
-  EXPECT_EQ(EffectSet::Instance().lastText, BasicShop1::kLevelEn);
+  EXPECT_EQ(EffectSet::Instance().lastText, "You must reach level 7 to visit.");
   // The look froze him; with no panel to close, the refusal lets him go.
   Run(0.2f);
   EXPECT_FALSE(PlayerMovement::Instance().dontMove);
@@ -265,7 +266,8 @@ TEST_F(HubTest, TheSanctuaryHealsTheHeroAndHisAlliesAtMostOnceInThreeSeconds) {
   EXPECT_EQ(Record().currentHp, Record().maxHp);
   EXPECT_EQ(Record().currentBullet, Record().bullet);
   EXPECT_EQ(unit.refills, 1);
-  EXPECT_EQ(EffectSet::Instance().lastText, HpRecover::kToastEn);
+  EXPECT_EQ(EffectSet::Instance().lastText,
+            "The state of the player and all summons will be restored upon approaching the sanctuary.");
   EXPECT_FLOAT_EQ(fire.transform.localScale().x, 2);
   // Out and in again within the 3 s: nothing.
   Leave();
@@ -307,7 +309,7 @@ TEST_F(HubTest, TheTravelPanelsGraveButtonWantsStorySlotThreeExactly) {
       travel->Go(MapBase::kTown);
       Run(0.2f);
     } else {
-      EXPECT_EQ(EffectSet::Instance().lastText, MapBase::kNotYetEn);
+      EXPECT_EQ(EffectSet::Instance().lastText, "You cannot enter through the map yet.");
       EXPECT_GT((HeroAt() - arrival.transform.position()).Length(), 10);
       Registry().PlayerListInRoom.clear();
     }
@@ -320,7 +322,7 @@ TEST_F(HubTest, TheFieldGateOpensOnceAreaTwoIsClearedAndThePanelLeadsBack) {
   TutorialMgr::Instance().tut[2] = 1;
   Enter("FieldGate");
   Run(0.2f);
-  EXPECT_EQ(EffectSet::Instance().lastText, NextStage1::kLockedEn);
+  EXPECT_EQ(EffectSet::Instance().lastText, "The area cannot be moved yet.");
   EXPECT_EQ(engine_->FindObject("Field"), nullptr);
   Leave();
   Run(0.2f);

@@ -63,7 +63,7 @@ TEST_F(PickupTest, HealingFromNinetyFivePercentEndsExactlyAtTheMaximum) {
     } else {
       EXPECT_FLOAT_EQ(Record().currentHp, before + 0.1f * Record().maxHp);
     }
-    EXPECT_EQ(EffectSet::Instance().lastText, HpGet::kToastKo);
+    EXPECT_EQ(EffectSet::Instance().lastText, "<color=red>체력이 10% 회복됩니다. 몸이 한결 가벼워집니다.</color>");
     EXPECT_TRUE(ObjectPooler::inst->IsQueued(*drop));
   }
 }
