@@ -10,6 +10,7 @@
 #include "core/language/Texts.h"
 #include "core/record/DifficultyCaption.h"
 #include "core/record/PlayerData.h"
+#include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 #include "core/sound/SoundManager.h"
@@ -24,7 +25,6 @@ namespace game {
 
 namespace {
 
-std::string SlotKey(int i) { return "tut" + std::to_string(i); }
 
 void Toast(const TextPair& text) { EffectSet::Instance().TextSet(TutorialMgr::Tr(text)); }
 
@@ -150,44 +150,47 @@ int TutorialMgr::StoredInt(std::string_view key) {
   return ParseStoredInt(SaveStore::GetString(key, "0")).value_or(0);
 }
 
+StoryProgress& TutorialMgr::progress() const { return State().story; }
+
 void TutorialMgr::LoadProgress() {
-  for (int i = 0; i < kSlots; ++i) tut[static_cast<size_t>(i)] = StoredInt(SlotKey(i));
+  progress().Load();
 }
 
 void TutorialMgr::Start() {
   mapScore = &MapScore::Instance();
   LoadProgress();
-  const auto& s = tut;
-  if (s[0] == 0) {
+  const StoryProgress& s = progress();
+  if (!s.openingSeen()) {
     Play("Tutorial0");
-  } else if (s[0] == 1) {
+  } else if (s.wayToFirstAreaShown()) {
     Show(up);
     ShowAt(startAlarm, 0);
     ShowAt(startAlarm, 1);
-  } else if (s[1] == 1) {
+  } else if (s.autoBattleWordPending()) {
     Show(up);
-  } else if (s[3] == 2 || s[5] == 1 || s[8] == 1 || s[10] == 1 || PlayerData::Instance().axe == 1 || s[10] == 4) {
+  } else if (s.minersMet() || s.smithPending() || s.soulPending() || s.collectorPending() ||
+             PlayerData::Instance().axe == 1 || s.collectorAfterReincarnation()) {
     Show(right);
-  } else if (s[10] == 2) {
+  } else if (s.collectorMet()) {
     Show(right);
     ShowAt(resetAlarm, 0);
     ShowAt(resetAlarm, 1);
-  } else if (s[3] == 4) {
+  } else if (s.graveStoryPending()) {
     Show(left);
-  } else if (s[3] == 1 && s[4] == 0) {
+  } else if (s.minersCalling() && s.strakerAhead()) {
     Play("MineTut");
-  } else if (s[3] == 6) {
+  } else if (s.zombieArrowsPending()) {
     ShowAt(zombieArrow, 0);
     ShowAt(zombieArrow, 3);
     Show(left);
-  } else if (s[15] == 1) {
+  } else if (s.forestPending()) {
     Show(down);
-  } else if (s[30] == 1 && StoredInt("pack2") == 0) {
+  } else if (s.eventOfferPending() && StoredInt("pack2") == 0) {
     Show(eventPop);
-  } else if (s[15] == 2) {
+  } else if (s.forestRewardWaits()) {
     Play("ForestFinish");
   }
-  if (s[15] >= 1) Show(elementLock, false);
+  if (s.spiritMenuOpen()) Show(elementLock, false);
   StartRoutine(Go());
 }
 

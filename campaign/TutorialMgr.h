@@ -1,7 +1,7 @@
 #pragma once
-// The story director of the game world. It owns the story and quest progress
-// array `tut` (every subsystem reads it as a gate, several advance it), loads
-// it from the save store when the world starts, restores the town's guide
+// The story director of the game world. It loads the story and quest progress
+// (the state's StoryProgress, State().story: every subsystem reads it as a
+// gate, several advance it) when the world starts, restores the town's guide
 // arrows and markers, starts the town watcher, and is the one object on which
 // every story scene, tutorial and quest runs: the hooks below start them by
 // name through StoryScripts (the files that write them register them there).
@@ -18,6 +18,7 @@
 #include "core/language/Texts.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/routine.h"
+#include "state/StoryProgress.h"
 
 namespace engine {
 class GameObject;
@@ -34,9 +35,6 @@ struct Beat;
 
 class TutorialMgr : public engine::Component {
  public:
-  // Slots 0..44 belong to the labyrinth areas, 45 marks the campaign's end.
-  static constexpr int kSlots = 46;
-
   // Find-or-create: the cached one, else the first in the scene, else a new
   // object "TutorialMgr".
   static TutorialMgr& Instance();
@@ -47,9 +45,9 @@ class TutorialMgr : public engine::Component {
   using Lines = std::vector<std::string>;
 
   // ---- progress ----
-  // Story and quest progress: 0 not reached, 1 open with its story pending,
-  // 3 cleared; a few slots carry quest values. Stored as "tut" + index.
-  std::array<int, kSlots> tut{};
+  // The progress it directs (State().story; the slot table is in
+  // state/StoryProgress.h).
+  StoryProgress& progress() const;
 
   // ---- links ----
   MapScore* mapScore = nullptr;  // fetched when the director starts
@@ -208,7 +206,7 @@ class TutorialMgr : public engine::Component {
   void GraveOff();
   void GraveOff2();
 
-  // Reads "tut" + i for every slot; a value that is not a decimal int reads 0.
+  // Reads every slot from the store; a value that is not a decimal int reads 0.
   void LoadProgress();
   // A stored int with the default "0"; a value that is not a decimal int reads 0.
   static int StoredInt(std::string_view key);

@@ -11,10 +11,8 @@ set(GAME_LAYERS state core artifacts hero enemies army items spirits rewards cam
 set(GAME_TOLERATED_INCLUDES
   "core/ads/AdmobManager.cpp -> items/Inventory.h"
   "core/ads/AdmobManager.cpp -> items/ItemDatabase.h"
-  "core/camera/CameraMovement.cpp -> campaign/TutorialMgr.h"
   "core/camera/CameraMovement.cpp -> hero/PlayerMovement.h"
   "core/death/GameOver.cpp -> hero/PlayerMovement.h"
-  "core/progression/PlayerProgress.cpp -> campaign/TutorialMgr.h"
   "core/progression/PlayerProgress.cpp -> hero/PlayerMovement.h"
   "core/progression/PlayerProgress.cpp -> items/Item.h"
   "core/progression/PlayerProgress.cpp -> items/ItemDatabase.h"
@@ -31,12 +29,9 @@ set(GAME_TOLERATED_INCLUDES
   "core/record/PlayerData.cpp -> spirits/ElementInventory.h"
   "core/title/DoNotDestroy.cpp -> hero/PlayerMovement.h"
   "enemies/bars/HpBar.cpp -> campaign/map/MapScore.h"
-  "enemies/bosses/BossDwarf.cpp -> campaign/TutorialMgr.h"
-  "enemies/kinds/EnemyGolem.cpp -> campaign/TutorialMgr.h"
   "enemies/kinds/EnemyKind.cpp -> campaign/map/MapScore.h"
   "enemies/summoner/EnemySummon.cpp -> campaign/map/MapScore.h"
   "enemies/summoner/SummonHpBar.cpp -> campaign/map/MapScore.h"
-  "hero/runes/BuffOn.cpp -> campaign/TutorialMgr.h"
   "hero/runes/BuffOn.cpp -> rewards/Achievement.h"
 )
 set(GAME_TOLERATED_UPWARD

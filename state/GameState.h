@@ -11,10 +11,12 @@
 //
 // A test may make its own records; State() of a fresh engine is fresh.
 #include "state/ArtifactRecord.h"
+#include "state/StoryProgress.h"
 
 namespace game {
 
 struct GameState {
+  StoryProgress story;
   ArtifactRecord artifacts;
 };
 

@@ -1,10 +1,10 @@
 #include "campaign/hub/BasicShop2.h"
 
-#include "campaign/TutorialMgr.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/StationSteps.h"
 #include "core/camera/CameraMovement.h"
 #include "core/record/PlayerData.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void BasicShop2::OnTriggerEnter(engine::Collider& other) {
   CameraMovement& camera = CameraMovement::Instance();
   if (camera.already) return;
   camera.already = true;
-  if (TutorialMgr::Instance().tut[8] == 1) {
+  if (State().story.soulPending()) {
     station::StartStory(*this, "SoulF");
     return;
   }

@@ -1,10 +1,10 @@
 #include "campaign/hub/BasicShop3.h"
 
-#include "campaign/TutorialMgr.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/StationSteps.h"
 #include "hero/PlayerMovement.h"
 #include "platform/world/nav_agent.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void BasicShop3::OnTriggerEnter(engine::Collider& other) {
   engine::ShowIfAlive(npcPop, true);
   engine::ShowIfAlive(off1, false);
   engine::ShowIfAlive(startPop, false);
-  if (TutorialMgr::Instance().tut[3] == 2) {
+  if (State().story.minersMet()) {
     station::StartStory(*this, "MinTut");
     return;
   }

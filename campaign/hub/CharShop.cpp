@@ -1,18 +1,18 @@
 #include "campaign/hub/CharShop.h"
 
-#include "campaign/TutorialMgr.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/StationSteps.h"
 #include "core/camera/CameraMovement.h"
 #include "state/SaveStore.h"
 #include "platform/runtime/format.h"
+#include "state/GameState.h"
 
 namespace game {
 
 void CharShop::Methods(engine::MethodTable& t) { t.Method("First", &CharShop::First); }
 
 void CharShop::OnEnable() {
-  const bool storyPending = TutorialMgr::Instance().tut[10] == 1;
+  const bool storyPending = State().story.collectorPending();
   int fresh = 0;
   if (!engine::Format::TryParseInt(SaveStore::GetString("charBool", "0"), fresh)) fresh = 0;
   if (fresh > 0) {
@@ -29,10 +29,10 @@ void CharShop::OnTriggerEnter(engine::Collider& other) {
   CameraMovement& camera = CameraMovement::Instance();
   if (camera.already) return;
   camera.already = true;
-  const int story = TutorialMgr::Instance().tut[10];
-  if (story == 1) {
+  const StoryProgress& story = State().story;
+  if (story.collectorPending()) {
     station::StartStory(*this, "ArtiF");
-  } else if (story == 4) {
+  } else if (story.collectorAfterReincarnation()) {
     camera.OnlyLook(station::Keeper(*this));
     Invoke(engine::Name("First"), station::kFirstDelay);
     engine::ShowIfAlive(charAlarm, true);

@@ -1,6 +1,5 @@
 #include "campaign/hub/Grave.h"
 
-#include "campaign/TutorialMgr.h"
 #include "campaign/hub/StationSteps.h"
 #include "campaign/travel/Teleport.h"
 #include "core/hud/EffectSet.h"
@@ -8,15 +7,16 @@
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
+#include "state/GameState.h"
 
 namespace game {
 
 void Grave::OnTriggerEnter(engine::Collider& other) {
   if (!station::IsHero(other)) return;
-  const TutorialMgr& story = TutorialMgr::Instance();
-  if (story.tut[3] == 4) {
+  const StoryProgress& story = State().story;
+  if (story.graveStoryPending()) {
     engine::ShowIfAlive(alarmTut, true);
-  } else if (story.tut[3] < 3) {
+  } else if (story.graveLocked()) {
     EffectSet::Instance().TextSet(PlayerData::Instance().Pick("hub.grave.locked"_text));
     return;
   }
@@ -29,7 +29,7 @@ void Grave::OnTriggerEnter(engine::Collider& other) {
   // The altar's view lets the hero go again when it ends; with no altar in
   // the grave he is free at once.
   if (!travel::ShowAltar(mon.get())) hero.dontMove = false;
-  if (story.tut[40] > 0) {
+  if (story.oldManLeftGrave()) {
     engine::ShowIfAlive(old, false);
   }
 }

@@ -1,9 +1,9 @@
 #include "campaign/hub/SmithShop.h"
 
-#include "campaign/TutorialMgr.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/StationSteps.h"
 #include "core/camera/CameraMovement.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void SmithShop::OnTriggerEnter(engine::Collider& other) {
     station::LookThenOpen(*this, "First2");
     return;
   }
-  if (TutorialMgr::Instance().tut[5] == 1) {
+  if (State().story.smithPending()) {
     station::StartStory(*this, "SmithF");
     engine::ShowIfAlive(right, false);
     return;

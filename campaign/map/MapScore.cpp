@@ -238,7 +238,7 @@ void MapScore::Go(int mode) {
   }
 
   TutorialMgr& story = TutorialMgr::Instance();
-  if (a == 0 && mode == 0 && story.tut[1] == 0) story.Tut1();
+  if (a == 0 && mode == 0 && State().story.firstStepsPending()) story.Tut1();
 
   Teleport(a);
 
@@ -254,15 +254,16 @@ void MapScore::Go(int mode) {
   if (track < sound.bglist.size()) sound.BGMPlay(sound.bglist[track]);
   // The first pending boss story, whichever boss area this is.
   if (boss) {
-    if (story.tut[4] == 1) {
+    const StoryProgress& progress = State().story;
+    if (progress.areaStoryPending(4)) {
       story.Tut5();
-    } else if (story.tut[14] == 1) {
+    } else if (progress.areaStoryPending(14)) {
       story.Tut15();
-    } else if (story.tut[19] == 1) {
+    } else if (progress.areaStoryPending(19)) {
       story.Tut20();
-    } else if (story.tut[24] == 1) {
+    } else if (progress.areaStoryPending(24)) {
       story.Tut25();
-    } else if (story.tut[44] == 1) {
+    } else if (progress.areaStoryPending(44)) {
       story.Tut45();
     }
   }

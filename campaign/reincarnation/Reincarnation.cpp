@@ -5,7 +5,6 @@
 #include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
-#include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
 #include "campaign/reincarnation/Countdown.h"
 #include "core/hud/EffectSet.h"
@@ -25,8 +24,6 @@ using campaign_ui::SetText;
 namespace {
 
 constexpr double kCooldownSeconds = 1200;
-// The story slot of the reincarnation quest (the artifact keeper's chain).
-constexpr size_t kQuestSlot = 10;
 
 float AreaWeight(int area) { return 1.0f + 0.03f * static_cast<float>(area); }
 
@@ -56,8 +53,8 @@ void MapScore::popClose() {
 }
 
 void MapScore::Activate() {
-  TutorialMgr& story = TutorialMgr::Instance();
-  if (story.tut[kQuestSlot] < 2) {
+  StoryProgress& story = State().story;
+  if (!story.reincarnationTaught()) {
     Toast("reincarnation.locked"_text);
     return;
   }
@@ -115,7 +112,7 @@ void MapScore::Activate() {
   resetActive = 1;
   SaveStore::SetString("resetActive", "1");
   // The artifact keeper's chain moves on at the next load.
-  if (story.tut[kQuestSlot] != 3) SaveStore::SetString("tut10", "4");
+  if (!story.collectorPaid()) story.StoreForNextLoad(StoryProgress::kCollector, StoryProgress::kCollectorAfterReincarnation);
   SaveStore::Flush();
   StartRoutine(engine::Name("Check"));
 }
@@ -128,7 +125,7 @@ void MapScore::ResetGo() {
 
 void MapScore::TutCheck() {
   resetCheck = StoredFlag("resetCheck");
-  if (resetCheck != 1 || TutorialMgr::Instance().tut[kQuestSlot] <= 0) return;
+  if (resetCheck != 1 || !State().story.collectorReached()) return;
   engine::ShowIfAlive(alarmMain, true);
   engine::ShowIfAlive(alarmMap, true);
   SaveStore::SetString("resetCheck", "0");

@@ -7,7 +7,6 @@
 #include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
-#include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
 #include "campaign/run/NeverDestroy.h"
 #include "campaign/run/SummonSave.h"
@@ -167,13 +166,7 @@ void StageMgr::Finish() {
   const int A = artifacts.artifact1[12] + artifacts.artifact3[14] + artifacts.artifact4[12];
 
   // Story progress, whatever the grade.
-  TutorialMgr& story = TutorialMgr::Instance();
-  SaveStore::SetString(Key("tut", g), "3");
-  story.tut[static_cast<size_t>(g)] = 3;
-  if (g + 1 < TutorialMgr::kSlots && story.tut[static_cast<size_t>(g + 1)] != 3) {
-    SaveStore::SetString(Key("tut", g + 1), "1");
-    story.tut[static_cast<size_t>(g + 1)] = 1;
-  }
+  State().story.ClearArea(g);
 
   // The finish panel; the clock stops here.
   if (IsRoutineRunning(clock_)) StopRoutine(clock_);

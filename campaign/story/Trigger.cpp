@@ -7,6 +7,7 @@
 #include "core/language/Texts.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/world/collider.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -47,17 +48,17 @@ void Trigger::OnTriggerEnter(engine::Collider& other) {
     }
     if (done) return;
     for (const AreaStory& s : kStories) {
-      if (s.area != area || director.tut[static_cast<size_t>(s.area)] != s.value) continue;
+      if (s.area != area || State().story.Slot(s.area) != s.value) continue;
       director.Play(s.routine);
       done = true;
       return;
     }
     return;
   }
-  if (director.tut[3] == 4) {
+  if (State().story.graveStoryPending()) {
     CameraMovement::Instance().OnlyLook(&gameObject());
     director.GraveTut();
-  } else if (director.tut[3] == 5) {
+  } else if (State().story.graveSecondStoryPending()) {
     CameraMovement::Instance().OnlyLook(&gameObject());
     director.GraveTut2();
   }

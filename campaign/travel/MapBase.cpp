@@ -3,7 +3,6 @@
 #include <string>
 
 #include "campaign/PanelWidgets.h"
-#include "campaign/TutorialMgr.h"
 #include "campaign/travel/Teleport.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
@@ -11,6 +10,7 @@
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "platform/runtime/log.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -37,14 +37,14 @@ void MapBase::Close() {
 void MapBase::Go(int index) {
   engine::GameObject* spot =
       index >= 0 && static_cast<size_t>(index) < goal.size() ? goal[static_cast<size_t>(index)].get() : nullptr;
-  const TutorialMgr& story = TutorialMgr::Instance();
+  const StoryProgress& story = State().story;
   if (spot == nullptr) {
     engine::log::Warning("MapBase.Go: no arrival spot " + std::to_string(index));
   } else if (index == kGrave) {
-    if (story.tut[3] == 3) {
+    if (story.graveOpenOnMap()) {
       travel::Arrive(spot);
       travel::ShowAltar(mon.get());
-      if (story.tut[40] > 0) engine::ShowIfAlive(old, false);
+      if (story.oldManLeftGrave()) engine::ShowIfAlive(old, false);
     } else {
       EffectSet::Instance().TextSet(PlayerData::Instance().Pick("travel.map.not_yet"_text));
     }

@@ -1,6 +1,5 @@
 #include "campaign/travel/NextStage1.h"
 
-#include "campaign/TutorialMgr.h"
 #include "campaign/hub/StationSteps.h"
 #include "campaign/travel/Teleport.h"
 #include "core/camera/CameraMovement.h"
@@ -10,12 +9,13 @@
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
 #include "platform/world/animator.h"
+#include "state/GameState.h"
 
 namespace game {
 
 void NextStage1::OnTriggerEnter(engine::Collider& other) {
   if (!station::IsHero(other)) return;
-  if (TutorialMgr::Instance().tut[2] != 3) {
+  if (!State().story.fieldOpen()) {
     EffectSet::Instance().TextSet(PlayerData::Instance().Pick("travel.field.locked"_text));
     return;
   }

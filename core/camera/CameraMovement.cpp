@@ -1,6 +1,5 @@
 #include "core/camera/CameraMovement.h"
 
-#include "campaign/TutorialMgr.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
@@ -13,6 +12,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/sky.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -140,8 +140,7 @@ engine::Routine CameraMovement::FarLookSequence() {
 void CameraMovement::Far() {
   // Only a world with a story director that has seen the opening: a mere
   // read of the gate must not create one (and start the opening).
-  const TutorialMgr* story = engine::FindExisting<TutorialMgr>();
-  if (story == nullptr || story->tut[0] == 0) return;
+  if (!State().story.openingSeen()) return;
   SetAgentSpeed(0);
   offsetZ = kFadeOffsetZ;
   SetSize(kWideSize);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "state/GameState.h"
-#include "campaign/TutorialMgr.h"
 #include "core/camera/CameraMovement.h"
 #include "core/death/GameOver.h"
 #include "core/hud/EffectSet.h"
@@ -28,6 +27,7 @@
 #include "platform/world/animator.h"
 #include "platform/world/nav_agent.h"
 #include "rewards/Achievement.h"
+#include "core/StoryHooks.h"
 
 namespace game {
 
@@ -126,7 +126,7 @@ engine::Routine PlayerData::PlayerLevelUp() {
 void PlayerData::StartStory(engine::Name sequence) {
   // The story director's level sequences restore the time scale themselves;
   // while the director has none, the game resumes here.
-  if (!TutorialMgr::Instance().gameObject().SendMessage(sequence)) GameOver::ResumeTime();
+  if (!CallStoryHook(sequence)) GameOver::ResumeTime();
 }
 
 // ---- gold and gems ----
@@ -300,7 +300,7 @@ void PlayerData::RefillTick() {
 
 engine::Routine PlayerData::Show() {
   co_await Delay50;
-  if (TutorialMgr::Instance().tut[0] != 0) EffectSet::Instance().TextSet(Pick("progress.back_from_death"_text));
+  if (State().story.openingSeen()) EffectSet::Instance().TextSet(Pick("progress.back_from_death"_text));
   co_await Delay5000;
   ShowGold = engine::Format::N0(gold);
   ShowGem = engine::Format::N0(gem);

@@ -12,6 +12,7 @@
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/text.h"
+#include "state/StoryProgress.h"
 
 namespace game {
 
@@ -54,8 +55,7 @@ void SoundManager::SetSwitchEffect(engine::GameObject* effect) { eff = effect; }
 
 void SoundManager::Start() {
   // The intro has been seen: the town music plays at once.
-  std::optional<int> intro = ParseStoredInt(SaveStore::GetString("tut0", "0"));
-  if (intro && *intro != 0 && !bglist.empty() && bglist[0]) {
+  if (StoryProgress::Stored(StoryProgress::kOpening) != 0 && !bglist.empty() && bglist[0]) {
     std::vector<const engine::AudioMixerGroup*> groups = Mixer().FindMatchingGroups("BGMVolume");
     if (!groups.empty()) bgSound.outputAudioMixerGroup = groups.front();
     bgSound.clip = bglist[0];

@@ -1,12 +1,13 @@
 #include "enemies/bosses/BossDwarf.h"
 
-#include "campaign/TutorialMgr.h"
 #include "core/pool/ObjectPooler.h"
 #include "enemies/bosses/BossProfiles.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "platform/world/animator.h"
+#include "core/StoryHooks.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void BossDwarf::Empty() {
   } else {
     engine::log::Error("BossDwarf: the story dwarf has no devil to leave behind");
   }
-  if (TutorialMgr::Instance().tut[45] == 0) TutorialMgr::Instance().TutBoss2();
+  if (!State().story.campaignEnded()) CallStoryHook("TutBoss2");
   dead = true;
   PlayerTargeting::Instance().RemoveMonster(root);
   if (root != nullptr) e.Destroy(root);

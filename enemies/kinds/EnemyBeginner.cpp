@@ -9,6 +9,7 @@
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/format.h"
 #include "platform/world/nav_agent.h"
+#include "state/StoryProgress.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void EnemyBeginner::Die() {
   engine::ShowIfAlive(reviveBtn, true);
   Say("enemy.raise.offer"_text);
   FallDown(false);
-  if (SaveStore::GetString("tut1", "0") == "1") {
+  if (StoryProgress::StoredAutoBattleWordPending()) {
     EffectSet::Instance().RewardSet(PlayerData::Instance().Pick("enemy.raise.lesson"_text));
   }
   LeaveRoom();

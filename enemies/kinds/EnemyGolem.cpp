@@ -1,11 +1,12 @@
 #include "enemies/kinds/EnemyGolem.h"
 
-#include "campaign/TutorialMgr.h"
 #include "core/camera/CameraMovement.h"
 #include "core/pool/ObjectPooler.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"
 #include "platform/world/animator.h"
+#include "core/StoryHooks.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -60,9 +61,8 @@ void EnemyGolem::Empty() {
     return;
   }
   // The story golem: the story takes over while its slot is still open.
-  TutorialMgr& story = TutorialMgr::Instance();
-  if (story.tut[45] == 0) {
-    story.TutBoss3();
+  if (!State().story.campaignEnded()) {
+    CallStoryHook("TutBoss3");
     return;
   }
   PlayerTargeting::Instance().RemoveMonster(Root());

@@ -1,7 +1,6 @@
 #include "hero/runes/BuffOn.h"
 
 #include "state/GameState.h"
-#include "campaign/TutorialMgr.h"
 #include "core/ads/AdmobManager.h"
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
@@ -251,7 +250,7 @@ engine::Routine BuffOn::Check(int i) {
   for (;;) {
     if (buffActive[i] != 1) {
       Write(buffTime[i], "");
-      if (TutorialMgr::Instance().tut[10] == 3) engine::ShowIfAlive(reqBuff, true);
+      if (State().story.collectorPaid()) engine::ShowIfAlive(reqBuff, true);
       co_return;
     }
     if (const engine::TimeSpan t = left(); t.ms > 0) {

@@ -23,6 +23,7 @@
 #include "platform/world/nav_agent.h"
 #include "platform/world/screen.h"
 #include "record_fixture.h"
+#include "state/GameState.h"
 
 namespace game {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(CameraTest, ShakeRunsAndEndsWhileThePauseHolds) {
 
 TEST_F(CameraTest, FarDoesNothingBeforeTheFirstStoryStep) {
   agent->speed = 3;
-  TutorialMgr::Instance().tut[0] = 0;
+  State().story.Set(0, 0);
   cam->Far();
   Run(3);
   EXPECT_EQ(camera->orthographicSize, 20);
@@ -175,7 +176,7 @@ TEST_F(CameraTest, FarDoesNothingBeforeTheFirstStoryStep) {
 
   cam->offsetZ = -35;
   engine::Sky& sky = world_->engine.CreateObject("Sky").AddComponent<engine::Sky>();
-  TutorialMgr::Instance().tut[0] = 1;
+  State().story.Set(0, 1);
   cam->Far();
   EXPECT_EQ(camera->orthographicSize, 40);
   EXPECT_EQ(cam->offsetZ, -45);

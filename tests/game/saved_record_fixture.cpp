@@ -247,7 +247,10 @@ std::optional<std::string> LoadedValue(SavedRecordWorld& w, const std::string& k
   if (name == "Score") return At(w.records.Score, i);
   if (name == "oldScore") return At(w.records.oldScore, i);
   if (name == "killedCnt") return At(w.records.killedCnt, i);
-  if (name == "tut") return At(w.story->tut, i);
+  if (name == "tut") {
+    if (i >= StoryProgress::kSlots) return std::nullopt;
+    return Int(State().story.Slot(i));
+  }
   if (name == "inv") return NumberAt(w.bag->items, i, &Item::itemNumber);
   if (name == "elementInv") return NumberAt(w.storage->items, i, &Element::elementNumber);
   if (name == "equ") return NumberAt(w.equipped->stocks, i, &Item::itemNumber);

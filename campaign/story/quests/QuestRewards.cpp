@@ -13,16 +13,14 @@
 #include "platform/runtime/random.h"
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
+#include "state/GameState.h"
 
 namespace game::quests {
 
-void StoreSlot(TutorialMgr& director, int slot, int value) {
-  SaveStore::SetString("tut" + std::to_string(slot), std::to_string(value));
-  director.tut[static_cast<size_t>(slot)] = value;
-}
+void StoreSlot(int slot, int value) { State().story.Set(slot, value); }
 
-void StoreSlotNow(TutorialMgr& director, int slot, int value) {
-  StoreSlot(director, slot, value);
+void StoreSlotNow(int slot, int value) {
+  StoreSlot(slot, value);
   SaveStore::Flush();
 }
 
@@ -55,24 +53,24 @@ void UnlockAutoDash() {
   SaveStore::Flush();
 }
 
-void MeetMiners(TutorialMgr& director) { StoreSlotNow(director, kMineSlot, 2); }
+void MeetMiners() { StoreSlotNow(StoryProgress::kMine, StoryProgress::kMinersMet); }
 
-void PayMiners(TutorialMgr& director) {
+void PayMiners() {
   // The slot goes into the store first: the gold grant saves the record and
   // flushes, carrying both in the same write.
-  StoreSlot(director, kMineSlot, 4);
+  StoreSlot(StoryProgress::kMine, StoryProgress::kMinersPaid);
   PlayerData::Instance().GoldGet(kMinersGold);
   SaveStore::Flush();
 }
 
-void PayGrave(TutorialMgr& director) {
+void PayGrave() {
   PlayerData& record = PlayerData::Instance();
   record.monPt += kGraveStones;
-  StoreSlot(director, kMineSlot, 6);
+  StoreSlot(StoryProgress::kMine, StoryProgress::kOldManPaid);
   record.Save();
 }
 
-void MeetSmith(TutorialMgr& director) { StoreSlotNow(director, kSmithSlot, 3); }
+void MeetSmith() { StoreSlotNow(StoryProgress::kSmith, StoryProgress::kSmithMet); }
 
 bool PaySmithQuest() {
   PlayerData& record = PlayerData::Instance();
@@ -93,15 +91,15 @@ void PaySoulTokens() {
   SaveStore::SetString("deadPoint", std::to_string(record.deadPoint));
 }
 
-void MeetSoul(TutorialMgr& director) { StoreSlotNow(director, kSoulSlot, 3); }
+void MeetSoul() { StoreSlotNow(StoryProgress::kSoul, StoryProgress::kSoulMet); }
 
-void MeetCollector(TutorialMgr& director) { StoreSlotNow(director, kArtiSlot, 2); }
+void MeetCollector() { StoreSlotNow(StoryProgress::kCollector, StoryProgress::kCollectorMet); }
 
-void PayCollector(TutorialMgr& director) {
+void PayCollector() {
   PlayerData& record = PlayerData::Instance();
   record.energySoon += kArtiFragments;
   SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
-  StoreSlotNow(director, kArtiSlot, 3);
+  StoreSlotNow(StoryProgress::kCollector, StoryProgress::kCollectorPaid);
 }
 
 bool PayForest() {
@@ -111,7 +109,7 @@ bool PayForest() {
     spirit = &db->elementDB[static_cast<size_t>(kForestSpirit)];
   if (!GrantSpirit(spirit, 1)) return false;
   // Stored only: the slot stays 2 in memory until the first spirit is worn.
-  SaveStore::SetString("tut" + std::to_string(kForestSlot), "3");
+  State().story.StoreForNextLoad(StoryProgress::kForest, StoryProgress::kForestPaid);
   PlayerData::Instance().Save();
   return true;
 }

@@ -15,13 +15,6 @@ struct Element;
 
 namespace game::quests {
 
-// Quest slots and their values.
-inline constexpr int kMineSlot = 3;    // miners, grave, first unit
-inline constexpr int kSmithSlot = 5;   // the blacksmith
-inline constexpr int kSoulSlot = 8;    // the death eater
-inline constexpr int kArtiSlot = 10;   // the artifact collector
-inline constexpr int kForestSlot = 15; // the spirit forest
-
 inline constexpr float kMinersGold = 2000;
 inline constexpr float kGraveStones = 100;
 inline constexpr int kSoulTokens = 3;
@@ -31,10 +24,10 @@ inline constexpr float kArtiFragments = 10;
 inline constexpr int kSmithDrawLow = 2, kSmithDrawHigh = 30;
 inline constexpr int kForestSpirit = 5;
 
-// Stores slot `slot` as "tut" + slot and sets it in memory; the caller flushes.
-void StoreSlot(TutorialMgr& director, int slot, int value);
-// Stores and flushes one slot.
-void StoreSlotNow(TutorialMgr& director, int slot, int value);
+// Sets story slot `slot` (memory and store, StoryProgress::Set); the caller flushes.
+void StoreSlot(int slot, int value);
+// Sets and flushes one slot.
+void StoreSlotNow(int slot, int value);
 
 // Grants into the bag and the spirit storage. False when refused (also with
 // no bag or no such entry), after the full-bag toast.
@@ -47,14 +40,14 @@ void BagFullToast();
 // Level 3: auto dash unlocked and started, stored and flushed.
 void UnlockAutoDash();
 // The miners: slot 3 to 2, flushed.
-void MeetMiners(TutorialMgr& director);
+void MeetMiners();
 // The miners' thanks: 2000 gold and slot 3 to 4, written in one flush, so a
 // quit in between can neither pay twice nor lose the payment.
-void PayMiners(TutorialMgr& director);
+void PayMiners();
 // The old man's reward: 100 summoning stones, slot 3 to 6, saved.
-void PayGrave(TutorialMgr& director);
+void PayGrave();
 // The blacksmith met: slot 5 to 3, flushed.
-void MeetSmith(TutorialMgr& director);
+void MeetSmith();
 // The first synthesis's reward: one item of a high grade. A refusal puts the
 // synthesis count back to 0 (saved), so the next synthesis brings the
 // blacksmith's reward again.
@@ -62,11 +55,11 @@ bool PaySmithQuest();
 // The death eater's gift: 3 death tokens, the total stored (not flushed).
 void PaySoulTokens();
 // The death eater met: slot 8 to 3, flushed.
-void MeetSoul(TutorialMgr& director);
+void MeetSoul();
 // The collector met: slot 10 to 2, flushed.
-void MeetCollector(TutorialMgr& director);
+void MeetCollector();
 // The collector's reward: 10 memory fragments, slot 10 to 3, flushed.
-void PayCollector(TutorialMgr& director);
+void PayCollector();
 // The tree spirit's reward: the poison spirit; on success slot 15 is stored
 // as 3 (memory keeps 2 until a spirit is equipped) and the record saved.
 bool PayForest();

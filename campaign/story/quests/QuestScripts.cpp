@@ -168,7 +168,7 @@ engine::Routine MineTut(TutorialMgr& d) {
   co_await s.Tap();
   s.Click();
   s.Close(Steps::kSelf | Steps::kMono);
-  MeetMiners(d);
+  MeetMiners();
   d.What(Caption(s, "MineTut"));
 }
 
@@ -176,7 +176,7 @@ engine::Routine MineTutorial(TutorialMgr& d) {
   Steps s(d, ScriptPace::Town());
   co_await HoldAfterWait(s);
   co_await Talk(s, &kMiner, FromTable(s, "mineMent", 3), [&d](int line) {
-    if (line == 1) PayMiners(d);
+    if (line == 1) PayMiners();
   });
   co_await s.Wait();
   co_await s.Wait();
@@ -227,7 +227,7 @@ engine::Routine GraveTutorial2(TutorialMgr& d) {
   s.Freeze();
   co_await s.Wait();
   co_await s.Wait();
-  PayGrave(d);
+  PayGrave();
   s.Dia(s.Text("GraveTutorial2", 0));
   co_await s.Pause();
   co_await s.Tap();
@@ -247,7 +247,7 @@ engine::Routine SmithFirst(TutorialMgr& d) {
   co_await Talk(s, &kSmith, FromTable(s, "smithMent", 3));
   co_await s.Wait();
   CloseSpeaker(s, false);
-  MeetSmith(d);
+  MeetSmith();
   TutorialMgr::Show(d.right, false);
   TutorialMgr::Show(d.left);
   TutorialMgr::Show(d.left2);
@@ -275,7 +275,7 @@ engine::Routine SoulFirst(TutorialMgr& d) {
     if (line == 1) PaySoulTokens();
   });
   CloseSpeaker(s, false);
-  MeetSoul(d);
+  MeetSoul();
   Camera().already = false;
   d.What(s.Text("soulMent", 1).In(PlayerData::Instance().language));
   OpenDeathTokens();
@@ -291,7 +291,7 @@ engine::Routine ArtiFirst(TutorialMgr& d) {
   co_await Talk(s, &kCollector, FromTable(s, "artiMent", 4));
   CloseSpeaker(s, false);
   ShowEntries(d.resetAlarm, {0, 1});
-  MeetCollector(d);
+  MeetCollector();
   // The station set the full-screen flag when the hero came in; with no
   // panel opening after the talk, nothing else would clear it.
   Camera().already = false;
@@ -302,7 +302,7 @@ engine::Routine ArtiQuest(TutorialMgr& d) {
   Steps s(d, ScriptPace::Town());
   co_await HoldAfterWait(s);
   // The promised fragments come with the line that gives them.
-  PayCollector(d);
+  PayCollector();
   co_await Talk(s, &kCollector, FromTable(s, "ArtiQuest", 2));
   co_await s.Wait();
   co_await s.Wait();

@@ -10,6 +10,7 @@
 #include "core/camera/CameraMovement.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/text.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ engine::Routine BossTalk(TutorialMgr& d, const char* array, int counter, int las
   TutorialMgr::Show(d.monoName, true);
   engine::ShowIfAlive(d.diaName, true);
   TutorialMgr::Show(d.diaImage, false);
-  int& line = counter < 0 ? own : d.tut[static_cast<size_t>(counter)];
+  int& line = counter < 0 ? own : State().story.SceneLine(counter);
   while (true) {
     const StoryLine& text = s.Text(array, line);
     if (text.speaker == StoryLines::kHero) {
@@ -78,7 +79,7 @@ engine::Routine LastWords(TutorialMgr& d, const char* script, bool endsRun) {
 engine::Routine Tutorial1(TutorialMgr& d) {
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenA();
-  int& line = d.tut[1];
+  int& line = State().story.SceneLine(1);
   while (true) {
     s.Mono(s.Text("ment1", line));
     co_await s.Next();
@@ -92,7 +93,7 @@ engine::Routine Tutorial1(TutorialMgr& d) {
 engine::Routine Tutorial2(TutorialMgr& d) {
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenA();
-  int& line = d.tut[2];
+  int& line = State().story.SceneLine(2);
   while (true) {
     if (line % 2 == 1) {
       TutorialMgr::Show(d.dia, true);
@@ -114,7 +115,7 @@ engine::Routine Tutorial3(TutorialMgr& d) {
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenA();
   TutorialMgr::Show(d.monoName, true);
-  int& line = d.tut[3];
+  int& line = State().story.SceneLine(3);
   while (true) {
     s.Mono(s.Text("ment3", line));
     co_await s.Next();
@@ -145,7 +146,8 @@ engine::Routine Tutorial11(TutorialMgr& d) {
 // The Undead Lord (area 14).
 engine::Routine Tutorial15(TutorialMgr& d) {
   co_await BossTalk(d, "ment15", 15, 2);
-  d.tut[15] = 0;
+  // The line count set back: the slot keeps what the store says at the next load.
+  State().story.SceneLine(15) = 0;
 }
 
 engine::Routine Tutorial16(TutorialMgr& d) { return Thought(d, "Tutorial16"); }

@@ -10,6 +10,7 @@
 #include "core/sound/SoundManager.h"
 #include "hero/PlayerMovement.h"
 #include "platform/runtime/game_object.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ engine::Routine Tutorial0(TutorialMgr& d) {
   CameraMovement& camera = CameraMovement::Instance();
   SoundManager& sound = SoundManager::instance();
   PlayerMovement& hero = PlayerMovement::Instance();
-  int& line = d.tut[0];
+  int& line = State().story.SceneLine(StoryProgress::kOpening);
   auto say = [&s, &line] { s.Mono(s.Text("ment", line)); };
   auto sayDia = [&s, &line] { s.Dia(s.Text("ment", line)); };
   auto shake = [&camera, &sound, &d](float time, float intensity) {
@@ -177,9 +178,8 @@ engine::Routine Tutorial0(TutorialMgr& d) {
   TutorialMgr::Show(d.boy, true);
   TutorialMgr::Show(d.oldman, false);
   TutorialMgr::Show(d.tutMons, false);
-  SaveStore::SetString("tut0", "1");
+  State().story.Set(StoryProgress::kOpening, 1);
   SaveStore::Flush();
-  line = 1;
   TutorialMgr::Show(d.up, true);
   TutorialMgr::ShowAt(d.startAlarm, 0);
   TutorialMgr::ShowAt(d.startAlarm, 1);

@@ -32,7 +32,7 @@ enum class Kind { Plain, AutoBattle, ClawWand, Blacksmith, Remains };
 constexpr int kAxeGate = -1;
 
 struct Beat {
-  int slot = 0;        // tut[slot] == value opens it (kAxeGate: PlayerData.axe == 1)
+  int slot = 0;        // story slot `slot` == value opens it (kAxeGate: PlayerData.axe == 1)
   int value = 1;
   int gradeArea = -1;  // the area that must have a grade in this life; -1 none
   Kind kind = Kind::Plain;

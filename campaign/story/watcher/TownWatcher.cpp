@@ -23,6 +23,7 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/text.h"
 #include "rewards/Achievement.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -48,10 +49,10 @@ MapScore& Records(TutorialMgr& director) {
 }
 
 // The first beat whose gate holds, or nullptr.
-const Beat* FirstOpenBeat(const TutorialMgr& director) {
+const Beat* FirstOpenBeat() {
   for (const Beat& beat : beats::Table()) {
     const bool holds = beat.slot == beats::kAxeGate ? PlayerData::Instance().axe == 1
-                                                    : director.tut[static_cast<size_t>(beat.slot)] == beat.value;
+                                                    : State().story.Slot(beat.slot) == beat.value;
     if (holds) return &beat;
   }
   return nullptr;
@@ -87,7 +88,7 @@ engine::Routine TutorialMgr::Go() {
     co_await wait08;
     StartRoutine(HardMode());
   }
-  const Beat* beat = FirstOpenBeat(*this);
+  const Beat* beat = FirstOpenBeat();
   if (beat == nullptr) {
     ReleaseHero();
     co_return;
@@ -112,8 +113,7 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
       ReleaseHero();
       co_return;
     }
-    SaveStore::SetString("tut2", "2");
-    tut[2] = 2;
+    progress().Set(StoryProgress::kClawWand, StoryProgress::kTold);
     PlayerData::Instance().Save();
     for (size_t i : {0u, 1u, 2u}) ShowAt(itemAlarm, i);
   }
@@ -229,7 +229,7 @@ engine::Routine TutorialMgr::RaiseDifficulty(int newHard, bool portraitAside, bo
     SaveStore::SetString("Score" + std::to_string(i), "0");
     map.Score[i] = 0;
   }
-  if (campaignDone) SaveStore::SetString("tut45", "3");
+  if (campaignDone) progress().StoreForNextLoad(StoryProgress::kCampaignEnd, StoryProgress::kCleared);
   SaveStore::SetString("hard", FormatStoredInt(newHard));
   SaveStore::Flush();
   PlayerData& record = PlayerData::Instance();

@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "rewards/Achievement.h"
 #include "game/campaign/campaign_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(FinishTest, AGradeBelowZeroIsAFailureWithNoRecordAndTheContinueReturns) {
   EXPECT_NEAR(Record().gold - gold, 1.2f * 150, 0.01f);
   EXPECT_EQ(Map().Score[0], 0);
   EXPECT_EQ(Map().oldScore[0], 0);
-  EXPECT_EQ(TutorialMgr::Instance().tut[0], 3);
+  EXPECT_EQ(State().story.Slot(0), 3);
   Stage().NextStage();
   EXPECT_EQ(LastToast(), "I couldn't clear the labyrinth this time, so I'll return in a while.");
   Run(1.4f);
@@ -121,8 +122,8 @@ TEST_F(FinishTest, AGradeBelowZeroIsAFailureWithNoRecordAndTheContinueReturns) {
 TEST_F(FinishTest, TheLastAreaMarksTheCampaignsEndAndCannotBeContinuedPast) {
   Map().Score[43] = 5;
   FinishAt(44, 1, 1, 5);
-  EXPECT_EQ(TutorialMgr::Instance().tut[44], 3);
-  EXPECT_EQ(TutorialMgr::Instance().tut[45], 1);
+  EXPECT_EQ(State().story.Slot(44), 3);
+  EXPECT_EQ(State().story.Slot(45), 1);
   EXPECT_EQ(Achievement::Instance().doing[8], 1);
   Stage().NextStage();
   EXPECT_EQ(Map().GoingStage, 44);

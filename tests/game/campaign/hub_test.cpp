@@ -25,6 +25,7 @@
 #include "platform/world/nav_agent.h"
 #include "platform/device/services.h"
 #include "game/campaign/campaign_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -52,7 +53,7 @@ class HubTest : public CampaignTest {
     SaveStore::SetString("optionMove", "0");
     Record().language = 1;
     // Far enough in the story for every keeper to stand in the town.
-    for (int slot : {3, 5, 8, 10, 17}) TutorialMgr::Instance().tut[static_cast<size_t>(slot)] = 3;
+    for (int slot : {3, 5, 8, 10, 17}) State().story.Set(slot, 3);
     Arrive();
   }
   // The hero comes into the town again at its start.
@@ -159,7 +160,7 @@ TEST_F(HubTest, AStationOpensItsPanelAfterTheLookAndTheBackKeyClosesIt) {
 }
 
 TEST_F(HubTest, StationsWithTheirStoryPendingStartItInsteadOfThePanel) {
-  TutorialMgr::Instance().tut[8] = 1;
+  State().story.Set(8, 1);
   Enter("DeathTokens");
   Run(2);
   EXPECT_FALSE(StandInShown());
@@ -208,7 +209,7 @@ TEST_F(HubTest, TheGravePortalOpensFromStorySlotThreeAtThreeUp) {
   };
   for (const Case& c : {Case{2, false, false}, Case{3, true, false}, Case{4, true, true}, Case{5, true, false}}) {
     SCOPED_TRACE(c.slot);
-    TutorialMgr::Instance().tut[3] = c.slot;
+    State().story.Set(3, c.slot);
     engine::GameObject& mark = engine_->FindObject("GraveGateKeeper")->transform.GetChild(0)->gameObject();
     mark.SetActive(false);
     Registry().PlayerListInRoom.push_back(&Hero());
@@ -294,7 +295,7 @@ TEST_F(HubTest, TheTravelPanelsGraveButtonWantsStorySlotThreeExactly) {
   ASSERT_NE(travelButton, nullptr);
   for (int slot : {2, 3, 4}) {
     SCOPED_TRACE(slot);
-    TutorialMgr::Instance().tut[3] = slot;
+    State().story.Set(3, slot);
     Registry().PlayerListInRoom.push_back(&Hero());
     ASSERT_TRUE(travelButton->GetComponent<engine::Button>()->Press());
     EXPECT_TRUE(travel->pop->activeSelf());
@@ -318,8 +319,8 @@ TEST_F(HubTest, TheTravelPanelsGraveButtonWantsStorySlotThreeExactly) {
 }
 
 TEST_F(HubTest, TheFieldGateOpensOnceAreaTwoIsClearedAndThePanelLeadsBack) {
-  TutorialMgr::Instance().tut[0] = 3;
-  TutorialMgr::Instance().tut[2] = 1;
+  State().story.Set(0, 3);
+  State().story.Set(2, 1);
   Enter("FieldGate");
   Run(0.2f);
   EXPECT_EQ(EffectSet::Instance().lastText, "The area cannot be moved yet.");
@@ -327,7 +328,7 @@ TEST_F(HubTest, TheFieldGateOpensOnceAreaTwoIsClearedAndThePanelLeadsBack) {
   Leave();
   Run(0.2f);
 
-  TutorialMgr::Instance().tut[2] = 3;
+  State().story.Set(2, 3);
   Registry().PlayerListInRoom.push_back(&Hero());
   Enter("FieldGate");
   Run(0.2f);
@@ -349,13 +350,13 @@ TEST_F(HubTest, TheFieldGateOpensOnceAreaTwoIsClearedAndThePanelLeadsBack) {
 }
 
 TEST_F(HubTest, TheTownShowsOnArrivalTheKeepersTheStoryHasOpened) {
-  auto& tut = TutorialMgr::Instance().tut;
+  StoryProgress& story = State().story;
   auto shown = [&](const char* name) {
     if (engine::GameObject* o = Below(*engine_->FindObject("Town"), name)) return o->activeInHierarchy();
     ADD_FAILURE() << "no " << name;
     return false;
   };
-  tut.fill(0);
+  for (int k = 0; k < StoryProgress::kSlots; ++k) story.Set(k, 0);
   Arrive();
   for (const char* hidden : {"MineKeeper", "Miner1", "GraveGate", "Smithy", "DeathTokens", "Artifacts", "Essence"}) {
     EXPECT_FALSE(shown(hidden)) << hidden;
@@ -364,7 +365,7 @@ TEST_F(HubTest, TheTownShowsOnArrivalTheKeepersTheStoryHasOpened) {
     EXPECT_TRUE(shown(always)) << always;
   }
 
-  tut[3] = 2;
+  story.Set(3, 2);
   Miner::Instance().miners = 1;
   Record().auto_ = 0;
   Arrive();
@@ -377,8 +378,8 @@ TEST_F(HubTest, TheTownShowsOnArrivalTheKeepersTheStoryHasOpened) {
   EXPECT_FALSE(shown("DeathTokens"));
 
   Miner::Instance().miners = 2;
-  tut[8] = 1;
-  tut[10] = 2;
+  story.Set(8, 1);
+  story.Set(10, 2);
   Record().artiQ = 5;
   Record().artiQ2 = 3;
   Arrive();

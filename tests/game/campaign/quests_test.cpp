@@ -25,6 +25,7 @@
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
 #include "game/campaign/campaign_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(QuestsTest, AFullBagOrSpiritStorageKeepsTheQuestWhereItWas) {
   // Full: nothing is given, the synthesis count goes back so the next
   // synthesis asks again, and the forest slot stays "2".
   SaveStore::SetString("tut15", "2");
-  Director().tut[quests::kForestSlot] = 2;
+  State().story.Set(StoryProgress::kForest, 2);
   Record().fusionQ = 1;
   bag.slotCnt = static_cast<int>(bag.items.size());
   storage.SlotCnt = static_cast<int>(storage.items.size());
@@ -88,7 +89,7 @@ TEST_F(QuestsTest, AFullBagOrSpiritStorageKeepsTheQuestWhereItWas) {
   EXPECT_TRUE(quests::PayForest());
   EXPECT_EQ(poison.count, 1);
   EXPECT_EQ(Stored("tut15"), "3");
-  EXPECT_EQ(Director().tut[quests::kForestSlot], 2);
+  EXPECT_EQ(State().story.Slot(StoryProgress::kForest), 2);
   EXPECT_FALSE(BagFullToasted());
 }
 
@@ -169,7 +170,7 @@ TEST_F(QuestScriptsTest, ArtiFirstLetsTheCollectorsPanelOpenAfterwards) {
   Run(0.5f);
   EXPECT_FALSE(Movement().dontMove);
   EXPECT_FALSE(CameraMovement::Instance().already);
-  EXPECT_EQ(Director().tut[10], 2);
+  EXPECT_EQ(State().story.Slot(10), 2);
   EXPECT_EQ(Stored("tut10"), "2");
   EXPECT_EQ(Label(), "<boy>");
 
@@ -190,7 +191,7 @@ TEST_F(QuestScriptsTest, ForestFirstFreesTheHero) {
   TapThrough(4);
   Run(2.0f);
   EXPECT_FALSE(Movement().dontMove);
-  EXPECT_EQ(Director().tut[15], 1);
+  EXPECT_EQ(State().story.Slot(15), 1);
   EXPECT_EQ(Stored("tut15"), "1");
 }
 
@@ -200,7 +201,7 @@ TEST_F(QuestScriptsTest, ForestFirstFreesTheHero) {
 TEST_F(QuestScriptsTest, ForestFinishWithAFullStorageKeepsItsSlotForTheNextStart) {
   StartTown();
   SaveStore::SetString("tut15", "2");
-  Director().tut[quests::kForestSlot] = 2;
+  State().story.Set(StoryProgress::kForest, 2);
   ElementInventory& storage = *ElementInventory::instance;
   storage.SlotCnt = static_cast<int>(storage.items.size());
   engine::Journal::Clear();
@@ -226,7 +227,7 @@ TEST_F(QuestScriptsTest, MineTutorialPaysOnceAcrossAReload) {
   engine_->LoadSceneNow(1);
   Run(4.5f);
   EXPECT_FLOAT_EQ(Record().gold, before + quests::kMinersGold);
-  EXPECT_EQ(Director().tut[3], 4);
+  EXPECT_EQ(State().story.Slot(3), 4);
   EnterStation("MineKeeper");
   Run(2.0f);
   EXPECT_EQ(HubPanels::Current()->open, HubPanels::kMine);
@@ -249,7 +250,7 @@ TEST_F(QuestScriptsTest, TheMinersSendTheHeroToTheGraveWhereTheOldManTeaches) {
   EXPECT_FALSE(Movement().dontMove);
   EXPECT_TRUE(Director().zombieArrow[0]->activeSelf());
   EXPECT_FALSE(Director().oldArrow->activeSelf());
-  EXPECT_EQ(Director().tut[3], 4);
+  EXPECT_EQ(State().story.Slot(3), 4);
 }
 
 // The death eater's gift to a player holding 2 tokens leaves 5, stored.
@@ -282,7 +283,7 @@ TEST_P(QuestTalkTest, StoresItsSlotAtItsEnd) {
   StartTown();
   const std::string key = "tut" + std::to_string(c.slot);
   SaveStore::SetString(key, std::to_string(c.before));
-  Director().tut[static_cast<size_t>(c.slot)] = c.before;
+  State().story.Set(c.slot, c.before);
   const float stones = Record().monPt;
   const float fragments = Record().energySoon;
   StoryScripts::Shipped().Start(Director(), c.script);
@@ -290,7 +291,7 @@ TEST_P(QuestTalkTest, StoresItsSlotAtItsEnd) {
   TapThrough(c.taps);
   Run(2.5f);
   EXPECT_EQ(Stored(key), std::to_string(c.after));
-  EXPECT_EQ(Director().tut[static_cast<size_t>(c.slot)], c.after);
+  EXPECT_EQ(State().story.Slot(c.slot), c.after);
   EXPECT_FALSE(Director().self->activeSelf());
   if (c.named) {
     EXPECT_EQ(Label(), "<boy>");

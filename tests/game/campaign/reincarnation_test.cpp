@@ -29,7 +29,7 @@ class ReincarnationTest : public CampaignTest {
     // English, also in the worlds loaded again.
     SaveStore::SetInt("language", 1);
     StartWorld();
-    TutorialMgr::Instance().tut[10] = 3;
+    State().story.Set(10, 3);
   }
   void Grade(int upTo, int grade) {
     for (int a = 0; a < upTo; ++a) Map().Score[static_cast<size_t>(a)] = grade;
@@ -82,7 +82,7 @@ TEST_F(ReincarnationTest, WithNothingGradedItStillStartsTheCooldownAndReloadsThe
   EXPECT_EQ(State().artifacts.charCnt, before);
   EXPECT_TRUE(Toast("Received 0.0 resurrection tokens."));
   EXPECT_EQ(SaveStore::GetString("energyTimeReset", "?"), "2026-12-30 09:19:30");  // 1170 s
-  EXPECT_EQ(SaveStore::GetString("tut10", "?"), "?");  // slot 10 cleared: the chain stays
+  EXPECT_EQ(SaveStore::GetString("tut10", "?"), "3");  // the collector paid: no 4 stored, the chain stays
   engine::Journal::Clear();
   Run(2.9f);
   EXPECT_FALSE(engine::Journal::Contains("scene", "1 World"));
@@ -91,7 +91,7 @@ TEST_F(ReincarnationTest, WithNothingGradedItStillStartsTheCooldownAndReloadsThe
 
   // The new world counts the cooldown down, refuses another reincarnation,
   // and shows the markers once.
-  TutorialMgr::Instance().tut[10] = 3;
+  State().story.Set(10, 3);
   Run(4.5f);
   EXPECT_TRUE(Map().alarmMain->activeSelf());
   EXPECT_EQ(SaveStore::GetString("resetCheck", "?"), "0");
@@ -107,11 +107,11 @@ TEST_F(ReincarnationTest, WithNothingGradedItStillStartsTheCooldownAndReloadsThe
 
 TEST_F(ReincarnationTest, TheStoryMustHaveReachedTheArtifactKeeperFirst) {
   Grade(2, 4);
-  TutorialMgr::Instance().tut[10] = 1;
+  State().story.Set(10, 1);
   Map().Activate();
   EXPECT_TRUE(Toast("(requires clear 2-5)"));
   EXPECT_EQ(Map().Score[1], 4);
-  TutorialMgr::Instance().tut[10] = 2;
+  State().story.Set(10, 2);
   Map().Activate();
   EXPECT_EQ(Map().Score[1], 0);
   // Below 3 the chain moves on at the next load.

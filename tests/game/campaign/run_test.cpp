@@ -9,6 +9,7 @@
 #include "hero/UnitHolder.h"
 #include "platform/ui/ui_find.h"
 #include "game/campaign/campaign_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -30,8 +31,8 @@ TEST_F(CampaignTest, AreaZeroIsEnteredClearedFinishedAndContinued) {
   ASSERT_TRUE(WalkToExit(0));
   EXPECT_EQ(Map().Score[0], 5);
   EXPECT_EQ(Map().oldScore[0], 5);
-  EXPECT_EQ(TutorialMgr::Instance().tut[0], 3);
-  EXPECT_EQ(TutorialMgr::Instance().tut[1], 1);
+  EXPECT_EQ(State().story.Slot(0), 3);
+  EXPECT_EQ(State().story.Slot(1), 1);
   EXPECT_EQ(SaveStore::GetString("oldScore0", ""), "5");
   EXPECT_FALSE(Stage().ClockRunning());
   // A room left behind is switched off for good.

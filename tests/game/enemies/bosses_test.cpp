@@ -18,6 +18,7 @@
 #include "enemies/units/UnitTable.h"
 #include "enemy_fixture.h"
 #include "platform/world/collider.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(BossTest, StoryDwarfLeavesItsDevilInTheRoomAndStartsItsSceneOnlyWhileTheL
       ++*started;
       co_return;
     });
-    TutorialMgr::Instance().tut[45] = slot45;
+    State().story.Set(45, slot45);
     MakeRoomLive({0, 0, 10});
     HeroAt({0, 0, -15});
     BossDwarf& dwarf = Place<BossDwarf>(EnemyClass::BossDwarf, 44, {0, 0, 12});

@@ -98,7 +98,7 @@ TEST_F(RunesTest, TheBackKeyClosesTheHelpThenThePanelAndTheHintWaitsForTheArtifa
   Runes().Activate(1);
   EXPECT_EQ(Record().runeLevels().buffActive[1], 1);
   EXPECT_EQ(Record().runeLevels().buffLv[1], 1);
-  TutorialMgr::Instance().tut[10] = 3;
+  State().story.Set(10, 3);
   RunOut();
   Run(3);
   EXPECT_TRUE(Runes().reqBuff->activeSelf());

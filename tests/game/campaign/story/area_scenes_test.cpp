@@ -13,6 +13,7 @@
 #include "platform/runtime/time.h"
 #include "platform/world/nav_agent.h"
 #include "story_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(AreaScenesTest, ALanguageChangeMidSceneReachesOnlyTheFollowingLinesAndLab
   Tap();
   EXPECT_EQ(MonoText(), Line("ment5", 1).english);
   EXPECT_EQ(MonoLabel(), "<boy>");
-  EXPECT_EQ(Director().tut[5], 1);  // the counter slot, in memory only
+  EXPECT_EQ(State().story.Slot(5), 1);  // the counter slot, in memory only
   Run(1.1f);
   Tap();
   EXPECT_EQ(DiaText(), Line("ment5", 2).english);
@@ -105,7 +106,7 @@ TEST_F(AreaScenesTest, ALanguageChangeMidSceneReachesOnlyTheFollowingLinesAndLab
   EXPECT_FALSE(Director().mono->activeSelf());
   EXPECT_TRUE(Director().diaImage->activeSelf());
   EXPECT_FALSE(Director().diaName->gameObject().activeSelf());
-  EXPECT_EQ(Director().tut[5], 2);
+  EXPECT_EQ(State().story.Slot(5), 2);
   EXPECT_EQ(SaveStore::GetString("tut5", "0"), "0");
 }
 
@@ -118,14 +119,14 @@ TEST_F(AreaScenesTest, TheCounterScenesLeaveTheirSlotsAsTheStoryExpects) {
   };
   for (const Case c : {Case{"Tutorial1", 1, 3, 2}, Case{"Tutorial2", 2, 5, 1}, Case{"Tutorial3", 3, 3, 2},
                        Case{"Tutorial15", 15, 3, 0}}) {
-    Director().tut[static_cast<size_t>(c.slot)] = 0;
+    State().story.Set(c.slot, 0);
     Play(c.scene);
     Run(2.1f);
     for (int i = 0; i < c.taps; ++i) {
       Run(1.1f);
       Tap();
     }
-    EXPECT_EQ(Director().tut[static_cast<size_t>(c.slot)], c.after) << c.scene;
+    EXPECT_EQ(State().story.Slot(c.slot), c.after) << c.scene;
     EXPECT_FALSE(Shown(Director().self)) << c.scene;
     EXPECT_EQ(engine::Time::timeScale(), 1) << c.scene;
   }
@@ -146,7 +147,7 @@ TEST_F(AreaScenesTest, TheDesignersLastWordsFinishTheRunWithoutTheExit) {
   EXPECT_FALSE(Shown(Director().self));
   EXPECT_TRUE(Stage().finishPanel->activeSelf());
   EXPECT_FALSE(Stage().ClockRunning());
-  EXPECT_EQ(Director().tut[44], 3);
+  EXPECT_EQ(State().story.Slot(44), 3);
   EXPECT_TRUE(Registry().PlayerListInRoom.empty());
   EXPECT_EQ(engine::Time::timeScale(), 1);
   // The area's exit is spent: reaching it afterwards finishes nothing again.
@@ -169,7 +170,7 @@ TEST_F(AreaScenesTest, TheFirstAreasThoughtPlaysOnEntryOncePerSceneLoadUntilTheA
     Tap();
   }
   EXPECT_FALSE(Shown(Director().self));
-  EXPECT_EQ(Director().tut[1], 2);
+  EXPECT_EQ(State().story.Slot(1), 2);
   enter();  // again before a reload: not replayed
   EXPECT_FALSE(Shown(Director().self));
   EXPECT_EQ(engine::Time::timeScale(), 1);

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "platform/world/collider.h"
 #include "director_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(DirectorTest, AFreshSaveStartsTheOpeningAndTheWatcherHidesTheButtonsAndFr
   EXPECT_FALSE(Shown(Director().gemBtn));
   EXPECT_FALSE(Shown(Director().diffBtn));
   EXPECT_FALSE(PlayerMovement::Instance().dontMove);
-  for (int slot : Director().tut) EXPECT_EQ(slot, 0);
+  for (int k = 0; k < StoryProgress::kSlots; ++k) EXPECT_EQ(State().story.Slot(k), 0) << k;
 }
 
 TEST_F(DirectorTest, AStoredSlotThatIsNoNumberReadsZero) {
@@ -38,9 +39,9 @@ TEST_F(DirectorTest, AStoredSlotThatIsNoNumberReadsZero) {
   Store("tut5", "");
   Store("tut8", "1");
   StartStoryWorld();
-  EXPECT_EQ(Director().tut[3], 0);
-  EXPECT_EQ(Director().tut[5], 0);
-  EXPECT_EQ(Director().tut[8], 1);
+  EXPECT_EQ(State().story.Slot(3), 0);
+  EXPECT_EQ(State().story.Slot(5), 0);
+  EXPECT_EQ(State().story.Slot(8), 1);
   EXPECT_EQ(Started("Tutorial0"), 0);
 }
 
@@ -231,7 +232,7 @@ TEST_F(DirectorTest, AnAreaTriggerStartsItsStoryOncePerLoadWhileItsSlotHoldsTheV
   StartStoryWorld();
   engine::Collider& hero = *Hero().GetComponent<engine::Collider>();
   Map().GoingStage = 1;
-  Director().tut[1] = 1;
+  State().story.Set(1, 1);
   Trigger& trigger = AreaTrigger(Area(1));
   trigger.OnTriggerEnter(hero);
   trigger.OnTriggerEnter(hero);
@@ -240,8 +241,8 @@ TEST_F(DirectorTest, AnAreaTriggerStartsItsStoryOncePerLoadWhileItsSlotHoldsTheV
 
   // Another area's slot value does nothing; the grave stories stay the grave's.
   Map().GoingStage = 2;
-  Director().tut[2] = 1;
-  Director().tut[3] = 4;
+  State().story.Set(2, 1);
+  State().story.Set(3, 4);
   AreaTrigger(Area(2)).OnTriggerEnter(hero);
   EXPECT_EQ(Started("Tutorial3"), 0);
   EXPECT_EQ(Started("GraveTutorial"), 0);
@@ -256,11 +257,11 @@ TEST_F(DirectorTest, TheGraveTriggerRepeatsTheSecondGraveStoryWhileSlot3Is5) {
   engine::Transform* story = portal->goal->parent()->transform.Find("GraveStory");
   ASSERT_NE(story, nullptr);
   Trigger& grave = *story->gameObject().GetComponent<Trigger>();
-  Director().tut[3] = 5;
+  State().story.Set(3, 5);
   grave.OnTriggerEnter(hero);
   grave.OnTriggerEnter(hero);
   EXPECT_EQ(Started("GraveTutorial2"), 2);
-  Director().tut[3] = 4;
+  State().story.Set(3, 4);
   grave.OnTriggerEnter(hero);
   EXPECT_EQ(Started("GraveTutorial"), 1);
 }

@@ -10,6 +10,7 @@
 #include "platform/device/services.h"
 #include "platform/world/nav_agent.h"
 #include "story_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(OpeningTest, AFreshSavePlaysTheOpeningLineByLineToItsEndAndStoresIt) {
   EXPECT_TRUE(Shown(d.golds));
   EXPECT_TRUE(Shown(d.lowers));
   EXPECT_EQ(SaveStore::GetString("tut0", "0"), "1");
-  EXPECT_EQ(d.tut[0], 1);
+  EXPECT_EQ(State().story.Slot(0), 1);
   // Every advancing tap clicks but the one that shows the boy's answer (line 6).
   EXPECT_EQ(Played("story_click"), 12);
   EXPECT_EQ(Played("light_off"), static_cast<int>(d.lights.size()));

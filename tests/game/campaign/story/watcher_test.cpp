@@ -7,6 +7,7 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/text.h"
 #include "director_fixture.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(WatcherTest, TheClawWandIsGivenOnce) {
   Store("tut2", "1");
   StartStoryWorld();
   EXPECT_EQ(ClawWands(), 1);
-  EXPECT_EQ(Director().tut[2], 2);
+  EXPECT_EQ(State().story.Slot(2), 2);
   EXPECT_EQ(SaveStore::GetString("tut2", ""), "2");
   TapThrough(3);
   EXPECT_TRUE(Shown(Director().startAlarm3[0]));
@@ -71,7 +72,7 @@ TEST_F(WatcherTest, AFullBagKeepsTheClawWandBeatForLater) {
   Inventory::instance->SetSlotCnt(static_cast<int>(Inventory::instance->items.size()));
   Run(4.5f);  // past the camera's opening fade, which holds the hero a moment
   EXPECT_EQ(ClawWands(), 0);
-  EXPECT_EQ(Director().tut[2], 1);
+  EXPECT_EQ(State().story.Slot(2), 1);
   EXPECT_EQ(SaveStore::GetString("tut2", ""), "1");
   EXPECT_TRUE(Toasted("The bag is full."));
   EXPECT_FALSE(Shown(Director().dia));
