@@ -35,7 +35,7 @@ set(GAME_TOLERATED_INCLUDES
   "hero/runes/BuffOn.cpp -> rewards/Achievement.h"
 )
 set(GAME_TOLERATED_UPWARD
-  "core:hero,items,spirits,rewards,campaign"
-  "hero:rewards,campaign"
+  "core:hero,items,spirits,rewards"
+  "hero:rewards"
   "enemies:campaign"
 )
