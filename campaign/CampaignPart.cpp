@@ -17,8 +17,6 @@ namespace game {
 void BuildCampaignPart(engine::Engine& e) {
   const Labyrinth& labyrinth = Labyrinth::Shipped();
   MapScore& map = MapPanel::Build(e, labyrinth);
-  // The player record loads and saves the grades and kills the map holds.
-  PlayerData::Instance().mapScore = &map;
   if (engine::GameObject* hero = e.FindObjectWithTag("Player")) {
     map.player = hero;
     // His auto-move walks on through the areas' rooms.

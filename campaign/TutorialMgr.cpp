@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "campaign/map/MapScore.h"
 #include "campaign/story/StoryScripts.h"
 #include "core/GameSettings.h"
 #include "core/death/GameOver.h"
@@ -157,7 +156,6 @@ void TutorialMgr::LoadProgress() {
 }
 
 void TutorialMgr::Start() {
-  mapScore = &MapScore::Instance();
   LoadProgress();
   const StoryProgress& s = progress();
   if (!s.openingSeen()) {
@@ -300,16 +298,12 @@ void StepDownTo(TutorialMgr& director, const StepDown& step) {
     return;
   }
   director.Click();
-  MapScore& map = director.mapScore != nullptr ? *director.mapScore : MapScore::Instance();
-  for (size_t i = 0; i < map.Score.size(); ++i) {
-    SaveStore::SetString("Score" + std::to_string(i), "0");
-    map.Score[i] = 0;
-  }
-  for (size_t i = 0; i < map.oldScore.size(); ++i) {
-    const int best = static_cast<int>(i) < kStepDownBestAreas ? kGradeS : 0;
-    SaveStore::SetString("oldScore" + std::to_string(i), FormatStoredInt(best));
-    map.oldScore[i] = best;
-  }
+  LabyrinthRecord& areas = State().labyrinth;
+  for (size_t i = 0; i < areas.Score.size(); ++i) areas.Score[i] = 0;
+  for (size_t i = 0; i < areas.oldScore.size(); ++i)
+    areas.oldScore[i] = static_cast<int>(i) < kStepDownBestAreas ? kGradeS : 0;
+  LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::Score);
+  LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::oldScore);
   SaveStore::SetString("hard", FormatStoredInt(step.to));
   SaveStore::Flush();
   record.hard = step.to;

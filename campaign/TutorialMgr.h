@@ -28,7 +28,6 @@ struct AudioClip;
 
 namespace game {
 
-class MapScore;
 namespace beats {
 struct Beat;
 }
@@ -50,7 +49,6 @@ class TutorialMgr : public engine::Component {
   StoryProgress& progress() const;
 
   // ---- links ----
-  MapScore* mapScore = nullptr;  // fetched when the director starts
   // The menu hub's back level (1 while the difficulty panel is up); set by the
   // menu hub when it exists.
   std::function<void(int)> setMenuBack;

@@ -28,14 +28,9 @@ set(GAME_TOLERATED_INCLUDES
   "core/record/PlayerData.cpp -> spirits/ElementDatabase.h"
   "core/record/PlayerData.cpp -> spirits/ElementInventory.h"
   "core/title/DoNotDestroy.cpp -> hero/PlayerMovement.h"
-  "enemies/bars/HpBar.cpp -> campaign/map/MapScore.h"
-  "enemies/kinds/EnemyKind.cpp -> campaign/map/MapScore.h"
-  "enemies/summoner/EnemySummon.cpp -> campaign/map/MapScore.h"
-  "enemies/summoner/SummonHpBar.cpp -> campaign/map/MapScore.h"
   "hero/runes/BuffOn.cpp -> rewards/Achievement.h"
 )
 set(GAME_TOLERATED_UPWARD
   "core:hero,items,spirits,rewards"
   "hero:rewards"
-  "enemies:campaign"
 )

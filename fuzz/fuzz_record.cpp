@@ -16,7 +16,6 @@
 
 #include "state/UnitProgress.h"
 #include "artifacts/Character.h"
-#include "core/record/AreaRecords.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "fuzz/fuzz_support.h"
@@ -85,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The world the record loads into, as the game builds it.
   engine::Engine engine;
-  game::AreaRecords records;
   game::PlayerData* player = nullptr;
   {
     engine::Engine::Batch batch(engine);
@@ -99,7 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.CreateObject("Miner").AddComponent<game::Miner>();
     player = &engine.CreateObject("PlayerData").AddComponent<game::PlayerData>();
   }
-  player->mapScore = &records;
   player->runeLevels = [] { return game::RuneLevels{}; };
   player->showEquipCell = [](int, game::Item*) {};
   player->changeAgentSpeed = [](float) {};

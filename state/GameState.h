@@ -11,12 +11,14 @@
 //
 // A test may make its own records; State() of a fresh engine is fresh.
 #include "state/ArtifactRecord.h"
+#include "state/LabyrinthRecord.h"
 #include "state/StoryProgress.h"
 
 namespace game {
 
 struct GameState {
   StoryProgress story;
+  LabyrinthRecord labyrinth;
   ArtifactRecord artifacts;
 };
 

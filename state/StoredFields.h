@@ -13,7 +13,7 @@
 // was, with a warning, and skips the rows after it in its group (rows an older
 // build read together); an int outside its range is taken to the nearer bound,
 // with a warning. A list marked `untilZero` stops after its first 0 entry, on
-// load and on save. Save writes the rows marked `saved`; the others have their
+// load and in Save (Write writes it whole). Save writes the rows marked `saved`; the others have their
 // writers elsewhere, which store them through Write, one field at a time.
 //
 // A table may serve many records of one type (the item database's entries):
@@ -144,7 +144,7 @@ class StoredFields {
   // Writes the rows marked saved.
   void Save(const R& record, std::string_view suffix = {}) const {
     for (const Row& row : rows_)
-      if (row.rule.saved) WriteRow(record, row, suffix);
+      if (row.rule.saved) WriteRow(record, row, suffix, row.rule.untilZero);
   }
 
   // Reads one field again (every entry of a list) as Load does; false when
@@ -154,10 +154,11 @@ class StoredFields {
     return ReadRowOf(record, Find(record, &(record.*field)), suffix, engine::Clock::Now());
   }
 
-  // Writes one field (every entry of a list), whether or not Save writes it.
+  // Writes one field, whether or not Save writes it: every entry of a list,
+  // a list that Save stops at its first 0 too.
   template <class M>
   void Write(const R& record, const M R::*field, std::string_view suffix = {}) const {
-    WriteRow(record, Find(record, &(record.*field)), suffix);
+    WriteRow(record, Find(record, &(record.*field)), suffix, false);
   }
   // Writes entry `index` of a list.
   template <class List>
@@ -252,12 +253,12 @@ class StoredFields {
     return ok;
   }
 
-  void WriteRow(const R& record, const Row& row, std::string_view suffix) const {
+  void WriteRow(const R& record, const Row& row, std::string_view suffix, bool untilZero) const {
     R& r = const_cast<R&>(record);  // the targets are only read
     for (size_t i = 0; i < row.size(record); ++i) {
       stored::Target target = row.at(r, i);
       stored::WriteRow(Key(row, i, suffix), row.form, target);
-      if (row.rule.untilZero && IsZero(target)) break;
+      if (untilZero && IsZero(target)) break;
     }
   }
 

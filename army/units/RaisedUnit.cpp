@@ -33,11 +33,10 @@ float At(const std::array<int, N>& values, size_t index) {
   return index < N ? static_cast<float>(values[index]) : 0.0f;
 }
 
-float OldScore(const PlayerData& player, int kind) {
-  if (player.mapScore == nullptr || kind < 0 || static_cast<size_t>(kind) >= player.mapScore->oldScore.size()) {
-    return 0;
-  }
-  return static_cast<float>(player.mapScore->oldScore[static_cast<size_t>(kind)]);
+float OldScore(int kind) {
+  const std::vector<int>& best = State().labyrinth.oldScore;
+  if (kind < 0 || static_cast<size_t>(kind) >= best.size()) return 0;
+  return static_cast<float>(best[static_cast<size_t>(kind)]);
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ engine::Routine RaisedUnit::set(int kind) {
   const PlayerData& player = PlayerData::Instance();
   const size_t k = kind >= 0 && kind < kUnitKinds ? static_cast<size_t>(kind) : 0;
 
-  const float q = 0.6f + 0.12f * OldScore(player, kind);
+  const float q = 0.6f + 0.12f * OldScore(kind);
   damage *= q;
   maxHp *= q;
   if (player.skill2 == 7) maxHp *= 1 + 0.1f * player.level2;

@@ -73,12 +73,6 @@ void MapScore::Start() {
   Invoke("TutCheck", 2.5f);
 }
 
-void MapScore::OnDestroy() {
-  if (PlayerData* record = engine::FindExisting<PlayerData>(); record && record->mapScore == this) {
-    record->mapScore = nullptr;
-  }
-}
-
 int MapScore::TicketsFromField(const std::string& text) {
   if (text.empty()) return 1;
   long long value = 0;

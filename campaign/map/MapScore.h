@@ -1,7 +1,9 @@
 #pragma once
-// The stage map of the labyrinth and the records the whole game reads: the
-// grades and kills per area (the player record loads and saves them), the
-// area being played, the tickets paid for this entry and the area objects.
+// The stage map of the labyrinth. It forwards, under their names, to the
+// records the whole game reads (the state's LabyrinthRecord: the grades and
+// kills per area, which the player record loads and saves, the area being
+// played, the boosts) and keeps the tickets paid for this entry and the area
+// objects.
 // It draws the map's nine pages, opens the area popup and performs the entry
 // into an area: access and ticket checks, the teleport to the area's start
 // spot, the hand-over to the run (StageMgr::Go2) and the music.
@@ -12,12 +14,12 @@
 #include <vector>
 
 #include "core/language/Texts.h"
-#include "core/record/AreaRecords.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/routine.h"
+#include "state/GameState.h"
 
 namespace engine {
 class Image;
@@ -27,8 +29,9 @@ class Text;
 
 namespace game {
 
-class MapScore : public engine::Component, public AreaRecords {
+class MapScore : public engine::Component {
  public:
+  static constexpr int kAreas = LabyrinthRecord::kAreas;
   static constexpr int kPages = 9;
   static constexpr int kSlots = 5;
   // The map shortcut works from this long after the world starts.
@@ -39,13 +42,19 @@ class MapScore : public engine::Component, public AreaRecords {
   static MapScore& Instance();
   static void Methods(engine::MethodTable& t);
 
-  // ---- the run's entry (read by enemies, drops, the run and auto-move) ----
+  // ---- the labyrinth's records: the state's (State().labyrinth), under their names ----
+  LabyrinthRecord& records = State().labyrinth;
+  std::vector<int>& Score = records.Score;
+  std::vector<int>& oldScore = records.oldScore;
+  std::vector<int>& killedCnt = records.killedCnt;
+  int& GoingStage = records.GoingStage;  // index of the area being played
+  int& magic = records.magic;            // 1 while the magic key runs: entries cost no ticket
+  int& exp = records.exp;                // 1 while the experience potion runs
+
+  // ---- the run's entry ----
   int go = 0;          // slot of the chosen area; counts on past 4 while a run continues
   int page = 0;        // map page shown, 0 to 8
-  int GoingStage = 0;  // index of the area being played
   int admitCnt = 0;    // tickets paid for this entry (at least 1 once entered)
-  int magic = 0;       // 1 while the magic key runs: entries cost no ticket
-  int exp = 0;         // 1 while the experience potion runs
   // The map shortcut may be used (set by the reincarnation countdown, 4 s
   // after the scene starts).
   bool can = false;
@@ -156,7 +165,6 @@ class MapScore : public engine::Component, public AreaRecords {
 
   // ---- engine hooks ----
   void Start() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine CountDown(const Boost& boost);

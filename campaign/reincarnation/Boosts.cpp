@@ -24,7 +24,7 @@ struct MapScore::Boost {
   const char* endKey;
   const char* flagKey;
   engine::DateTime MapScore::*end;
-  int MapScore::*flag;
+  int LabyrinthRecord::*flag;
   engine::Ref<engine::Text> MapScore::*line;
   // Polls in a row that must find no time left before the boost ends.
   int confirmations;
@@ -40,7 +40,7 @@ namespace {
 
 const MapScore::Boost& MagicKey() {
   static const MapScore::Boost boost{"energyTimeMagic",        "magic",
-                                     &MapScore::energyTimeMagic, &MapScore::magic,
+                                     &MapScore::energyTimeMagic, &LabyrinthRecord::magic,
                                      &MapScore::magicTime,      2,
                                      "boost.key.minutes"_text,  "boost.key.seconds"_text,
                                      "boost.key.start"_text,    "boost.key.end"_text};
@@ -49,7 +49,7 @@ const MapScore::Boost& MagicKey() {
 
 const MapScore::Boost& Potion() {
   static const MapScore::Boost boost{"energyTimeExp",             "exp",
-                                     &MapScore::energyTimeExp,    &MapScore::exp,
+                                     &MapScore::energyTimeExp,    &LabyrinthRecord::exp,
                                      &MapScore::expTime,          1,
                                      "boost.potion.minutes"_text, "boost.potion.seconds"_text,
                                      "boost.potion.start"_text,   "boost.potion.end"_text};
@@ -79,9 +79,9 @@ engine::Routine MapScore::CountDown(const Boost& b) {
                                        countdown::Seconds(left) + (korean ? b.seconds.ko : b.seconds.en));
   };
   engine::TimeSpan left = readEnd();
-  this->*b.flag = StoredFlag(b.flagKey);
+  records.*b.flag = StoredFlag(b.flagKey);
   co_await engine::WaitSeconds(1.0f);
-  while (this->*b.flag == 1) {
+  while (records.*b.flag == 1) {
     engine::ShowIfAlive((this->*b.line), true);
     left = this->*b.end - engine::Clock::Now();
     if (left > engine::TimeSpan{}) {
@@ -99,7 +99,7 @@ engine::Routine MapScore::CountDown(const Boost& b) {
       showLine(left);
       continue;
     }
-    this->*b.flag = 0;
+    records.*b.flag = 0;
     SaveStore::SetString(b.flagKey, "0");
     SaveStore::Flush();
     engine::ShowIfAlive((this->*b.line), false);
@@ -112,7 +112,7 @@ void MapScore::StartBoost(const Boost& b, engine::RoutineHandle& routine) {
   Toast(b.started);
   this->*b.end = engine::Clock::Now().AddSeconds(kBoostSeconds);
   SaveStore::SetString(b.endKey, FormatStoredDate(this->*b.end));
-  this->*b.flag = 1;
+  records.*b.flag = 1;
   SaveStore::SetString(b.flagKey, "1");
   SaveStore::Flush();
   // One countdown per boost: the new one follows the new end.

@@ -82,7 +82,7 @@ void MapScore::soonUse() {
   notices.RewardSet(record.Pick("fragments.used.enhancement"_text) + e + "</color>");
   notices.RewardSet(record.Pick("fragments.used.gold.head"_text) + g + record.Pick("fragments.used.gold.tail"_text));
 
-  SaveStore::SetString("Score" + std::to_string(a), FormatStoredInt(Score[i]));
+  LabyrinthRecord::Fields().WriteAt(records, &LabyrinthRecord::Score, i);
   SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
   SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));
   SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
@@ -127,7 +127,7 @@ void MapScore::soonAll() {
     if (FragmentKept()) record.energySoon += 1;
     total += Stones(k);
     totalItem += Enhancement(k);
-    SaveStore::SetString("Score" + std::to_string(k), FormatStoredInt(Score[i]));
+    LabyrinthRecord::Fields().WriteAt(records, &LabyrinthRecord::Score, i);
   }
   ReplayEffect();
   pageSet();

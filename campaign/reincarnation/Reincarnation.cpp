@@ -98,10 +98,8 @@ void MapScore::Activate() {
                   record.Pick("reincarnation.tokens.bonus"_text) + engine::Format::N1(bonus));
   Toast("reincarnation.started"_text);
 
-  for (int l = 0; l < kAreas; ++l) {
-    Score[static_cast<size_t>(l)] = 0;
-    SaveStore::SetString("Score" + std::to_string(l), "0");
-  }
+  for (int l = 0; l < kAreas; ++l) Score[static_cast<size_t>(l)] = 0;
+  LabyrinthRecord::Fields().Write(records, &LabyrinthRecord::Score);
   PlayerData::Instance().Save();
   popClose();
   Invoke("ResetGo", 3.0f);

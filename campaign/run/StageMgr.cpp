@@ -232,7 +232,7 @@ void StageMgr::Finish() {
   if (map.Score[static_cast<size_t>(g)] < s) map.Score[static_cast<size_t>(g)] = s;
   if (map.oldScore[static_cast<size_t>(g)] < s) {
     map.oldScore[static_cast<size_t>(g)] = s;
-    SaveStore::SetString(Key("oldScore", g), FormatStoredInt(s));
+    LabyrinthRecord::Fields().WriteAt(map.records, &LabyrinthRecord::oldScore, static_cast<size_t>(g));
     if (s == 5) {
       const int first = MapScore::kSlots * (g / MapScore::kSlots);
       int perfect = 0;

@@ -273,16 +273,7 @@ void PlayerData::Load() {
 
   engine::ShowIfAlive(equip, false);
 
-  if (mapScore) {
-    for (size_t i = 0; i < mapScore->Score.size(); ++i) {
-      ReadInt(Key("Score", static_cast<int>(i)), "0", mapScore->Score[i]);
-      if (mapScore->Score[i] == 0) break;
-    }
-    for (size_t i = 0; i < mapScore->oldScore.size(); ++i)
-      ReadInt(Key("oldScore", static_cast<int>(i)), "0", mapScore->oldScore[i]);
-    for (size_t i = 0; i < mapScore->killedCnt.size(); ++i)
-      ReadInt(Key("killedCnt", static_cast<int>(i)), "0", mapScore->killedCnt[i]);
-  }
+  LabyrinthRecord::Fields().Load(State().labyrinth);
   ReadInt("monsterKill", "0", monsterKill);
   for (int i = 0; i < kSummonStatEntries; ++i) ReadInt(Key("summonStat", i), "0", summonStat[i]);
 
@@ -500,15 +491,7 @@ void PlayerData::Save() {
   WriteInt("artiQ", artiQ);
   WriteInt("artiQ2", artiQ2);
 
-  if (mapScore) {
-    // Grades up to the first area without one.
-    for (size_t i = 0; i < mapScore->Score.size(); ++i) {
-      WriteInt(Key("Score", static_cast<int>(i)), mapScore->Score[i]);
-      if (mapScore->Score[i] == 0) break;
-    }
-    for (size_t i = 0; i < mapScore->killedCnt.size(); ++i)
-      WriteInt(Key("killedCnt", static_cast<int>(i)), mapScore->killedCnt[i]);
-  }
+  LabyrinthRecord::Fields().Save(State().labyrinth);
   for (int i = 0; i < kSummonStatEntries; ++i) WriteInt(Key("summonStat", i), summonStat[i]);
   WriteInt("monsterKill", monsterKill);
 

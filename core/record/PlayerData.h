@@ -12,7 +12,6 @@
 #include "state/UnitProgress.h"
 #include "core/hud/HudText.h"
 #include "core/language/Texts.h"
-#include "core/record/AreaRecords.h"
 #include "core/record/RuneLevels.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/component.h"
@@ -124,7 +123,6 @@ class PlayerData : public engine::Component {
   Trail body, left, boots, head, pants;
 
   // ---- services the record works with (set by their owners when they start) ----
-  AreaRecords* mapScore = nullptr;                   // the labyrinth records
   std::function<RuneLevels()> runeLevels;            // the rune manager's state
   std::function<void(int cell, Item*)> showEquipCell;  // hub cell takes the item and redraws
   std::function<void()> redrawFusionSlots;           // hub synthesis cells

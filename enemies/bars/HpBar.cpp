@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "campaign/map/MapScore.h"
 #include "core/hud/DmgText.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
 #include "platform/runtime/random.h"
 #include "platform/ui/slider.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ float HpBar::MaxHpFor(int factor, int area, int hard) {
 }
 
 void HpBar::FillHitPoints() {
-  maxHp = MaxHpFor(factor_, MapScore::Instance().GoingStage, PlayerData::Instance().hard);
+  maxHp = MaxHpFor(factor_, State().labyrinth.GoingStage, PlayerData::Instance().hard);
   currentHp = maxHp;
   ready_ = true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "state/GameState.h"
-#include "campaign/map/MapScore.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
@@ -79,7 +78,6 @@ void EnemyKind<Fsm>::Start() {
     dmg = AttackDamage();
     if (player.skill4 == 2) this->attackCoolTime *= 1 + 0.05f * player.level4;
   }
-  mapScore = &MapScore::Instance();
   playerCanvas = &PlayerHpBar::Instance().gameObject();
   if (engine::GameObject* canvas = enemyCanvasGo.get()) {
     Dialogue = EnemyTemplate::Child(*canvas, EnemyTemplate::kSpeechBubble, "speech bubble");
@@ -92,7 +90,7 @@ void EnemyKind<Fsm>::Start() {
 
 template <class Fsm>
 float EnemyKind<Fsm>::AttackDamage() const {
-  return KindRules::AttackDamage(profile_.enemyClass, MapScore::Instance().GoingStage, PlayerData::Instance().hard);
+  return KindRules::AttackDamage(profile_.enemyClass, State().labyrinth.GoingStage, PlayerData::Instance().hard);
 }
 
 template <class Fsm>
@@ -211,7 +209,7 @@ engine::Routine EnemyKind<Fsm>::Atk() {
 
 template <class Fsm>
 engine::Routine EnemyKind<Fsm>::UpdateExc() {
-  if (profile_.tier == KindTier::Raisable) this->reqCon = KindRules::ReqCon(MapScore::Instance().GoingStage);
+  if (profile_.tier == KindTier::Raisable) this->reqCon = KindRules::ReqCon(State().labyrinth.GoingStage);
   if (profile_.fullSpeedAtStart) this->SetAgentSpeed(this->moveSpeed);
   if (engine::GameObject* canvas = enemyCanvasGo.get()) hpBar = canvas->GetComponent<HpBar>();
   if (profile_.firstWait) co_await setupWait;
@@ -239,7 +237,7 @@ template <class Fsm>
 float EnemyKind<Fsm>::RaiseCost() const {
   const PlayerData& player = PlayerData::Instance();
   const ArtifactRecord& artifacts = State().artifacts;
-  const int stage = MapScore::Instance().GoingStage;
+  const int stage = State().labyrinth.GoingStage;
   const int k = std::clamp(KindRules::GradeIndex(stage), 0, static_cast<int>(player.monGrade.size()) - 1);
   const int levels = At(artifacts.artifact1, 9) + At(artifacts.artifact4, 9) + At(artifacts.artifact5, 6);
   return KindRules::RaiseCost(this->reqCon, player.monGrade[static_cast<size_t>(k)], KindRules::Discount(levels));
@@ -283,7 +281,7 @@ void EnemyKind<Fsm>::MarkDead(bool countKill) {
   this->dead = true;
   if (!countKill) return;
   PlayerData::Instance().monsterKill += 1;
-  MapScore& records = MapScore::Instance();
+  LabyrinthRecord& records = State().labyrinth;
   const size_t stage = static_cast<size_t>(records.GoingStage);
   if (stage < records.killedCnt.size()) records.killedCnt[stage] += 1;
 }
@@ -303,7 +301,7 @@ void EnemyKind<Fsm>::FallDown(bool heal) {
 template <class Fsm>
 void EnemyKind<Fsm>::PayExperience() {
   const PlayerData& player = PlayerData::Instance();
-  const MapScore& records = MapScore::Instance();
+  const LabyrinthRecord& records = State().labyrinth;
   float exp = 0;
   if (profile_.tier == KindTier::Raisable) {
     exp = KindRules::RaisableExp(player.PlayerLv, records.GoingStage, player.hard, records.exp);
@@ -322,7 +320,7 @@ void EnemyKind<Fsm>::DropPickUps() {
   if (profile_.tier != KindTier::Boss) return;
   const ArtifactRecord& artifacts = State().artifacts;
   const int levels = At(artifacts.artifact2, 6) + At(artifacts.artifact3, 15) + At(artifacts.artifact5, 10);
-  const float threshold = KindRules::FieldItemThreshold(MapScore::Instance().GoingStage, levels);
+  const float threshold = KindRules::FieldItemThreshold(State().labyrinth.GoingStage, levels);
   if (threshold > static_cast<float>(engine::Random::RangeInclusive(0, 99))) {
     ObjectPooler::SpawnFromPool("FieldItem", at);
   }

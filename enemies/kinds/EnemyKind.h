@@ -26,7 +26,6 @@ struct Collision;
 namespace game {
 
 class HpBar;
-class MapScore;
 
 // The kinds' rewards and deaths: the tutorial enemy, the raisable kinds and
 // the boss tier.
@@ -74,7 +73,6 @@ class EnemyKind : public Fsm {
   // ---- state ----
   // The last blow taken (ranged kinds: the last scaled bullet).
   float potatodmg = 0;
-  engine::Ref<MapScore> mapScore;
   // A raise has begun: blocks a second one.
   bool revive = false;
   // The hero's overhead canvas; child 0 is his speech line.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "state/GameState.h"
-#include "campaign/map/MapScore.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
@@ -52,7 +51,6 @@ float EnemySummon::FieldItemThreshold(int stage, int artifactLevels) {
 void EnemySummon::Start() {
   playerTargeting = &PlayerTargeting::Instance();
   playerData = &PlayerData::Instance();
-  mapScore = &MapScore::Instance();
   playerCanvas = &PlayerHpBar::Instance().gameObject();
   StartRoutine(engine::Name("UpdateExc"), 1);
 }
@@ -109,7 +107,7 @@ void EnemySummon::Die() {
   if (player.skill2 == 3) {
     player.currentHp = std::min(player.currentHp + player.level2 * 0.01f * player.maxHp, player.maxHp);
   }
-  const MapScore& records = MapScore::Instance();
+  const LabyrinthRecord& records = State().labyrinth;
   player.PlayerExpCalc(Experience(player.PlayerLv, records.GoingStage, player.hard, records.exp));
 
   if (engine::Random::RangeInclusive(0, 99) < 20) ObjectPooler::SpawnFromPool("HpUp", {here.x, 0.5f, here.z + 1});

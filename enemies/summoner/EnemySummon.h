@@ -15,7 +15,6 @@
 
 namespace game {
 
-class MapScore;
 class PlayerData;
 class PlayerTargeting;
 class SummonHpBar;
@@ -32,7 +31,6 @@ class EnemySummon : public engine::Component {
   engine::WaitSeconds Delay50{0.1f};
   engine::Ref<PlayerTargeting> playerTargeting;
   engine::Ref<PlayerData> playerData;
-  engine::Ref<MapScore> mapScore;
   bool dead = false;
   engine::Ref<engine::GameObject> playerCanvas;
 

@@ -1,6 +1,5 @@
 #include "enemies/summoner/SummonHpBar.h"
 
-#include "campaign/map/MapScore.h"
 #include "core/FramePace.h"
 #include "core/camera/CameraMovement.h"
 #include "core/pool/ObjectPooler.h"
@@ -8,6 +7,7 @@
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/slider.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -70,7 +70,7 @@ void SummonHpBar::Wave() {
   if (prototype != nullptr && group != nullptr) {
     engine::Engine& e = engine::Engine::Current();
     engine::Engine::Batch batch(e);
-    const int n = WaveSize(MapScore::Instance().GoingStage);
+    const int n = WaveSize(State().labyrinth.GoingStage);
     for (int i = 0; i < n; ++i) e.Instantiate(*prototype, at, engine::Quat::Identity(), group).SetActive(true);
   }
   ObjectPooler::SpawnFromPool("ComeBack3", at);

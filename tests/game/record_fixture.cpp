@@ -18,7 +18,6 @@ void RecordWorld::Create() {
     engine.CreateObject("Miner").AddComponent<Miner>();
     player = &engine.CreateObject("PlayerData").AddComponent<PlayerData>();
   }
-  player->mapScore = &records;
   player->runeLevels = [this] { return runes; };
   player->showEquipCell = [this](int cell, Item* item) { cells[static_cast<size_t>(cell)] = item; };
   player->changeAgentSpeed = [this](float amount) { agentSpeedChange += amount; };

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "artifacts/Character.h"
-#include "core/record/AreaRecords.h"
 #include "core/record/PlayerData.h"
+#include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "items/EquipData.h"
 #include "items/FusionData.h"
@@ -33,7 +33,8 @@ class RecordWorld {
   void Boot();
 
   engine::Engine engine;
-  AreaRecords records;
+  // The labyrinth's records of this world's state.
+  LabyrinthRecord& records = engine.Local<GameState>().labyrinth;
   RuneLevels runes;
   PlayerData* player = nullptr;
   ItemDatabase* items = nullptr;

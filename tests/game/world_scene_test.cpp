@@ -14,6 +14,7 @@
 #include "core/progression/LevelUpPanel.h"
 #include "core/record/PlayerData.h"
 #include "core/record/SaveErrorPanel.h"
+#include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "core/title/Main.h"
 #include "core/title/camera.h"
@@ -81,9 +82,9 @@ TEST_F(ShippedWorldTest, PartsAreLinkedByTheSceneBuilders) {
   EXPECT_NE(notices.goldGet.get(), nullptr);
   EXPECT_NE(notices.gemGet.get(), nullptr);
   // The hero's targeting re-reads the equipped spirits for the record, and
-  // the record loads and saves the campaign's area records.
+  // the stage map shows the labyrinth records the record loads and saves.
   EXPECT_TRUE(static_cast<bool>(record.elementReset));
-  EXPECT_EQ(record.mapScore, static_cast<AreaRecords*>(&MapScore::Instance()));
+  EXPECT_EQ(&MapScore::Instance().Score, &State().labyrinth.Score);
 }
 
 TEST_F(ShippedWorldTest, OverheadBarsFollowTheHero) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "campaign/TutorialMgr.h"
-#include "campaign/map/MapScore.h"
 #include "campaign/story/watcher/Beats.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
@@ -44,10 +43,6 @@ void SetCaption(int hard) {
   if (const char* caption = DifficultyCaption(hard, record.language)) record.showDif = caption;
 }
 
-MapScore& Records(TutorialMgr& director) {
-  return director.mapScore != nullptr ? *director.mapScore : MapScore::Instance();
-}
-
 // The first beat whose gate holds, or nullptr.
 const Beat* FirstOpenBeat() {
   for (const Beat& beat : beats::Table()) {
@@ -74,7 +69,7 @@ engine::Routine TutorialMgr::Go() {
   PlayerData& record = PlayerData::Instance();
   if (record.hard == 1 || StoredInt("gemEvent") == 1) Show(gemBtn, false);
   if (record.hard == 1) Show(diffBtn, false);
-  const MapScore& map = Records(*this);
+  const LabyrinthRecord& map = State().labyrinth;
   const bool lastCleared = map.Score.size() > beats::kLastArea && map.Score[beats::kLastArea] >= 1;
   if (lastCleared && record.hard == 40) {
     co_await wait08;
@@ -95,7 +90,7 @@ engine::Routine TutorialMgr::Go() {
   }
   // Its slot holds the value but the area before has no grade in this life
   // (a reincarnation or a difficulty change since): nothing plays.
-  if (beat->gradeArea >= 0 && Records(*this).Score[static_cast<size_t>(beat->gradeArea)] == 0) co_return;
+  if (beat->gradeArea >= 0 && State().labyrinth.Score[static_cast<size_t>(beat->gradeArea)] == 0) co_return;
   if (beat->kind == Kind::Blacksmith) {
     co_await realWait1;
   } else {
@@ -220,15 +215,11 @@ engine::Routine TutorialMgr::RaiseDifficulty(int newHard, bool portraitAside, bo
   co_await wait08;
   co_await AwaitTap();
   Click();
-  MapScore& map = Records(*this);
-  for (size_t i = 0; i < map.oldScore.size(); ++i) {
-    SaveStore::SetString("oldScore" + std::to_string(i), "0");
-    map.oldScore[i] = 0;
-  }
-  for (size_t i = 0; i < map.Score.size(); ++i) {
-    SaveStore::SetString("Score" + std::to_string(i), "0");
-    map.Score[i] = 0;
-  }
+  LabyrinthRecord& areas = State().labyrinth;
+  for (size_t i = 0; i < areas.oldScore.size(); ++i) areas.oldScore[i] = 0;
+  for (size_t i = 0; i < areas.Score.size(); ++i) areas.Score[i] = 0;
+  LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::oldScore);
+  LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::Score);
   if (campaignDone) progress().StoreForNextLoad(StoryProgress::kCampaignEnd, StoryProgress::kCleared);
   SaveStore::SetString("hard", FormatStoredInt(newHard));
   SaveStore::Flush();

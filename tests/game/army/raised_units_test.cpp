@@ -110,9 +110,7 @@ class BonusStepTest : public ArmyWorld, public ::testing::WithParamInterface<Bon
 
 TEST_P(BonusStepTest, GradeOfTheAreaAndLevelAndGradeOfTheKindScaleTheUnit) {
   const BonusCase c = GetParam();
-  AreaRecords records;
-  records.oldScore[kZombie] = c.oldScore;
-  Player().mapScore = &records;
+  State().labyrinth.oldScore[kZombie] = c.oldScore;
   Player().monLv[kZombie] = c.monLv;
   Player().monGrade[kZombie] = c.monGrade;
   auto& unit = RaiseAs<RevivedFSM>(kZombie, "RevivedZombie");
@@ -124,7 +122,6 @@ TEST_P(BonusStepTest, GradeOfTheAreaAndLevelAndGradeOfTheKindScaleTheUnit) {
   EXPECT_FLOAT_EQ(unit.damage, 12 * (0.6f + 0.12f * static_cast<float>(c.oldScore)));
   EXPECT_FLOAT_EQ(unit.AttackDamage(), c.damage);
   EXPECT_FLOAT_EQ(unit.currentHp, c.currentHp);
-  Player().mapScore = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BonusStepTest,
