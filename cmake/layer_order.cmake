@@ -16,21 +16,17 @@ set(GAME_TOLERATED_INCLUDES
   "core/progression/PlayerProgress.cpp -> hero/PlayerMovement.h"
   "core/progression/PlayerProgress.cpp -> items/Item.h"
   "core/progression/PlayerProgress.cpp -> items/ItemDatabase.h"
-  "core/progression/PlayerProgress.cpp -> rewards/Achievement.h"
   "core/record/PlayerData.cpp -> hero/PlayerMovement.h"
   "core/record/PlayerData.cpp -> items/EquipData.h"
   "core/record/PlayerData.cpp -> items/FusionData.h"
   "core/record/PlayerData.cpp -> items/GearSlot.h"
   "core/record/PlayerData.cpp -> items/Inventory.h"
   "core/record/PlayerData.cpp -> items/ItemDatabase.h"
-  "core/record/PlayerData.cpp -> rewards/Achievement.h"
   "core/record/PlayerData.cpp -> rewards/Miner.h"
   "core/record/PlayerData.cpp -> spirits/ElementDatabase.h"
   "core/record/PlayerData.cpp -> spirits/ElementInventory.h"
   "core/title/DoNotDestroy.cpp -> hero/PlayerMovement.h"
-  "hero/runes/BuffOn.cpp -> rewards/Achievement.h"
 )
 set(GAME_TOLERATED_UPWARD
   "core:hero,items,spirits,rewards"
-  "hero:rewards"
 )

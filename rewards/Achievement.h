@@ -1,9 +1,15 @@
 #pragma once
-// The achievement board's marking state: which achievements are reached and
-// claimed, and the board's alarm badge. The board's panel is built on top.
+// The achievement board. Its marks are the state's (State().achievements,
+// under their names here): every subsystem marks through markAchievement
+// (state/AchievementMarks.h); the board owns the alarm badge and lets the marks
+// switch it on. The board's panel is built on top.
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
+#include "state/AchievementMarks.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -11,21 +17,20 @@ class Achievement : public engine::Component {
  public:
   static Achievement& Instance();
 
-  static constexpr int kCount = 38;  // achievements 0 to 37
+  static constexpr int kCount = AchievementMarks::kCount;
 
-  std::vector<int> doing = std::vector<int>(kCount, 0);  // 1: reached, claimable
-  std::vector<int> done = std::vector<int>(kCount, 0);   // 1: reward claimed
+  AchievementMarks& marks = State().achievements;
+  std::vector<int>& doing = marks.doing;  // 1: reached, claimable
+  std::vector<int>& done = marks.done;    // 1: reward claimed
+  bool& alarmShown = marks.alarmShown;
   // The alarm badge object on the board; may be unset in a bare scene.
   engine::Ref<engine::GameObject> alarm;
-  bool alarmShown = false;
 
   // Switches the alarm badge on; nothing else.
-  void Alarm();
-};
+  void Alarm() { marks.Alarm(); }
 
-// Marks achievement `n` (0 to 37): if it is not yet reached, lights the alarm;
-// stores "achDoing" + n = "1" (the caller's save flushes it) and sets the flag.
-// Numbers outside the board are refused with a warning.
-void markAchievement(int n);
+ protected:
+  void OnCreate() override;
+};
 
 }  // namespace game

@@ -10,6 +10,7 @@
 // TutorialMgr, MapScore, PlayerTargeting, Character) hold or forward to them.
 //
 // A test may make its own records; State() of a fresh engine is fresh.
+#include "state/AchievementMarks.h"
 #include "state/ArtifactRecord.h"
 #include "state/LabyrinthRecord.h"
 #include "state/StoryProgress.h"
@@ -20,6 +21,7 @@ struct GameState {
   StoryProgress story;
   LabyrinthRecord labyrinth;
   ArtifactRecord artifacts;
+  AchievementMarks achievements;
 };
 
 // The state of the running world (of the current engine).

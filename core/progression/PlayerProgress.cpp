@@ -26,7 +26,7 @@
 #include "platform/runtime/random.h"
 #include "platform/world/animator.h"
 #include "platform/world/nav_agent.h"
-#include "rewards/Achievement.h"
+#include "state/AchievementMarks.h"
 #include "core/StoryHooks.h"
 
 namespace game {

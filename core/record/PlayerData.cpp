@@ -16,7 +16,7 @@
 #include "items/ItemDatabase.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
-#include "rewards/Achievement.h"
+#include "state/AchievementMarks.h"
 #include "rewards/Miner.h"
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"

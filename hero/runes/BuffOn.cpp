@@ -9,7 +9,7 @@
 #include "state/StoredValue.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
-#include "rewards/Achievement.h"
+#include "state/AchievementMarks.h"
 
 namespace game {
 
