@@ -255,12 +255,12 @@ void TutorialMgr::What(std::string_view text) {
 void TutorialMgr::WhatOff() { Show(ing, false); }
 
 void TutorialMgr::DiffOn() {
-  if (setMenuBack) setMenuBack(1);
+  State().flags.menuBack = 1;
   Show(diff);
 }
 
 void TutorialMgr::DiffOff() {
-  if (setMenuBack) setMenuBack(0);
+  State().flags.menuBack = 0;
   Show(diff, false);
 }
 

@@ -48,11 +48,6 @@ class TutorialMgr : public engine::Component {
   // state/StoryProgress.h).
   StoryProgress& progress() const;
 
-  // ---- links ----
-  // The menu hub's back level (1 while the difficulty panel is up); set by the
-  // menu hub when it exists.
-  std::function<void(int)> setMenuBack;
-
   // ---- story overlay (built by the story scripts' part) ----
   Object self;                   // overlay root
   Object mono;                   // monologue box

@@ -11,12 +11,8 @@ set(GAME_LAYERS state core artifacts hero enemies army items spirits rewards cam
 set(GAME_TOLERATED_INCLUDES
   "core/ads/AdmobManager.cpp -> items/Inventory.h"
   "core/ads/AdmobManager.cpp -> items/ItemDatabase.h"
-  "core/camera/CameraMovement.cpp -> hero/PlayerMovement.h"
-  "core/death/GameOver.cpp -> hero/PlayerMovement.h"
-  "core/progression/PlayerProgress.cpp -> hero/PlayerMovement.h"
   "core/progression/PlayerProgress.cpp -> items/Item.h"
   "core/progression/PlayerProgress.cpp -> items/ItemDatabase.h"
-  "core/record/PlayerData.cpp -> hero/PlayerMovement.h"
   "core/record/PlayerData.cpp -> items/EquipData.h"
   "core/record/PlayerData.cpp -> items/FusionData.h"
   "core/record/PlayerData.cpp -> items/GearSlot.h"
@@ -25,8 +21,7 @@ set(GAME_TOLERATED_INCLUDES
   "core/record/PlayerData.cpp -> rewards/Miner.h"
   "core/record/PlayerData.cpp -> spirits/ElementDatabase.h"
   "core/record/PlayerData.cpp -> spirits/ElementInventory.h"
-  "core/title/DoNotDestroy.cpp -> hero/PlayerMovement.h"
 )
 set(GAME_TOLERATED_UPWARD
-  "core:hero,items,spirits,rewards"
+  "core:items,spirits,rewards"
 )

@@ -11,7 +11,10 @@
 // roll, the evasion roll and the gear reductions.
 //
 // `dontMove` is the hero's input freeze, set and cleared by the panels,
-// dialogues and cut scenes of every subsystem.
+// dialogues and cut scenes of every subsystem. It, the dash's share of the
+// speed and the agent and animator handles are the state's HeroLink
+// (State().hero), which the subsystems below the hero read; the names here
+// forward to it.
 #include <string_view>
 
 #include "core/PhysicsLayers.h"
@@ -21,6 +24,7 @@
 #include "platform/runtime/math.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/routine.h"
+#include "state/GameState.h"
 
 namespace engine {
 class Animator;
@@ -63,7 +67,7 @@ class PlayerMovement : public engine::Component {
   // The world camera taps are cast through; off while a full-screen panel
   // is open.
   engine::Ref<engine::Camera> cameraSet;
-  engine::Ref<engine::Animator> Anim;
+  engine::Ref<engine::Animator>& Anim = State().hero.anim;
   engine::Ref<engine::Slider> Cool;  // dash cooldown display
   // The hero's overhead canvas; child 0 is his speech line.
   engine::Ref<engine::GameObject> playerCanvas;
@@ -72,7 +76,7 @@ class PlayerMovement : public engine::Component {
   // Shown while the automatic dash is on.
   engine::Ref<engine::GameObject> autoAlarm3;
   // Enabled only while walking.
-  engine::Ref<engine::NavAgent> agent;
+  engine::Ref<engine::NavAgent>& agent = State().hero.agent;
 
   // ---- state ----
   float dashTime = 0;  // dash cooldown still to run; counts down while >= 0
@@ -80,7 +84,7 @@ class PlayerMovement : public engine::Component {
   float isPower = 1;  // walking factor of time acceleration
   bool dashBool = false;
   // Input freeze: while set, a tap does not move the hero.
-  bool dontMove = false;
+  bool& dontMove = State().hero.dontMove;
   bool isAuto3 = false;
   // A walk started by a tap is under way; the target passes wait for it.
   bool moving = false;
@@ -137,7 +141,7 @@ class PlayerMovement : public engine::Component {
   void PutOnMesh();
   float DashBoost() const;
 
-  float dashShare_ = 0;
+  float& dashShare_ = State().hero.dashShare;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "state/AchievementMarks.h"
 #include "state/ArtifactRecord.h"
 #include "state/LabyrinthRecord.h"
+#include "state/SharedFlags.h"
 #include "state/StoryProgress.h"
 
 namespace game {
@@ -22,6 +23,8 @@ struct GameState {
   LabyrinthRecord labyrinth;
   ArtifactRecord artifacts;
   AchievementMarks achievements;
+  HeroLink hero;
+  SharedFlags flags;
 };
 
 // The state of the running world (of the current engine).

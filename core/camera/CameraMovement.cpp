@@ -2,7 +2,6 @@
 
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundManager.h"
-#include "hero/PlayerMovement.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/random.h"
@@ -57,7 +56,6 @@ void CameraMovement::OnEnable() {
 }
 
 void CameraMovement::Start() {
-  playerMovement = &PlayerMovement::Instance();
   playerData = &PlayerData::Instance();
   // Every entry into the world opens with the room fade, the hero frozen.
   CarmeraNextRoom();
@@ -189,7 +187,7 @@ engine::Routine CameraMovement::RoomFade() {
   ShowRoomFadeExtras(false);
   FreezeHero(false);
   co_await engine::WaitRealtime(Delay100);
-  PlayerMovement& hero = Hero();
+  HeroLink& hero = Hero();
   hero.dontMove = false;
   if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(true);
 }
@@ -243,10 +241,7 @@ engine::Routine CameraMovement::ShakeByPosition() {
 
 // ---- helpers ----
 
-PlayerMovement& CameraMovement::Hero() {
-  if (!playerMovement) playerMovement = &PlayerMovement::Instance();
-  return *playerMovement;
-}
+HeroLink& CameraMovement::Hero() { return State().hero; }
 
 PlayerData& CameraMovement::Data() {
   if (!playerData) playerData = &PlayerData::Instance();
@@ -254,7 +249,7 @@ PlayerData& CameraMovement::Data() {
 }
 
 void CameraMovement::FreezeHero(bool stopAgent) {
-  PlayerMovement& hero = Hero();
+  HeroLink& hero = Hero();
   hero.dontMove = true;
   if (engine::NavAgent* agent = hero.agent.get()) {
     agent->SetEnabled(false);
@@ -263,7 +258,7 @@ void CameraMovement::FreezeHero(bool stopAgent) {
 }
 
 void CameraMovement::StandHero() {
-  if (engine::Animator* anim = Hero().Anim.get()) {
+  if (engine::Animator* anim = Hero().anim.get()) {
     anim->SetBool("Walk", false);
     anim->SetBool("Idle", true);
   }

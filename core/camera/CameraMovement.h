@@ -26,7 +26,7 @@ class Sky;
 namespace game {
 
 class PlayerData;
-class PlayerMovement;
+struct HeroLink;
 
 class CameraMovement : public engine::Component {
  public:
@@ -127,7 +127,8 @@ class CameraMovement : public engine::Component {
   engine::Routine Flash(float alpha, float step, float wait);
   engine::Routine Blink();
 
-  PlayerMovement& Hero();
+  // The hero as the state shares him (State().hero).
+  HeroLink& Hero();
   PlayerData& Data();
   // Hero frozen: input off and agent off, its speed 0 when `stopAgent`.
   void FreezeHero(bool stopAgent);
@@ -147,7 +148,6 @@ class CameraMovement : public engine::Component {
   // Plays the look's click effect.
   void Click();
 
-  engine::Ref<PlayerMovement> playerMovement;
   engine::Ref<PlayerData> playerData;
   // The running shake routine, if any.
   engine::RoutineHandle shake_;

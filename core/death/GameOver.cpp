@@ -5,10 +5,10 @@
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
-#include "hero/PlayerMovement.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/time.h"
 #include "platform/world/animator.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -30,7 +30,6 @@ void GameOver::Methods(engine::MethodTable& t) {
 }
 
 void GameOver::Start() {
-  playerMovement = &PlayerMovement::Instance();
   playerData = &PlayerData::Instance();
 }
 
@@ -64,9 +63,7 @@ void GameOver::Gem() {
 }
 
 void GameOver::Revive() {
-  PlayerMovement* hero = playerMovement.get();
-  if (hero == nullptr) hero = &PlayerMovement::Instance();
-  if (engine::Animator* anim = hero->Anim.get()) {
+  if (engine::Animator* anim = State().hero.anim.get()) {
     anim->SetBool("Death", false);
     anim->SetBool("Revive", true);
     anim->SetSpeed(1);

@@ -10,7 +10,6 @@
 namespace game {
 
 class PlayerData;
-class PlayerMovement;
 
 class GameOver : public engine::Component {
  public:
@@ -21,7 +20,6 @@ class GameOver : public engine::Component {
 
   // The hero has already died once in this scene.
   bool isDead = false;
-  engine::Ref<PlayerMovement> playerMovement;
   engine::Ref<PlayerData> playerData;
 
   // The revive granted after a rewarded ad.

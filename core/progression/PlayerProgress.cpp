@@ -17,7 +17,6 @@
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 #include "core/sound/SoundManager.h"
-#include "hero/PlayerMovement.h"
 #include "items/Item.h"
 #include "items/ItemDatabase.h"
 #include "platform/device/services.h"
@@ -191,10 +190,10 @@ void PlayerData::Auto() {
     EffectSet::Instance().TextSet(Pick("progress.auto_locked"_text));
     return;
   }
-  PlayerMovement& hero = PlayerMovement::Instance();
+  HeroLink& hero = State().hero;
   hero.dontMove = true;
   if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(false);
-  if (engine::Animator* anim = hero.Anim.get()) {
+  if (engine::Animator* anim = hero.anim.get()) {
     anim->SetBool("Walk", false);
     anim->SetBool("Idle", true);
   }
@@ -323,11 +322,11 @@ engine::Routine PlayerData::Show() {
       deadPoint += 1;
       SaveStore::SetString("deadPoint", FormatStoredInt(deadPoint));
       Save();
-      PlayerMovement& hero = PlayerMovement::Instance();
-      if (engine::Animator* anim = hero.Anim.get()) anim->SetBool("Death", true);
+      HeroLink& hero = State().hero;
+      if (engine::Animator* anim = hero.anim.get()) anim->SetBool("Death", true);
       UiController::Instance().EndGame();
       co_await engine::WaitRealtime(1);
-      if (engine::Animator* anim = hero.Anim.get()) anim->SetSpeed(0);
+      if (engine::Animator* anim = hero.anim.get()) anim->SetSpeed(0);
     }
     co_await Delay50;
   }

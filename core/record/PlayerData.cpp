@@ -8,7 +8,6 @@
 #include "core/record/DifficultyCaption.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
-#include "hero/PlayerMovement.h"
 #include "items/EquipData.h"
 #include "items/FusionData.h"
 #include "items/GearSlot.h"
@@ -27,10 +26,7 @@ namespace game {
 namespace {
 
 // Speed a running dash lends the hero; it is never stored.
-float DashShare() {
-  const PlayerMovement* hero = engine::FindExisting<PlayerMovement>();
-  return hero != nullptr ? hero->dashShare() : 0;
-}
+float DashShare() { return State().hero.dashShare; }
 
 std::string Key(std::string_view prefix, int index) {
   std::string key(prefix);

@@ -3,11 +3,11 @@
 #include "core/camera/CameraMovement.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
-#include "hero/PlayerMovement.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/nav_agent.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -44,14 +44,14 @@ engine::GameObject* DoNotDestroy::FindOption() {
 
 void DoNotDestroy::ActiveOption() {
   // The hero stands still while the options are open; closing frees him.
-  PlayerMovement& hero = PlayerMovement::Instance();
+  HeroLink& hero = State().hero;
   hero.dontMove = true;
   if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(false);
   if (engine::GameObject* panel = FindOption()) panel->SetActive(true);
 }
 
 void DoNotDestroy::DeActiveOption() {
-  PlayerMovement& hero = PlayerMovement::Instance();
+  HeroLink& hero = State().hero;
   hero.dontMove = false;
   if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(true);
   engine::GameObject* panel = FindOption();
