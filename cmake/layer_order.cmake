@@ -9,10 +9,6 @@ set(GAME_LAYERS state core artifacts hero enemies army items spirits rewards cam
 # root still holds for them ("<library folder>:<folder>[,<folder>...]"). Both
 # lists only shrink; an include that is not listed fails the check.
 set(GAME_TOLERATED_INCLUDES
-  "core/ads/AdmobManager.cpp -> items/Inventory.h"
-  "core/ads/AdmobManager.cpp -> items/ItemDatabase.h"
-  "core/progression/PlayerProgress.cpp -> items/Item.h"
-  "core/progression/PlayerProgress.cpp -> items/ItemDatabase.h"
   "core/record/PlayerData.cpp -> items/EquipData.h"
   "core/record/PlayerData.cpp -> items/FusionData.h"
   "core/record/PlayerData.cpp -> items/GearSlot.h"

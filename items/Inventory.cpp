@@ -5,6 +5,7 @@
 
 #include "state/SaveStore.h"
 #include "items/ItemDatabase.h"
+#include "state/GameState.h"
 #include "platform/runtime/engine.h"
 
 namespace game {
@@ -19,10 +20,43 @@ void Inventory::OnCreate() {
     return;
   }
   instance = this;
+  State().grants.bag = this;
 }
 
 void Inventory::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (State().grants.bag == this) State().grants.bag = nullptr;
+}
+
+namespace {
+
+Item* Entry(int index) {
+  ItemDatabase* db = ItemDatabase::instance;
+  return db != nullptr ? db->At(index) : nullptr;
+}
+
+}  // namespace
+
+int Inventory::Count(int index) const {
+  const Item* entry = Entry(index);
+  return entry != nullptr ? entry->count : 0;
+}
+
+bool Inventory::CanAccept(int index, int /*count*/) const {
+  const Item* entry = Entry(index);
+  return entry != nullptr && (entry->count != 0 || static_cast<int>(items.size()) < slotCnt);
+}
+
+bool Inventory::Add(int index, int count) {
+  Item* entry = Entry(index);
+  return entry != nullptr && AddItem(entry, count);
+}
+
+bool Inventory::Remove(int index, int count) {
+  Item* entry = Entry(index);
+  if (entry == nullptr || entry->count < count) return false;
+  entry->count -= count;
+  return true;
 }
 
 void Inventory::Start() {

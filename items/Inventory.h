@@ -1,15 +1,17 @@
 #pragma once
 // The bag: the distinct items the player owns, in cell order. Each element is
-// the database entry itself; the count of units lives in that entry.
+// the database entry itself; the count of units lives in that entry. It is the
+// state's grant target for the bag (State().grants.bag) while it lives.
 #include <functional>
 #include <vector>
 
 #include "items/Item.h"
 #include "platform/runtime/component.h"
+#include "state/Grants.h"
 
 namespace game {
 
-class Inventory : public engine::Component {
+class Inventory : public engine::Component, public GrantTarget {
  public:
   static Inventory* instance;
 
@@ -31,6 +33,12 @@ class Inventory : public engine::Component {
   // item even in a full bag; a new item needs a free cell. False when refused.
   bool AddItem(Item* item, int count);
   bool Contains(const Item* item) const;
+
+  // The grant target, by item database position.
+  int Count(int index) const override;
+  bool CanAccept(int index, int count) const override;
+  bool Add(int index, int count) override;
+  bool Remove(int index, int count) override;
 
   // Ends the start-up phase; called by name 3 s after the bag starts.
   void Inven();

@@ -5,6 +5,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "spirits/ElementDatabase.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -16,10 +17,44 @@ void ElementInventory::OnCreate() {
     return;
   }
   instance = this;
+  State().grants.spirits = this;
 }
 
 void ElementInventory::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (State().grants.spirits == this) State().grants.spirits = nullptr;
+}
+
+namespace {
+
+Element* Entry(int index) {
+  ElementDatabase* db = ElementDatabase::instance;
+  if (db == nullptr || index < 0 || static_cast<size_t>(index) >= db->elementDB.size()) return nullptr;
+  return &db->elementDB[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+int ElementInventory::Count(int index) const {
+  const Element* entry = Entry(index);
+  return entry != nullptr ? entry->count : 0;
+}
+
+bool ElementInventory::CanAccept(int index, int /*count*/) const {
+  const Element* entry = Entry(index);
+  return entry != nullptr && (entry->count != 0 || static_cast<int>(items.size()) < SlotCnt);
+}
+
+bool ElementInventory::Add(int index, int count) {
+  Element* entry = Entry(index);
+  return entry != nullptr && AddItem(entry, count);
+}
+
+bool ElementInventory::Remove(int index, int count) {
+  Element* entry = Entry(index);
+  if (entry == nullptr || entry->count < count) return false;
+  entry->count -= count;
+  return true;
 }
 
 void ElementInventory::SortAndRedraw() {

@@ -12,6 +12,7 @@
 // A test may make its own records; State() of a fresh engine is fresh.
 #include "state/AchievementMarks.h"
 #include "state/ArtifactRecord.h"
+#include "state/Grants.h"
 #include "state/LabyrinthRecord.h"
 #include "state/SharedFlags.h"
 #include "state/StoryProgress.h"
@@ -25,6 +26,7 @@ struct GameState {
   AchievementMarks achievements;
   HeroLink hero;
   SharedFlags flags;
+  Grants grants;
 };
 
 // The state of the running world (of the current engine).

@@ -4,10 +4,9 @@
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
+#include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
-#include "items/Inventory.h"
-#include "items/ItemDatabase.h"
 #include "platform/device/services.h"
 #include "platform/device/settings.h"
 #include "platform/runtime/engine.h"
@@ -326,9 +325,7 @@ void AdmobManager::itemWait() {
 
 void AdmobManager::keyWait() {
   if (mode == Mode::Key) mode = Mode::None;
-  ItemDatabase* db = ItemDatabase::instance;
-  Inventory* bag = Inventory::instance;
-  if (db == nullptr || bag == nullptr || db->itemDB.size() <= 160 || !bag->AddItem(&db->itemDB[160], 1)) {
+  if (!State().grants.ToBag(kMagicKeyItem, 1)) {
     // The bag refused the key: the claim stays open for another try.
     Notice("bag.full"_text);
     return;

@@ -31,6 +31,8 @@ class AdmobManager : public engine::Component {
   // load also recovers while the death screen has paused the game).
   static constexpr float kRetrySeconds = 10;
   static constexpr int kJewelerSlots = 4;
+  // The magic key's place in the item database (granted through the bag).
+  static constexpr int kMagicKeyItem = 160;
 
   int adPack = 0;
   Mode mode = Mode::None;

@@ -17,8 +17,6 @@
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 #include "core/sound/SoundManager.h"
-#include "items/Item.h"
-#include "items/ItemDatabase.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
@@ -165,10 +163,12 @@ void PlayerData::getOffGold() { engine::ShowIfAlive(EffectSet::Instance().goldGe
 
 namespace {
 
-void Drink(ItemDatabase* items, int index, engine::Vec3 at, float& current, float maximum) {
-  Item* potion = items ? items->At(index) : nullptr;
-  if (!potion || potion->count <= 0) return;
-  potion->count -= 1;
+// The potions' places in the item database.
+constexpr int kHpPotion = 2, kMpPotion = 3;
+
+void Drink(int index, engine::Vec3 at, float& current, float maximum) {
+  const Grants& grants = State().grants;
+  if (grants.InBag(index) <= 0 || !grants.bag->Remove(index, 1)) return;
   ObjectPooler::SpawnFromPool("Potion", at);
   current = std::min(current + maximum * 0.15f, maximum);
 }
@@ -176,11 +176,11 @@ void Drink(ItemDatabase* items, int index, engine::Vec3 at, float& current, floa
 }  // namespace
 
 void PlayerData::HpPotion() {
-  Drink(itemDatabase_ ? itemDatabase_ : ItemDatabase::instance, 2, transform().position(), currentHp, maxHp);
+  Drink(kHpPotion, transform().position(), currentHp, maxHp);
 }
 
 void PlayerData::MpPotion() {
-  Drink(itemDatabase_ ? itemDatabase_ : ItemDatabase::instance, 3, transform().position(), currentBullet, bullet);
+  Drink(kMpPotion, transform().position(), currentBullet, bullet);
 }
 
 // ---- small switches ----

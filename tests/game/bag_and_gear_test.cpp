@@ -3,6 +3,7 @@
 
 #include "record_fixture.h"
 #include "rewards/Achievement.h"
+#include "state/GameState.h"
 
 namespace game::testing {
 namespace {
@@ -30,6 +31,32 @@ TEST_F(BagAndGearTest, AFullBagStillStacksButRefusesANewItem) {
   world.engine.Run(3.0f);
   bag.AddItem(owned, 1);
   EXPECT_EQ(SaveStore::GetString("itemGet", "0"), "1");
+}
+
+// What the layers below the bag grant through: the same answers, by position.
+TEST_F(BagAndGearTest, TheStateGrantsThroughTheBagAndTheStorageWhileTheyLive) {
+  RecordWorld world;
+  world.Boot();
+  Grants& grants = world.engine.Local<GameState>().grants;
+  ASSERT_EQ(grants.bag, world.bag);
+  ASSERT_EQ(grants.spirits, world.storage);
+  world.bag->slotCnt = 1;
+  EXPECT_TRUE(grants.ToBag(20, 2));
+  EXPECT_TRUE(grants.bag->CanAccept(20, 1));   // stacks onto an owned item
+  EXPECT_FALSE(grants.bag->CanAccept(21, 1));  // a new one finds no cell
+  EXPECT_FALSE(grants.ToBag(21, 1));
+  EXPECT_FALSE(grants.ToBag(100000, 1));
+  EXPECT_FALSE(grants.bag->Remove(20, 3));
+  EXPECT_TRUE(grants.bag->Remove(20, 2));
+  EXPECT_EQ(grants.InBag(20), 0);
+  EXPECT_EQ(world.bag->items.size(), 1u);  // its cell stays
+  EXPECT_TRUE(grants.spirits->Add(4, 1));
+  EXPECT_EQ(grants.spirits->Count(4), 1);
+
+  world.engine.Destroy(&world.bag->gameObject());
+  world.engine.Step(1.0f / 60);
+  EXPECT_EQ(grants.bag, nullptr);
+  EXPECT_FALSE(grants.ToBag(20, 1));
 }
 
 TEST_F(BagAndGearTest, AFullStorageStacksOwnedKindsOnly) {
