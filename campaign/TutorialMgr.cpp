@@ -304,9 +304,9 @@ void StepDownTo(TutorialMgr& director, const StepDown& step) {
     areas.oldScore[i] = static_cast<int>(i) < kStepDownBestAreas ? kGradeS : 0;
   LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::Score);
   LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::oldScore);
-  SaveStore::SetString("hard", FormatStoredInt(step.to));
-  SaveStore::Flush();
   record.hard = step.to;
+  record.Store(&PlayerRecord::hard);
+  SaveStore::Flush();
   Toast(step.announcement);
   Toast("difficulty.grades_reset"_text);
   Toast("difficulty.buffs_gone"_text);

@@ -9,15 +9,6 @@ set(GAME_LAYERS state core artifacts hero enemies army items spirits rewards cam
 # root still holds for them ("<library folder>:<folder>[,<folder>...]"). Both
 # lists only shrink; an include that is not listed fails the check.
 set(GAME_TOLERATED_INCLUDES
-  "core/record/PlayerData.cpp -> items/EquipData.h"
-  "core/record/PlayerData.cpp -> items/FusionData.h"
-  "core/record/PlayerData.cpp -> items/GearSlot.h"
-  "core/record/PlayerData.cpp -> items/Inventory.h"
-  "core/record/PlayerData.cpp -> items/ItemDatabase.h"
-  "core/record/PlayerData.cpp -> rewards/Miner.h"
-  "core/record/PlayerData.cpp -> spirits/ElementDatabase.h"
-  "core/record/PlayerData.cpp -> spirits/ElementInventory.h"
 )
 set(GAME_TOLERATED_UPWARD
-  "core:items,spirits,rewards"
 )

@@ -98,7 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player = &engine.CreateObject("PlayerData").AddComponent<game::PlayerData>();
   }
   player->runeLevels = [] { return game::RuneLevels{}; };
-  player->showEquipCell = [](int, game::Item*) {};
   player->changeAgentSpeed = [](float) {};
   engine.Run(0.5f);
   player->Save();

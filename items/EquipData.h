@@ -1,5 +1,6 @@
 #pragma once
 // The list of equipped items (database entries) in the order they were put on.
+#include <functional>
 #include <vector>
 
 #include "items/Item.h"
@@ -14,6 +15,9 @@ class EquipData : public engine::Component {
   static EquipData& Instance();
 
   std::vector<Item*> stocks;
+  // A restored worn item into its hub cell (the cell's index and the item),
+  // set by the menu hub when it exists.
+  std::function<void(int cell, Item*)> showCell;
 
  protected:
   void Start() override { stocks.clear(); }

@@ -1,5 +1,6 @@
 #pragma once
 // The items placed in the smithy's three synthesis cells, in placing order.
+#include <functional>
 #include <vector>
 
 #include "items/Item.h"
@@ -12,6 +13,8 @@ class FusionData : public engine::Component {
   static FusionData& Instance();
 
   std::vector<Item*> stocks;
+  // The hub's synthesis cells redrawn, set by the menu hub when it exists.
+  std::function<void()> redrawSlots;
 
  protected:
   void Start() override { stocks.clear(); }

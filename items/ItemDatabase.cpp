@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/record/DataTable.h"
+#include "items/ItemsSave.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -91,10 +93,13 @@ DataProblems ItemDatabase::CheckShipped() {
 void ItemDatabase::OnCreate() {
   if (itemDB.empty()) itemDB = LoadTable(DefaultTable());
   instance = this;
+  State().saved.items = &ItemsSavedPart();
 }
 
 void ItemDatabase::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  if (State().saved.items == &ItemsSavedPart()) State().saved.items = nullptr;
 }
 
 int ItemDatabase::IndexOf(int itemNumber) const {

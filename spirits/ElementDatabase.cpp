@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/record/DataTable.h"
+#include "spirits/SpiritsSave.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -48,10 +50,13 @@ DataProblems ElementDatabase::CheckShipped() {
 void ElementDatabase::OnCreate() {
   if (elementDB.empty()) elementDB = LoadTable(DefaultTable());
   instance = this;
+  State().saved.spirits = &SpiritsSavedPart();
 }
 
 void ElementDatabase::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  if (State().saved.spirits == &SpiritsSavedPart()) State().saved.spirits = nullptr;
 }
 
 int ElementDatabase::IndexOf(int elementNumber) const {

@@ -14,12 +14,16 @@
 #include "state/ArtifactRecord.h"
 #include "state/Grants.h"
 #include "state/LabyrinthRecord.h"
+#include "state/PlayerRecord.h"
+#include "state/SavedParts.h"
 #include "state/SharedFlags.h"
 #include "state/StoryProgress.h"
 
 namespace game {
 
 struct GameState {
+  PlayerRecord player;
+  MineRecord mine;
   StoryProgress story;
   LabyrinthRecord labyrinth;
   ArtifactRecord artifacts;
@@ -27,6 +31,7 @@ struct GameState {
   HeroLink hero;
   SharedFlags flags;
   Grants grants;
+  SavedParts saved;
 };
 
 // The state of the running world (of the current engine).

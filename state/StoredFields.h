@@ -37,12 +37,15 @@ struct StoredRule {
   bool saved = true;       // the record's Save writes it
   int group = 0;           // 0: alone; else rows that stop at the first that does not read
   bool untilZero = false;  // a list read and written up to its first 0 entry
+  bool apart = false;      // read and written one at a time (Read, Write), never by Load or Save
   int low = std::numeric_limits<int>::min();
   int high = std::numeric_limits<int>::max();
 };
 
 // A row whose writer is elsewhere: the load reads it, the record's Save does not write it.
 inline constexpr StoredRule kWrittenElsewhere{.saved = false};
+// A row read and written on its own, at another moment than the record's load.
+inline constexpr StoredRule kApart{.saved = false, .apart = true};
 inline constexpr StoredRule InGroup(int group, bool saved = true) { return {.saved = saved, .group = group}; }
 
 namespace stored {
@@ -129,6 +132,7 @@ class StoredFields {
     int failedGroup = 0;
     const engine::DateTime now = engine::Clock::Now();
     for (const Row& row : rows_) {
+      if (row.rule.apart) continue;
       if (row.rule.group != 0 && row.rule.group == failedGroup) {
         unread.fields_.push_back(row.where(record));
         continue;

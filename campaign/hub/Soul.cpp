@@ -64,8 +64,8 @@ void Soul::gold() {
   record.GoldGet(static_cast<float>(amount));
   const std::string number = engine::Format::Int(amount);
   Toast(number + record.Pick("hub.soul.gold"_text));
-  SaveStore::SetString("gold", FormatStoredFloat(record.gold));
-  SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
+  record.Store(&PlayerRecord::gold);
+  record.Store(&PlayerRecord::deadPoint);
   SaveStore::Flush();
 }
 
@@ -74,8 +74,8 @@ void Soul::memory() {
   PlayerData& record = Record();
   record.energySoon += 1;
   Toast(record.Pick("hub.soul.fragment"_text));
-  SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
-  SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
+  record.Store(&PlayerRecord::deadPoint);
+  record.Store(&PlayerRecord::energySoon);
   SaveStore::Flush();
 }
 
@@ -87,8 +87,8 @@ void Soul::control() {
   // The Korean toast gives the number, the English one does not.
   const TextPair& got = "hub.soul.stones"_text;
   Toast(record.language == 0 ? engine::Format::Float(stones) + got.ko : got.en);
-  SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));
-  SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
+  record.Store(&PlayerRecord::monPt);
+  record.Store(&PlayerRecord::deadPoint);
   SaveStore::Flush();
 }
 
@@ -97,8 +97,8 @@ void Soul::mp() {
   PlayerData& record = Record();
   record.statPt += 3;
   Toast(record.Pick("hub.soul.awakening_stones"_text));
-  SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
-  SaveStore::SetString("statPt", FormatStoredInt(record.statPt));
+  record.Store(&PlayerRecord::deadPoint);
+  record.Store(&PlayerRecord::statPt);
   SaveStore::Flush();
 }
 
@@ -107,8 +107,8 @@ void Soul::dmg() {
   PlayerData& record = Record();
   record.itemPt += 35;
   Toast(record.Pick("hub.soul.enhancement_stones"_text));
-  SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
-  SaveStore::SetString("deadPoint", FormatStoredInt(record.deadPoint));
+  record.Store(&PlayerRecord::itemPt);
+  record.Store(&PlayerRecord::deadPoint);
   SaveStore::Flush();
 }
 

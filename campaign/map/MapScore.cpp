@@ -186,8 +186,9 @@ void MapScore::goPop() {
   engine::ShowIfAlive(goPopUp, true);
   PlayerData& record = PlayerData::Instance();
   ArtifactRecord& artifacts = State().artifacts;
-  if (auto v = ParseStoredInt(SaveStore::GetString("charCnt", "0"))) artifacts.charCnt = *v;
-  if (auto v = ParseStoredFloat(SaveStore::GetString("energySoon", "0"))) record.energySoon = *v;
+  // What the store says now: another panel may have changed it.
+  artifacts.ReadTokens();
+  PlayerRecord::Fields().Read(record.record, &PlayerRecord::energySoon);
   SetText(energyCnt.get(), engine::Format::N0(record.energySoon));
   SetText(charCnt.get(), engine::Format::N0(artifacts.charCnt));
   SetText(energySelf.get(), engine::Format::N0(record.energy));

@@ -83,9 +83,9 @@ void MapScore::soonUse() {
   notices.RewardSet(record.Pick("fragments.used.gold.head"_text) + g + record.Pick("fragments.used.gold.tail"_text));
 
   LabyrinthRecord::Fields().WriteAt(records, &LabyrinthRecord::Score, i);
-  SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
-  SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));
-  SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
+  record.Store(&PlayerRecord::energySoon);
+  record.Store(&PlayerRecord::monPt);
+  record.Store(&PlayerRecord::itemPt);
   SaveStore::Flush();
   SetText(energyCnt.get(), engine::Format::N0(record.energySoon));
   pageSet();
@@ -142,10 +142,10 @@ void MapScore::soonAll() {
   notices.RewardSet(record.Pick("fragments.all.stones"_text) + engine::Format::N0(total) + "</color>");
   notices.RewardSet(record.Pick("fragments.all.gold"_text) + engine::Format::N0(gold) + "</color>");
 
-  SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
-  SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));
-  SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
-  SaveStore::SetString("gold", FormatStoredFloat(record.gold));
+  record.Store(&PlayerRecord::energySoon);
+  record.Store(&PlayerRecord::monPt);
+  record.Store(&PlayerRecord::itemPt);
+  record.Store(&PlayerRecord::gold);
   SaveStore::Flush();
   engine::ShowIfAlive(artiAlarm[0], false);
   engine::ShowIfAlive(artiAlarm[1], false);

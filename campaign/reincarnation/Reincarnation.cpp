@@ -91,7 +91,7 @@ void MapScore::Activate() {
     }
   }
   artifacts.charCnt += static_cast<int>(tokens);
-  SaveStore::SetString("charCnt", FormatStoredInt(artifacts.charCnt));
+  artifacts.StoreTokens();
   const PlayerData& record = PlayerData::Instance();
   EffectSet& notices = EffectSet::Instance();
   notices.TextSet(record.Pick("reincarnation.tokens.head"_text) + engine::Format::N1(tokens) +
@@ -106,7 +106,7 @@ void MapScore::Activate() {
 
   SaveStore::SetString("resetCheck", "1");
   SaveStore::SetString("energyTimeReset", FormatStoredDate(energyTimeReset));
-  SaveStore::SetString("energySoon", FormatStoredFloat(PlayerData::Instance().energySoon));
+  PlayerData::Instance().Store(&PlayerRecord::energySoon);
   resetActive = 1;
   SaveStore::SetString("resetActive", "1");
   // The artifact keeper's chain moves on at the next load.

@@ -105,7 +105,7 @@ void StageMgr::Go2(int mode) {
     if (record.energy == 7.0f) {
       // The ticket refill interval starts from now.
       record.energyTime = engine::Clock::Now();
-      SaveStore::SetString("energyTime", FormatStoredDate(record.energyTime));
+      record.Store(&PlayerRecord::energyTime);
     }
     record.Save();
     currentScore = 5;
@@ -184,8 +184,8 @@ void StageMgr::Finish() {
   const int enhance = static_cast<int>(12.0 * std::pow(2.0, g / 10) * scale * n);
   record.itemPt += enhance;
   SetText(itemGet.get(), "+" + engine::Format::N0(enhance));
-  SaveStore::SetString("itemPt", FormatStoredInt(record.itemPt));
-  SaveStore::SetString("monPt", FormatStoredFloat(record.monPt));
+  record.Store(&PlayerRecord::itemPt);
+  record.Store(&PlayerRecord::monPt);
 
   // The grade picture.
   if (s >= 1 && s <= 5) {

@@ -281,7 +281,7 @@ void AdmobManager::GoldReward() {
   p.gold += 3000;
   Notice("ads.gold_given"_text);
   p.energyTime2 = engine::Clock::Now();
-  SaveStore::SetString("energyTime2", FormatStoredDate(p.energyTime2));
+  p.Store(&PlayerRecord::energyTime2);
   p.Save();
 }
 

@@ -58,10 +58,12 @@ int ArtifactLevel(const std::vector<int>& grade, size_t index) { return index < 
 // A stored interval start that can be used: it parses and does not lie in
 // the future. Anything else starts the interval afresh now, and the fresh
 // start is stored.
-engine::DateTime IntervalStart(std::string_view key, engine::DateTime now) {
+engine::DateTime IntervalStart(PlayerRecord& record, engine::DateTime PlayerRecord::*start, engine::DateTime now) {
+  const std::string& key = PlayerRecord::Fields().KeyOf(record, start);
   std::optional<engine::DateTime> stored = ParseStoredDate(SaveStore::GetString(key, ""));
   if (stored && *stored <= now) return *stored;
-  SaveStore::SetString(key, FormatStoredDate(now));
+  record.*start = now;
+  record.Store(start);
   SaveStore::Flush();
   return now;
 }
@@ -211,7 +213,7 @@ void PlayerData::BuffMode() {
 
 void PlayerData::MagnetItem() {
   magnetMode = 1;
-  SaveStore::SetString("magnetMode", FormatStoredInt(magnetMode));
+  Store(&PlayerRecord::magnetMode);
   SaveStore::Flush();
 }
 
@@ -254,7 +256,7 @@ void PlayerData::RefillTick() {
       // A clock set back (or a stored start in the future) would hold the
       // tickets until the clock caught up: the interval starts afresh.
       energyTime = now;
-      SaveStore::SetString("energyTime", FormatStoredDate(energyTime));
+      Store(&PlayerRecord::energyTime);
       SaveStore::Flush();
     }
     const double elapsed = (now - energyTime).TotalMinutes();
@@ -274,20 +276,20 @@ void PlayerData::RefillTick() {
     }
     if (changed) {
       energyTime = now;
-      SaveStore::SetString("energyTime", FormatStoredDate(energyTime));
+      Store(&PlayerRecord::energyTime);
       SaveStore::Flush();
     }
   }
   if (energyForest < 1) {
     currentTime = now;
-    energyTimeForest = IntervalStart("energyTimeForest", now);
+    energyTimeForest = IntervalStart(record, &PlayerRecord::energyTimeForest, now);
     const engine::TimeSpan left = energyTimeForest.AddHours(2) - now;
     energyTxtForest = engine::Format::D2(std::abs(left.Hours() + left.Days() * 24)) + "H" +
                       engine::Format::D2(std::abs(left.Minutes())) + "Min";
     if ((now - energyTimeForest).TotalMinutes() >= kForestTicketMinutes) {
       energyForest += 1;
       energyTimeForest = now;
-      SaveStore::SetString("energyTimeForest", FormatStoredDate(energyTimeForest));
+      Store(&PlayerRecord::energyTimeForest);
       SaveStore::Flush();
       energyTxtForest = "";
     }
@@ -320,7 +322,7 @@ engine::Routine PlayerData::Show() {
       currentHp = 0;
       playerDead = true;
       deadPoint += 1;
-      SaveStore::SetString("deadPoint", FormatStoredInt(deadPoint));
+      Store(&PlayerRecord::deadPoint);
       Save();
       HeroLink& hero = State().hero;
       if (engine::Animator* anim = hero.anim.get()) anim->SetBool("Death", true);

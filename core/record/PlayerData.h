@@ -1,15 +1,17 @@
 #pragma once
-// The player's persistent state: the hero's stats, currencies, tickets,
-// level, skill slots, flags and the undead army's per-kind progress. Loads
-// itself 0.3 s after it starts; `Save` writes everything it owns and flushes.
+// The player record's component: it loads the record 0.3 s after it starts
+// (the state's PlayerRecord with the parts of the save the other records and
+// subsystems keep, each from its own table) and `Save` writes them all and
+// flushes. It shows the record on the HUD and holds its rules: experience and
+// the level-up, gold and gem grants, potions, switches, the timed routines.
 //
-// Other components read and write the public fields directly and call Save
-// after a change.
+// The record's fields are State().player; this component forwards them under
+// the same names, so that the components above read and write them here and
+// call Save after a change.
 #include <array>
 #include <functional>
 #include <string>
 
-#include "state/UnitProgress.h"
 #include "core/hud/HudText.h"
 #include "core/language/Texts.h"
 #include "core/record/RuneLevels.h"
@@ -18,17 +20,9 @@
 #include "platform/runtime/math.h"
 #include "platform/runtime/name.h"
 #include "platform/runtime/routine.h"
+#include "state/GameState.h"
 
 namespace game {
-
-struct Item;
-struct Element;
-class ItemDatabase;
-class Inventory;
-class EquipData;
-class FusionData;
-class ElementInventory;
-class ElementDatabase;
 
 class PlayerData : public engine::Component {
  public:
@@ -42,52 +36,67 @@ class PlayerData : public engine::Component {
   const char* Pick(const char* korean, const char* english) const { return language == 0 ? korean : english; }
   const std::string& Pick(const TextPair& text) const { return text.In(language); }
 
-  // ---- fighting stats (several carry a small offset the displays subtract) ----
-  float dmg = 30.1f, dmgBasic = 30, dmgRev = 0.1f;
-  float maxHp = 1000.1f, maxHpBasic = 1000, maxHpRev = 0.1f, currentHp = 1000.1f;
-  float bullet = 125.1f, bulletBasic = 125, currentBullet = 125.1f;
-  float movespeed = 7.1f, movespeedRev = 0.1f, movespeedBasic = 7;
-  float attackspeed = 1.01f, attackspeedRev = 0.1f, attackspeedBasic = 1;
-  float critical = 10.1f;
-  float avoid = 10.1f, avoidBasic = 10;
-  float criticalPower = 90.1f, criticalPowerBasic = 90;
-  float control = 30.1f, controlBasic = 30, currentControl = 30.1f;
-  float myth = 0;
+  // ---- the player record: the state's (State().player), under its names ----
+  PlayerRecord& record = State().player;
+  // fighting stats (several carry a small offset the displays subtract)
+  float &dmg = record.dmg, &dmgBasic = record.dmgBasic, &dmgRev = record.dmgRev;
+  float &maxHp = record.maxHp, &maxHpBasic = record.maxHpBasic, &maxHpRev = record.maxHpRev,
+        &currentHp = record.currentHp;
+  float &bullet = record.bullet, &bulletBasic = record.bulletBasic, &currentBullet = record.currentBullet;
+  float &movespeed = record.movespeed, &movespeedRev = record.movespeedRev, &movespeedBasic = record.movespeedBasic;
+  float &attackspeed = record.attackspeed, &attackspeedRev = record.attackspeedRev,
+        &attackspeedBasic = record.attackspeedBasic;
+  float &critical = record.critical;
+  float &avoid = record.avoid, &avoidBasic = record.avoidBasic;
+  float &criticalPower = record.criticalPower, &criticalPowerBasic = record.criticalPowerBasic;
+  float &control = record.control, &controlBasic = record.controlBasic, &currentControl = record.currentControl;
+  float &myth = record.myth;
+  // currencies and counters
+  float &gold = record.gold, &gem = record.gem, &energy = record.energy, &energyForest = record.energyForest;
+  float &energySoon = record.energySoon, &elementCnt = record.elementCnt, &monPt = record.monPt;
+  int &statPt = record.statPt, &itemPt = record.itemPt, &deadPoint = record.deadPoint, &monsterKill = record.monsterKill;
+  // level, awakening and skill slots
+  float &PlayerLv = record.PlayerLv, &PlayerCurrentExp = record.PlayerCurrentExp, &PlayerLvUpExp = record.PlayerLvUpExp;
+  int &charLv = record.charLv, &totalLv = record.totalLv;
+  int &skill = record.skill, &skill2 = record.skill2, &skill3 = record.skill3, &skill4 = record.skill4,
+      &skill5 = record.skill5, &skill6 = record.skill6, &skill7 = record.skill7;
+  float &level = record.level, &level2 = record.level2, &level3 = record.level3, &level4 = record.level4,
+        &level5 = record.level5, &level6 = record.level6, &level7 = record.level7;
+  // flags
+  int &language = record.language;  // 0 Korean, 1 English
+  int &hard = record.hard;          // 1 normal, 10 hard, 40 hell, 160 nightmare
+  int &auto_ = record.auto_;        // auto battle unlocked (key "auto")
+  int &auto2 = record.auto2, &auto3 = record.auto3, &axe = record.axe, &fusionQ = record.fusionQ,
+      &artiQ = record.artiQ, &artiQ2 = record.artiQ2;
+  int &magnetMode = record.magnetMode, &pack1 = record.pack1, &pack2 = record.pack2, &buffMode = record.buffMode,
+      &limited = record.limited, &ad = record.ad;
+  int &adPack = record.adPack;  // ads removed; read by the rewarded-ad service
+  int &CouponUsed1 = record.CouponUsed1, &CouponUsed2 = record.CouponUsed2, &CouponUsed3 = record.CouponUsed3,
+      &CouponUsed4 = record.CouponUsed4, &CouponUsed5 = record.CouponUsed5, &CouponUsed6 = record.CouponUsed6,
+      &CouponUsed7 = record.CouponUsed7, &CouponUsed8 = record.CouponUsed8, &CouponUsed9 = record.CouponUsed9,
+      &CouponUsed10 = record.CouponUsed10, &CouponUsed11 = record.CouponUsed11;
+  bool &playerDead = record.playerDead;
+  bool &isAuto = record.isAuto;
+  // undead army
+  SummonStatArray &summonStat = record.summonStat;
+  UnitKindArray &achieveStat0 = record.achieveStat0, &achieveStat1 = record.achieveStat1,
+                &achieveStat2 = record.achieveStat2, &monLv = record.monLv, &monGrade = record.monGrade;
+  SummonDoneArray &summonDone = record.summonDone;
+  // timers
+  engine::DateTime &energyTime = record.energyTime;
+  engine::DateTime &energyTimeForest = record.energyTimeForest;
+  engine::DateTime &currentTime = record.currentTime;
+  engine::DateTime &energyTime2 = record.energyTime2;  // the ad ticket timer, read by the rewarded-ad service
 
-  // ---- currencies and counters ----
-  float gold = 1000.2f, gem = 30.3f, energy = 20.1f, energyForest = 1.1f;
-  float energySoon = 0, elementCnt = 0, monPt = 0;
-  int statPt = 0, itemPt = 0, deadPoint = 0, monsterKill = 0;
+  // Stores one of the record's fields now, in its stored form (the caller
+  // saves or flushes).
+  template <class M>
+  void Store(M PlayerRecord::*field) const {
+    record.Store(field);
+  }
+
+  // The values the HUD last showed.
   float oldgold = 0, oldgem = 0, oldenergy = 0, oldenergyForest = 0;
-
-  // ---- level, awakening and skill slots ----
-  float PlayerLv = 0, PlayerCurrentExp = 0, PlayerLvUpExp = 15;
-  int charLv = 0, totalLv = 0;
-  int skill = 0, skill2 = 0, skill3 = 0, skill4 = 0, skill5 = 0, skill6 = 0, skill7 = 0;
-  float level = 0, level2 = 0, level3 = 0, level4 = 0, level5 = 0, level6 = 0, level7 = 0;
-
-  // ---- flags ----
-  int language = 0;  // 0 Korean, 1 English
-  int hard = 1;      // 1 normal, 10 hard, 40 hell, 160 nightmare
-  int auto_ = 0;     // auto battle unlocked (key "auto"; `auto` is a C++ keyword)
-  int auto2 = 0, auto3 = 0, axe = 0, fusionQ = 0, artiQ = 0, artiQ2 = 0;
-  int magnetMode = 0, pack1 = 0, pack2 = 0, buffMode = 0, limited = 0, ad = 0;
-  int adPack = 0;  // ads removed; read by the rewarded-ad service
-  int CouponUsed1 = 0, CouponUsed2 = 0, CouponUsed3 = 0, CouponUsed4 = 0, CouponUsed5 = 0, CouponUsed6 = 0,
-      CouponUsed7 = 0, CouponUsed8 = 0, CouponUsed9 = 0, CouponUsed10 = 0, CouponUsed11 = 0;
-  bool playerDead = false;
-  bool isAuto = false;
-
-  // ---- undead army ----
-  SummonStatArray summonStat{};
-  UnitKindArray achieveStat0{}, achieveStat1{}, achieveStat2{}, monLv{}, monGrade{};
-  SummonDoneArray summonDone{};
-
-  // ---- timers ----
-  engine::DateTime energyTime;
-  engine::DateTime energyTimeForest;
-  engine::DateTime currentTime;
-  engine::DateTime energyTime2;  // the ad ticket timer, read by the rewarded-ad service
 
   // ---- what the record shows (scene links; any may be unset) ----
   HudText showDif;   // difficulty caption
@@ -123,17 +132,17 @@ class PlayerData : public engine::Component {
   Trail body, left, boots, head, pants;
 
   // ---- services the record works with (set by their owners when they start) ----
-  std::function<RuneLevels()> runeLevels;            // the rune manager's state
-  std::function<void(int cell, Item*)> showEquipCell;  // hub cell takes the item and redraws
-  std::function<void()> redrawFusionSlots;           // hub synthesis cells
-  std::function<void()> elementReset;                // targeting re-reads the spirit digits
-  std::function<void(float)> changeAgentSpeed;       // hero agent speed += amount
+  std::function<RuneLevels()> runeLevels;       // the rune manager's state
+  std::function<void()> elementReset;           // targeting re-reads the spirit digits
+  std::function<void(float)> changeAgentSpeed;  // hero agent speed += amount
 
-  // Reads the whole record from the store, then repairs it.
+  // Reads the whole record from the store, then repairs it: the artifacts,
+  // the player record, the mine, the bag and the spirit storage (their saved
+  // parts), the labyrinth records, then the worn gear, each from its table.
   void Load();
-  // Writes everything the record owns and flushes; refused with a toast while
-  // the store is not loaded, and refused (with a warning) until Load has run:
-  // the authored values of the first 0.3 s would overwrite the stored record.
+  // Writes them all and flushes; refused with a toast while the store is not
+  // loaded, and refused (with a warning) until Load has run: the authored
+  // values of the first 0.3 s would overwrite the stored record.
   void Save();
 
   // ---- progression and currencies ----
@@ -182,16 +191,6 @@ class PlayerData : public engine::Component {
   // One tick of the refill routine: tickets, forest tickets, mana.
   void RefillTick();
 
-  // Gear equip rules: add or take away the item's bonuses at its current
-  // enhancement level, its skill options and its equipment points.
-  void EquipItem(Item* item);
-  void DeEquipItem(Item* item);
-
-  // Spirit equip rules: pack the spirit's code and level as digit slot-1 of
-  // skill7 and level7, and add its myth value.
-  void EquipElement(Element* spirit, int slot);
-  void DeEquipElement(Element* spirit, int slot);
-
   // The rune shares in the stats right now.
   float DmgRuneShare() const;
   float MoveRuneShare() const;
@@ -208,21 +207,9 @@ class PlayerData : public engine::Component {
  private:
   // Starts a sequence of the story director by name.
   void StartStory(engine::Name sequence);
-  void LoadLists();
-  void LoadEquipped();
   void RunLoadRepairs();
   void RepairMoveSpeed();
-  void ShowGearCell(Item* item);
-  void AddGearStats(const Item& item, float sign);
-  Trail* TrailOf(const Item& item);
-  std::array<int*, 11> Coupons();
 
-  ItemDatabase* itemDatabase_ = nullptr;
-  Inventory* inventory_ = nullptr;
-  EquipData* equipData_ = nullptr;
-  FusionData* fusionData_ = nullptr;
-  ElementInventory* elementInventory_ = nullptr;
-  ElementDatabase* elementDatabase_ = nullptr;
   bool loaded_ = false;
   engine::WaitSeconds Delay50{0.5f};
   engine::WaitSeconds Delay5000{5.0f};

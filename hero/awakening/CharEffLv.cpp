@@ -77,7 +77,7 @@ void CharEffLv::Upgrade() {
   p.avoid += 3;
   p.bullet += 0.5f * p.bulletBasic;
 
-  SaveStore::SetString("charLv", std::to_string(p.charLv));
+  p.Store(&PlayerRecord::charLv);
   p.Save();
 
   ShowSteps(true);

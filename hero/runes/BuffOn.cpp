@@ -220,7 +220,7 @@ engine::Routine BuffOn::Rune4Start() {
     buffExp[i] = 0;
   }
   Write(buffLvTxt[i], LvLine(i, buffLv[i], false));
-  SaveStore::SetString("energySoon", FormatStoredFloat(p.energySoon));
+  p.Store(&PlayerRecord::energySoon);
   Store(i);
   SaveStore::Flush();
   StartCheck(i);

@@ -4,6 +4,7 @@
 #include "record_fixture.h"
 #include "rewards/Achievement.h"
 #include "state/GameState.h"
+#include "items/GearRules.h"
 
 namespace game::testing {
 namespace {
@@ -91,8 +92,8 @@ TEST_F(BagAndGearTest, EquipRulesAddAndTakeAwayTheSameAmounts) {
   armor.skill2 = 1;
   float dmg = p.dmg, maxHp = p.maxHp;
 
-  p.EquipItem(&weapon);
-  p.EquipItem(&armor);
+  EquipItem(p, &weapon);
+  EquipItem(p, &armor);
   EXPECT_FLOAT_EQ(p.dmg, dmg + 15);
   EXPECT_FLOAT_EQ(p.maxHp, maxHp + 100);
   EXPECT_FLOAT_EQ(p.currentHp, p.maxHp);
@@ -102,11 +103,11 @@ TEST_F(BagAndGearTest, EquipRulesAddAndTakeAwayTheSameAmounts) {
   EXPECT_TRUE(p.body.on);
   EXPECT_EQ(p.body.startColor, engine::Color(0, 0, 0, 1));
 
-  p.DeEquipItem(&weapon);
+  DeEquipItem(p, &weapon);
   EXPECT_FLOAT_EQ(p.dmg, dmg);
   EXPECT_EQ(p.skill2, 0);  // cleared, not subtracted
   EXPECT_FLOAT_EQ(p.level2, 0);
-  p.DeEquipItem(&armor);
+  DeEquipItem(p, &armor);
   EXPECT_FLOAT_EQ(p.maxHp, maxHp);
   EXPECT_EQ(p.totalLv, 0);
   EXPECT_FALSE(p.body.on);
@@ -121,10 +122,10 @@ TEST_F(BagAndGearTest, ReachingFortyEquipmentPointsMarksItsAchievement) {
   ring.itemType = ItemType::Ring;
   ring.itemGrade = ItemGrade::Normal;
   p.totalLv = 38;
-  p.EquipItem(&ring);
+  EquipItem(p, &ring);
   EXPECT_EQ(board.doing[26], 0);
   EXPECT_FALSE(board.alarmShown);
-  p.EquipItem(&ring);
+  EquipItem(p, &ring);
   EXPECT_EQ(board.doing[26], 1);
   EXPECT_TRUE(board.alarmShown);
   EXPECT_EQ(SaveStore::GetString("achDoing26", "0"), "1");

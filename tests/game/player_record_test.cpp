@@ -7,6 +7,7 @@
 #include "state/StoredValue.h"
 #include "platform/runtime/log.h"
 #include "record_fixture.h"
+#include "spirits/SpiritSlots.h"
 
 namespace game::testing {
 namespace {
@@ -354,24 +355,24 @@ TEST_F(PlayerRecordTest, SpiritDigitsStayApart) {
   };
   Element a = spirit(3, 2), b = spirit(5, 1), c = spirit(2, 4), big = spirit(10, 1), tall = spirit(1, 12);
   big.myth = 1;
-  p.EquipElement(&a, 1);
-  p.EquipElement(&b, 2);
-  p.EquipElement(&c, 3);
+  EquipElement(p, &a, 1);
+  EquipElement(p, &b, 2);
+  EquipElement(p, &c, 3);
   EXPECT_EQ(p.skill7, 253);
   EXPECT_FLOAT_EQ(p.level7, 412);
   // Codes or levels of 10 or more, a taken slot, or a slot outside 1 to 4
   // would spill into the next slot: refused.
-  p.EquipElement(&big, 4);
-  p.EquipElement(&tall, 4);
-  p.EquipElement(&a, 2);
-  p.EquipElement(&a, 5);
+  EquipElement(p, &big, 4);
+  EquipElement(p, &tall, 4);
+  EquipElement(p, &a, 2);
+  EquipElement(p, &a, 5);
   EXPECT_EQ(p.skill7, 253);
   EXPECT_FLOAT_EQ(p.level7, 412);
   EXPECT_FLOAT_EQ(p.myth, 0);
   // Taking off a spirit that was refused leaves the myth sum alone.
-  p.DeEquipElement(&big, 4);
+  DeEquipElement(p, &big, 4);
   EXPECT_FLOAT_EQ(p.myth, 0);
-  p.DeEquipElement(&b, 2);
+  DeEquipElement(p, &b, 2);
   EXPECT_EQ(p.skill7, 203);
   EXPECT_FLOAT_EQ(p.level7, 402);
 }

@@ -19,7 +19,7 @@ void RecordWorld::Create() {
     player = &engine.CreateObject("PlayerData").AddComponent<PlayerData>();
   }
   player->runeLevels = [this] { return runes; };
-  player->showEquipCell = [this](int cell, Item* item) { cells[static_cast<size_t>(cell)] = item; };
+  equipped->showCell = [this](int cell, Item* item) { cells[static_cast<size_t>(cell)] = item; };
   player->changeAgentSpeed = [this](float amount) { agentSpeedChange += amount; };
 }
 

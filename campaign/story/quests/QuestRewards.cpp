@@ -47,8 +47,9 @@ bool GrantSpirit(Element* spirit, int count) {
 }
 
 void UnlockAutoDash() {
-  SaveStore::SetString("auto3", "1");
-  PlayerData::Instance().auto3 = 1;
+  PlayerData& record = PlayerData::Instance();
+  record.auto3 = 1;
+  record.Store(&PlayerRecord::auto3);
   PlayerMovement::Instance().AutoStart();
   SaveStore::Flush();
 }
@@ -88,7 +89,7 @@ bool PaySmithQuest() {
 void PaySoulTokens() {
   PlayerData& record = PlayerData::Instance();
   record.deadPoint += kSoulTokens;
-  SaveStore::SetString("deadPoint", std::to_string(record.deadPoint));
+  record.Store(&PlayerRecord::deadPoint);
 }
 
 void MeetSoul() { StoreSlotNow(StoryProgress::kSoul, StoryProgress::kSoulMet); }
@@ -98,7 +99,7 @@ void MeetCollector() { StoreSlotNow(StoryProgress::kCollector, StoryProgress::kC
 void PayCollector() {
   PlayerData& record = PlayerData::Instance();
   record.energySoon += kArtiFragments;
-  SaveStore::SetString("energySoon", FormatStoredFloat(record.energySoon));
+  record.Store(&PlayerRecord::energySoon);
   StoreSlotNow(StoryProgress::kCollector, StoryProgress::kCollectorPaid);
 }
 

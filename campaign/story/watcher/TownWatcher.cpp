@@ -126,8 +126,9 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
       MonoLine(Shown(line.text));
     }
     if (beat.kind == Kind::AutoBattle && i == 1) {
-      SaveStore::SetString("auto", "1");
-      PlayerData::Instance().auto_ = 1;
+      PlayerData& record = PlayerData::Instance();
+      record.auto_ = 1;
+      record.Store(&PlayerRecord::auto_);
       PlayerTargeting::Instance().Auto2();
     }
     if (beat.kind == Kind::Blacksmith) {
@@ -157,7 +158,7 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
       PlayerData& record = PlayerData::Instance();
       record.control += beats::kFatherSoulCommand;
       record.currentControl += beats::kFatherSoulCommand;
-      SaveStore::SetString("control", FormatStoredFloat(record.control));
+      record.Store(&PlayerRecord::control);
       SaveStore::SetString("legend", "1");
       SaveStore::Flush();
       co_await wait08;
@@ -221,10 +222,10 @@ engine::Routine TutorialMgr::RaiseDifficulty(int newHard, bool portraitAside, bo
   LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::oldScore);
   LabyrinthRecord::Fields().Write(areas, &LabyrinthRecord::Score);
   if (campaignDone) progress().StoreForNextLoad(StoryProgress::kCampaignEnd, StoryProgress::kCleared);
-  SaveStore::SetString("hard", FormatStoredInt(newHard));
-  SaveStore::Flush();
   PlayerData& record = PlayerData::Instance();
   record.hard = newHard;
+  record.Store(&PlayerRecord::hard);
+  SaveStore::Flush();
   co_await wait08;
   co_await wait08;
   Show(self, false);
