@@ -3,7 +3,8 @@
 // transform turns to face the target and whose child `AttackPoint` is the
 // muzzle of his shots.
 //
-// It keeps the room registry every fighter reads:
+// It keeps the room registry every fighter reads (the state's RoomRegistry,
+// State().rooms, under the same names):
 //   PlayerListInRoom  the hero and the allied units in the current room; a
 //                     room trigger appends whoever enters ("Player" or
 //                     "Summon", no duplicate test); a dying unit removes
@@ -32,6 +33,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/routine.h"
+#include "state/GameState.h"
 
 namespace engine {
 struct AudioClip;
@@ -67,9 +69,11 @@ class PlayerTargeting : public engine::Component {
   int attackHash = 0, playerCastHash = 0, idleHash = 0, walkHash = 0;
 
   // ---- the room registry ----
-  std::vector<engine::Ref<engine::GameObject>> PlayerListInRoom;
-  std::vector<engine::Ref<engine::GameObject>> MonsterList;
-  int idxAtk = -1;
+  // The state's (State().rooms), under its names.
+  RoomRegistry& rooms = State().rooms;
+  std::vector<engine::Ref<engine::GameObject>>& PlayerListInRoom = rooms.PlayerListInRoom;
+  std::vector<engine::Ref<engine::GameObject>>& MonsterList = rooms.MonsterList;
+  int& idxAtk = rooms.idxAtk;
 
   // ---- scene references (set when the scene is built; any may be unset) ----
   // The hero's overhead canvas; child 0 is the speech line.
@@ -110,8 +114,8 @@ class PlayerTargeting : public engine::Component {
   float atkTime = 0;
   float atkCool = 0;
   // True while the hero is in a fight area (a labyrinth area or the training
-  // arena); set on area entry, cleared only by a scene load.
-  bool isTown = false;
+  // arena); set on area entry, cleared only by a scene load (State().rooms).
+  bool& isTown = rooms.isTown;
   bool autoMove = false;
   // Where auto-move walks on from an empty room (the way-on spot of the
   // first room ahead that is not clear, else the area's exit), or null to

@@ -15,6 +15,7 @@
 #include "state/Grants.h"
 #include "state/LabyrinthRecord.h"
 #include "state/PlayerRecord.h"
+#include "state/RoomRegistry.h"
 #include "state/SavedParts.h"
 #include "state/SharedFlags.h"
 #include "state/StoryProgress.h"
@@ -26,6 +27,7 @@ struct GameState {
   MineRecord mine;
   StoryProgress story;
   LabyrinthRecord labyrinth;
+  RoomRegistry rooms;
   ArtifactRecord artifacts;
   AchievementMarks achievements;
   HeroLink hero;
