@@ -79,7 +79,7 @@ engine::Routine LastWords(TutorialMgr& d, const char* script, bool endsRun) {
 engine::Routine Tutorial1(TutorialMgr& d) {
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenA();
-  int& line = State().story.SceneLine(1);
+  int& line = State().story.SceneLine(StoryProgress::kFirstArea);
   while (true) {
     s.Mono(s.Text("ment1", line));
     co_await s.Next();
@@ -93,7 +93,7 @@ engine::Routine Tutorial1(TutorialMgr& d) {
 engine::Routine Tutorial2(TutorialMgr& d) {
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenA();
-  int& line = State().story.SceneLine(2);
+  int& line = State().story.SceneLine(StoryProgress::kClawWand);
   while (true) {
     if (line % 2 == 1) {
       TutorialMgr::Show(d.dia, true);
@@ -115,7 +115,7 @@ engine::Routine Tutorial3(TutorialMgr& d) {
   ScriptSteps s(d, ScriptPace::Labyrinth());
   co_await s.OpenA();
   TutorialMgr::Show(d.monoName, true);
-  int& line = State().story.SceneLine(3);
+  int& line = State().story.SceneLine(StoryProgress::kMine);
   while (true) {
     s.Mono(s.Text("ment3", line));
     co_await s.Next();
@@ -147,7 +147,7 @@ engine::Routine Tutorial11(TutorialMgr& d) {
 engine::Routine Tutorial15(TutorialMgr& d) {
   co_await BossTalk(d, "ment15", 15, 2);
   // The line count set back: the slot keeps what the store says at the next load.
-  State().story.SceneLine(15) = 0;
+  State().story.SceneLine(StoryProgress::kForest) = 0;
 }
 
 engine::Routine Tutorial16(TutorialMgr& d) { return Thought(d, "Tutorial16"); }
