@@ -1,8 +1,8 @@
 # Checks every game source and header against the layer order:
 #   cmake -DSOURCE_DIR=<tree> -P cmake/check_layers.cmake
 # Fails naming each include of a folder above the including one (app/ is
-# above them all) that cmake/layer_order.cmake does not still tolerate, and
-# names the tolerated ones that are gone so that the list can shrink.
+# above them all). The libraries' include roots stop such an include when it
+# is compiled; this also reaches the headers no library of theirs compiles.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/layer_order.cmake)
 if(NOT SOURCE_DIR)
@@ -10,7 +10,6 @@ if(NOT SOURCE_DIR)
 endif()
 
 set(order platform ${GAME_LAYERS} app)
-set(found "")
 set(failures "")
 foreach(folder IN LISTS GAME_LAYERS)
   list(FIND order ${folder} rank)
@@ -22,24 +21,14 @@ foreach(folder IN LISTS GAME_LAYERS)
       string(REGEX REPLACE "/.*$" "" to "${header}")
       list(FIND order ${to} to_rank)
       if(to_rank GREATER rank)
-        set(edge "${file} -> ${header}")
-        list(APPEND found "${edge}")
-        if(NOT edge IN_LIST GAME_TOLERATED_INCLUDES)
-          list(APPEND failures "${edge}")
-        endif()
+        list(APPEND failures "${file} -> ${header}")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
-foreach(edge IN LISTS GAME_TOLERATED_INCLUDES)
-  if(NOT edge IN_LIST found)
-    message(STATUS "gone, remove from cmake/layer_order.cmake: ${edge}")
-  endif()
-endforeach()
 if(failures)
   list(JOIN failures "\n  " text)
   message(FATAL_ERROR "includes against the layer order (cmake/layer_order.cmake):\n  ${text}")
 endif()
-list(LENGTH found tolerated)
-message(STATUS "layer order holds (${tolerated} upward includes still tolerated)")
+message(STATUS "layer order holds")

@@ -4,22 +4,14 @@
 # platform/, the folders below it and its own (cmake/layers.cmake): an include
 # of a folder above stops the build. `game` bundles them all for the program,
 # the tests, the benchmarks and the fuzz targets, which see the whole tree.
-# The order and what is still tolerated against it: cmake/layer_order.cmake.
+# The order: cmake/layer_order.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/layer_order.cmake)
 
 set(below platform)
 set(previous "")
 foreach(folder IN LISTS GAME_LAYERS)
   set(name game_${folder})
-  set(visible ${below} ${folder})
-  foreach(entry IN LISTS GAME_TOLERATED_UPWARD)
-    if(entry MATCHES "^${folder}:(.*)$")
-      string(REPLACE "," ";" extra "${CMAKE_MATCH_1}")
-      list(APPEND visible ${extra})
-      list(TRANSFORM extra PREPEND game_ OUTPUT_VARIABLE upward_${folder})
-    endif()
-  endforeach()
-  layer_include_root(root ${name} ${visible})
+  layer_include_root(root ${name} ${below} ${folder})
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
@@ -37,15 +29,6 @@ foreach(folder IN LISTS GAME_LAYERS)
   endif()
   list(APPEND below ${folder})
   set(previous ${name})
-endforeach()
-
-# The tolerated upward calls link back up; static libraries may do that in a
-# cycle, which the linker resolves by going over them again.
-foreach(folder IN LISTS GAME_LAYERS)
-  if(upward_${folder})
-    target_link_libraries(game_${folder} PRIVATE ${upward_${folder}})
-    set_property(TARGET game_${folder} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  endif()
 endforeach()
 
 add_library(game INTERFACE)
