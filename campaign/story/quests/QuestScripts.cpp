@@ -175,7 +175,7 @@ engine::Routine MineTut(TutorialMgr& d) {
 engine::Routine MineTutorial(TutorialMgr& d) {
   Steps s(d, ScriptPace::Town());
   co_await HoldAfterWait(s);
-  co_await Talk(s, &kMiner, FromTable(s, "mineMent", 3), [&d](int line) {
+  co_await Talk(s, &kMiner, FromTable(s, "mineMent", 3), [](int line) {
     if (line == 1) PayMiners();
   });
   co_await s.Wait();
