@@ -41,17 +41,15 @@ bool ParseDuration(std::string_view s, float& seconds) {
 
 int AnimSection::FrameAt(double elapsed) const {
   if (frames <= 1 || !(seconds > 0) || !(elapsed > 0)) return 0;
-  const int step = static_cast<int>(elapsed / (seconds / frames));
-  switch (type) {
-    case Type::PlayOnce: return step < frames ? step : frames - 1;
-    case Type::Looped: return step % frames;
-    case Type::BackForth: {
-      const int period = 2 * frames - 2;
-      const int at = step % period;
-      return at < frames ? at : period - at;
-    }
-  }
-  return 0;
+  // Frames passed, in doubles: a long wait or a sheet's tiny duration gives
+  // more than an int holds (or infinity), which only the wrap may reduce.
+  const double step = std::floor(elapsed / (static_cast<double>(seconds) / frames));
+  if (type == Type::PlayOnce) return step < frames ? static_cast<int>(step) : frames - 1;
+  if (!std::isfinite(step)) return 0;
+  if (type == Type::Looped) return static_cast<int>(std::fmod(step, frames));
+  const int period = 2 * frames - 2;
+  const int at = static_cast<int>(std::fmod(step, period));
+  return at < frames ? at : period - at;
 }
 
 const AnimCell* AnimSection::Cell(int frame, int direction) const {

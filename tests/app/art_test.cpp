@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -74,6 +75,20 @@ TEST(AnimationDefTest, FramesFollowThePlayType) {
   } cases[] = {{"loop", 0.05, 0}, {"loop", 0.15, 1}, {"loop", 0.45, 0},  {"swing", 0.35, 3},
                {"swing", 0.45, 2}, {"swing", 0.65, 0}, {"die", 0.35, 3}, {"die", 10, 3}};
   for (const Case& c : cases) EXPECT_EQ(def->Find(c.section)->FrameAt(c.at), c.frame) << c.section << " " << c.at;
+  // Past what an int counts in frames (a long stay, a sheet's tiny duration)
+  // the frame stays on the section's frames.
+  auto tiny = app::ParseAnimationDef(
+      "image=a.png\n[loop]\nframes=3\nduration=0.000000001ms\n[swing]\nframes=3\nduration=1ms\ntype=back_forth\n"
+      "[die]\nframes=3\nduration=0.000000001ms\ntype=play_once\n",
+      "t.txt", nullptr);
+  ASSERT_TRUE(tiny);
+  for (const char* section : {"loop", "swing", "die"}) {
+    for (double at : {1e6, 1e12, 1e300, std::numeric_limits<double>::infinity()}) {
+      const int frame = tiny->Find(section)->FrameAt(at);
+      EXPECT_TRUE(frame >= 0 && frame < 3) << section << " " << at << ": " << frame;
+    }
+  }
+  EXPECT_EQ(tiny->Find("die")->FrameAt(1e300), 2);
   // A direction the sheet does not draw shows the one it does.
   EXPECT_EQ(def->Find("die")->Cell(0, 6)->x, 1);
 }
@@ -174,6 +189,10 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
   } uiCases[] = {
       {"Btn\t../x.png\t-\t0\tplain", "ui.tsv:2: column 'image': '../x.png' is not a path inside its folder"},
       {"Btn\ta.png\t1,2,3\t0\tplain", "ui.tsv:2: column 'crop': '1,2,3' is not 4 whole numbers joined by ','"},
+      // More parts than the four a crop holds are refused, never stored past them.
+      {"Btn\ta.png\t1,2,3,4,5\t0\tplain", "ui.tsv:2: column 'crop': '1,2,3,4,5' is not 4 whole numbers"},
+      {"Btn\ta.png\t1,2,3,4,5,6\t0\tplain", "ui.tsv:2: column 'crop': '1,2,3,4,5,6' is not 4 whole numbers"},
+      {"Btn\ta.png\t1,2,3,x\t0\tplain", "ui.tsv:2: column 'crop': '1,2,3,x' is not 4 whole numbers"},
       {"Btn\ta.png\t-\t-1\tplain", "ui.tsv:2: column 'border': '-1' is below 0"},
       {"Btn\ta.png\t-\t0\tpink", "ui.tsv:2: column 'colour': 'pink' is not widget, plain or a colour #rrggbb"},
   };
@@ -184,6 +203,18 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     EXPECT_FALSE(art.available()) << c.row;
     EXPECT_TRUE(log.Contains(c.error)) << c.row;
   }
+  // The same in a place's floor crop, with as many parts as a line holds.
+  std::string parts = "1";
+  for (int i = 0; i < 63; ++i) parts += "," + std::to_string(i + 2);
+  for (const std::string& crop : {std::string("1,2,3,4,5,6"), parts}) {
+    std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n"
+                                       << "Town\ta.png\t" << crop << "\t2\t-\t-\t1\n";
+    engine::log::Capture log;
+    app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
+    EXPECT_FALSE(art.available()) << crop;
+    EXPECT_TRUE(log.Contains("places.tsv:2: column 'crop': '" + crop + "' is not 4 whole numbers")) << crop;
+  }
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n";
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\tmissing.txt\t1\t-\tsolid\tswing\t-\n";
   {
     engine::log::Capture log;
