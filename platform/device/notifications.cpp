@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kMaxDelaySeconds = 10.0 * 365 * 24 * 3600;
 constexpr const char* kFileHeader = "# scheduled notifications v1";
+// The largest id the schedule file's reader takes; new ids stay within it.
+constexpr int kMaxId = 1'000'000'000;
 
 std::string EscapeField(std::string_view text) {
   std::string out;
@@ -67,7 +69,7 @@ bool ParseLine(std::string_view line, ScheduledNotification& out) {
   std::string id(f[0]), due(f[1]), color(f[2]);
   char* end = nullptr;
   long long idValue = std::strtoll(id.c_str(), &end, 10);
-  if (id.empty() || *end != '\0' || idValue <= 0 || idValue > 1'000'000'000) return false;
+  if (id.empty() || *end != '\0' || idValue <= 0 || idValue > kMaxId) return false;
   long long dueValue = std::strtoll(due.c_str(), &end, 10);
   if (due.empty() || *end != '\0') return false;
   NotificationColor c;
@@ -122,17 +124,30 @@ int Notifications::Schedule(double delaySeconds, std::string_view title, std::st
   }
   if (delaySeconds < 0) delaySeconds = 0;
   ScheduledNotification n;
-  n.id = nextId_++;
+  n.id = TakeId();
   n.dueMs = clock_() + static_cast<std::int64_t>(std::llround(delaySeconds * 1000.0));
   n.title = std::string(title);
   n.text = std::string(text);
   n.color = color;
   n.smallIcon = std::string(smallIcon);
   n.largeIcon = std::string(largeIcon);
+  const int id = n.id;
   pending_.push_back(std::move(n));
   Sort();
   Save();
-  return nextId_ - 1;
+  return id;
+}
+
+int Notifications::TakeId() {
+  // Past the largest id the ids start again from 1, passing over those still pending.
+  auto used = [this](int id) {
+    return std::any_of(pending_.begin(), pending_.end(), [id](const ScheduledNotification& p) { return p.id == id; });
+  };
+  if (nextId_ < 1 || nextId_ > kMaxId) nextId_ = 1;
+  while (used(nextId_)) nextId_ = nextId_ == kMaxId ? 1 : nextId_ + 1;
+  const int id = nextId_;
+  nextId_ = id == kMaxId ? 1 : id + 1;
+  return id;
 }
 
 int Notifications::Update() {

@@ -51,7 +51,7 @@ class Notifications {
   void SetClock(Clock clock);
 
   void CancelAll();
-  // Returns the notification's id. A NaN delay counts as 0; a delay beyond ten
+  // Returns the notification's id (1 to 1,000,000,000, none pending has it). A NaN delay counts as 0; a delay beyond ten
   // years is cut to ten years (both with a warning).
   int Schedule(double delaySeconds, std::string_view title, std::string_view text, NotificationColor color,
                std::string_view smallIcon, std::string_view largeIcon = "app_icon");
@@ -70,6 +70,8 @@ class Notifications {
  private:
   void Save() const;
   void Sort();
+  // A new id: one the schedule file can hold and no pending notification has.
+  int TakeId();
 
   Clock clock_;
   std::vector<ScheduledNotification> pending_;

@@ -111,6 +111,27 @@ TEST_F(NotificationsTest, ScheduleFileSurvivesARestart) {
   EXPECT_TRUE(third.Pending().empty());
 }
 
+// After the largest id the file takes, new ids start again from the lowest
+// free one, so a restart reads every notification back.
+TEST_F(NotificationsTest, IdsStayWithinWhatTheScheduleFileTakes) {
+  std::filesystem::create_directories(dir_ + "/save");
+  std::ofstream(dir_ + "/save/notifications.txt")
+      << "# scheduled notifications v1\n"
+      << "1\t1700000060000\t1,0,0,1\tbell\tapp_icon\tfirst\ttext\n"
+      << "999999999\t1700000060000\t1,0,0,1\tbell\tapp_icon\tsecond\ttext\n"
+      << "1000000000\t1700000060000\t1,0,0,1\tbell\tapp_icon\tlast\ttext\n";
+  {
+    Notifications n = MakeWithFile();
+    ASSERT_EQ(n.Pending().size(), 3u);
+    EXPECT_EQ(n.Schedule(60, "a", "", kRed, ""), 2);
+    EXPECT_EQ(n.Schedule(60, "b", "", kRed, ""), 3);
+  }
+  log::Capture capture;
+  Notifications again = MakeWithFile();
+  EXPECT_EQ(again.Pending().size(), 5u);
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(NotificationsTest, DamagedScheduleLinesAreSkipped) {
   std::filesystem::create_directories(dir_ + "/save");
   std::ofstream(dir_ + "/save/notifications.txt")
