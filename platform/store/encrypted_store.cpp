@@ -44,6 +44,9 @@ constexpr const char* kWalAutoCheckpointPages = "8192";
 struct Failure {
   StoreStatus status;
   std::string message;
+  // SQLite could not read a page (it does not decrypt, or it is malformed),
+  // as opposed to a row the store itself refuses.
+  bool unreadablePage = false;
 };
 
 EncryptedStore::OpenResult Fail(StoreStatus status, std::string message) {
@@ -57,10 +60,10 @@ Failure FromSqlite(sqlite3* db, int rc, const char* doing) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-      return {StoreStatus::WrongKeyOrCorrupt, message};
+      return {StoreStatus::WrongKeyOrCorrupt, message, true};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return {StoreStatus::IoError, message + " (the save is in use by another running game)"};
+      return {StoreStatus::InUse, message + " (the save is in use by another running game)"};
     default:
       return {StoreStatus::IoError, message};
   }
@@ -145,6 +148,38 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
+// The save folder, made owner-only when the store creates it (its parents
+// get the ordinary permissions). A folder that is there is left as it is.
+bool MakeFolder(const std::string& folder, std::error_code& error) {
+  if (fs::is_directory(folder, error)) return true;
+  error.clear();  // a folder not there yet is what this is for
+  const fs::path parent = fs::path(folder).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, error);
+  if (error) return false;
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    error = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  return fs::is_directory(folder, error);
+}
+
+// Makes one of the store's files owner-only when others could read it.
+void MakeOwnerOnly(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0) return;
+  if (::chmod(path.c_str(), 0600) == 0) {
+    log::Warning("save store: " + path + " could be read by other users; it is owner-only now");
+  }
+}
+
+// A rollback journal beside the save: the store never writes one (the save
+// runs on its log), and SQLite would play it into the save at the first read.
+// An empty one is nothing to play.
+bool HasStrayJournal(const std::string& path) {
+  struct stat info;
+  return ::lstat((path + "-journal").c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || info.st_size > 0);
+}
+
 // True when the loaded library is SQLCipher: plain SQLite answers nothing.
 bool HasCipher(sqlite3* db) {
   sqlite3_stmt* statement = nullptr;
@@ -200,7 +235,7 @@ std::string UtcStamp() {
 bool MoveAside(const std::string& path, const std::string& target) {
   if (!Exists(path)) return true;
   if (::rename(path.c_str(), target.c_str()) != 0) return false;
-  for (const char* companion : {"-wal", "-shm"}) {
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
     std::string from = path + companion;
     if (Exists(from)) ::rename(from.c_str(), (target + companion).c_str());
   }
@@ -361,6 +396,29 @@ Failure CheckReadOnly(const std::string& path, const StoreKey* key) {
   return result;
 }
 
+// Whether the save reads whole without its log: a copy of the file alone, in
+// a private folder of its own, is opened and read (the save and its log are
+// never opened for writing).
+bool ReadsWithoutItsLog(const std::string& path, const StoreKey* key) {
+  std::string pattern = (fs::temp_directory_path() / "store_check_XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return false;
+  const std::string copy = pattern + "/save.db";
+  std::error_code error;
+  fs::copy_file(path, copy, error);
+  bool whole = false;
+  sqlite3* db = nullptr;
+  if (!error && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+      HasCipher(db) && (key == nullptr || ApplyKey(db, *key) == SQLITE_OK) &&
+      sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    std::unordered_map<std::string, std::variant<std::string, int, bool>> values;
+    whole = LoadRows(db, values).status == StoreStatus::Ok;
+  }
+  sqlite3_close(db);
+  fs::remove_all(pattern, error);
+  return whole;
+}
+
 }  // namespace
 
 std::optional<StoreKey> ParseStoreKey(std::string_view hex) {
@@ -387,9 +445,13 @@ const char* ToString(StoreStatus status) {
   switch (status) {
     case StoreStatus::Ok: return "ok";
     case StoreStatus::KeyUnavailable: return "key unavailable";
+    case StoreStatus::KeyMissing: return "key file missing";
     case StoreStatus::KeyUnreadable: return "key file unreadable";
     case StoreStatus::WrongKeyOrCorrupt: return "wrong key or corrupt save";
     case StoreStatus::NoCipher: return "no encryption in the SQLite library";
+    case StoreStatus::InUse: return "in use by another running game";
+    case StoreStatus::StrayLog: return "a log of another save beside it";
+    case StoreStatus::StrayJournal: return "a stray journal beside it";
     case StoreStatus::IoError: return "i/o error";
   }
   return "?";
@@ -398,8 +460,7 @@ const char* ToString(StoreStatus status) {
 EncryptedStore::OpenResult EncryptedStore::Open(const StoreOptions& options) {
   if (options.folder.empty()) return Fail(StoreStatus::IoError, "no save folder given");
   std::error_code error;
-  fs::create_directories(options.folder, error);
-  if (error) return Fail(StoreStatus::IoError, "cannot create the save folder " + options.folder + ": " + error.message());
+  if (!MakeFolder(options.folder, error)) return Fail(StoreStatus::IoError, "cannot create the save folder " + options.folder + ": " + error.message());
 
   const std::string path = options.folder + "/" + options.fileName;
   const std::string keyPath = options.folder + "/" + options.keyFileName;
@@ -418,9 +479,11 @@ EncryptedStore::OpenResult EncryptedStore::Open(const StoreOptions& options) {
     if (found == KeyFile::Unreadable) {
       return Fail(StoreStatus::KeyUnreadable, "cannot read the key file " + keyPath + ": " + std::strerror(errno));
     }
-    if (found != KeyFile::Ok && saveExists) {
-      return Fail(StoreStatus::KeyUnavailable,
-                  "the key file " + keyPath + (found == KeyFile::Missing ? " is missing" : " is damaged"));
+    if (found == KeyFile::Missing && saveExists) {
+      return Fail(StoreStatus::KeyMissing, "the key file " + keyPath + " is missing beside the save " + path);
+    }
+    if (found == KeyFile::Damaged && saveExists) {
+      return Fail(StoreStatus::KeyUnavailable, "the key file " + keyPath + " is damaged");
     }
     // No save yet: a damaged key file is what a first run stopped mid-write leaves.
     if (found == KeyFile::Damaged) ::unlink(keyPath.c_str());
@@ -429,12 +492,25 @@ EncryptedStore::OpenResult EncryptedStore::Open(const StoreOptions& options) {
     }
   }
 
+  if (saveExists && HasStrayJournal(path)) {
+    explicit_bzero(key.data(), key.size());
+    return Fail(StoreStatus::StrayJournal, "a rollback journal " + path + "-journal lies beside the save; the store "
+                                           "never writes one, and it was not played into the save");
+  }
+
   if (!saveExists) {
     // Built under another name and renamed into place, so that a crash during
     // the first run never leaves an empty or half-made file under the save's name.
     const std::string fresh = path + ".new";
-    for (const std::string& stale : {fresh, fresh + "-wal", fresh + "-shm", path + "-wal", path + "-shm"}) {
+    for (const std::string& stale :
+         {fresh, fresh + "-wal", fresh + "-shm", fresh + "-journal", path + "-wal", path + "-shm", path + "-journal"}) {
       ::unlink(stale.c_str());
+    }
+    // Owner-only from the start; SQLite gives its log the file's permissions.
+    const int empty = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (empty < 0 || ::close(empty) != 0) {
+      explicit_bzero(key.data(), key.size());
+      return Fail(StoreStatus::IoError, "cannot create the save " + fresh + ": " + std::strerror(errno));
     }
     OpenResult made = OpenFile(fresh, &key);
     if (made.status != StoreStatus::Ok) {
@@ -452,6 +528,33 @@ EncryptedStore::OpenResult EncryptedStore::Open(const StoreOptions& options) {
 
   OpenResult opened = OpenFile(path, &key);
   explicit_bzero(key.data(), key.size());
+  if (opened.status == StoreStatus::Ok) {
+    MakeOwnerOnly(path);
+    MakeOwnerOnly(path + "-wal");
+  }
+  return opened;
+}
+
+EncryptedStore::OpenResult EncryptedStore::SetStrayAsideAndOpen(const StoreOptions& options, std::string* movedTo) {
+  const std::string path = options.folder + "/" + options.fileName;
+  OpenResult opened = Open(options);
+  // A journal first: the log is judged only once no journal can be played.
+  for (int round = 0; round < 2; ++round) {
+    const char* companion = opened.status == StoreStatus::StrayJournal ? "-journal"
+                            : opened.status == StoreStatus::StrayLog   ? "-wal"
+                                                                       : nullptr;
+    if (companion == nullptr) return opened;
+    const std::string stray = path + companion;
+    std::string target = stray + ".stray-" + UtcStamp();
+    for (int n = 2; Exists(target); ++n) target = stray + ".stray-" + UtcStamp() + "-" + std::to_string(n);
+    if (::rename(stray.c_str(), target.c_str()) != 0) {
+      return Fail(StoreStatus::IoError, "cannot move " + stray + " aside: " + std::strerror(errno));
+    }
+    SyncFolder(options.folder);
+    log::Warning("save store: " + stray + " was moved to " + target);
+    if (movedTo != nullptr) *movedTo = target;
+    opened = Open(options);
+  }
   return opened;
 }
 
@@ -479,11 +582,19 @@ EncryptedStore::OpenResult EncryptedStore::OpenUnencryptedForBenchmark(const std
 }
 
 EncryptedStore::OpenResult EncryptedStore::OpenFile(const std::string& path, const StoreKey* key) {
-  const bool existing = Exists(path);
+  // A new save starts as an empty file (made owner-only before SQLite opens it).
+  struct stat info;
+  const bool existing = ::lstat(path.c_str(), &info) == 0 && info.st_size > 0;
   // Without a log nothing can be folded in, and the rows are read below
   // before the journal is switched: the read-only pass is needed only with one.
   if (existing && Exists(path + "-wal")) {
     Failure checked = CheckReadOnly(path, key);
+    // A log whose intact frames do not decrypt, beside a save that reads
+    // whole without it, was written by another save.
+    if (checked.unreadablePage && ScanLog(path + "-wal").intact > 32 && ReadsWithoutItsLog(path, key)) {
+      return Fail(StoreStatus::StrayLog, "the log " + path + "-wal was written by another save (its pages do not "
+                                         "decrypt with this save's key); the save reads whole without it");
+    }
     if (checked.status != StoreStatus::Ok) return Fail(checked.status, std::move(checked.message));
   }
   // Owns the connection until the store takes it; a failed open writes nothing.

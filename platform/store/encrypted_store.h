@@ -43,8 +43,8 @@ std::optional<StoreKey> ParseStoreKey(std::string_view hex);
 std::string DefaultSaveFolder();
 
 struct StoreOptions {
-  // Created when missing (ordinary permissions: the save is encrypted and
-  // only the key file is owner-only).
+  // Created owner-only (0700) when missing; the store's files in it are
+  // owner-only (0600), a save found readable by others is made so.
   std::string folder;
   std::string fileName = "save.db";
   // A key from a setting. Without one, the key lives in `keyFileName` beside
@@ -55,8 +55,11 @@ struct StoreOptions {
 
 enum class StoreStatus {
   Ok,
-  // The save exists but its key does not: the key file is missing or damaged.
+  // The save exists but its key file is damaged (not a key's length).
   KeyUnavailable,
+  // The save exists but no key file lies beside it (and no key setting was
+  // given): the save itself may be sound, so nothing may replace it.
+  KeyMissing,
   // The key file is there but cannot be read (permissions, not a file):
   // nothing is wrong with the save, so nothing may replace it.
   KeyUnreadable,
@@ -65,6 +68,16 @@ enum class StoreStatus {
   // The loaded SQLite library has no encryption (plain libsqlite3 won the
   // symbol race); no save was written.
   NoCipher,
+  // Another running game (or another store in this one) holds the save.
+  InUse,
+  // Beside a save that reads whole on its own lies a log (save.db-wal) that
+  // another save wrote: it does not decrypt with this save's key. Neither is
+  // changed; SetStrayAsideAndOpen moves the log aside.
+  StrayLog,
+  // Beside the save lies a rollback journal (save.db-journal), which the
+  // store never writes: SQLite would play it into the save. Neither is
+  // changed; SetStrayAsideAndOpen moves it aside.
+  StrayJournal,
   // The folder, key file or save file could not be created or read.
   IoError,
 };
@@ -101,6 +114,11 @@ class EncryptedStore {
   // suffix, then opens a fresh empty store. Call it only once the player has
   // been told. `movedTo`, when given, receives the new path of the save.
   static OpenResult SetAsideAndStartFresh(const StoreOptions& options, std::string* movedTo = nullptr);
+
+  // For a save Open refused with StrayLog or StrayJournal: renames that file
+  // aside (with a UTC timestamp suffix, nothing deleted), then opens the save.
+  // `movedTo`, when given, receives the file's new path.
+  static OpenResult SetStrayAsideAndOpen(const StoreOptions& options, std::string* movedTo = nullptr);
 
   // Benchmarks only: the same store on an unencrypted file (SQLCipher given no
   // key behaves as plain SQLite), to measure what encryption costs. Never for saves.

@@ -493,6 +493,72 @@ TEST_F(DamagedSaveTest, AnIntactSaveWithItsLogOpensWithTheLoggedFlush) {
   EXPECT_EQ(store->GetString("Score41"), "287");
 }
 
+// A log that another save wrote, beside a save that is whole without it, is
+// named as such, never read into the save nor taken for damage; set aside,
+// the save opens as it was.
+TEST_F(DamagedSaveTest, ALogOfAnotherSaveIsNamedAndCanBeSetAside) {
+  StoreOptions other = options_;
+  other.folder = (folder_ / "other").string();
+  std::string foreign;
+  {
+    EncryptedStore::OpenResult opened = EncryptedStore::Open(other);
+    ASSERT_EQ(opened.status, StoreStatus::Ok) << opened.message;
+    for (int i = 0; i < 40; ++i) opened.store->SetString("Score" + std::to_string(i), "other");
+    ASSERT_TRUE(opened.store->Flush());
+    foreign = ReadBytes(other.folder + "/save.db-wal");
+  }
+  ASSERT_GT(foreign.size(), 1024u);
+  // The save as the last checkpoint left it, then the log of the other.
+  {
+    auto store = OpenOk();
+    ASSERT_TRUE(store->Checkpoint());
+  }
+  const std::string save = ReadBytes(SavePath());
+  Lay({save, foreign});
+  EncryptedStore::OpenResult refused = EncryptedStore::Open(options_);
+  EXPECT_EQ(refused.status, StoreStatus::StrayLog) << refused.message;
+  EXPECT_NE(refused.message.find("save.db-wal was written by another save"), std::string::npos) << refused.message;
+  EXPECT_TRUE(ReadBytes(SavePath()) == save);
+  EXPECT_TRUE(ReadBytes(LogPath()) == foreign);
+  EXPECT_FALSE(fs::exists(SavePath().string() + "-shm"));
+
+  std::string movedTo;
+  EncryptedStore::OpenResult opened = EncryptedStore::SetStrayAsideAndOpen(options_, &movedTo);
+  ASSERT_EQ(opened.status, StoreStatus::Ok) << opened.message;
+  EXPECT_EQ(opened.store->GetString("Score41"), "287");
+  EXPECT_EQ(opened.store->GetString("Early4"), "logged");
+  EXPECT_NE(movedTo.find("save.db-wal.stray-"), std::string::npos) << movedTo;
+  EXPECT_TRUE(ReadBytes(movedTo) == foreign);
+}
+
+// A rollback journal beside the save (the store never writes one) is not
+// played into it: the open is refused, naming it, with the save, its log and
+// the journal untouched. Set aside, the save opens with its logged flush. An
+// empty journal holds nothing to play and is no hindrance.
+TEST_F(DamagedSaveTest, AStrayJournalIsNotPlayedIntoTheSave) {
+  const fs::path journal = SavePath().string() + "-journal";
+  std::string stray(3000, '\0');
+  for (std::size_t i = 0; i < stray.size(); ++i) stray[i] = static_cast<char>(i * 7);
+  WriteBytes(journal, stray);
+  ExpectRefusedUntouched(crashed_, StoreStatus::StrayJournal, "stray journal");
+  EXPECT_TRUE(ReadBytes(journal) == stray);
+  EncryptedStore::OpenResult refused = EncryptedStore::Open(options_);
+  EXPECT_NE(refused.message.find("save.db-journal lies beside the save"), std::string::npos) << refused.message;
+
+  Lay(crashed_);
+  std::string movedTo;
+  EncryptedStore::OpenResult opened = EncryptedStore::SetStrayAsideAndOpen(options_, &movedTo);
+  ASSERT_EQ(opened.status, StoreStatus::Ok) << opened.message;
+  EXPECT_EQ(opened.store->GetString("Early4"), "logged");
+  EXPECT_NE(movedTo.find("save.db-journal.stray-"), std::string::npos) << movedTo;
+  EXPECT_TRUE(ReadBytes(movedTo) == stray);
+  EXPECT_FALSE(fs::exists(journal));
+  opened.store.reset();
+
+  WriteBytes(journal, "");
+  EXPECT_TRUE(OpenOk());
+}
+
 TEST_F(EncryptedStoreTest, KeyFileIsOwnerOnlyAndReused) {
   {
     auto store = OpenOk();
@@ -507,7 +573,7 @@ TEST_F(EncryptedStoreTest, KeyFileIsOwnerOnlyAndReused) {
 
   // A save without its key is reported, never replaced by a new one.
   fs::remove(folder_ / "save.key");
-  EXPECT_EQ(EncryptedStore::Open(options_).status, StoreStatus::KeyUnavailable);
+  EXPECT_EQ(EncryptedStore::Open(options_).status, StoreStatus::KeyMissing);
   EXPECT_FALSE(fs::exists(folder_ / "save.key"));
   std::ofstream(folder_ / "save.key") << "short";
   EXPECT_EQ(EncryptedStore::Open(options_).status, StoreStatus::KeyUnavailable);
@@ -567,12 +633,82 @@ TEST_F(EncryptedStoreTest, FileHoldsNoKeyOrValueInTheClear) {
   scan("after the checkpoint");
 }
 
+// A second store on the same save, in this process or in another running
+// game, is told the save is in use; the first goes on writing.
 TEST_F(EncryptedStoreTest, SecondOpenOfTheSameSaveIsRefused) {
-  auto first = OpenOk();
+  {
+    auto first = OpenOk();
+    EncryptedStore::OpenResult second = EncryptedStore::Open(options_);
+    EXPECT_EQ(second.status, StoreStatus::InUse) << second.message;
+    first->SetString("gold", "1");
+    EXPECT_TRUE(first->Flush());
+  }
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    EncryptedStore::OpenResult opened = EncryptedStore::Open(options_);
+    if (opened.status != StoreStatus::Ok) _exit(2);
+    opened.store->SetString("gold", "2");
+    const char byte = opened.store->Flush() ? 1 : 0;
+    if (write(ready[1], &byte, 1) != 1) _exit(3);
+    char wait = 0;
+    if (read(done[0], &wait, 1) != 1) _exit(4);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 1);
   EncryptedStore::OpenResult second = EncryptedStore::Open(options_);
-  EXPECT_EQ(second.status, StoreStatus::IoError) << second.message;
-  first->SetString("gold", "1");
-  EXPECT_TRUE(first->Flush());
+  EXPECT_EQ(second.status, StoreStatus::InUse) << second.message;
+  EXPECT_NE(second.message.find("in use by another running game"), std::string::npos) << second.message;
+  ASSERT_EQ(write(done[1], &byte, 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+  EXPECT_EQ(OpenOk()->GetString("gold"), "2");
+}
+
+// The save folder the store makes and the files it writes are the owner's
+// alone, whatever the umask lets through; a save that others could read is
+// made owner-only when it opens. A folder that was there keeps its mode.
+TEST_F(EncryptedStoreTest, SaveFolderAndFilesAreOwnerOnly) {
+  auto mode = [](const fs::path& path) {
+    struct stat info;
+    EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+  };
+  const mode_t umaskWas = umask(022);
+  options_.folder = (folder_ / "data" / "game").string();
+  {
+    auto store = OpenOk();
+    ASSERT_TRUE(store);
+    store->SetString("gold", "1");
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(mode(folder_ / "data" / "game"), 0700u);
+    EXPECT_EQ(mode(folder_ / "data"), 0755u);
+    for (const char* file : {"save.db", "save.db-wal", "save.key"}) {
+      EXPECT_EQ(mode(folder_ / "data" / "game" / file), 0600u) << file;
+    }
+  }
+  const fs::path save = folder_ / "data" / "game" / "save.db";
+  chmod(save.c_str(), 0644);
+  chmod((folder_ / "data" / "game").c_str(), 0755);
+  {
+    log::Capture capture;
+    auto store = OpenOk();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(capture.Contains("could be read by other users; it is owner-only now"));
+    store->SetString("gold", "2");
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(mode(save), 0600u);
+    EXPECT_EQ(mode(save.string() + "-wal"), 0600u);
+    EXPECT_EQ(mode(folder_ / "data" / "game"), 0755u);
+  }
+  umask(umaskWas);
 }
 
 TEST(EncryptedStoreProcess, LinksSqlCipherAlone) {
