@@ -1,5 +1,9 @@
 #include "platform/device/notifications.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -205,8 +209,17 @@ void Notifications::Save() const {
   if (file_.empty()) return;
   std::filesystem::path target(file_);
   std::error_code error;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+  // It lives in the save folder: made owner-only like the save's own files.
+  if (target.has_parent_path() && !std::filesystem::is_directory(target.parent_path(), error)) {
+    std::filesystem::create_directories(target.parent_path().parent_path(), error);
+    ::mkdir(target.parent_path().c_str(), 0700);
+  }
   std::string temp = file_ + ".tmp";
+  const int made = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (made >= 0) {
+    ::fchmod(made, 0600);
+    ::close(made);
+  }
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << kFileHeader << '\n';

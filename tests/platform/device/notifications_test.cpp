@@ -103,6 +103,10 @@ TEST_F(NotificationsTest, ScheduleFileSurvivesARestart) {
   EXPECT_FLOAT_EQ(second.Pending()[1].color.g, 0.5f);
   EXPECT_EQ(second.Pending()[1].dueMs, now_ + 3'600'000);
   EXPECT_EQ(second.Schedule(1, "new", "", kRed, ""), 3);  // ids go on after the loaded ones
+  // In the save folder, owner-only like the save.
+  EXPECT_EQ(std::filesystem::status(dir_ + "/save/notifications.txt").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(dir_ + "/save").permissions(), std::filesystem::perms::owner_all);
 
   // What fell due while the game was closed is shown at the first update.
   now_ += 7200'000;
