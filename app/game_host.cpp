@@ -29,6 +29,8 @@ bool GameHost::Prepare(std::string* error) {
     args.push_back("--save-dir");
     args.push_back(options_.saveDir.c_str());
   }
+  // The environment first (the key's place), then the flags over it.
+  services.settings->LoadEnvironment();
   if (!services.settings->ApplyCommandLine(static_cast<int>(args.size()), args.data())) {
     if (error) *error = "the settings could not be read";
     return false;

@@ -13,6 +13,7 @@
 #include "state/SaveStore.h"
 #include "hero/UnitHolder.h"
 #include "platform/device/services.h"
+#include "platform/device/settings.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/graphic.h"
@@ -232,6 +233,12 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!host.Boot(false, &error)) {
     err << error << "\n";
     return 2;
+  }
+  // Headless runs do not echo the log; this one the runner says.
+  if (engine::Services::Get().settings->secretFromCommandLine()) {
+    err << "warning: save.key came by the command line, which every user of this machine can read in the "
+           "process list; put it in a settings file only you can read, or in "
+        << engine::Settings::SaveKeyVariable() << "\n";
   }
   const float dt = static_cast<float>(options.frameDelta);
   size_t next = 0;

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::Options& options = parsed.options;
+  app::HideSecrets(argc, argv);
   if (options.showHelp) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "app/script.h"
@@ -122,6 +123,23 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   }
   if (sawAt && o.screenshot.empty()) result.error = "--at needs --screenshot FILE";
   return result;
+}
+
+bool HideSecrets(int argc, char** argv) {
+  bool hidden = false;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) != "--set") continue;
+    char* value = argv[++i];
+    char* equals = std::strchr(value, '=');
+    if (equals == nullptr) continue;
+    std::string_view key(value, static_cast<size_t>(equals - value));
+    while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    if (key != "save.key") continue;
+    for (char* c = equals + 1; *c != '\0'; ++c) *c = '*';
+    hidden = true;
+  }
+  return hidden;
 }
 
 std::string HelpText() {

@@ -34,4 +34,10 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 std::string HelpText();
 
+// Overwrites the value of every `--set save.key=...` in the program's own
+// arguments (once they are parsed), so that the key does not stay in the
+// process list (/proc/PID/cmdline) for the whole run. Returns whether one was
+// there.
+bool HideSecrets(int argc, char** argv);
+
 }  // namespace app

@@ -1,8 +1,12 @@
 #include "platform/device/settings.h"
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -94,6 +98,8 @@ Settings::Settings() { Reset(); }
 
 void Settings::Reset() {
   values_.clear();
+  problems_.clear();
+  secretFromCommandLine_ = false;
   for (const Entry& entry : Defaults()) values_.push_back({entry.key, entry.value});
   declaredSeen_ = Defaults().size();
 }
@@ -106,6 +112,24 @@ void Settings::TakeDeclared() const {
 }
 
 bool Settings::IsSecret(std::string_view key) { return key == kSaveKey; }
+
+void Settings::Note(Problem::Kind kind, std::string subject) { problems_.push_back({kind, std::move(subject)}); }
+
+std::string Settings::SaveKeyVariable() {
+  std::string name;
+  for (char c : DataFolderName()) {
+    name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_';
+  }
+  return name + "_SAVE_KEY";
+}
+
+void Settings::LoadEnvironment() {
+  const std::string variable = SaveKeyVariable();
+  const char* value = std::getenv(variable.c_str());
+  if (value == nullptr) return;
+  Set(kSaveKey, Trim(value));
+  ::unsetenv(variable.c_str());
+}
 
 const Settings::Value* Settings::Find(std::string_view key) const {
   TakeDeclared();
@@ -127,11 +151,13 @@ bool Settings::Set(std::string_view key, std::string_view value) {
   Value* slot = Find(key);
   if (slot == nullptr) {
     log::Warning("settings: unknown key '" + std::string(key) + "' ignored");
+    Note(Problem::Kind::UnknownKey, std::string(key));
     return false;
   }
   const char* def = DefaultOf(key);
   if (value.empty() && def != nullptr && def[0] != '\0') {
     log::Warning("settings: " + std::string(key) + " is empty, keeping '" + def + "'");
+    Note(Problem::Kind::EmptyValue, std::string(key));
     return false;
   }
   slot->value = std::string(value);
@@ -140,10 +166,14 @@ bool Settings::Set(std::string_view key, std::string_view value) {
 
 bool Settings::Load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  struct stat info;
+  // A folder opens as a stream that reads nothing: it is no settings file either.
+  if (!in || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
     log::Warning("settings: cannot read '" + path + "', keeping the defaults");
+    Note(Problem::Kind::UnreadableFile, path);
     return false;
   }
+  bool holdsKey = false;
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -162,7 +192,14 @@ bool Settings::Load(const std::string& path) {
       log::Warning("settings: " + where + ": unknown key '" + std::string(key) + "' ignored");
       continue;
     }
+    holdsKey = holdsKey || IsSecret(key);
     Set(key, value);
+  }
+  if (holdsKey && (info.st_mode & 044) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    log::Warning("settings: " + path + " holds save.key and can be read by other users (mode " + mode +
+                 "); it should be owner-only (chmod 600)");
   }
   return true;
 }
@@ -174,11 +211,13 @@ bool Settings::ApplyCommandLine(int argc, const char* const* argv) {
     bool takesValue = flag == "--settings" || flag == "--save-dir" || flag == "--set";
     if (!takesValue) {
       log::Warning("settings: unknown flag '" + std::string(flag) + "' ignored");
+      Note(Problem::Kind::UnknownFlag, std::string(flag));
       ok = false;
       continue;
     }
     if (i + 1 >= argc || argv[i + 1] == nullptr) {
       log::Warning("settings: flag '" + std::string(flag) + "' needs a value");
+      Note(Problem::Kind::MissingValue, std::string(flag));
       ok = false;
       continue;
     }
@@ -191,10 +230,18 @@ bool Settings::ApplyCommandLine(int argc, const char* const* argv) {
       size_t equals = value.find('=');
       if (equals == std::string_view::npos) {
         log::Warning("settings: --set needs key=value");
+        Note(Problem::Kind::NotKeyValue, "--set");
         ok = false;
         continue;
       }
-      ok = Set(Trim(value.substr(0, equals)), Trim(value.substr(equals + 1))) && ok;
+      const std::string_view key = Trim(value.substr(0, equals));
+      if (IsSecret(key)) {
+        secretFromCommandLine_ = true;
+        log::Warning("settings: " + std::string(key) + " was given on the command line, which every user of this "
+                     "machine can read in the process list; put it in a settings file only you can read "
+                     "(--settings FILE) or in the environment variable " + SaveKeyVariable());
+      }
+      ok = Set(key, Trim(value.substr(equals + 1))) && ok;
     }
   }
   return ok;

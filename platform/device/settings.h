@@ -18,7 +18,11 @@
 // `--set save.dir=DIR`), `--set key=value`. Flags apply in order.
 //
 // "save.key" holds the save store's key in hex. It is a secret: its value is
-// never written to the log, not even in warnings about it.
+// never written to the log, not even in warnings about it. It belongs in a
+// settings file only its owner can read, or in the environment variable
+// SaveKeyVariable() (LoadEnvironment): given by `--set` it shows in the
+// process list to every user of the machine, which is warned about, as is a
+// settings file holding it that others can read.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +52,27 @@ class Settings {
   static void Declare(const Entry& entry);
 
   Settings();
+
+  // What a failed Load or ApplyCommandLine met, each also warned about: the
+  // flag, key or file it names (never a value).
+  struct Problem {
+    enum class Kind { UnknownFlag, MissingValue, NotKeyValue, UnknownKey, EmptyValue, UnreadableFile };
+    Kind kind;
+    std::string subject;
+  };
+  // Since the last Reset or ClearProblems.
+  const std::vector<Problem>& problems() const { return problems_; }
+  void ClearProblems() { problems_.clear(); }
+
+  // Whether "save.key" came by a `--set` flag (and so stood in the process list).
+  bool secretFromCommandLine() const { return secretFromCommandLine_; }
+
+  // The environment variable that may hold "save.key": the program's data
+  // folder name in capitals, then "_SAVE_KEY" ("VESTIQUOREL_SAVE_KEY").
+  static std::string SaveKeyVariable();
+  // Takes "save.key" from that variable when it is set, and removes it from
+  // the environment, so no program the game starts inherits it.
+  void LoadEnvironment();
 
   // Reads `path` over the current values. Returns false (with a warning) when
   // the file cannot be read; the current values then stay as they were.
@@ -83,8 +108,11 @@ class Settings {
   // Adds the keys declared since this object last looked.
   void TakeDeclared() const;
   static bool IsSecret(std::string_view key);
+  void Note(Problem::Kind kind, std::string subject);
 
   mutable std::vector<Value> values_;
+  std::vector<Problem> problems_;
+  bool secretFromCommandLine_ = false;
   mutable size_t declaredSeen_ = 0;
 };
 

@@ -4,19 +4,26 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "app/game_host.h"
 #include "app/headless.h"
+#include "app/options.h"
 #include "app/renderer.h"
 #include "platform/device/services.h"
+#include "platform/store/encrypted_store.h"
 #include "platform/ui/ui_find.h"
+#include "state/SaveStore.h"
 #include "world/world_test.h"
 
 namespace {
@@ -120,6 +127,75 @@ TEST_F(HeadlessTest, MalformedKeySettingRefusesToStart) {
   EXPECT_EQ((err.str() + out.str()).find(almost.substr(0, 16)), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.db"));
   EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.key"));
+}
+
+// The key's place is the environment (or a settings file only its owner
+// reads): taken from there, and cleared so no program the game starts
+// inherits it. By a flag it still works, with a warning that never repeats it.
+// The save folder and its files are the owner's alone.
+TEST_F(HeadlessTest, TheSaveKeyComesFromTheEnvironmentAndAFlagIsWarnedAbout) {
+  const std::string key = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+  app::Options o = HostOptions();
+  setenv("VESTIQUOREL_SAVE_KEY", key.c_str(), 1);
+  ASSERT_EQ(Run(o), 0) << err.str();
+  game::SaveStore::Close();
+  EXPECT_EQ(std::getenv("VESTIQUOREL_SAVE_KEY"), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.key"));
+  EXPECT_EQ(err.str().find("warning"), std::string::npos) << err.str();
+  engine::StoreOptions stored;
+  stored.folder = o.saveDir;
+  stored.key = engine::ParseStoreKey(key);
+  EXPECT_EQ(engine::EncryptedStore::Open(stored).status, engine::StoreStatus::Ok);
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(o.saveDir).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(o.saveDir + "/save.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  engine::Services::Reset();
+  o.settingsArgs = {"--set", "save.key=" + key};
+  ASSERT_EQ(Run(o), 0) << err.str();
+  game::SaveStore::Close();
+  EXPECT_NE(err.str().find("warning: save.key came by the command line"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("VESTIQUOREL_SAVE_KEY"), std::string::npos) << err.str();
+  EXPECT_EQ((err.str() + out.str()).find(key.substr(0, 16)), std::string::npos);
+}
+
+// The program overwrites a key given by a flag in its own arguments, so the
+// process list does not show it for the whole run.
+TEST(Options, AKeyFlagIsHiddenFromTheProcessList) {
+  std::string set = "--set", key = " save.key = 00112233", other = "ads.fill=never", dir = "/tmp/x";
+  char* argv[] = {set.data(), set.data(), key.data(), set.data(), other.data(), dir.data()};
+  EXPECT_TRUE(app::HideSecrets(6, argv));
+  EXPECT_EQ(key, " save.key =*********");
+  EXPECT_EQ(other, "ads.fill=never");
+  EXPECT_EQ(dir, "/tmp/x");
+
+  const std::string program = std::string(TEST_BINARY_DIR) + "/../app/vestiquorel";
+  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << program << " is not built";
+  char pattern[] = "/tmp/vq-cmdline-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  std::ofstream(folder + "/wait.txt") << "at 0 until \"never\" within 600\n";
+  const std::string hex = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string flag = "save.key=" + hex, save = folder + "/save", script = folder + "/wait.txt";
+    execl(program.c_str(), "vestiquorel", "--headless", "--save-dir", save.c_str(), "--script", script.c_str(),
+          "--set", flag.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string shown;
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream in("/proc/" + std::to_string(child) + "/cmdline", std::ios::binary);
+    shown.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (shown.find("save.key=*") != std::string::npos) break;
+    usleep(10000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  std::filesystem::remove_all(folder);
+  EXPECT_NE(shown.find("save.key=" + std::string(64, '*')), std::string::npos) << shown;
+  EXPECT_EQ(shown.find(hex.substr(0, 16)), std::string::npos);
 }
 
 TEST_F(HeadlessTest, ScreenshotIsAPngOfTheRequestedSize) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,69 @@ TEST_F(SettingsTest, SaveKeyValueNeverReachesTheLog) {
   settings_.GetBool(Settings::kSaveKey);
   EXPECT_GE(capture.Count(LogLevel::Warning), 2);
   for (const auto& line : capture.lines) EXPECT_EQ(line.text.find("00112233"), std::string::npos) << line.text;
+}
+
+// What went wrong is kept by name (flag, key or file), so the program can
+// say it where the player reads it, not only in the log.
+TEST_F(SettingsTest, ProblemsNameTheFlagKeyOrFile) {
+  using Kind = Settings::Problem::Kind;
+  const std::string missing = dir_ + "/absent.ini";
+  const char* argv[] = {"game",  "--bogus", "--set", "nokeyvalue", "--set", "mystery.key=1", "--set", "test.page=",
+                        "--settings", missing.c_str(), "--settings", dir_.c_str(), "--save-dir"};
+  log::Capture capture;
+  EXPECT_FALSE(settings_.ApplyCommandLine(13, argv));
+  const std::vector<std::pair<Kind, std::string>> expected = {
+      {Kind::UnknownFlag, "--bogus"},   {Kind::NotKeyValue, "--set"},      {Kind::UnknownKey, "mystery.key"},
+      {Kind::EmptyValue, "test.page"},  {Kind::UnreadableFile, missing},   {Kind::UnreadableFile, dir_},
+      {Kind::MissingValue, "--save-dir"}};
+  ASSERT_EQ(settings_.problems().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(settings_.problems()[i].kind, expected[i].first) << i;
+    EXPECT_EQ(settings_.problems()[i].subject, expected[i].second) << i;
+  }
+  settings_.ClearProblems();
+  EXPECT_TRUE(settings_.problems().empty());
+}
+
+// The key belongs in a file only its owner reads or in the environment: by
+// the command line (the process list) it is warned about, as is a settings
+// file holding it that others can read. The variable is taken and cleared.
+TEST_F(SettingsTest, SaveKeyComesFromAnOwnerOnlyFileOrTheEnvironment) {
+  const std::string key = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+  const std::string keptName = DataFolderName();
+  SetDataFolderName("some-game");
+  EXPECT_EQ(Settings::SaveKeyVariable(), "SOME_GAME_SAVE_KEY");
+  setenv("SOME_GAME_SAVE_KEY", key.c_str(), 1);
+  {
+    log::Capture capture;
+    settings_.LoadEnvironment();
+    EXPECT_EQ(settings_.GetString(Settings::kSaveKey), key);
+    EXPECT_EQ(std::getenv("SOME_GAME_SAVE_KEY"), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+  }
+  const std::string setFlag = "save.key=" + key;
+  const char* argv[] = {"game", "--set", setFlag.c_str()};
+  {
+    log::Capture capture;
+    EXPECT_TRUE(settings_.ApplyCommandLine(3, argv));
+    EXPECT_TRUE(capture.Contains("save.key was given on the command line"));
+    EXPECT_TRUE(capture.Contains("SOME_GAME_SAVE_KEY"));
+    for (const auto& line : capture.lines) EXPECT_EQ(line.text.find("00112233"), std::string::npos) << line.text;
+  }
+  const std::string path = WriteFile("save.key = " + key + "\n");
+  for (auto [mode, warned] : {std::pair{0644, true}, std::pair{0640, true}, std::pair{0600, false}}) {
+    chmod(path.c_str(), static_cast<mode_t>(mode));
+    log::Capture capture;
+    ASSERT_TRUE(settings_.Load(path));
+    EXPECT_EQ(capture.Contains("holds save.key and can be read by other users"), warned) << mode;
+  }
+  // A file without the key may be read by anyone.
+  const std::string plain = WriteFile("ads.fill = never\n");
+  chmod(plain.c_str(), 0644);
+  log::Capture capture;
+  ASSERT_TRUE(settings_.Load(plain));
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+  SetDataFolderName(keptName);
 }
 
 TEST_F(SettingsTest, SaveFolderDefaultsToTheProgramsDataFolder) {
