@@ -693,11 +693,22 @@ void Engine::SwitchScene(int buildIndex) {
   }
   activeScene_ = buildIndex;
   SceneBuilder build = entry->build;
+  // A builder that fails, or a hook of what it built that fails as it wakes
+  // (a table read in OnCreate), leaves the scene as far as it got; the frame
+  // goes on, and whoever must not act on a half-built scene is told: at
+  // once when the builder throws, before anything it made wakes.
+  const std::uint64_t failuresBefore = detail::FailureCount();
+  auto tell = [&] {
+    if (onSceneBuildFailed) Guarded("scene build failed", nullptr, [&] { onSceneBuildFailed(buildIndex); });
+  };
+  bool builderFailed = false;
   {
     Batch batch(*this);
-    // A builder that fails leaves the scene as far as it got; the frame goes on.
-    if (build) Guarded("building scene " + std::to_string(buildIndex), nullptr, [&] { build(*this); });
+    builderFailed = build && !Guarded("building scene " + std::to_string(buildIndex), nullptr, [&] { build(*this); });
+    if (builderFailed) tell();
   }
+  sceneIncomplete_ = builderFailed || detail::FailureCount() != failuresBefore;
+  if (sceneIncomplete_ && !builderFailed) tell();
   ForEachSystem("scene loaded", [buildIndex](EngineSystem& s) { s.OnSceneLoaded(buildIndex); });
   Journal::Write("scene", std::to_string(buildIndex) + " " + entry->name);
   if (onSceneLoaded) Guarded("scene loaded", nullptr, [&] { onSceneLoaded(buildIndex); });

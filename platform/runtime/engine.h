@@ -161,6 +161,14 @@ class Engine {
   void LoadSceneNow(int buildIndex);
   // Called after every scene switch (tools, logs).
   std::function<void(int)> onSceneLoaded;
+  // Whether the scene in place failed to build: its builder threw, or a hook
+  // of what it built failed as the build's batch ended (OnCreate, OnEnable).
+  // It stands only as far as it got. Cleared by the next switch that builds whole.
+  bool sceneIncomplete() const { return sceneIncomplete_; }
+  // Called once for a scene that failed to build: when its builder throws,
+  // inside its creation batch, before any hook of what it built has run;
+  // when only a hook fails, once the batch's hooks have run.
+  std::function<void(int)> onSceneBuildFailed;
 
   // ---- application ----
   void SetApplicationPaused(bool paused);
@@ -267,6 +275,7 @@ class Engine {
   std::vector<EngineSystem*> systems_;
   std::vector<SceneEntry> scenes_;
   int activeScene_ = -1;
+  bool sceneIncomplete_ = false;
   int pendingScene_ = -1;
   std::shared_ptr<AsyncLoad> pendingAsync_;
   bool quitRequested_ = false;

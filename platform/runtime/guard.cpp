@@ -9,8 +9,14 @@
 
 namespace engine {
 namespace detail {
+namespace {
+std::uint64_t failures = 0;  // the frame thread's alone
+}  // namespace
+
+std::uint64_t FailureCount() { return failures; }
 
 void ReportFailure(std::string_view what, const Component* who) {
+  ++failures;
   std::string reason;
   try {
     throw;

@@ -4,6 +4,7 @@
 // as an error naming the step and its object, and the frame goes on with the
 // next component, routine or call. One failing component never stops the
 // others, nor the end of the frame (destroys, scene switch).
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,9 @@ class Component;
 namespace detail {
 // Logs the exception being handled; call only from inside a catch block.
 void ReportFailure(std::string_view what, const Component* who);
+// Guarded steps that failed since the program started (a scene load compares
+// the count before and after its build).
+std::uint64_t FailureCount();
 }  // namespace detail
 
 // Runs `fn()`; true when it returned, false when it threw (and was logged).

@@ -1,6 +1,7 @@
 // Scene loads, persistent objects, the frame order and shared helpers.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,56 @@ TEST_F(SceneTest, UnknownSceneIsAWarning) {
   engine.LoadScene(7);
   engine.Step(kFrame);
   EXPECT_TRUE(capture.Contains("build index 7"));
+}
+
+// A builder that throws leaves its scene as far as it got and says so,
+// before any hook of what it built runs; the next good build clears it.
+struct Waking : engine::Component {
+  static inline std::vector<std::string>* order = nullptr;
+  void OnEnable() override { order->push_back("enabled"); }
+};
+
+TEST_F(SceneTest, AFailedBuildIsToldBeforeItsObjectsWake) {
+  std::vector<std::string> order;
+  Waking::order = &order;
+  engine.RegisterScene(2, "Broken", [](Engine& e) {
+    e.CreateObject("Half").AddComponent<Waking>();
+    throw std::runtime_error("a table is broken");
+  });
+  engine.onSceneBuildFailed = [&](int index) { order.push_back("failed " + std::to_string(index)); };
+  engine.LoadSceneNow(2);
+  EXPECT_TRUE(engine.sceneIncomplete());
+  EXPECT_NE(engine.FindObject("Half"), nullptr);
+  EXPECT_EQ(order, (std::vector<std::string>{"failed 2", "enabled"}));
+  engine.LoadSceneNow(1);
+  EXPECT_FALSE(engine.sceneIncomplete());
+  EXPECT_EQ(order.size(), 2u);
+}
+
+// A table read as its object wakes is part of the build too: a hook that
+// fails in the build's batch leaves the scene incomplete, told once after
+// the batch's hooks; one that fails later does not.
+struct FailsOnCreate : engine::Component {
+  void OnCreate() override { throw std::runtime_error("items.tsv:3: a column is missing"); }
+};
+
+TEST_F(SceneTest, AHookThatFailsAsTheBuildWakesLeavesItIncomplete) {
+  int told = 0;
+  engine.onSceneBuildFailed = [&](int) { ++told; };
+  engine.RegisterScene(2, "Broken", [](Engine& e) {
+    e.CreateObject("ItemDatabase").AddComponent<FailsOnCreate>();
+    e.CreateObject("Bag").AddComponent<Marker>();
+  });
+  engine.LoadSceneNow(2);
+  EXPECT_TRUE(engine.sceneIncomplete());
+  EXPECT_EQ(told, 1);
+  EXPECT_NE(engine.FindObject("Bag"), nullptr);
+  engine.LoadSceneNow(1);
+  EXPECT_FALSE(engine.sceneIncomplete());
+  engine.CreateObject("Late").AddComponent<FailsOnCreate>();
+  engine.Step(kFrame);
+  EXPECT_FALSE(engine.sceneIncomplete());
+  EXPECT_EQ(told, 1);
 }
 
 TEST(FrameOrder, PhasesRunInTheirFixedOrder) {
