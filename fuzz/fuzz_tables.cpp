@@ -2,8 +2,14 @@
 // DataTableError naming the file and line, never crash or throw anything
 // else. The input's first line names the table (as its path under data/,
 // without ".tsv"); the rest is the file. An unknown name feeds the reader
-// all tables share. Labyrinth tables are read with the shipped others.
+// all tables share. Labyrinth tables are read with the shipped others; an
+// art table with the other two shipped ones. "anim" is an animation file of
+// the art package: read, then every frame of every section looked up at any
+// moment, which must stay on the section's frames.
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <optional>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/animation_def.h"
+#include "app/art.h"
 #include "army/units/AllyTable.h"
 #include "campaign/Places.h"
 #include "campaign/hub/TownLayout.h"
@@ -33,6 +41,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using Loader = std::function<void(const fs::path& file)>;
+// No package folder: the art tables are read, no picture is.
+constexpr const char* kNoArt = "/nonexistent/art";
+
+void Animation(std::string_view text) {
+  std::string error;
+  std::optional<app::AnimationDef> def = app::ParseAnimationDef(text, "anim.txt", &error);
+  if (!def) return;
+  for (const app::AnimSection& section : def->sections) {
+    for (double at : {0.0, 0.016, 0.5, 3.0, 1e4, 1e9, 1e300}) {
+      const int frame = section.FrameAt(at);
+      if (frame < 0 || frame >= std::max(section.frames, 1)) std::abort();
+      for (int direction = -1; direction <= app::AnimSection::kDirections; ++direction) section.Cell(frame, direction);
+    }
+  }
+}
 
 // The labyrinth's folder in the scratch space: the shipped tables, with one
 // of them replaced by the input.
@@ -68,6 +91,10 @@ const std::vector<std::pair<std::string, Loader>>& Loaders() {
          engine::Engine engine;
          game::UiController::LoadHud(engine, f);
        }},
+      // The art tables report a broken row to the log and draw plain shapes.
+      {"art", [](const fs::path& f) { app::ArtLibrary(kNoArt, f.string()); }},
+      {"art_places", [](const fs::path& f) { app::ArtLibrary(kNoArt, {}, f.string()); }},
+      {"ui_art", [](const fs::path& f) { app::ArtLibrary(kNoArt, {}, {}, f.string()); }},
   };
   return loaders;
 }
@@ -89,6 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           return 0;
         }
       }
+    }
+    if (name == "anim") {
+      Animation(table);
+      return 0;
     }
     for (const auto& [known, load] : Loaders()) {
       if (name == known) {

@@ -24,6 +24,14 @@ for target in "${targets[@]}"; do
       name=${name%.tsv}
       { printf '%s\n' "$name"; cat "$file"; } > "$corpus/shipped_${name//\//_}"
     done < <(find data -name '*.tsv' | sort)
+    # And every animation file of the art package, where it is installed.
+    art=/usr/share/games/flare/mods/fantasycore
+    if [ -d "$art/animations" ]; then
+      while IFS= read -r file; do
+        name=${file#"$art"/}
+        { printf 'anim\n'; cat "$file"; } > "$corpus/package_${name//\//_}"
+      done < <(find "$art/animations" -name '*.txt' | sort)
+    fi
     # It covers every table loader: three times the others' share.
     time=$((seconds * 3))
   fi
