@@ -74,6 +74,21 @@ bool SaveStore::SetAsideAndStartFresh(std::string* movedTo) {
   return true;
 }
 
+bool SaveStore::SetStrayAsideAndOpen(std::string* movedTo) {
+  Slot& s = slot();
+  if (s.store) return true;
+  engine::EncryptedStore::OpenResult opened = engine::EncryptedStore::SetStrayAsideAndOpen(s.lastOptions, movedTo);
+  s.lastStatus = opened.status;
+  s.lastMessage = opened.message;
+  if (opened.status != engine::StoreStatus::Ok || !opened.store) {
+    engine::log::Error(std::string("SaveStore: the save did not open (") + engine::ToString(opened.status) +
+                       "): " + opened.message);
+    return false;
+  }
+  s.store = std::move(opened.store);
+  return true;
+}
+
 bool SaveStore::IsLoaded() { return slot().store != nullptr; }
 engine::StoreStatus SaveStore::LastOpenStatus() { return slot().lastStatus; }
 const std::string& SaveStore::LastOpenMessage() { return slot().lastMessage; }

@@ -38,6 +38,11 @@ class SaveStore {
   // Call it only once the player has been told. Returns whether the fresh
   // store is loaded; `movedTo` receives the path the old save went to.
   static bool SetAsideAndStartFresh(std::string* movedTo = nullptr);
+  // After an open refused for a file beside the save that is not its own (a
+  // log another save wrote, a rollback journal): moves that file aside with a
+  // time stamp and opens the save. Returns whether it is loaded (else the
+  // last open's status says what stands in the way now).
+  static bool SetStrayAsideAndOpen(std::string* movedTo = nullptr);
 
   static std::string GetString(std::string_view key, std::string_view fallback);
   static void SetString(std::string_view key, std::string_view value);

@@ -16,10 +16,30 @@ bool FileProblem(engine::StoreStatus status) {
   return status == engine::StoreStatus::WrongKeyOrCorrupt || status == engine::StoreStatus::KeyUnavailable;
 }
 
+// A file beside the save that is not its own, which setting it aside mends.
+bool StrayFile(engine::StoreStatus status) {
+  return status == engine::StoreStatus::StrayLog || status == engine::StoreStatus::StrayJournal;
+}
+
+const TextPair& Report(engine::StoreStatus status) {
+  switch (status) {
+    case engine::StoreStatus::WrongKeyOrCorrupt:
+    case engine::StoreStatus::KeyUnavailable: return "save_error.damaged"_text;
+    case engine::StoreStatus::KeyUnreadable: return "save_error.key_unreadable"_text;
+    case engine::StoreStatus::KeyMissing: return "save_error.key_missing"_text;
+    case engine::StoreStatus::InUse: return "save_error.in_use"_text;
+    case engine::StoreStatus::StrayLog: return "save_error.stray_log"_text;
+    case engine::StoreStatus::StrayJournal: return "save_error.stray_journal"_text;
+    default: return "save_error.folder"_text;
+  }
+}
+
 }  // namespace
 
 void SaveErrorPanel::Methods(engine::MethodTable& t) {
+  t.Method("Remedy", &SaveErrorPanel::Remedy);
   t.Method("StartFresh", &SaveErrorPanel::StartFresh);
+  t.Method("SetStrayAside", &SaveErrorPanel::SetStrayAside);
   t.Method("QuitBtn", &SaveErrorPanel::QuitBtn);
 }
 
@@ -32,16 +52,12 @@ void SaveErrorPanel::SetMessage(const TextPair& report) {
 void SaveErrorPanel::Show(int shownLanguage) {
   if (SaveStore::IsLoaded()) return;
   language = shownLanguage;
-  bool fresh = FileProblem(SaveStore::LastOpenStatus());
-  if (fresh) {
-    SetMessage("save_error.damaged"_text);
-  } else if (SaveStore::LastOpenStatus() == engine::StoreStatus::KeyUnreadable) {
-    SetMessage("save_error.key_unreadable"_text);
-  } else {
-    SetMessage("save_error.folder"_text);
+  const engine::StoreStatus status = SaveStore::LastOpenStatus();
+  SetMessage(Report(status));
+  engine::ShowIfAlive(freshButton, FileProblem(status) || StrayFile(status));
+  if (engine::Text* l = freshLabel.get()) {
+    l->SetText((StrayFile(status) ? "save_error.aside_button"_text : "save_error.fresh_button"_text).In(language));
   }
-  engine::ShowIfAlive(freshButton, fresh);
-  if (engine::Text* l = freshLabel.get()) l->SetText("save_error.fresh_button"_text.In(language));
   if (engine::Text* l = quitLabel.get()) l->SetText("save_error.quit_button"_text.In(language));
   gameObject().SetActive(true);
 }
@@ -56,6 +72,28 @@ void SaveErrorPanel::StartFresh() {
   // A first start of the new save: the language the title settled on.
   SaveStore::SetInt("language", language);
   const std::string& done = "save_error.fresh"_text.In(language);
+  if (engine::Text* line = noticeLine.get()) line->SetText(done);
+  engine::ShowIfAlive(noticeBox, true);
+  engine::Journal::Write("notice", done);
+  gameObject().SetActive(false);
+}
+
+void SaveErrorPanel::Remedy() {
+  if (StrayFile(SaveStore::LastOpenStatus())) {
+    SetStrayAside();
+  } else {
+    StartFresh();
+  }
+}
+
+void SaveErrorPanel::SetStrayAside() {
+  if (SaveStore::IsLoaded() || !StrayFile(SaveStore::LastOpenStatus())) return;
+  if (!SaveStore::SetStrayAsideAndOpen(&movedTo)) {
+    // Moved, or not: what stands in the way now is told as any other.
+    Show(language);
+    return;
+  }
+  const std::string& done = "save_error.aside_done"_text.In(language);
   if (engine::Text* line = noticeLine.get()) line->SetText(done);
   engine::ShowIfAlive(noticeBox, true);
   engine::Journal::Write("notice", done);

@@ -67,7 +67,7 @@ void BuildTitle(engine::Engine& e) {
   report.message = &Label(e, "Message", problem, "", 40);
   report.message->gameObject().GetComponent<engine::UiRect>()->Place({0.5f, 0.6f}, {920, 900});
   engine::Button& fresh = MakeButton(e, "FreshBtn", problem, {0.3f, 0.12f}, {360, 120}, "");
-  fresh.AddCall(report, "StartFresh");
+  fresh.AddCall(report, "Remedy");
   engine::Button& quit = MakeButton(e, "QuitBtn", problem, {0.7f, 0.12f}, {360, 120}, "");
   quit.AddCall(report, "QuitBtn");
   report.freshButton = &fresh.gameObject();

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -24,6 +26,7 @@
 #include "scenes/Scenes.h"
 #include "core/sound/SoundManager.h"
 #include "core/language/TransImg.h"
+#include "core/language/Texts.h"
 #include "core/hud/UiController.h"
 #include "core/title/camera.h"
 #include "hero/PlayerMovement.h"
@@ -410,6 +413,72 @@ TEST_F(TitleTest, UnreadableKeyFileOffersOnlyQuitting) {
   Run(1.0f);
   EXPECT_EQ(ReadBytes(SavePath()), before);
   EXPECT_TRUE(std::filesystem::is_directory(key));
+}
+
+// Each other save that does not open names its real cause in the title's
+// language and offers only what is safe: quitting where the save may be sound
+// (its key file missing, another running game holding it); setting aside the
+// file beside it that is not its own, which opens the save as it was.
+TEST_F(TitleTest, ASaveThatDoesNotOpenNamesItsCauseAndOffersOnlyWhatIsSafe) {
+  const std::filesystem::path key = folder_->path() / "save.key";
+  struct Case {
+    const char* what;
+    std::function<void()> lay;
+    const TextPair& report;
+    bool aside;
+  };
+  std::unique_ptr<engine::EncryptedStore> holder;
+  std::string foreignLog;
+  {
+    engine::StoreOptions other = folder_->options();
+    other.folder = (folder_->path() / "other").string();
+    engine::EncryptedStore::OpenResult opened = engine::EncryptedStore::Open(other);
+    ASSERT_TRUE(opened.store);
+    for (int i = 0; i < 30; ++i) opened.store->SetString("k" + std::to_string(i), "other");
+    ASSERT_TRUE(opened.store->Flush());
+    foreignLog = ReadBytes(other.folder + "/save.db-wal");
+  }
+  const Case cases[] = {
+      {"key file missing", [&] { std::filesystem::remove(key); }, "save_error.key_missing"_text, false},
+      {"another running game",
+       [&] { holder = engine::EncryptedStore::Open(folder_->options()).store; }, "save_error.in_use"_text, false},
+      {"stray journal", [&] { std::ofstream(SavePath().string() + "-journal") << std::string(2000, 'j'); },
+       "save_error.stray_journal"_text, true},
+      {"another save's log", [&] { std::ofstream(SavePath().string() + "-wal", std::ios::binary) << foreignLog; },
+       "save_error.stray_log"_text, true},
+  };
+  for (const Case& c : cases) {
+    for (const char* language : {"Korean", "English"}) {
+      SaveStore::Close();
+      holder.reset();
+      for (const char* file : {"save.db", "save.db-wal", "save.db-journal", "save.key"}) {
+        std::filesystem::remove(folder_->path() / file);
+      }
+      Seed({{"gold", "5000"}});
+      c.lay();
+      const std::string before = ReadBytes(SavePath());
+      engine::Journal::Clear();
+      StartTitle(language);
+      const int shown = std::string(language) == "Korean" ? 0 : 1;
+      ASSERT_FALSE(SaveStore::IsLoaded()) << c.what;
+      EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/Message"), c.report.In(shown)) << c.what;
+      EXPECT_EQ(Shown("Canvas/SaveError/FreshBtn"), c.aside) << c.what;
+      Run(0.5f);
+      EXPECT_EQ(ReadBytes(SavePath()), before) << c.what;
+      if (!c.aside) continue;
+      EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/SaveError/FreshBtn/Label"),
+                "save_error.aside_button"_text.In(shown));
+      ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/SaveError/FreshBtn")) << c.what;
+      ASSERT_TRUE(SaveStore::IsLoaded()) << c.what;
+      EXPECT_EQ(SaveStore::GetString("gold", "0"), "5000") << c.what;
+      EXPECT_FALSE(Shown("Canvas/SaveError"));
+      EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Alarm/Text"), "save_error.aside_done"_text.In(shown));
+      const std::string movedTo = engine_->FindObjectOfType<SaveErrorPanel>(true)->movedTo;
+      EXPECT_NE(movedTo.find(".stray-"), std::string::npos) << movedTo;
+      EXPECT_TRUE(std::filesystem::exists(movedTo)) << movedTo;
+      std::filesystem::remove(movedTo);
+    }
+  }
 }
 
 // ---- the loader ----
