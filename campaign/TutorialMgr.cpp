@@ -255,12 +255,12 @@ void TutorialMgr::What(std::string_view text) {
 void TutorialMgr::WhatOff() { Show(ing, false); }
 
 void TutorialMgr::DiffOn() {
-  State().flags.menuBack = 1;
+  State().panels.back = PanelLevels::kPanel;
   Show(diff);
 }
 
 void TutorialMgr::DiffOff() {
-  State().flags.menuBack = 0;
+  State().panels.back = PanelLevels::kNothing;
   Show(diff, false);
 }
 

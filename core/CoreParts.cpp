@@ -28,6 +28,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -168,6 +169,9 @@ void BuildSoundPart(engine::Engine& e) {
   });
   MakeButton(e, "Close", panel, {0.3f, 0.1f}, {240, 90}, "X").AddCall(menu, "DeActiveOption");
   bilingual("Quit", panel, {0.7f, 0.1f}, {300, 90}, "options.quit"_text)->AddCall(menu, "off");
+  State().panels.AddPanelCloser([menuRef] {
+    if (DoNotDestroy* m = menuRef.get(); m != nullptr && m->OptionShown()) m->DeActiveOption();
+  });
 
   // The HUD's options button, below the top bar on the right; the camera
   // hides it while it looks at a target.

@@ -20,6 +20,7 @@
 #include "hero/HeroPart.h"
 #include "hero/projectiles/ShotTemplates.h"
 #include "items/ItemsPart.h"
+#include "items/hub/MenuHubPart.h"
 #include "rewards/RewardsPart.h"
 #include "spirits/SpiritsPart.h"
 
@@ -46,6 +47,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildCameraPart,
     BuildHudPart,
     BuildHeroPanelsPart,
+    BuildMenuHubPart,
     BuildAdsAndDeathPart,
     BuildCashPart,
     BuildHeroControlsPart,

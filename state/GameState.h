@@ -14,6 +14,7 @@
 #include "state/ArtifactRecord.h"
 #include "state/Grants.h"
 #include "state/LabyrinthRecord.h"
+#include "state/PanelLevels.h"
 #include "state/PlayerRecord.h"
 #include "state/RoomRegistry.h"
 #include "state/SavedParts.h"
@@ -31,7 +32,7 @@ struct GameState {
   ArtifactRecord artifacts;
   AchievementMarks achievements;
   HeroLink hero;
-  SharedFlags flags;
+  PanelLevels panels;
   Grants grants;
   SavedParts saved;
 };

@@ -1,6 +1,4 @@
 #pragma once
-// The flags the subsystems share.
-//
 // HeroLink: what the subsystems below the hero share with him: his input
 // freeze (`dontMove`, set and cleared by the panels, dialogues and scenes of
 // every subsystem), the speed his running dashes lend the record's movespeed
@@ -15,13 +13,6 @@ class NavAgent;
 }  // namespace engine
 
 namespace game {
-
-// Flags several layers read that belong to no record of their own.
-struct SharedFlags {
-  // The menu hub's back level: 1 while the difficulty panel is up (the back
-  // key closes it first).
-  int menuBack = 0;
-};
 
 struct HeroLink {
   // Input freeze: while set, a tap does not move the hero.

@@ -1,9 +1,8 @@
 #include "campaign/hub/HubPanels.h"
 
 #include "core/camera/CameraMovement.h"
-#include "platform/device/input.h"
-#include "platform/device/services.h"
 #include "platform/runtime/engine.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -16,36 +15,39 @@ HubPanels* HubPanels::Current() { return current.get(); }
 void HubPanels::OnEnable() { current = this; }
 
 void HubPanels::SetOpener(const std::string& name, std::function<void()> opener) {
-  openers_[name] = std::move(opener);
+  State().panels.SetOpener(name, std::move(opener));
 }
 
 void HubPanels::Open(std::string_view name) {
-  CameraMovement& camera = CameraMovement::Instance();
-  auto opener = openers_.find(name);
-  if (opener != openers_.end() && opener->second) {
-    open = std::string(name);
-    opener->second();
+  PanelLevels& levels = State().panels;
+  open = std::string(name);
+  if (levels.HasOpener(name)) {
+    levels.Open(name);
     return;
   }
-  camera.uiCameraOff();
+  OpenStandIn(name);
+}
+
+void HubPanels::OpenStandIn(std::string_view name) {
+  CameraMovement::Instance().uiCameraOff();
+  State().panels.back = PanelLevels::kPanel;
   open = std::string(name);
   if (engine::Text* label = title.get()) label->text = open;
   engine::ShowIfAlive(standIn, true);
 }
 
+bool HubPanels::StandInShown() const {
+  const engine::GameObject* panel = standIn.get();
+  return panel != nullptr && panel->activeSelf();
+}
+
 void HubPanels::Close() {
   engine::ShowIfAlive(standIn, false);
   open.clear();
+  State().panels.back = PanelLevels::kNothing;
   CameraMovement& camera = CameraMovement::Instance();
   camera.uiCameraOn();
   camera.Base();
-}
-
-void HubPanels::Update() {
-  engine::GameObject* panel = standIn.get();
-  if (panel == nullptr || !panel->activeSelf()) return;
-  engine::Input* input = engine::Services::Get().input;
-  if (input != nullptr && input->BackKeyDown()) Close();
 }
 
 }  // namespace game

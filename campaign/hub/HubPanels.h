@@ -1,12 +1,11 @@
 #pragma once
 // The one door through which the town's stations open their panels. Each
 // station asks for its panel by name; a panel whose subsystem registered an
-// opener is opened by it, any other shows a stand-in: a full-screen panel
-// with the panel's name that the back key closes. Opening enters the
-// camera's panel mode (full-screen flag set, hero frozen); the stand-in's
-// close leaves it and frees the hero.
-#include <functional>
-#include <map>
+// opener (in the state's PanelLevels, directly or through SetOpener here) is
+// opened by it, any other shows a stand-in: a full-screen panel with the
+// panel's name that the back key closes. Opening the stand-in enters the
+// camera's panel mode (full-screen flag set, hero frozen) at back level 1;
+// its close leaves it and frees the hero.
 #include <string>
 #include <string_view>
 
@@ -14,20 +13,21 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"
 #include "platform/ui/text.h"
+#include "state/PanelLevels.h"
 
 namespace game {
 
 class HubPanels : public engine::Component {
  public:
   // Panel names the stations ask for.
-  static constexpr const char* kGoldShop = "RayShop";
-  static constexpr const char* kGoldShop2 = "RayShop2";
-  static constexpr const char* kDeathTokens = "Soul";
-  static constexpr const char* kMine = "Mine";
-  static constexpr const char* kArtifacts = "Character";
-  static constexpr const char* kJewelers = "ActiveGem";
-  static constexpr const char* kSmithy = "RaySmith";
-  static constexpr const char* kEssence = "RayMp";
+  static constexpr const char* kGoldShop = panels::kGoldShop;
+  static constexpr const char* kGoldShop2 = panels::kGoldShop2;
+  static constexpr const char* kDeathTokens = panels::kDeathTokens;
+  static constexpr const char* kMine = panels::kMine;
+  static constexpr const char* kArtifacts = panels::kArtifacts;
+  static constexpr const char* kJewelers = panels::kJewelers;
+  static constexpr const char* kSmithy = panels::kSmithy;
+  static constexpr const char* kEssence = panels::kEssence;
 
   // The scene's hub panels; null when the scene has none.
   static HubPanels* Current();
@@ -44,14 +44,14 @@ class HubPanels : public engine::Component {
   void SetOpener(const std::string& name, std::function<void()> opener);
   // Opens the panel `name`. The stations keep their own full-screen guards.
   void Open(std::string_view name);
-  // Closes the stand-in: panel mode left, the hero free again.
+  // Shows the stand-in for `name`.
+  void OpenStandIn(std::string_view name);
+  // Closes the stand-in: panel mode left, the hero free again, back level 0.
   void Close();
+  // Whether the stand-in is up.
+  bool StandInShown() const;
 
   void OnEnable() override;
-  void Update() override;
-
- private:
-  std::map<std::string, std::function<void()>, std::less<>> openers_;
 };
 
 }  // namespace game

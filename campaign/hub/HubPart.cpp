@@ -29,6 +29,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -71,6 +72,21 @@ Soul& BuildPanels(engine::Engine& e) {
   engine::Ref<GameObject> soulPanel = &soul.gameObject();
   panels.SetOpener(HubPanels::kDeathTokens, [soulPanel] {
     engine::ShowIfAlive(soulPanel, true);
+  });
+  // A name nobody opens shows the stand-in; the back key closes it and the
+  // exchange.
+  engine::Ref<HubPanels> panelsRef = &panels;
+  PanelLevels& levels = State().panels;
+  levels.standIn = [panelsRef](std::string_view name) {
+    if (HubPanels* p = panelsRef.get()) p->OpenStandIn(name);
+  };
+  levels.AddPanelCloser([panelsRef] {
+    if (HubPanels* p = panelsRef.get(); p != nullptr && p->StandInShown()) p->Close();
+  });
+  engine::Ref<Soul> soulRef = &soul;
+  levels.AddPanelCloser([soulRef, soulPanel] {
+    const engine::GameObject* shown = soulPanel.get();
+    if (Soul* s = soulRef.get(); s != nullptr && shown != nullptr && shown->activeSelf()) s->close();
   });
   return soul;
 }

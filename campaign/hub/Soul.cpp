@@ -8,6 +8,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
+#include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 #include "platform/runtime/format.h"
@@ -35,6 +36,7 @@ PlayerData& Soul::Record() {
 }
 
 void Soul::OnEnable() {
+  State().panels.back = PanelLevels::kPanel;
   playerData = &PlayerData::Instance();
   if (engine::Text* text = count.get()) text->text = engine::Format::Int(Record().deadPoint);
 }
@@ -113,6 +115,7 @@ void Soul::dmg() {
 }
 
 void Soul::close() {
+  State().panels.back = PanelLevels::kNothing;
   CameraMovement::Instance().uiCameraOn();
   if (HubPanels* panels = HubPanels::Current()) panels->open.clear();
   engine::ShowIfAlive(soul, false);

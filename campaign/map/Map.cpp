@@ -4,6 +4,7 @@
 #include "core/camera/CameraMovement.h"
 #include "hero/PlayerMovement.h"
 #include "platform/world/collider.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void Map::OnTriggerEnter(engine::Collider& other) {
 
 void Map::Go() {
   CameraMovement::Instance().uiCameraOff();
+  State().panels.back = PanelLevels::kPanel;
   engine::ShowIfAlive(summonPop, true);
   MapScore::Instance().Open();
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -73,11 +74,16 @@ void BuildPage(engine::Engine& e, MapScore& map, GameObject& panel) {
   MakeButton(e, "NextPage", panel, {0.82f, 0.06f}, {220, 110}, ">").AddCall(map, "nextPage");
   engine::Ref<MapScore> mapRef = &map;
   // Closing the map gives the hero back to the player.
-  MakeButton(e, "MapClose", panel, {0.92f, 0.95f}, {110, 110}, "X").AddListener([mapRef] {
+  MakeButton(e, "MapClose", panel, {0.92f, 0.95f}, {110, 110}, "X").AddCall(map, "MapClose");
+  // The back key closes the map, and before it its popups.
+  PanelLevels& levels = State().panels;
+  levels.AddPanelCloser([mapRef] {
+    if (MapScore* m = mapRef.get(); m != nullptr && m->MapShown()) m->MapClose();
+  });
+  levels.AddPopupCloser([mapRef] {
     if (MapScore* m = mapRef.get()) {
-      engine::ShowIfAlive(m->summonPop, false);
-      CameraMovement::Instance().uiCameraOn();
-      PlayerMovement::Instance().dontMove = false;
+      if (m->AreaPopupShown()) m->goPopClose();
+      if (m->OfferShown()) m->AdClose();
     }
   });
 }

@@ -44,6 +44,7 @@ void MapScore::Methods(engine::MethodTable& t) {
   t.Method("prevPage", &MapScore::prevPage);
   t.Method("nextPage", &MapScore::nextPage);
   t.Method("fastGo", &MapScore::fastGo);
+  t.Method("MapClose", &MapScore::MapClose);
   t.Method("goPop", &MapScore::goPop);
   t.Method("goPopClose", &MapScore::goPopClose);
   t.Method("Go", &MapScore::Go);
@@ -178,12 +179,32 @@ void MapScore::fastGo() {
   if (!can || camera.already) return;
   PlayerMovement::Instance().dontMove = true;
   camera.uiCameraOff();
+  State().panels.back = PanelLevels::kPanel;
   engine::ShowIfAlive(summonPop, true);
   Open();
 }
 
+void MapScore::MapClose() {
+  engine::ShowIfAlive(summonPop, false);
+  State().panels.back = PanelLevels::kNothing;
+  CameraMovement::Instance().uiCameraOn();
+  PlayerMovement::Instance().dontMove = false;
+}
+
+namespace {
+bool Shown(const engine::Ref<engine::GameObject>& o) {
+  const engine::GameObject* object = o.get();
+  return object != nullptr && object->activeInHierarchy();
+}
+}  // namespace
+
+bool MapScore::MapShown() const { return Shown(summonPop); }
+bool MapScore::AreaPopupShown() const { return Shown(goPopUp); }
+bool MapScore::OfferShown() const { return Shown(adPop); }
+
 void MapScore::goPop() {
   engine::ShowIfAlive(goPopUp, true);
+  State().panels.back = PanelLevels::kPopup;
   PlayerData& record = PlayerData::Instance();
   ArtifactRecord& artifacts = State().artifacts;
   // What the store says now: another panel may have changed it.
@@ -199,7 +220,10 @@ void MapScore::goPop() {
   }
 }
 
-void MapScore::goPopClose() { engine::ShowIfAlive(goPopUp, false); }
+void MapScore::goPopClose() {
+  engine::ShowIfAlive(goPopUp, false);
+  State().panels.back = PanelLevels::kPanel;
+}
 
 bool MapScore::Accessible(int area) const {
   if (area > 0 && Score[static_cast<size_t>(area - 1)] == 0) {
@@ -221,6 +245,7 @@ void MapScore::Go(int mode) {
     if (record.energy < static_cast<float>(admitCnt)) {
       Toast("map.no_tickets"_text);
       engine::ShowIfAlive(adPop, true);
+      State().panels.back = PanelLevels::kPopup;
       return;
     }
     if (!Accessible(a)) return;
@@ -238,6 +263,7 @@ void MapScore::Go(int mode) {
   Teleport(a);
 
   engine::ShowIfAlive(ChildOf(&gameObject(), 0), false);
+  State().panels.back = PanelLevels::kNothing;
   StageMgr::Instance().Go2(mode);
   engine::ShowIfAlive(menu, false);
   engine::ShowIfAlive(autos, true);
@@ -293,7 +319,10 @@ void MapScore::Teleport(int area) {
 
 void MapScore::AdGo() { AdClose(); }
 
-void MapScore::AdClose() { engine::ShowIfAlive(adPop, false); }
+void MapScore::AdClose() {
+  engine::ShowIfAlive(adPop, false);
+  State().panels.back = PanelLevels::kPanel;
+}
 
 void MapScore::Grave() {
   engine::GameObject* markers = summon.get();

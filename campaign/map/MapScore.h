@@ -117,6 +117,12 @@ class MapScore : public engine::Component {
   void nextPage();
   // The map shortcut of the HUD.
   void fastGo();
+  // The map's close: panel mode left, the hero free, back level 0.
+  void MapClose();
+  // Whether the map panel, its area popup or its ticket offer is up.
+  bool MapShown() const;
+  bool AreaPopupShown() const;
+  bool OfferShown() const;
   void goPop();
   void goPopClose();
   // Enters area go + 5 x page: mode 0 from the popup, 1 when the run goes on.

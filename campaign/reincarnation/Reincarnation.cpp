@@ -41,6 +41,8 @@ float MapScore::TokenPreview() const {
 
 void MapScore::Pop() {
   PlayerMovement::Instance().dontMove = true;
+  // A popup over the stage map: the back key closes it, then the map.
+  State().panels.back = PanelLevels::kPopup;
   engine::ShowIfAlive(reqReset, false);
   engine::ShowIfAlive(resetPop, true);
   SetText(resetPopCnt.get(),
@@ -49,6 +51,7 @@ void MapScore::Pop() {
 
 void MapScore::popClose() {
   engine::ShowIfAlive(resetPop, false);
+  State().panels.back = PanelLevels::kPanel;
   PlayerMovement::Instance().dontMove = false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -45,6 +46,12 @@ void BuildResetPopup(engine::Engine& e, MapScore& map, GameObject& panel) {
   widgets::MakeButton(e, "ResetClose", popup, {0.7f, 0.18f}, {320, 120}, "X").AddCall(map, "popClose");
   // The area popup gives way to this one.
   map.reqReset = map.goPopUp;
+  engine::Ref<MapScore> mapRef = &map;
+  engine::Ref<GameObject> shown = &popup;
+  State().panels.AddPopupCloser([mapRef, shown] {
+    const GameObject* p = shown.get();
+    if (MapScore* m = mapRef.get(); m != nullptr && p != nullptr && p->activeInHierarchy()) m->popClose();
+  });
 }
 
 void BuildKeyControls(engine::Engine& e, MapScore& map, GameObject& offer) {

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -177,6 +178,12 @@ void BuildPanels(engine::Engine& e, TutorialMgr& director) {
   Bilingual(e, "HellBtn", diff, {0.5f, 0.26f}, {520, 120}, "difficulty.panel.hell"_text).AddCall(director, "GoHell");
   widgets::MakeButton(e, "DiffClose", diff, {0.5f, 0.1f}, {300, 110}, "X").AddCall(director, "DiffOff");
   director.diff = &diff;
+  engine::Ref<TutorialMgr> directorRef = &director;
+  engine::Ref<GameObject> diffRef = &diff;
+  State().panels.AddPanelCloser([directorRef, diffRef] {
+    const GameObject* shown = diffRef.get();
+    if (TutorialMgr* d = directorRef.get(); d != nullptr && shown != nullptr && shown->activeSelf()) d->DiffOff();
+  });
 
   // The gem gift.
   GameObject& gem = widgets::Panel(e, "GemEventPanel", *panels, {900, 700}, false);

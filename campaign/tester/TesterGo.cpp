@@ -19,6 +19,7 @@
 #include "platform/world/animator.h"
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -138,6 +139,10 @@ void BuildTesterGo(engine::Engine& e, GameObject& portal) {
       .AddCall(go, "testStart");
   widgets::MakeButton(e, "TesterClose", shown, {0.5f, 0.12f}, {300, 110}, "X").AddCall(tester, "testerOff");
   go.panel = &tester;
+  engine::Ref<TesterPanel> testerRef = &tester;
+  State().panels.AddPanelCloser([testerRef] {
+    if (TesterPanel* t = testerRef.get(); t != nullptr && t->Shown()) t->testerOff();
+  });
   place->SetActive(false);
 }
 

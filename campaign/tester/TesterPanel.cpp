@@ -5,6 +5,7 @@
 #include "core/record/PlayerData.h"
 #include "enemies/tester/EnemyTester.h"
 #include "platform/runtime/format.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -20,11 +21,18 @@ std::string TesterPanel::BestText(int language) {
 void TesterPanel::testerOn() {
   if (engine::Text* text = best.get()) text->text = BestText(PlayerData::Instance().language);
   engine::ShowIfAlive(panel, true);
+  State().panels.back = PanelLevels::kPanel;
   CameraMovement::Instance().uiCameraOff();
+}
+
+bool TesterPanel::Shown() const {
+  const engine::GameObject* p = panel.get();
+  return p != nullptr && p->activeInHierarchy();
 }
 
 void TesterPanel::testerOff() {
   engine::ShowIfAlive(panel, false);
+  State().panels.back = PanelLevels::kNothing;
   CameraMovement::Instance().uiCameraOn();
 }
 

@@ -22,6 +22,7 @@ class TesterPanel : public engine::Component {
 
   void testerOn();
   void testerOff();
+  bool Shown() const;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "core/sound/SoundManager.h"
 #include "platform/runtime/log.h"
 #include "state/GameState.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -25,10 +26,17 @@ void MapBase::Open() {
   CameraMovement& camera = CameraMovement::Instance();
   if (camera.already) return;
   camera.uiCameraOff();
+  State().panels.back = PanelLevels::kPanel;
   engine::ShowIfAlive(pop, true);
 }
 
+bool MapBase::Shown() const {
+  const engine::GameObject* p = pop.get();
+  return p != nullptr && p->activeInHierarchy();
+}
+
 void MapBase::Close() {
+  State().panels.back = PanelLevels::kNothing;
   engine::ShowIfAlive(pop, false);
   engine::ShowIfAlive(summon, false);
   CameraMovement::Instance().uiCameraOn();

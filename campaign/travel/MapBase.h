@@ -31,6 +31,7 @@ class MapBase : public engine::Component {
   void Open();
   // The panel's close control.
   void Close();
+  bool Shown() const;
   // A place button.
   void Go(int index);
 };

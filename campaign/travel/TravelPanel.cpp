@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -69,6 +70,9 @@ MapBase& TravelPanel::Build(engine::Engine& e) {
     y -= 0.17f;
   }
   widgets::MakeButton(e, "TravelClose", panel, {0.5f, 0.1f}, {300, 110}, "X").AddCall(travel, "Close");
+  State().panels.AddPanelCloser([ref] {
+    if (MapBase* m = ref.get(); m != nullptr && m->Shown()) m->Close();
+  });
   GameObject& effect = campaign_ui::Picture(e, "TravelEffect", canvas, {0.5f, 0.5f}, widgets::kScreen, {1, 1, 1, 0.05f})
                            .gameObject();
   effect.SetActive(false);

@@ -48,6 +48,12 @@ void DoNotDestroy::ActiveOption() {
   hero.dontMove = true;
   if (engine::NavAgent* agent = hero.agent.get()) agent->SetEnabled(false);
   if (engine::GameObject* panel = FindOption()) panel->SetActive(true);
+  State().panels.back = PanelLevels::kPanel;
+}
+
+bool DoNotDestroy::OptionShown() {
+  const engine::GameObject* panel = FindOption();
+  return panel != nullptr && panel->activeSelf();
 }
 
 void DoNotDestroy::DeActiveOption() {
@@ -57,6 +63,7 @@ void DoNotDestroy::DeActiveOption() {
   engine::GameObject* panel = FindOption();
   CameraMovement::Instance().ClearTool();
   if (panel) panel->SetActive(false);
+  State().panels.back = PanelLevels::kNothing;
 }
 
 void DoNotDestroy::off() {

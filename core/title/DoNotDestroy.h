@@ -34,6 +34,8 @@ class DoNotDestroy : public engine::Component {
   // Opens the options panel (the HUD's options button), the hero frozen.
   void ActiveOption();
   void DeActiveOption();
+  // Whether the options panel is up.
+  bool OptionShown();
   void off();
 
  private:

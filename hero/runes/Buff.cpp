@@ -2,9 +2,8 @@
 
 #include "core/camera/CameraMovement.h"
 #include "hero/runes/BuffOn.h"
-#include "platform/device/input.h"
-#include "platform/device/services.h"
 #include "platform/runtime/game_object.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -14,26 +13,22 @@ void Buff::Methods(engine::MethodTable& t) {
 }
 
 void Buff::Pop() {
+  State().panels.back = PanelLevels::kPanel;
   CameraMovement::Instance().uiCameraOff();
   engine::ShowIfAlive(buffPop, true);
   BuffOn::Instance().Open();
 }
 
 void Buff::close() {
+  State().panels.back = PanelLevels::kNothing;
   CameraMovement::Instance().uiCameraOn();
   engine::ShowIfAlive(buffPop, false);
   engine::ShowIfAlive(help, false);
 }
 
-void Buff::Update() {
-  engine::GameObject* panel = buffPop.get();
-  if (panel == nullptr || !panel->activeSelf()) return;
-  engine::Input* input = engine::Services::Get().input;
-  if (input == nullptr || !input->BackKeyDown()) return;
-  if (engine::GameObject* popup = help.get(); popup != nullptr && popup->activeSelf())
-    BuffOn::Instance().helpClose();
-  else
-    close();
+bool Buff::Shown() const {
+  const engine::GameObject* panel = buffPop.get();
+  return panel != nullptr && panel->activeSelf();
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // Opens and closes the rune panel: opening enters the camera's panel mode
 // (the hero frozen) and refreshes the panel from the stored rune levels;
-// closing leaves it and hides the help. The back key closes the help when
-// it is up, else the panel (the back levels 2 and 1 of the menu hub).
+// closing leaves it and hides the help. The panel is back level 1, its help
+// level 2; the back key closes them through their closers (RunePanel).
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
 
@@ -17,8 +17,7 @@ class Buff : public engine::Component {
 
   void Pop();
   void close();
-
-  void Update() override;
+  bool Shown() const;
 };
 
 }  // namespace game

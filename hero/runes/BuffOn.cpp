@@ -152,8 +152,14 @@ void BuffOn::Open() {
   engine::ShowIfAlive(reqBuff, false);
 }
 
-void BuffOn::helpPop() { engine::ShowIfAlive(help, true); }
-void BuffOn::helpClose() { engine::ShowIfAlive(help, false); }
+void BuffOn::helpPop() {
+  engine::ShowIfAlive(help, true);
+  State().panels.back = PanelLevels::kPopup;
+}
+void BuffOn::helpClose() {
+  engine::ShowIfAlive(help, false);
+  State().panels.back = PanelLevels::kPanel;
+}
 
 // ---- starts ----
 

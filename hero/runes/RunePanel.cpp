@@ -8,6 +8,7 @@
 #include "hero/runes/BuffOn.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -61,6 +62,17 @@ BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
   Button(e, "BuffHelpClose", help, {0.5f, 0.1f}, {240, 100}, "X", "X").AddCall(runes, "helpClose");
   runes.help = &help;
   buff.help = &help;
+  engine::Ref<Buff> buffRef = &buff;
+  engine::Ref<BuffOn> runesRef = &runes;
+  engine::Ref<engine::GameObject> helpRef = &help;
+  PanelLevels& levels = State().panels;
+  levels.AddPanelCloser([buffRef] {
+    if (Buff* b = buffRef.get(); b != nullptr && b->Shown()) b->close();
+  });
+  levels.AddPopupCloser([runesRef, helpRef] {
+    const engine::GameObject* shown = helpRef.get();
+    if (BuffOn* r = runesRef.get(); r != nullptr && shown != nullptr && shown->activeInHierarchy()) r->helpClose();
+  });
 
   // The HUD's rune button, under the options button, with the rune hint.
   engine::Button& open = Button(e, "BuffBtn", hud, {1, 1}, {120, 90}, "runes.button"_text);
