@@ -1,6 +1,8 @@
 // A boss room: the betrayer firing its eight-nova volleys, a summoner whose
 // first wave of five has come, a turning laser and a skull strike, in a room
-// of the town square; one frame of the whole game world at a time.
+// of the town square; one frame of the whole game world at a time. Fails
+// when the time stood still, the physics did not step or the waves did not
+// come.
 #include <benchmark/benchmark.h>
 
 #include "app/game_host.h"
@@ -36,6 +38,9 @@ void BM_BossRoomVolleysWavesAndTraps(benchmark::State& state) {
   game::BuildLaserTrap(e, &room, {-8, 0, 4}, 2);
   game::BuildSkullTrap(e, &room, {4, 0, 2}, 2);
   run.TimeFrames(state, 180);
+  // The summoner's waves came and the boss stands.
+  if (targeting.MonsterList.size() < 6) state.SkipWithError("the summoner's waves did not come");
+  if (!boss->activeInHierarchy()) state.SkipWithError("the boss is gone");
   state.counters["monsters"] = static_cast<double>(targeting.MonsterList.size());
 }
 BENCHMARK(BM_BossRoomVolleysWavesAndTraps)->Unit(benchmark::kMicrosecond);

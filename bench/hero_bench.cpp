@@ -45,6 +45,15 @@ GameObject& Enemy(engine::Engine& e, Vec3 at, bool body) {
   return root;
 }
 
+// The damage the enemies of the registry have taken.
+float Taken(const game::PlayerTargeting& targeting) {
+  float taken = 0;
+  for (const engine::Ref<GameObject>& root : targeting.MonsterList) {
+    if (root) taken += root->children()[1]->GetComponent<Target>()->taken;
+  }
+  return taken;
+}
+
 // One target pass: 30 enemies in the room, 20 allies beside the hero, a
 // previous target held. The pass scans both lists for destroyed entries
 // and measures every enemy.
@@ -108,6 +117,7 @@ void BM_HundredShotsThroughThirtyEnemies(benchmark::State& state) {
     e.Step(1.0f / 60);
   }
   hits = 0;
+  const float takenBefore = Taken(targeting);
   const long long before = bench::AllocationCount();
   for (auto _ : state) {
     refill();
@@ -116,6 +126,9 @@ void BM_HundredShotsThroughThirtyEnemies(benchmark::State& state) {
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["ended/frame"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+  const float taken = Taken(targeting);
+  // Some 4 shots end each frame: a run of a second or more without one stood still.
+  if (state.iterations() >= 60 && (hits == 0 || taken <= takenBefore)) state.SkipWithError("no shot reached an enemy");
 }
 BENCHMARK(BM_HundredShotsThroughThirtyEnemies)->Unit(benchmark::kMicrosecond);
 

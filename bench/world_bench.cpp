@@ -268,17 +268,26 @@ void BM_NavBuildTownAtLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_NavBuildTownAtLoad)->Unit(benchmark::kMillisecond);
 
-// One area, as the hero enters it.
-void BM_NavBuildOneArea(benchmark::State& state) {
+// One area of eight rooms (area 0 of the world above), built as the hero's
+// first entry builds it: each iteration starts from the world with the town
+// built and the area not, so every build is a first one of the same area.
+void BM_NavBuildAreaOfEightRoomsOnEntry(benchmark::State& state) {
   Engine engine;
   NavigationWorld nav(engine);
-  AddWorld(nav);
-  nav.BuildPlace("Town");
-  int k = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(nav.BuildPlace(AreaName(k++ % 45)));
-  state.counters["tiles"] = nav.tileCount();
+  int tiles = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    nav.ClearFloors();
+    AddWorld(nav);
+    nav.BuildPlace("Town");
+    const int town = nav.tileCount();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(nav.BuildPlace(AreaName(0)));
+    tiles = nav.tileCount() - town;
+  }
+  state.counters["tiles"] = tiles;
 }
-BENCHMARK(BM_NavBuildOneArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavBuildAreaOfEightRoomsOnEntry)->Unit(benchmark::kMillisecond);
 
 // One tile of a room rebuilt alone.
 void BM_NavRebuildOneTile(benchmark::State& state) {
