@@ -27,6 +27,8 @@ class WorldRun {
   // `stored`: save values written before the start button, as a save that
   // has them would hold.
   explicit WorldRun(std::initializer_list<std::pair<const char*, const char*>> stored = {}) {
+    // A save of its own: the store stays open from an earlier run otherwise.
+    game::SaveStore::Close();
     engine::Services::Reset();
     char pattern[] = "/tmp/vq-bench-XXXXXX";
     dir_ = mkdtemp(pattern);
@@ -46,6 +48,7 @@ class WorldRun {
   ~WorldRun() {
     host_->Quit();
     host_.reset();
+    game::SaveStore::Close();
     std::filesystem::remove_all(dir_);
   }
   WorldRun(const WorldRun&) = delete;
