@@ -10,23 +10,28 @@ namespace engine {
 
 // ---- Transform ----
 
-Vec3 Transform::position() const {
+void Transform::Derive() const {
   const GameObject* p = owner_.parent_;
-  return p ? p->transform.TransformPoint(localPosition_) : localPosition_;
+  if (p == nullptr) {
+    world_ = {localPosition_, localRotation_, localScale_, changed_};
+  } else {
+    // The parent's own values first (up to the nearest fresh ancestor); then
+    // the same sums a walk through the parents does: its TransformPoint of
+    // our place, its turn then ours, its scale times ours.
+    const World& up = p->transform.world();
+    world_.position = up.position + up.rotation * Vec3::Scale(up.scale, localPosition_);
+    world_.rotation = up.rotation * localRotation_;
+    world_.scale = Vec3::Scale(up.scale, localScale_);
+    world_.lastChange = std::max(changed_, up.lastChange);
+  }
+  stale_ = false;
 }
 
-Quat Transform::rotation() const {
-  const GameObject* p = owner_.parent_;
-  return p ? p->transform.rotation() * localRotation_ : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  const GameObject* p = owner_.parent_;
-  return p ? Vec3::Scale(p->transform.lossyScale(), localScale_) : localScale_;
-}
-
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation() * Vec3::Scale(lossyScale(), local);
+void Transform::MarkStale() {
+  stale_ = true;
+  for (GameObject* child : owner_.children_) {
+    if (!child->transform.stale_) child->transform.MarkStale();
+  }
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -46,12 +51,6 @@ void Transform::SetRotation(Quat world) {
   const GameObject* p = owner_.parent_;
   localRotation_ = (p ? p->transform.rotation().Inverse() * world : world).Normalized();
   Changed();
-}
-
-uint64_t Transform::lastChange() const {
-  uint64_t at = changed_;
-  for (const GameObject* p = owner_.parent_; p; p = p->parent_) at = std::max(at, p->transform.changed_);
-  return at;
 }
 
 void Transform::LookAt(Vec3 target, Vec3 up) {

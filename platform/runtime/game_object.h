@@ -20,7 +20,11 @@ class Engine;
 class GameObject;
 
 // Position, rotation and scale of an object relative to its parent, with the
-// world values derived through the parent chain.
+// world values derived through the parent chain. The world values are kept
+// once derived: a change of this transform or of an ancestor (its place,
+// turn, scale or parent) marks them stale below it, and the next read
+// derives them again from the nearest fresh ancestor down, by the same
+// arithmetic as a walk through every parent, so they are exactly the same.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -45,9 +49,9 @@ class Transform {
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
-  Vec3 position() const;
-  Quat rotation() const;
-  Vec3 lossyScale() const;
+  Vec3 position() const { return world().position; }
+  Quat rotation() const { return world().rotation; }
+  Vec3 lossyScale() const { return world().scale; }
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -57,7 +61,10 @@ class Transform {
   Vec3 up() const { return rotation() * Vec3::Up(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
 
-  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 TransformPoint(Vec3 local) const {
+    const World& w = world();
+    return w.position + w.rotation * Vec3::Scale(w.scale, local);
+  }
   Vec3 InverseTransformPoint(Vec3 world) const;
   // Turns so that forward points at `target` (world position).
   void LookAt(Vec3 target, Vec3 up = Vec3::Up());
@@ -84,14 +91,33 @@ class Transform {
   // rotation, scale or parent), on a clock that only goes forward: equal
   // readings mean the world pose is as it was. Lets services that mirror
   // objects (static colliders) skip the ones that did not move.
-  uint64_t lastChange() const;
+  uint64_t lastChange() const { return world().lastChange; }
 
  private:
   friend class Engine;
-  void Changed() { changed_ = ++clock_; }
+  struct World {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+    uint64_t lastChange = 0;  // the newest changed_ of this transform and its ancestors
+  };
+  const World& world() const {
+    if (stale_) Derive();
+    return world_;
+  }
+  void Derive() const;
+  // Marks this transform and every descendant stale; a stale transform's
+  // descendants are all stale already, so the walk stops there.
+  void MarkStale();
+  void Changed() {
+    changed_ = ++clock_;
+    if (!stale_) MarkStale();
+  }
   static inline uint64_t clock_ = 0;  // frame thread only
   GameObject& owner_;
   uint64_t changed_ = 0;
+  mutable World world_;
+  mutable bool stale_ = true;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};

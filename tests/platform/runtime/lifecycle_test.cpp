@@ -1,7 +1,9 @@
 // Lifecycle order, activation, copies and destruction of scene objects.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/engine.h"
@@ -256,6 +258,63 @@ TEST_F(LifecycleTest, TransformWorldValuesFollowTheParent) {
   child.transform.SetParent(nullptr, true);
   EXPECT_NEAR(child.transform.position().x, 11, 1e-4);
   EXPECT_EQ(engine.roots().back(), &child);
+}
+
+// The world pose by a walk through every parent, from the local values alone.
+struct Pose {
+  engine::Vec3 position;
+  engine::Quat rotation;
+  engine::Vec3 scale{1, 1, 1};
+};
+Pose WalkedPose(const GameObject& o) {
+  const engine::Transform& t = o.transform;
+  if (!o.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
+  const Pose up = WalkedPose(*o.parent());
+  return {up.position + up.rotation * engine::Vec3::Scale(up.scale, t.localPosition()),
+          up.rotation * t.localRotation(), engine::Vec3::Scale(up.scale, t.localScale())};
+}
+
+TEST_F(LifecycleTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+  GameObject& a = engine.CreateObject("A");
+  GameObject& b = engine.CreateObject("B", &a);
+  GameObject& c = engine.CreateObject("C", &b);
+  GameObject& d = engine.CreateObject("D");
+  GameObject& cChild = engine.CreateObject("CChild", &c);
+  d.transform.SetPosition({-3, 1, 2});
+  b.transform.SetLocalPosition({0, 0, 2});
+  c.transform.SetLocalPosition({1, 0, 0});
+  cChild.transform.SetLocalPosition({0, 0, 1});
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the root moves", [&] { a.transform.SetPosition({5, 0, -1}); }},
+      {"the root turns", [&] { a.transform.SetRotation(engine::Quat::Euler(0, 30, 0)); }},
+      {"the root grows", [&] { a.transform.SetLocalScale({2, 1, 3}); }},
+      {"the middle moves in its parent", [&] { b.transform.SetLocalPosition({1, 0, 4}); }},
+      {"the middle turns", [&] { b.transform.Rotate({0, 1, 0}, 45); }},
+      {"the object itself moves", [&] { c.transform.SetPosition({7, 0, 7}); }},
+      {"it moves under another parent", [&] { c.transform.SetParent(&d.transform, false); }},
+      {"the new parent moves", [&] { d.transform.Translate({0, 0, 5}); }},
+      {"the old root moves (no effect)", [&] { a.transform.SetPosition({-9, 0, 0}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    // Read first, so the values are kept; then change and read again.
+    (void)cChild.transform.position();
+    const uint64_t before = cChild.transform.lastChange();
+    change();
+    for (const GameObject* o : {&c, &cChild}) {
+      const Pose want = WalkedPose(*o);
+      EXPECT_EQ(o->transform.position(), want.position) << what << ", " << o->name();
+      EXPECT_EQ(o->transform.rotation(), want.rotation) << what << ", " << o->name();
+      EXPECT_EQ(o->transform.lossyScale(), want.scale) << what << ", " << o->name();
+    }
+    if (std::string(what).find("no effect") == std::string::npos) {
+      EXPECT_GT(cChild.transform.lastChange(), before) << what;
+    } else {
+      EXPECT_EQ(cChild.transform.lastChange(), before) << what;
+    }
+  }
+  // A point through the kept values is the walked one.
+  const Pose p = WalkedPose(cChild);
+  EXPECT_EQ(cChild.transform.TransformPoint({1, 2, 3}), p.position + p.rotation * engine::Vec3::Scale(p.scale, {1, 2, 3}));
 }
 
 TEST_F(LifecycleTest, PauseAndQuitReachActiveComponents) {
