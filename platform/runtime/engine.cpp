@@ -330,50 +330,119 @@ void Engine::EndBatch() {
       c->pendingActivation_ = false;
       if (c->object_->activeInHierarchy_) ActivateComponent(*c);
     }
+    // Keep the buffer for the next batch: no allocation once it has grown.
+    if (batchPending_.empty()) {
+      pending.clear();
+      batchPending_.swap(pending);
+    }
   }
 }
 
-namespace {
-
-// Sibling indices from the top of the hierarchy down to `object`.
-void HierarchyPath(const GameObject& object, const std::vector<GameObject*>& roots, std::vector<int>& out) {
-  out.clear();
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    const auto& list = o->parent() ? o->parent()->children() : roots;
-    auto it = std::find(list.begin(), list.end(), o);
-    out.push_back(static_cast<int>(it - list.begin()));
-  }
-  std::reverse(out.begin(), out.end());
-}
-
-}  // namespace
-
-void Engine::SortByHierarchy(std::vector<Ref<Component>>& pending) const {
+// Pre-order of the hierarchy; components of one object, and gone ones (which
+// come first), keep their order. A small batch (a pooled spawn) compares the
+// paths of sibling indices from the top down to each object, kept in one
+// buffer; a large one (a scene, a big copy) numbers the objects by a walk of
+// the subtrees that hold its components and places the components by those
+// numbers. Either way a batch end allocates nothing once the buffers have
+// grown, and a batch already in order is left as it is.
+void Engine::SortByHierarchy(std::vector<Ref<Component>>& pending) {
   if (pending.size() < 2) return;
-  struct Keyed {
-    std::vector<int> path;
-    size_t order;
-    Ref<Component> ref;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(pending.size());
-  for (size_t i = 0; i < pending.size(); ++i) {
-    Keyed k{{}, i, pending[i]};
-    if (Component* c = pending[i].get()) HierarchyPath(c->gameObject(), roots_, k.path);
-    keyed.push_back(std::move(k));
+  if (pending.size() > kSmallBatch) {
+    SortLargeBatch(pending);
+    return;
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.path < b.path; });
-  for (size_t i = 0; i < keyed.size(); ++i) pending[i] = std::move(keyed[i].ref);
+  std::vector<int>& paths = sortPaths_;
+  std::vector<SortKey>& keys = sortKeys_;
+  paths.clear();
+  keys.clear();
+  for (size_t i = 0; i < pending.size(); ++i) {
+    const size_t begin = paths.size();
+    if (Component* c = pending[i].get()) {
+      for (const GameObject* o = c->object_; o; o = o->parent_) paths.push_back(o->siblingIndex_);
+      std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(begin), paths.end());
+    }
+    keys.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(paths.size() - begin), static_cast<uint32_t>(i)});
+  }
+  auto less = [&paths](const SortKey& a, const SortKey& b) {
+    const int* pa = paths.data() + a.begin;
+    const int* pb = paths.data() + b.begin;
+    if (std::lexicographical_compare(pa, pa + a.length, pb, pb + b.length)) return true;
+    if (std::lexicographical_compare(pb, pb + b.length, pa, pa + a.length)) return false;
+    return a.order < b.order;
+  };
+  if (std::is_sorted(keys.begin(), keys.end(), less)) return;
+  std::sort(keys.begin(), keys.end(), less);
+  sortRefs_.clear();
+  for (const SortKey& k : keys) sortRefs_.push_back(std::move(pending[k.order]));
+  for (size_t i = 0; i < pending.size(); ++i) pending[i] = std::move(sortRefs_[i]);
+  sortRefs_.clear();
+}
+
+void Engine::SortLargeBatch(std::vector<Ref<Component>>& pending) {
+  const uint32_t mark = ++sortMark_;
+  // Mark every object with a component waiting, and its ancestors.
+  for (const Ref<Component>& ref : pending) {
+    if (const Component* c = ref.get()) {
+      for (GameObject* o = c->object_; o && o->sortMark_ != mark; o = o->parent_) o->sortMark_ = mark;
+    }
+  }
+  // Number the marked objects in pre-order (1 up; 0 is a gone component's).
+  std::vector<GameObject*>& stack = sortStack_;
+  stack.clear();
+  for (size_t i = roots_.size(); i-- > 0;) {
+    if (roots_[i]->sortMark_ == mark) stack.push_back(roots_[i]);
+  }
+  uint32_t next = 1;
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->sortOrder_ = next++;
+    for (size_t i = o->children_.size(); i-- > 0;) {
+      if (o->children_[i]->sortMark_ == mark) stack.push_back(o->children_[i]);
+    }
+  }
+  // Place the components by their objects' numbers, in batch order within one.
+  std::vector<uint32_t>& start = sortCounts_;
+  start.assign(next + 1, 0);
+  auto keyOf = [](const Ref<Component>& ref) {
+    const Component* c = ref.get();
+    return c ? c->object_->sortOrder_ : 0u;
+  };
+  bool sorted = true;
+  uint32_t last = 0;
+  for (const Ref<Component>& ref : pending) {
+    const uint32_t k = keyOf(ref);
+    ++start[k + 1];
+    sorted = sorted && k >= last;
+    last = k;
+  }
+  if (sorted) return;
+  for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+  sortRefs_.clear();
+  sortRefs_.resize(pending.size());
+  for (Ref<Component>& ref : pending) {
+    const uint32_t k = keyOf(ref);
+    sortRefs_[start[k]++] = std::move(ref);
+  }
+  pending.swap(sortRefs_);
+  sortRefs_.clear();
 }
 
 void Engine::Attach(GameObject& object, GameObject* parent) {
   object.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(&object);
+  auto& list = parent ? parent->children_ : roots_;
+  object.siblingIndex_ = static_cast<int>(list.size());
+  list.push_back(&object);
 }
 
 void Engine::Detach(GameObject& object) {
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
-  list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+  size_t at = static_cast<size_t>(object.siblingIndex_);
+  if (at >= list.size() || list[at] != &object) at = static_cast<size_t>(std::find(list.begin(), list.end(), &object) - list.begin());
+  if (at < list.size()) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+    for (size_t i = at; i < list.size(); ++i) list[i]->siblingIndex_ = static_cast<int>(i);
+  }
   object.parent_ = nullptr;
 }
 
@@ -463,7 +532,11 @@ void Engine::DestroyTree(GameObject& object, std::vector<GameObject*>& order) {
 
 void Engine::DestroyNow(GameObject& object) {
   if (!object.life_.alive()) return;
+  // The list of the tree lives on between destroys (a hook below may destroy
+  // another tree at once; it takes a list of its own then).
   std::vector<GameObject*> order;
+  order.swap(destroyOrder_);
+  order.clear();
   DestroyTree(object, order);
   for (GameObject* o : order) o->destroyPending_ = true;
   for (GameObject* o : order) {
@@ -494,6 +567,7 @@ void Engine::DestroyNow(GameObject& object) {
     o->life_.Kill();
   }
   for (auto it = order.rbegin(); it != order.rend(); ++it) FreeObject(**it);
+  if (order.capacity() > destroyOrder_.capacity()) destroyOrder_.swap(order);
 }
 
 void Engine::FreeObject(GameObject& object) {
@@ -530,17 +604,23 @@ void Engine::DestroyComponentNow(Component& c) {
 
 void Engine::FinishFrame() {
   if (!timedDestroys_.empty()) {
+    // The due ones (and the gone) leave the list in one pass, the rest keep
+    // their order; both lists keep their buffers.
     const double now = time_.time + kTimeEpsilon;
-    std::vector<TimedDestroy> due;
-    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
-      if (!it->object || it->due <= now) {
-        if (it->object) due.push_back(*it);
-        it = timedDestroys_.erase(it);
-      } else {
-        ++it;
+    std::vector<Ref<GameObject>>& due = dueDestroys_;
+    size_t kept = 0;
+    for (size_t i = 0; i < timedDestroys_.size(); ++i) {
+      TimedDestroy& t = timedDestroys_[i];
+      if (!t.object || t.due <= now) {
+        if (t.object) due.push_back(std::move(t.object));
+        continue;
       }
+      if (kept != i) timedDestroys_[kept] = std::move(t);
+      ++kept;
     }
-    for (TimedDestroy& d : due) Destroy(d.object.get());
+    timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(kept), timedDestroys_.end());
+    for (Ref<GameObject>& object : due) Destroy(object.get());
+    due.clear();
   }
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     std::vector<Ref<Component>> components;
@@ -552,6 +632,15 @@ void Engine::FinishFrame() {
     objects.swap(destroyQueue_);
     for (Ref<GameObject>& ref : objects) {
       if (GameObject* o = ref.get()) DestroyNow(*o);
+    }
+    // Keep the buffers for the next frame's destroys.
+    if (componentDestroyQueue_.empty()) {
+      components.clear();
+      componentDestroyQueue_.swap(components);
+    }
+    if (destroyQueue_.empty()) {
+      objects.clear();
+      destroyQueue_.swap(objects);
     }
   }
   if (pendingAsync_) {
@@ -573,15 +662,6 @@ void Engine::FinishFrame() {
 
 // ---------------------------------------------------------------- lookup
 
-void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (o.isTemplate_ || !o.life_.alive()) return;
-    fn(o);
-    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-  };
-  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
-}
-
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
   std::vector<Ref<Component>> all;
   ForEachObject([&](GameObject& o) {
@@ -590,25 +670,6 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
   for (Ref<Component>& ref : all) {
     if (Component* c = ref.get()) fn(*c);
   }
-}
-
-GameObject* Engine::FindActive(const std::function<bool(GameObject&)>& stop) const {
-  GameObject* found = nullptr;
-  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-    if (o.isTemplate_ || !o.life_.alive() || !o.activeInHierarchy()) return false;
-    if (stop(o)) {
-      found = &o;
-      return true;
-    }
-    for (size_t i = 0; i < o.children_.size(); ++i) {
-      if (walk(*o.children_[i])) return true;
-    }
-    return false;
-  };
-  for (size_t i = 0; i < roots_.size(); ++i) {
-    if (walk(*roots_[i])) break;
-  }
-  return found;
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {

@@ -133,14 +133,23 @@ class Engine {
     }
     return out;
   }
-  // Pre-order over every live, non-template object.
-  void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+  // Pre-order over every live, non-template object, fn(GameObject&).
+  template <class Fn>
+  void ForEachObject(Fn&& fn) const {
+    for (size_t i = 0; i < roots_.size(); ++i) WalkAll(*roots_[i], fn);
+  }
   // Pre-order over the objects active in the hierarchy only (a switched-off
-  // object's subtree is passed over whole), until `stop` returns true; returns
-  // the object it stopped at, or nullptr. The same order as ForEachObject, so a
-  // search finds the same first object, without walking the switched-off
-  // areas of a large world.
-  GameObject* FindActive(const std::function<bool(GameObject&)>& stop) const;
+  // object's subtree is passed over whole), until stop(GameObject&) returns
+  // true; returns the object it stopped at, or nullptr. The same order as
+  // ForEachObject, so a search finds the same first object, without walking
+  // the switched-off areas of a large world.
+  template <class Stop>
+  GameObject* FindActive(Stop&& stop) const {
+    for (size_t i = 0; i < roots_.size(); ++i) {
+      if (GameObject* found = WalkActive(*roots_[i], stop)) return found;
+    }
+    return nullptr;
+  }
   const std::vector<GameObject*>& roots() const { return roots_; }
   size_t objectCount() const { return objects_.size(); }
 
@@ -225,7 +234,26 @@ class Engine {
   void Detach(GameObject& object);
   void RefreshActive(GameObject& object);
   void ActivateNew(Component& c);
-  void SortByHierarchy(std::vector<Ref<Component>>& pending) const;
+  void SortByHierarchy(std::vector<Ref<Component>>& pending);
+  static constexpr size_t kSmallBatch = 16;
+  void SortLargeBatch(std::vector<Ref<Component>>& pending);
+  // The walks of ForEachObject and FindActive (children by index: a visit
+  // may add children).
+  template <class Fn>
+  static void WalkAll(GameObject& o, Fn& fn) {
+    if (o.isTemplate_ || !o.life_.alive()) return;
+    fn(o);
+    for (size_t i = 0; i < o.children_.size(); ++i) WalkAll(*o.children_[i], fn);
+  }
+  template <class Stop>
+  static GameObject* WalkActive(GameObject& o, Stop& stop) {
+    if (o.isTemplate_ || !o.life_.alive() || !o.activeInHierarchy_) return nullptr;
+    if (stop(o)) return &o;
+    for (size_t i = 0; i < o.children_.size(); ++i) {
+      if (GameObject* found = WalkActive(*o.children_[i], stop)) return found;
+    }
+    return nullptr;
+  }
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
   void ListAdd(Component& c);
@@ -260,6 +288,18 @@ class Engine {
 
   int batchDepth_ = 0;
   std::vector<Ref<Component>> batchPending_;
+  // SortByHierarchy's buffers: the paths of one batch, a key per component
+  // (its path in `sortPaths_`, its place in the batch), the sorted refs.
+  struct SortKey {
+    uint32_t begin, length, order;
+  };
+  std::vector<int> sortPaths_;
+  std::vector<SortKey> sortKeys_;
+  std::vector<Ref<Component>> sortRefs_;
+  // SortLargeBatch's: the batch's mark, the walk's stack, the places by number.
+  uint32_t sortMark_ = 0;
+  std::vector<GameObject*> sortStack_;
+  std::vector<uint32_t> sortCounts_;
 
   std::vector<Component*> lists_[3];
   int listHoles_[3] = {0, 0, 0};
@@ -269,6 +309,8 @@ class Engine {
   size_t cancelledCalls_ = 0;  // dead entries still in calls_
   uint64_t nextCallOrder_ = 1;
   std::vector<TimedDestroy> timedDestroys_;
+  std::vector<Ref<GameObject>> dueDestroys_;  // scratch of FinishFrame
+  std::vector<GameObject*> destroyOrder_;     // scratch of DestroyNow
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
 

@@ -124,17 +124,18 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
   const auto& list = owner_.parent_ ? owner_.parent_->children_ : owner_.engine_.roots_;
-  auto it = std::find(list.begin(), list.end(), &owner_);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+  const size_t at = static_cast<size_t>(owner_.siblingIndex_);
+  return at < list.size() && list[at] == &owner_ ? owner_.siblingIndex_ : -1;
 }
 
 void Transform::SetSiblingIndex(int index) {
+  const int from = GetSiblingIndex();
+  if (from < 0) return;
   auto& list = owner_.parent_ ? owner_.parent_->children_ : owner_.engine_.roots_;
-  auto it = std::find(list.begin(), list.end(), &owner_);
-  if (it == list.end()) return;
-  list.erase(it);
+  list.erase(list.begin() + from);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, &owner_);
+  for (int i = std::min(from, index); i <= std::max(from, index); ++i) list[static_cast<size_t>(i)]->siblingIndex_ = i;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

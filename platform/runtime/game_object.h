@@ -266,6 +266,11 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t ownerIndex_ = 0;  // slot in the engine's object list
+  int siblingIndex_ = 0;   // place among its parent's children (or the roots)
+  // A large batch's sort: marked (with the batch's number) when the object or
+  // one below it has a component waiting, then numbered in hierarchy order.
+  uint32_t sortMark_ = 0;
+  uint32_t sortOrder_ = 0;
 
   // The answering components of the last message name sent here; rebuilt
   // when the name or the component list changes.

@@ -64,6 +64,65 @@ TEST_F(LifecycleTest, BatchDefersHooksToTheEndInHierarchyOrder) {
   EXPECT_EQ(events, (std::vector<std::string>{"root:create", "root:enable", "child:create", "child:enable"}));
 }
 
+// The order of a batch follows the hierarchy as it is when the batch ends:
+// siblings moved, removed or re-parented before that count.
+TEST_F(LifecycleTest, BatchOrderFollowsSiblingsMovedRemovedAndReparented) {
+  GameObject& root = engine.CreateObject("Root");
+  GameObject& a = engine.CreateObject("A", &root);
+  GameObject& b = engine.CreateObject("B", &root);
+  GameObject& c = engine.CreateObject("C", &root);
+  GameObject& gone = engine.CreateObject("Gone", &root);
+  GameObject& d = engine.CreateObject("D", &root);
+  engine.Destroy(&gone);
+  engine.Step(1 / 60.f);  // Root: A B C D
+  c.transform.SetSiblingIndex(0);  // C A B D
+  GameObject& deep = engine.CreateObject("Deep", &b);
+  {
+    Engine::Batch batch(engine);
+    d.AddComponent<Recorder>("d");
+    deep.AddComponent<Recorder>("deep");
+    b.AddComponent<Recorder>("b");
+    a.AddComponent<Recorder>("a");
+    c.AddComponent<Recorder>("c");
+    a.transform.SetParent(&d.transform);  // C B D, A under D
+    EXPECT_EQ(b.transform.GetSiblingIndex(), 1);
+    EXPECT_EQ(d.transform.GetSiblingIndex(), 2);
+    EXPECT_EQ(a.transform.GetSiblingIndex(), 0);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"c:create", "c:enable", "b:create", "b:enable", "deep:create",
+                                              "deep:enable", "d:create", "d:enable", "a:create", "a:enable"}));
+
+  // A large batch (a scene's) the same way: 24 rows of two, each row's
+  // components added child first and the rows last to first, one row moved.
+  events.clear();
+  std::vector<std::string> want;
+  {
+    Engine::Batch batch(engine);
+    GameObject& rows = engine.CreateObject("Rows");
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 24; ++i) row.push_back(&engine.CreateObject("Row", &rows));
+    for (int i = 23; i >= 0; --i) {
+      GameObject& cell = engine.CreateObject("Cell", row[static_cast<size_t>(i)]);
+      cell.AddComponent<Recorder>("cell" + std::to_string(i));
+      row[static_cast<size_t>(i)]->AddComponent<Recorder>("row" + std::to_string(i));
+      row[static_cast<size_t>(i)]->AddComponent<Recorder>("row" + std::to_string(i) + "b");
+    }
+    row[5]->transform.SetAsLastSibling();
+    for (int i = 0; i < 24; ++i) {
+      if (i == 5) continue;
+      for (const std::string& label : {"row" + std::to_string(i), "row" + std::to_string(i) + "b", "cell" + std::to_string(i)}) {
+        want.push_back(label + ":create");
+        want.push_back(label + ":enable");
+      }
+    }
+    for (const std::string& label : {std::string("row5"), std::string("row5b"), std::string("cell5")}) {
+      want.push_back(label + ":create");
+      want.push_back(label + ":enable");
+    }
+  }
+  EXPECT_EQ(events, want);
+}
+
 TEST_F(LifecycleTest, InstantiateCreatesAndEnablesEveryActiveComponentBeforeReturning) {
   GameObject& tmpl = engine.CreateTemplate("Bullet");
   tmpl.AddComponent<Recorder>("t");
