@@ -79,7 +79,7 @@ class Collider : public Component {
 
   // World state, never copied.
   PhysicsWorld* world_ = nullptr;   // set while it takes part, and while parked
-  bool static_ = false;             // on the world's static body: it rides no rigid body
+  bool static_ = false;             // on a static body of its own: it rides no rigid body
   b2Body* body_ = nullptr;          // the body its fixtures hang on
   RigidBody* rigidBody_ = nullptr;  // the rigid body it rides: its object's or an ancestor's
   std::vector<b2Fixture*> fixtures_;

@@ -95,11 +95,17 @@ void TakeOut(std::vector<T*>& list, T& item, int T::*slot) {
 
 }  // namespace
 
+// A static trigger (a room's volume, a station) makes no Box2D contacts:
+// StaticTriggers finds what overlaps it. Its fixture stays in the broad
+// phase for the queries, and every other pair is found in the same order.
+bool OwnTrigger(const b2Fixture* f) { return f->IsSensor() && f->GetBody()->GetType() == b2_staticBody; }
+
 // Pairs touch when their layers do in the matrix.
 class PhysicsWorld::Filter : public b2ContactFilter {
  public:
   explicit Filter(const LayerMatrix& layers) : layers_(layers) {}
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    if (OwnTrigger(a) || OwnTrigger(b)) return false;
     return layers_.Touches(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
   }
 
@@ -121,10 +127,6 @@ struct PhysicsWorld::Event {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(&engine), world_(std::make_unique<b2World>(b2Vec2(0, 0))), filter_(std::make_unique<Filter>(layers_)) {
   world_->SetContactFilter(filter_.get());
-  // Every static collider is a fixture of this one body at the origin.
-  b2BodyDef ground;
-  ground.type = b2_staticBody;
-  ground_ = world_->CreateBody(&ground);
   appliedLayers_ = layers_.version();
   previous_ = g_current;
   g_current = this;
@@ -241,7 +243,14 @@ void PhysicsWorld::MakeStatic(Collider& c) {
   c.syncedPosition_ = p;
   c.syncedChange_ = t.lastChange();
   c.static_ = true;
-  c.body_ = ground_;
+  // A static body of its own, at the origin with its shapes in world places
+  // (as on one shared ground body, so every contact computes the same): a
+  // body's contacts are one list that Box2D walks for each new pair, and one
+  // body under every wall and room volume made that list as long as the room
+  // is full.
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  c.body_ = world_->CreateBody(&def);
   c.rigidBody_ = nullptr;
   BuildFixtures(c);
 }
@@ -249,6 +258,7 @@ void PhysicsWorld::MakeStatic(Collider& c) {
 void PhysicsWorld::Unhang(Collider& c) {
   if (c.static_) {
     DestroyFixtures(c);
+    world_->DestroyBody(c.body_);
     c.static_ = false;
   } else if (RigidBody* rb = c.rigidBody_) {
     DestroyFixtures(c);
@@ -554,6 +564,7 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   // What touched after any of the parts counts for the whole step.
   touches_.clear();
   for (int i = 0; i < parts; ++i) {
+    StaticTriggers(i);
     world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
     CollectTouches(i);
   }
@@ -728,6 +739,44 @@ void PhysicsWorld::Contacts() {
   }
   events.clear();
   if (events_.empty()) events_.swap(events);  // keep the buffer
+}
+
+// What overlaps each static trigger as a part of the step begins, which is
+// when Box2D would judge their contacts (Collide, at the start of its step):
+// fixtures of dynamic bodies (a kinematic body with triggers only is one) in
+// the broad phase whose layers touch, by the same overlap test. Box2D kept
+// such a contact while the two fattened boxes overlapped, which they always
+// do when the shapes do, so the pairs are the ones its contacts gave; one
+// query per trigger and step, instead of a contact per occupant that every
+// new pair near the room walked.
+void PhysicsWorld::StaticTriggers(int part) {
+  struct Query : b2QueryCallback {
+    std::vector<b2Fixture*>* found;
+    bool ReportFixture(b2Fixture* f) override {
+      found->push_back(f);
+      return true;
+    }
+  };
+  Query query;
+  query.found = &scratch_;
+  for (Collider* a : statics_) {
+    if (!a->trigger_) continue;
+    for (b2Fixture* f : a->fixtures_) {
+      scratch_.clear();
+      world_->QueryAABB(&query, f->GetAABB(0));
+      const b2Body* body = f->GetBody();
+      for (b2Fixture* g : scratch_) {
+        const b2Body* other = g->GetBody();
+        if (other->GetType() != b2_dynamicBody) continue;
+        Collider* b = ColliderOf(g);
+        if (!layers_.Touches(a->layer_, b->layer_)) continue;
+        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) continue;
+        Collider* lo = a->id_ < b->id_ ? a : b;
+        Collider* hi = lo == a ? b : a;
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, part, {}, {}, {}});
+      }
+    }
+  }
 }
 
 // Box2D only makes contacts where a dynamic body takes part; kinematic bodies

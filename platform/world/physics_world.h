@@ -149,12 +149,12 @@ class PhysicsWorld : public EngineSystem {
   void CollectTouches(int part);
   void Contacts();
   void KinematicTriggers(int part);
+  void StaticTriggers(int part);
   void Deliver(const Event& e, Collider& self, Collider& other);
 
   Engine* engine_;
   PhysicsWorld* previous_ = nullptr;
   std::unique_ptr<b2World> world_;
-  b2Body* ground_ = nullptr;
   std::unique_ptr<Filter> filter_;
   LayerMatrix layers_;
   uint32_t appliedLayers_ = 0;
