@@ -417,6 +417,33 @@ TEST_F(PhysicsTest, FastBodiesKeepTheSpeedTheyWereGiven) {
     for (GameObject* e : enemies) engine.Destroy(e);
     Frames(1);
   }
+
+  // A fast body crossing a row of narrow static triggers (volumes) is seen
+  // by every one of them, once, though it crosses several in one step; one
+  // whose layer does not touch the body's sees nothing.
+  world.layers().Set(4, 5, false);
+  std::vector<Recorder*> volumes;
+  std::vector<GameObject*> row;
+  for (int i = 1; i <= 10; ++i) {
+    GameObject& volume = Static("Volume", {0, 0, 9.3f * static_cast<float>(i)}, {4, 2, 1}, true);
+    if (i == 4) volume.SetLayer(4);
+    volumes.push_back(&volume.AddComponent<Recorder>());
+    row.push_back(&volume);
+  }
+  GameObject& runner = Body("Runner", {0, 0, 0}, 0.3f, {0, 0, 400});
+  runner.SetLayer(5);
+  auto& runnerHooks = runner.AddComponent<Recorder>();
+  Frames(20);
+  for (size_t i = 0; i < volumes.size(); ++i) {
+    SCOPED_TRACE("volume " + std::to_string(i + 1));
+    EXPECT_EQ(volumes[i]->Count("TriggerEnter"), i == 3 ? 0 : 1);
+    EXPECT_EQ(volumes[i]->Count("TriggerExit"), i == 3 ? 0 : 1);
+  }
+  EXPECT_EQ(runnerHooks.Count("TriggerEnter"), 9);
+  EXPECT_EQ(runnerHooks.Count("CollisionEnter"), 0);
+  for (GameObject* v : row) engine.Destroy(v);
+  engine.Destroy(&runner);
+  Frames(1);
 }
 
 TEST_F(PhysicsTest, TurnsTravelBothWaysUnlessFrozen) {
