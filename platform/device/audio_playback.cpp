@@ -32,7 +32,13 @@ float AudioPlayback::GainOf(const AudioMixerGroup* group) const {
 int AudioPlayback::Start(const AudioClip& clip, const AudioMixerGroup* group, bool loop, double delaySeconds) {
   Voice voice;
   voice.id = nextId_++;
-  voice.clip = clip;
+  if (freeClips_.empty()) {
+    freeClips_.push_back(clips_.size());
+    clips_.emplace_back();
+  }
+  voice.clip = freeClips_.back();
+  freeClips_.pop_back();
+  clips_[voice.clip] = clip;  // into a kept copy: its strings' room is reused
   voice.group = Route(group);
   voice.loop = loop;
   voice.startAt = now_ + (std::isfinite(delaySeconds) && delaySeconds > 0 ? delaySeconds : 0);
@@ -44,8 +50,9 @@ int AudioPlayback::Start(const AudioClip& clip, const AudioMixerGroup* group, bo
 void AudioPlayback::Begin(Voice& voice) {
   voice.started = true;
   voice.gain = GainOf(voice.group);
-  log_.push_back({voice.clip.name, voice.group != nullptr ? voice.group->name : "", voice.startAt, voice.loop});
-  if (backend_ != nullptr) voice.backendVoice = backend_->Start(voice.clip, voice.loop, voice.gain);
+  if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogLimit / 2));
+  log_.push_back({ClipOf(voice).name, voice.group != nullptr ? voice.group->name : "", voice.startAt, voice.loop});
+  if (backend_ != nullptr) voice.backendVoice = backend_->Start(ClipOf(voice), voice.loop, voice.gain);
 }
 
 void AudioPlayback::End(Voice& voice) {
@@ -53,10 +60,15 @@ void AudioPlayback::End(Voice& voice) {
   voice.backendVoice = 0;
 }
 
+void AudioPlayback::Release(Voice& voice) {
+  End(voice);
+  freeClips_.push_back(voice.clip);
+}
+
 void AudioPlayback::Stop(int voice) {
   auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
   if (it == voices_.end()) return;
-  End(*it);
+  Release(*it);
   voices_.erase(it);
 }
 
@@ -65,7 +77,7 @@ bool AudioPlayback::IsActive(int voice) const {
 }
 
 void AudioPlayback::StopAll() {
-  for (Voice& voice : voices_) End(voice);
+  for (Voice& voice : voices_) Release(voice);
   voices_.clear();
 }
 
@@ -74,8 +86,8 @@ void AudioPlayback::Update(double realDeltaSeconds) {
   for (size_t i = 0; i < voices_.size();) {
     Voice& voice = voices_[i];
     if (!voice.started && voice.startAt <= now_) Begin(voice);
-    if (voice.started && !voice.loop && now_ >= voice.startAt + voice.clip.length) {
-      End(voice);
+    if (voice.started && !voice.loop && now_ >= voice.startAt + ClipOf(voice).length) {
+      Release(voice);
       voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
@@ -94,7 +106,7 @@ std::vector<PlaybackEntry> AudioPlayback::Playing() const {
   std::vector<PlaybackEntry> playing;
   for (const Voice& voice : voices_) {
     if (voice.started) {
-      playing.push_back({voice.clip.name, voice.group != nullptr ? voice.group->name : "", voice.startAt, voice.loop});
+      playing.push_back({ClipOf(voice).name, voice.group != nullptr ? voice.group->name : "", voice.startAt, voice.loop});
     }
   }
   return playing;

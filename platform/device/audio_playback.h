@@ -4,8 +4,11 @@
 // every frame, advances the clock, starts delayed sounds, ends one-shots after
 // their clip's length and keeps each voice's gain in step with the mixer.
 //
-// Headless, nothing is heard: tests read Log() (every sound that started) and
-// Playing() (what sounds now). With a backend set, the same calls reach it.
+// Headless, nothing is heard: tests read Log() (the sounds that started, the
+// last kLogLimit of them) and Playing() (what sounds now). With a backend
+// set, the same calls reach it. A sound's copy of its clip lives in a slot
+// kept for the next sound, so a steady game starts sounds without
+// allocating.
 #include <string>
 #include <vector>
 
@@ -36,6 +39,8 @@ class AudioPlayback {
   void Update(double realDeltaSeconds);
   double Now() const { return now_; }
 
+  // Oldest first; past kLogLimit entries the older half is dropped.
+  static constexpr size_t kLogLimit = 4096;
   const std::vector<PlaybackEntry>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
   // The sounds playing now (started and not ended), oldest first.
@@ -56,7 +61,7 @@ class AudioPlayback {
  private:
   struct Voice {
     int id = 0;
-    AudioClip clip;
+    size_t clip = 0;  // its copy in clips_
     const AudioMixerGroup* group = nullptr;
     bool loop = false;
     double startAt = 0;
@@ -66,11 +71,16 @@ class AudioPlayback {
   };
   void Begin(Voice& voice);
   void End(Voice& voice);
+  // Ends the voice's sound and frees its clip slot (the voice leaves voices_).
+  void Release(Voice& voice);
+  const AudioClip& ClipOf(const Voice& voice) const { return clips_[voice.clip]; }
   const AudioMixerGroup* Route(const AudioMixerGroup* group) const;
 
   const AudioMixer* mixer_ = nullptr;
   AudioBackend* backend_ = nullptr;
   std::vector<Voice> voices_;
+  std::vector<AudioClip> clips_;     // the copies, one per voice, kept when it ends
+  std::vector<size_t> freeClips_;  // slots of clips_ not in use
   std::vector<PlaybackEntry> log_;
   double now_ = 0;
   int nextId_ = 1;

@@ -129,6 +129,29 @@ TEST_F(PlaybackTest, EffectsOverlapAndReplayRestarts) {
   EXPECT_EQ(playback_.Log().size(), 3u);
 }
 
+// A long game plays sounds without end: each keeps its own copy of its clip
+// while it sounds (the library may replace the clip meanwhile), the copies'
+// room is used again, and the log keeps only the latest sounds.
+TEST_F(PlaybackTest, ManySoundsKeepTheirClipsAndABoundedLog) {
+  const AudioClip* hit = clips_.Add("hit", 0.5, "/a/long/path/to/the/art/package/sounds/hit-on-a-shield.ogg");
+  AudioSource source(&playback_);
+  source.clip = hit;
+  source.Play();
+  clips_.Add("hit", 2.0, "/another/path.ogg");  // replaced in place while it sounds
+  playback_.Update(0.6);
+  EXPECT_FALSE(source.IsPlaying()) << "the sound under way kept the length it started with";
+  for (int i = 0; i < 3 * static_cast<int>(AudioPlayback::kLogLimit); ++i) {
+    source.clip = i % 2 ? hit : shot_;
+    source.Play();
+    playback_.Update(0.01);
+  }
+  EXPECT_LE(playback_.Log().size(), AudioPlayback::kLogLimit);
+  EXPECT_GE(playback_.Log().size(), AudioPlayback::kLogLimit / 2);
+  EXPECT_EQ(playback_.Log().back().clip, "hit");
+  ASSERT_EQ(playback_.Playing().size(), 1u);
+  EXPECT_EQ(playback_.Playing()[0].clip, "hit");
+}
+
 TEST_F(PlaybackTest, SourceWithoutClipOrDestroyedStopsCleanly) {
   {
     AudioSource source(&playback_);
