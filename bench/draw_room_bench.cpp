@@ -29,8 +29,10 @@ void BM_DrawArea0Room30Enemies20Allies100Shots(benchmark::State& state) {
   bench::WorldRun run;
   app::GameHost& host = run.host();
   bench::FightRoom room;
+  bench::FightRoom::Setup setup;
+  setup.mortal = 3;  // as the heaviest room's benchmark
   std::string why = run.inWorld() ? "" : "the world did not load";
-  if (why.empty() && !room.Enter(host, {}, why) && why.empty()) why = "no room";
+  if (why.empty() && !room.Enter(host, setup, why) && why.empty()) why = "no room";
   if (!why.empty()) {
     state.SkipWithError(why.c_str());
     return;

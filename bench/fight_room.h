@@ -2,7 +2,8 @@
 // A fight in an authored room, for the benchmarks that time one: the hero
 // enters area 0 from the stage map (past its first thought, which would stop
 // the game until tapped), or stands in a room set in the town's square, and
-// the room gets enemies of area 0's kinds,
+// the room gets enemies of area 0's kinds (all of them fighting to the death,
+// or only some at a time: see Setup::mortal),
 // raised units of the army's own groups and the hero's basic bullets, fired
 // again as they end. The hero never falls and never levels up (a level-up's
 // panel would pause the game), the raised units are kept alive and an enemy
@@ -62,6 +63,11 @@ class FightRoom {
     // The raised units are of kinds 0 to allyKinds - 1 in turn (0 and 1 are
     // area 0's zombie and mage; up to 20 takes every class).
     int allyKinds = 2;
+    // How many of the enemies fight to the death at a time (each one that
+    // dies is replaced by a new one that does); the others get their hit
+    // points back after every frame, as the hero and the raised units do.
+    // Below 0: every enemy.
+    int mortal = -1;
   };
 
   // Enters area 0 and fills its first room; false (with `why`) when it cannot.
@@ -148,8 +154,8 @@ class FightRoom {
     // The dead leave the registry, then the scene.
     int removed = 0;
     for (size_t i = 0; i < enemies_.size();) {
-      if (!Registered(enemies_[i].get())) {
-        corpses_.push_back(enemies_[i]);
+      if (!Registered(enemies_[i].root.get())) {
+        corpses_.push_back(enemies_[i].root);
         enemies_[i] = enemies_.back();
         enemies_.pop_back();
       } else {
@@ -260,8 +266,14 @@ class FightRoom {
     ++spawned_;
     root->SetActive(true);
     game::PlayerTargeting::Instance().MonsterList.emplace_back(root);
-    enemies_.emplace_back(root);
+    enemies_.push_back({root, root->GetComponentInChildren<game::HpBar>(), Mortals() < setup_.mortal || setup_.mortal < 0});
     return true;
+  }
+
+  int Mortals() const {
+    int n = 0;
+    for (const Enemy& e : enemies_) n += e.mortal;
+    return n;
   }
 
   static bool Registered(const engine::GameObject* root) {
@@ -295,6 +307,9 @@ class FightRoom {
   }
 
   void Sustain() {
+    for (const Enemy& e : enemies_) {
+      if (game::HpBar* bar = e.bar.get(); bar && !e.mortal && bar->ready()) bar->currentHp = bar->maxHp;
+    }
     game::PlayerData& player = game::PlayerData::Instance();
     player.currentHp = 1e9f;
     player.PlayerCurrentExp = -1e30f;  // each kill's experience sets the step anew
@@ -312,12 +327,14 @@ class FightRoom {
     host_->Step(kFrame);
   }
 
-  // Fires again the bullets that have ended.
+  // Fires again the bullets that have ended, from a row across the near
+  // end of the room towards the far one (the hero's facing).
   void Refill() {
     for (int i = 0; i < setup_.shots; ++i) {
       engine::GameObject*& shot = shots_[static_cast<size_t>(i)];
       if (shot != nullptr && shot->activeSelf()) continue;
-      const engine::Vec3 from = at_ + engine::Vec3{static_cast<float>(i % 20) * 0.7f - 7, 1, -1};
+      const float across = (static_cast<float>(i % 20) / 19.0f - 0.5f) * 2 * (halfWidth_ - 1);
+      const engine::Vec3 from = center_ + engine::Vec3{across, 1, -halfDepth_};
       shot = game::ObjectPooler::SpawnFromPool("Potato", from, engine::Quat::Identity());
     }
   }
@@ -332,7 +349,13 @@ class FightRoom {
   float halfWidth_ = 6, halfDepth_ = 7;
   std::vector<engine::GameObject*> shots_;
   std::vector<engine::Ref<engine::GameObject>> allies_;
-  std::vector<engine::Ref<engine::GameObject>> enemies_, corpses_;  // the enemies placed, the dead not yet gone
+  struct Enemy {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<game::HpBar> bar;
+    bool mortal = true;
+  };
+  std::vector<Enemy> enemies_;                       // the living placed here
+  std::vector<engine::Ref<engine::GameObject>> corpses_;  // the dead not yet gone
   int spawned_ = 0;
   long long steps0_ = 0;
   int kills_ = 0, totalKills_ = 0, hurt0_ = 0;

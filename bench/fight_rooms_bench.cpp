@@ -4,7 +4,7 @@
 // alone. Each frame is timed alone; every benchmark fails instead of
 // reporting when the world it timed stood still.
 //
-//   BM_Area0Room/enemies:30/allies:20/shots:100   the heaviest room
+//   BM_Area0Room/enemies:30/allies:20/shots:100/mortal:3   the heaviest room
 //   BM_Area0Growth/mixed/bodies:N                 N/2 enemies, N/2 raised units, 10 shots
 //   BM_Area0Growth/enemies/bodies:N               N enemies, 10 shots
 //   BM_Area0GrowthFit/mixed, .../enemies          the fit of the medians above:
@@ -27,12 +27,19 @@ std::map<std::string, std::map<int, double>>& Growth() {
   return medians;
 }
 
+// Three of the thirty fight to the death at a time: a steady fight with a
+// death now and then, not one that turns over its enemies every second.
 void BM_Area0Room(benchmark::State& state) {
-  bench::TimeRoom(state, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2))});
+  bench::FightRoom::Setup setup;
+  setup.enemies = static_cast<int>(state.range(0));
+  setup.allies = static_cast<int>(state.range(1));
+  setup.shots = static_cast<int>(state.range(2));
+  setup.mortal = static_cast<int>(state.range(3));
+  bench::TimeRoom(state, setup);
 }
 BENCHMARK(BM_Area0Room)
-    ->ArgNames({"enemies", "allies", "shots"})
-    ->Args({30, 20, 100})
+    ->ArgNames({"enemies", "allies", "shots", "mortal"})
+    ->Args({30, 20, 100, 3})
     ->Iterations(bench::Frames(1200))
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
