@@ -227,6 +227,14 @@ bool GameObject::Deliver(Name name, Component& component, const MethodEntry& ent
   return false;
 }
 
+bool GameObject::FirstWarning(const char* kind, uint64_t detail) {
+  for (const auto& [k, d] : warned_) {
+    if (k == kind && d == detail) return false;
+  }
+  warned_.emplace_back(kind, detail);
+  return true;
+}
+
 bool GameObject::StillHas(const Component* component) const {
   for (const auto& c : components_) {
     if (c.get() == component) return true;

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/methods.h"
 #include "platform/runtime/name.h"
@@ -228,6 +230,19 @@ class GameObject {
   bool Broadcast(Name name, MethodArg arg);
   bool Upwards(Name name, MethodArg arg);
 
+  // Logs the warning `text()` builds the first time this object meets the
+  // case `kind` (a string literal, known by its address) with `detail` (a
+  // name's hash, or 0): a warning that every frame would repeat is logged
+  // once per object, and the repeats cost no text.
+  template <class Text>
+  void WarnOnce(const char* kind, uint64_t detail, Text&& text) {
+    if (FirstWarning(kind, detail)) log::Warning(text());
+  }
+  template <class Text>
+  void WarnOnce(const char* kind, Text&& text) {
+    WarnOnce(kind, 0, std::forward<Text>(text));
+  }
+
   Engine& engine() const { return engine_; }
   LifeToken* life_token() const { return life_.token(); }
   // Unique for the engine's lifetime.
@@ -246,6 +261,7 @@ class GameObject {
     for (GameObject* child : children_) child->CollectInChildren<T>(includeInactive, out);
   }
   bool StillHas(const Component* component) const;
+  bool FirstWarning(const char* kind, uint64_t detail);
   bool Deliver(Name name, Component& component, const MethodEntry& entry, MethodArg arg);
   void BindComponent(Component& c, const MethodTable& table, Component* (*copy)(const Component&),
                      uint8_t hooks);
@@ -281,6 +297,7 @@ class GameObject {
   };
   MessageCache messageCache_;
   uint32_t componentsVersion_ = 0;
+  std::vector<std::pair<const char*, uint64_t>> warned_;  // WarnOnce's cases met
 };
 
 namespace detail {

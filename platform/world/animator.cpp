@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 
@@ -60,7 +61,9 @@ int Animator::Find(std::string_view key, std::string_view shown) const {
       if (params[i].name == key) return static_cast<int>(i);
     }
   }
-  log::Warning("animator on '" + name() + "': no parameter '" + std::string(shown) + "'");
+  // Said once per object and name: a machine sets its parameters every frame.
+  gameObject().WarnOnce("animator.parameter", static_cast<uint32_t>(StringToHash(shown)),
+                        [&] { return "animator on '" + name() + "': no parameter '" + std::string(shown) + "'"; });
   return -1;
 }
 
@@ -68,7 +71,8 @@ int Animator::Find(int hash) const {
   for (size_t i = 0; i < hashes_.size(); ++i) {
     if (hashes_[i] == hash) return static_cast<int>(i);
   }
-  log::Warning("animator on '" + name() + "': no parameter with hash " + std::to_string(hash));
+  gameObject().WarnOnce("animator.hash", static_cast<uint32_t>(hash),
+                        [&] { return "animator on '" + name() + "': no parameter with hash " + std::to_string(hash); });
   return -1;
 }
 
@@ -101,7 +105,8 @@ bool Animator::Play(std::string_view state) {
       return true;
     }
   }
-  log::Warning("animator on '" + name() + "': no state '" + std::string(state) + "'");
+  gameObject().WarnOnce("animator.state", static_cast<uint32_t>(StringToHash(state)),
+                        [&] { return "animator on '" + name() + "': no state '" + std::string(state) + "'"; });
   return false;
 }
 

@@ -155,12 +155,16 @@ void NavAgent::ResetPath() {
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
+  // Game code asks again every frame: each of these is said once per object.
   if (!target.IsFinite()) {
-    log::Warning("navigation: '" + name() + "' was given a non-finite destination");
+    gameObject().WarnOnce("nav.destination.nonfinite",
+                          [&] { return "navigation: '" + name() + "' was given a non-finite destination"; });
     return false;
   }
   if (world_ == nullptr || !onMesh_) {
-    log::Warning("navigation: '" + name() + "' can only take a destination while it is on and on the mesh");
+    gameObject().WarnOnce("nav.destination.offmesh", [&] {
+      return "navigation: '" + name() + "' can only take a destination while it is on and on the mesh";
+    });
     return false;
   }
   const NavMesh& mesh = world_->mesh();
@@ -171,7 +175,8 @@ bool NavAgent::SetDestination(Vec3 target) {
   float point[3];
   if (!Nearest(mesh, target, ext, mesh.filter(), ref, point) &&
       !Nearest(mesh, target, ext, mesh.anyWayFilter(), ref, point)) {
-    log::Warning("navigation: destination of '" + name() + "' is off the mesh");
+    gameObject().WarnOnce("nav.destination.unreachable",
+                          [&] { return "navigation: destination of '" + name() + "' is off the mesh"; });
     return false;
   }
   return Plan(target);

@@ -112,8 +112,16 @@ TEST_F(AnimatorTest, UnknownNamesWarnAndReadAsNothing) {
   EXPECT_FALSE(anim.GetBool("Fly"));
   EXPECT_FALSE(anim.Play("fly"));
   EXPECT_EQ(anim.currentState(), "walk");
-  EXPECT_GE(capture.Count(LogLevel::Warning), 3);
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 2);
   EXPECT_TRUE(capture.Contains("Fly"));
+  // A machine asks every frame: each unknown name is said once per object.
+  for (int i = 0; i < 10; ++i) {
+    anim.SetBool("Fly", true);
+    anim.Play("fly");
+  }
+  anim.SetBool("Swim", true);
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 3);
+  EXPECT_TRUE(capture.Contains("Swim"));
 
   AnimatorController broken{"Broken", {}, {{"a"}}, {{"a", "b", {{"x", Mode::If}}}}};
   EXPECT_EQ(broken.Check().size(), 2u);

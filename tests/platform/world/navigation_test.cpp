@@ -113,6 +113,13 @@ TEST_F(NavigationTest, BadDestinationsAreRefusedAndTheWalkGoesOn) {
   EXPECT_FALSE(agent.Warp({INFINITY, 0, 0}));
   EXPECT_FALSE(agent.Warp({50, 0, 50}));
   EXPECT_GE(capture.Count(LogLevel::Warning), 3);
+  // Told again every frame, an agent is warned once per kind of refusal.
+  const int said = capture.Count(LogLevel::Warning);
+  for (int i = 0; i < 5; ++i) {
+    agent.SetDestination({50, 0, 50});
+    agent.SetDestination({NAN, 0, 5});
+  }
+  EXPECT_EQ(capture.Count(LogLevel::Warning), said);
   engine.StepFrames(120);
   EXPECT_NEAR(agent.transform().position().x, 8.0f, 1e-3f);
   EXPECT_EQ(agent.remainingDistance(), 0.0f);
