@@ -90,6 +90,8 @@ void Renderer::ReleaseTextures() {
     if (text.texture) SDL_DestroyTexture(text.texture);
   }
   texts_.clear();
+  layouts_.clear();
+  sizes_.clear();
   textsOwner_ = nullptr;
 }
 
@@ -109,6 +111,8 @@ void Renderer::DropUnused() {
       ++it;
     }
   }
+  std::erase_if(layouts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kTextFrames; });
+  std::erase_if(sizes_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kTextFrames; });
 }
 
 const Renderer::CachedText* Renderer::Rendered(SDL_Renderer* r, TTF_Font* font, int pixelSize, const std::string& text,
@@ -206,12 +210,12 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
     }
     labelBoxes_.clear();
     const float fontSize = std::max(12.0f, view.h / 60.0f);
-    TTF_Font* font = Font(static_cast<int>(std::lround(fontSize)));
+    const int pixelSize = static_cast<int>(std::lround(fontSize));
+    TTF_Font* font = Font(pixelSize);
     for (engine::Look* look : painter_.looks()) {
       if (!look->enabled() || look->label.empty()) continue;
       engine::Vec3 p = camera->WorldToScreenPoint(look->transform().position(), fw, fh);
-      int textW = 0, textH = 0;
-      if (!font || TTF_SizeUTF8(font, look->label.c_str(), &textW, &textH) != 0) textW = 0, textH = 0;
+      const int textW = Size(font, pixelSize, look->label).w;
       const engine::Vec2 boxSize{static_cast<float>(textW) + fontSize, fontSize * 1.6f};
       // One that does not reach into the view (another place's) is not drawn.
       if (p.x + boxSize.x / 2 < view.x || p.x - boxSize.x / 2 > view.xMax() || p.y + boxSize.y / 2 < view.y ||
@@ -222,11 +226,13 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
       SetColor(r, {0, 0, 0, 0.55f});
       const SDL_Rect strip = ToSdlRect(box, height);
       SDL_RenderFillRect(r, &strip);
-      engine::DrawItem item;
+      engine::DrawItem& item = label_;
       item.kind = engine::DrawItem::Kind::Text;
       item.rect = box;
       item.fontSize = fontSize;
-      item.runs.push_back({look->label, engine::Color::White()});
+      item.runs.resize(1);
+      item.runs[0].text = look->label;
+      item.runs[0].color = engine::Color::White();
       DrawText(r, TextJob{&item, height});
     }
   }
@@ -415,37 +421,73 @@ void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
   const int pixelSize = std::clamp(static_cast<int>(std::lround(item.fontSize)), 4, 400);
   TTF_Font* font = Font(pixelSize);
   if (!font) return;
-  // Lay the runs out line by line, each run in its colour.
-  std::vector<std::vector<const CachedText*>> lines(1);
-  auto emit = [&](const std::string& text, engine::Color color) {
-    if (text.empty()) return;
-    SDL_Color c = ToSdl(color);  // the run's colour already carries the text's alpha
-    if (const CachedText* t = Rendered(r, font, pixelSize, text, c)) lines.back().push_back(t);
-  };
+  // Lay the runs out line by line (measured once for this text, size and
+  // width), each run in its colour.
   SDL_Rect box = ToSdlRect(item.rect, job.screenHeight);
-  bool first = true;
-  for (const Line& line : BreakLines(font, item.runs, item.wrap ? box.w : 0)) {
-    if (!first) lines.emplace_back();
-    first = false;
-    for (const engine::TextRun& run : line) emit(run.text, run.color);
+  const Layout& layout = LaidOut(font, pixelSize, item.runs, item.wrap ? box.w : 0);
+  runs_.clear();
+  lineStarts_.clear();
+  for (const Line& line : layout.lines) {
+    lineStarts_.push_back(runs_.size());
+    for (const engine::TextRun& run : line) {
+      if (run.text.empty()) continue;
+      const SDL_Color c = ToSdl(run.color);  // the run's colour already carries the text's alpha
+      if (const CachedText* t = Rendered(r, font, pixelSize, run.text, c)) runs_.push_back(t);
+    }
   }
+  lineStarts_.push_back(runs_.size());
+  const int lines = static_cast<int>(lineStarts_.size()) - 1;
   const int lineHeight = TTF_FontLineSkip(font);
-  const int total = lineHeight * static_cast<int>(lines.size());
+  const int total = lineHeight * lines;
   const int align = static_cast<int>(item.alignment);
   // TextAlign is laid out row by row: upper, middle, lower; left, centre, right.
   const int row = align / 3, column = align % 3;
   int y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
-  for (auto& line : lines) {
+  for (int l = 0; l < lines; ++l) {
+    const size_t begin = lineStarts_[static_cast<size_t>(l)], end = lineStarts_[static_cast<size_t>(l) + 1];
     int width = 0;
-    for (const CachedText* p : line) width += p->w;
+    for (size_t i = begin; i < end; ++i) width += runs_[i]->w;
     int x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
-    for (const CachedText* p : line) {
+    for (size_t i = begin; i < end; ++i) {
+      const CachedText* p = runs_[i];
       SDL_Rect dst{x, y, p->w, p->h};
       SDL_RenderCopy(r, p->texture, nullptr, &dst);
       x += p->w;
     }
     y += lineHeight;
   }
+}
+
+const Renderer::Layout& Renderer::LaidOut(TTF_Font* font, int pixelSize, const std::vector<engine::TextRun>& runs,
+                                          int maxWidth) {
+  key_.clear();
+  key_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+  key_.append(reinterpret_cast<const char*>(&maxWidth), sizeof maxWidth);
+  for (const engine::TextRun& run : runs) {
+    const SDL_Color c = ToSdl(run.color);
+    const size_t length = run.text.size();
+    key_.append(reinterpret_cast<const char*>(&c), sizeof c);
+    key_.append(reinterpret_cast<const char*>(&length), sizeof length);
+    key_.append(run.text);
+  }
+  auto it = layouts_.find(key_);
+  if (it == layouts_.end()) it = layouts_.emplace(key_, Layout{BreakLines(font, runs, maxWidth), 0}).first;
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
+const Renderer::Measured& Renderer::Size(TTF_Font* font, int pixelSize, const std::string& text) {
+  key_.clear();
+  key_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+  key_.append(text);
+  auto it = sizes_.find(key_);
+  if (it == sizes_.end()) {
+    Measured m;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &m.w, &m.h) != 0) m.w = 0, m.h = 0;
+    it = sizes_.emplace(key_, m).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second;
 }
 
 bool Renderer::Screenshot(GameHost& host, int width, int height, const std::string& path, std::string* error) {

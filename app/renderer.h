@@ -66,6 +66,20 @@ class Renderer {
   };
   // The texture of one run of text, made on first use.
   const CachedText* Rendered(SDL_Renderer* r, TTF_Font* font, int pixelSize, const std::string& text, SDL_Color c);
+  // A text's runs broken into lines for its size and wrapping width:
+  // measured (shaped) when that text first comes, then kept while it is
+  // drawn, like its textures.
+  struct Layout {
+    std::vector<std::vector<engine::TextRun>> lines;
+    uint64_t lastUsed = 0;
+  };
+  const Layout& LaidOut(TTF_Font* font, int pixelSize, const std::vector<engine::TextRun>& runs, int maxWidth);
+  // A label's size in pixels at a font size, measured once while it is drawn.
+  struct Measured {
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+  };
+  const Measured& Size(TTF_Font* font, int pixelSize, const std::string& text);
   void DropUnused();
 
   WorldPainter painter_;
@@ -73,10 +87,17 @@ class Renderer {
   bool ttfReady_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, CachedText> texts_;  // key: size, colour, text
+  std::unordered_map<std::string, Layout> layouts_;    // key: size, width, runs
+  std::unordered_map<std::string, Measured> sizes_;    // key: size, text
   SDL_Renderer* textsOwner_ = nullptr;
   uint64_t frame_ = 0;
   uint64_t sweptFrame_ = 0;
   std::string key_;  // scratch for lookups
+  // Scratch of DrawText (the textures of a text's runs, where each line
+  // starts) and of the world's labels.
+  std::vector<const CachedText*> runs_;
+  std::vector<size_t> lineStarts_;
+  engine::DrawItem label_;
   std::vector<engine::UiBox> labelBoxes_;
   std::vector<engine::UiBox> keepOut_;  // scratch
 };

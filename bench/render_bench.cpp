@@ -1,6 +1,7 @@
 // Cost of drawing a frame's texts in the window's renderer: 60 texts (a HUD's
 // worth of numbers and labels) drawn offscreen by SDL's software renderer,
-// against the same frame without texts.
+// against the same frame without texts; with the heap allocations of a
+// drawn frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "bench/alloc_counter.h"
 #include "app/renderer.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/canvas.h"
@@ -40,11 +42,17 @@ void BM_DrawTexts(benchmark::State& state) {
     app::Renderer renderer;
     if (app::Renderer::DefaultFont().empty()) state.SkipWithError("no font installed");
     int frame = 0;
+    for (int i = 0; i < 3; ++i) renderer.Draw(r, host, 540, 960);  // the texts made once
+    long long allocations = 0;
     for (auto _ : state) {
       for (int i = 0; i < changing; ++i) texts[static_cast<size_t>(i)]->SetText(std::to_string(frame * 7 + i));
+      const long long before = bench::AllocationCount();
       renderer.Draw(r, host, 540, 960);
+      allocations += bench::AllocationCount() - before;
       ++frame;
     }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     renderer.ReleaseTextures();
   }
   SDL_DestroyRenderer(r);
