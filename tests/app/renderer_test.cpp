@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/game_host.h"
@@ -75,6 +77,36 @@ TEST_F(RendererCache, SameTextsDrawTheSamePixelsFromTheCache) {
   texts[1]->fontSize = 80;
   texts[0]->color = engine::Color::White();
   EXPECT_TRUE(Draw() == first);
+}
+
+// A text's lines are measured once and kept: after its words, its size or
+// its box's width change, the renderer that kept them draws the same pixels
+// as one that never saw the text before.
+TEST_F(RendererCache, KeptLayoutsFollowTheTextItsSizeAndItsWidth) {
+  texts[1]->wrap = true;
+  texts[1]->SetText("Lv. 7 of the <color=yellow>wandering</color> dead");
+  engine::UiRect* rect = texts[1]->gameObject().GetComponent<engine::UiRect>();
+  auto fresh = [&] {
+    app::Renderer other;
+    other.Draw(target, host, 270, 480);
+    other.ReleaseTextures();
+    const auto* p = static_cast<const unsigned char*>(surface->pixels);
+    return std::vector<unsigned char>(p, p + surface->pitch * surface->h);
+  };
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [&] { rect->Place({0.5f, 0.7f}, {300, 300}); },
+      [&] { texts[1]->fontSize = 60; },
+      [&] { texts[1]->SetText("Lv. 7 of the <color=yellow>wandering</color> and restless dead"); },
+      [&] { rect->Place({0.5f, 0.7f}, {900, 300}); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE("change " + std::to_string(i));
+    changes[i]();
+    Draw();
+    const std::vector<unsigned char> kept = Draw();
+    EXPECT_TRUE(kept == fresh());
+  }
 }
 
 TEST_F(RendererCache, TexturesBelongToTheRendererTheyWereDrawnWith) {
