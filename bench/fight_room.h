@@ -33,7 +33,6 @@
 #include "army/units/RaisedUnit.h"
 #include "bench/alloc_counter.h"
 #include "bench/world_run.h"
-#include "campaign/TutorialMgr.h"
 #include "campaign/labyrinth/AreaBuilder.h"
 #include "campaign/map/MapScore.h"
 #include "core/pool/ObjectPooler.h"
@@ -43,6 +42,7 @@
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/log.h"
 #include "platform/world/nav_agent.h"
+#include "state/GameState.h"
 
 namespace bench {
 
@@ -78,7 +78,7 @@ class FightRoom {
     hero_ = e.FindObjectWithTag("Player");
     if (setup.area0) {
       // The area's first thought already seen: it would stop the game.
-      game::TutorialMgr::Instance().tut[1] = 2;
+      game::State().story.SceneLine(game::StoryProgress::kFirstArea) = game::StoryProgress::kTold;
       game::MapScore& map = game::MapScore::Instance();
       map.page = 0;
       map.go = 0;
