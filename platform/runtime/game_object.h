@@ -203,6 +203,9 @@ class GameObject {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component is added or taken away (for what is
+  // derived from the list and kept).
+  uint32_t componentsVersion() const { return componentsVersion_; }
 
   // ---- named messages ----
   // Delivered at once to every component of this object that registered a

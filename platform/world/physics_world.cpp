@@ -67,14 +67,24 @@ bool Leaving(const Collider& c) {
   return false;
 }
 
-// Whether a component of the object listens for stays of that kind.
-bool ListensForStay(const GameObject& o, bool trigger) {
-  const uint8_t hook = trigger ? kHookTriggerStay : kHookCollisionStay;
-  for (const auto& c : o.components()) {
-    if (c->Overrides(hook)) return true;
+}  // namespace
+
+// Whether a component of the collider's object listens for stays of that
+// kind; looked up again only when the object's components change.
+bool PhysicsWorld::ListensForStay(Collider& c, bool trigger) {
+  const GameObject& o = c.gameObject();
+  if (c.stayVersion_ != o.componentsVersion()) {
+    c.stayVersion_ = o.componentsVersion();
+    c.stayHooks_ = 0;
+    for (const auto& component : o.components()) {
+      if (component->Overrides(kHookCollisionStay)) c.stayHooks_ |= 1;
+      if (component->Overrides(kHookTriggerStay)) c.stayHooks_ |= 2;
+    }
   }
-  return false;
+  return (c.stayHooks_ & (trigger ? 2 : 1)) != 0;
 }
+
+namespace {
 
 // Lists with constant-time removal: each member knows its place in the list.
 template <class T>
@@ -684,7 +694,7 @@ void PhysicsWorld::Contacts() {
       ++t.b->pairCount_;
     }
     // Stays are built only for objects that listen for them.
-    if (ListensForStay(t.a->gameObject(), t.trigger) || ListensForStay(t.b->gameObject(), t.trigger)) {
+    if (ListensForStay(*t.a, t.trigger) || ListensForStay(*t.b, t.trigger)) {
       events_.push_back({Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Stay, t.trigger, t.point, t.normal,
                          t.relVelocity, 0});
     }

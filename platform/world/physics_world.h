@@ -151,6 +151,7 @@ class PhysicsWorld : public EngineSystem {
   void KinematicTriggers(int part);
   void StaticTriggers(int part);
   void Deliver(const Event& e, Collider& self, Collider& other);
+  static bool ListensForStay(Collider& c, bool trigger);
 
   Engine* engine_;
   PhysicsWorld* previous_ = nullptr;
