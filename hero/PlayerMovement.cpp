@@ -194,6 +194,9 @@ void PlayerMovement::Stand() {
 void PlayerMovement::Freeze() {
   dontMove = true;
   if (engine::NavAgent* a = agent.get()) a->SetEnabled(false);
+  // A walk cut short is over: left set, the target passes would wait for an
+  // arrival that never comes (auto battle stood still for good).
+  moving = false;
   Stand();
 }
 

@@ -90,6 +90,23 @@ TEST_F(TargetingTest, WalkInProgressSuspendsThePasses) {
   EXPECT_EQ(targeting->idxAtk, -1);
 }
 
+// A walk the player tapped, cut short by an attack (a story line tapped away
+// as auto battle strikes): the freeze ends the walk, so the passes go on
+// instead of waiting for an arrival that never comes.
+TEST_F(TargetingTest, AWalkCutShortByAnAttackLetsThePassesGoOn) {
+  AddEnemy({0, 0, 5});
+  AddEnemy({0, 0, 8});
+  ASSERT_TRUE(movement->WalkTo({0, 0, 3}, {0, 0.5f, 3}, true));
+  EXPECT_TRUE(movement->moving);
+  targeting->isAuto2 = true;
+  targeting->Attack();
+  EXPECT_FALSE(movement->moving);
+  Frames(60);
+  targeting->idxAtk = -1;
+  targeting->SetTarget();
+  EXPECT_EQ(targeting->idxAtk, 0);
+}
+
 TEST_F(TargetingTest, DestroyedEntriesArePrunedOnePerPassAndChooseNothing) {
   engine::GameObject& a = AddEnemy({0, 0, 5});
   AddEnemy({0, 0, 8});
