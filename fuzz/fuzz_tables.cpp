@@ -32,7 +32,7 @@
 #include "core/sound/SoundClips.h"
 #include "enemies/units/UnitTable.h"
 #include "fuzz/fuzz_support.h"
-#include "items/ItemDatabase.h"
+#include "items/model/ItemDatabase.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "spirits/ElementDatabase.h"

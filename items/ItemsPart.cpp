@@ -1,9 +1,10 @@
 #include "items/ItemsPart.h"
 
-#include "items/EquipData.h"
-#include "items/FusionData.h"
-#include "items/Inventory.h"
-#include "items/ItemDatabase.h"
+#include "items/cells/EquipData.h"
+#include "items/economy/FusionData.h"
+#include "items/model/BookMarks.h"
+#include "items/model/Inventory.h"
+#include "items/model/ItemDatabase.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void BuildItemsPart(engine::Engine& e) {
   e.CreateObject("Inventory").AddComponent<Inventory>();
   e.CreateObject("EquipBtn").AddComponent<EquipData>();
   e.CreateObject("FusionBtn").AddComponent<FusionData>();
+  e.CreateObject("InvenList").AddComponent<InvenList>();
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "core/pool/PoolList.h"
 #include "core/sound/SoundClips.h"
 #include "enemies/units/UnitTable.h"
-#include "items/ItemDatabase.h"
+#include "items/model/ItemDatabase.h"
 #include "scenes/Scenes.h"
 #include "spirits/ElementDatabase.h"
 

@@ -12,8 +12,8 @@
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
-#include "items/Inventory.h"
-#include "items/ItemDatabase.h"
+#include "items/model/Inventory.h"
+#include "items/model/ItemDatabase.h"
 #include "platform/ui/text.h"
 
 namespace game {

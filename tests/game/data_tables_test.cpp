@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/record/DataTable.h"
-#include "items/ItemDatabase.h"
+#include "items/model/ItemDatabase.h"
 #include "spirits/ElementDatabase.h"
 
 namespace game {

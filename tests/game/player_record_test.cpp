@@ -232,6 +232,7 @@ TEST_F(PlayerRecordTest, SpiritStorageIsRebuiltFromItsCellsAndCounts) {
 TEST_F(PlayerRecordTest, AnOwnedMagicKeyIsPutBackIntoTheBag) {
   SaveStore::SetInt("invco", 1);
   Store("inv0", "311");
+  Store("66", "1");
   Store("160", "2");
   RecordWorld world;
   world.Boot();
@@ -303,6 +304,7 @@ TEST_P(CorruptCountTest, LoadsWhatCanBeLoadedAndSkipsTheRest) {
   Store("inv0", "abc");    // does not parse
   Store("inv1", "99999");  // names no item
   Store("inv2", "311");
+  Store("66", "1");  // its count
   Store("equ0", "-7");
   Store("equ1", "36");
   Store("elementInv0", "4242");

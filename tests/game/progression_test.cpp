@@ -9,7 +9,7 @@
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
-#include "items/ItemDatabase.h"
+#include "items/model/ItemDatabase.h"
 #include "platform/device/input.h"
 #include "platform/device/services.h"
 #include "platform/runtime/clock.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "state/SaveStore.h"
-#include "items/Inventory.h"
-#include "items/ItemDatabase.h"
+#include "items/model/Inventory.h"
+#include "items/model/ItemDatabase.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/text.h"
 #include "director_fixture.h"

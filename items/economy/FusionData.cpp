@@ -1,4 +1,4 @@
-#include "items/FusionData.h"
+#include "items/economy/FusionData.h"
 
 #include "platform/runtime/engine.h"
 

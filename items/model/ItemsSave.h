@@ -8,7 +8,7 @@
 //   "grade" + position    its transcendence grade (its writer is elsewhere)
 //   "fusco", "fus" + i    the smithy's synthesis cells
 //   "equco", "equ" + i    the worn gear, in the order it was put on
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "state/SavedParts.h"
 #include "state/StoredFields.h"
 

@@ -1,9 +1,9 @@
-#include "items/ItemDatabase.h"
+#include "items/model/ItemDatabase.h"
 
 #include <string>
 
 #include "core/record/DataTable.h"
-#include "items/ItemsSave.h"
+#include "items/model/ItemsSave.h"
 #include "state/GameState.h"
 
 namespace game {
@@ -75,6 +75,16 @@ std::vector<Item> ItemDatabase::LoadTable(const std::filesystem::path& file) {
     item.level7 = row.Int("level7");
     item.func = row.Text("func");
     item.funcEng = row.Text("funcEng");
+    // The seventh skill slot carries the equipped spirits' digits.
+    if (item.itemType != ItemType::Consumables && (item.skill7 != 0 || item.level7 != 0))
+      row.Fail("skill7 and level7 hold the equipped spirits: an item leaves them 0");
+    // Draws and drops pick gear by position.
+    const int index = static_cast<int>(items.size());
+    const bool gearPlace = index >= GearIndex(kFirstGearKind, 0) && index <= GearIndex(kLastGearKind, 4);
+    if (gearPlace && (item.itemType == ItemType::Consumables || item.itemType == ItemType::Spell ||
+                      item.itemType == ItemType::Equipment || (item.itemNumber % 5 + 5) % 5 != index % 5))
+      row.Fail("index " + std::to_string(index) + " is the gear of tier " + std::to_string(index % 5) +
+               ": item number " + std::to_string(item.itemNumber) + " does not fit it");
     // The tier carried by the number and the shown grade must agree.
     int expected = item.IsMyth() ? 5 : 4 - ((item.itemNumber % 5 + 5) % 5);
     if (item.itemType != ItemType::Consumables && static_cast<int>(item.itemGrade) != expected)

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "items/Item.h"
+#include "items/model/Item.h"
 #include "platform/runtime/component.h"
 
 namespace game {
