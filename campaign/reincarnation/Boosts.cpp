@@ -157,14 +157,11 @@ void MapScore::KeyUSe() {
     Toast("boost.key.none"_text);
     return;
   }
-  if (key->count >= 2) {
-    --key->count;
-  } else {
-    key->count = 0;
-    if (Inventory* bag = Inventory::instance) {
-      bag->items.erase(std::remove(bag->items.begin(), bag->items.end(), key), bag->items.end());
-      if (bag->onChangeItem) bag->onChangeItem();
-    }
+  // The last key leaves the bag with its cell.
+  Inventory* bag = Inventory::instance;
+  if (bag == nullptr || !bag->Remove(MapScore::kKeyItem, 1)) {
+    Toast("boost.key.none"_text);
+    return;
   }
   magicStart();
   PlayerData::Instance().Save();
