@@ -1,7 +1,9 @@
 #include "core/record/DataTable.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -79,10 +81,15 @@ void DataTable::Info::Fail(int line, const std::string& message) const {
 }
 
 DataTable DataTable::Load(const std::filesystem::path& file) {
+  // A folder opens as a stream that reads nothing, which would pass for an
+  // empty table ("no header row"): say what it is.
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw DataTableError(file.string() + ": is a folder, not a table");
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataTableError(file.string() + ": cannot open the table");
+  if (!in) throw DataTableError(file.string() + ": cannot open the table: " + std::strerror(errno));
   std::stringstream buffer;
   buffer << in.rdbuf();
+  if (in.bad()) throw DataTableError(file.string() + ": cannot read the table: " + std::strerror(errno));
   return Parse(buffer.str(), file.filename().string());
 }
 

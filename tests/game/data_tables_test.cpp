@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/record/DataTable.h"
 #include "items/model/ItemDatabase.h"
@@ -85,6 +87,27 @@ TEST(DataTablesTest, ABrokenTableNamesItsFileAndLine) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+// A table that is not a readable file says so, rather than passing for an
+// empty one ("no header row").
+TEST(DataTablesTest, ATableThatIsAFolderOrMissingSaysSo) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vq-table-folder";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "places.tsv");
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {folder / "places.tsv", "places.tsv: is a folder, not a table"},
+      {folder / "absent.tsv", "absent.tsv: cannot open the table: No such file or directory"},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      DataTable::Load(path);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const DataTableError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Each typed reader on one cell: what it takes, and the file:line message of
