@@ -4,6 +4,8 @@
 
 #include "app/art.h"
 #include "core/GameSettings.h"
+#include "core/language/Texts.h"
+#include "platform/device/device.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShippedTables.h"
 #include "platform/device/services.h"
@@ -14,6 +16,45 @@
 #include "platform/world/screen.h"
 
 namespace app {
+
+namespace {
+
+using game::operator""_text;
+
+// The language of what the program says before a save is open: the --lang
+// flag, else the system's.
+int StartLanguage(const Options& options) {
+  if (options.language) return *options.language;
+  engine::Device device;
+  device.UseSystemLocale();
+  return device.SystemLanguage() == "Korean" ? 0 : 1;
+}
+
+// What the settings could not use, each by the flag, key or file it names.
+std::string SettingsReport(const engine::Settings& settings, int language) {
+  using Kind = engine::Settings::Problem::Kind;
+  std::string report = "boot.settings"_text.In(language);
+  bool first = true;
+  for (const engine::Settings::Problem& problem : settings.problems()) {
+    auto named = [&](const game::TextPair& head, const game::TextPair& tail) {
+      return head.In(language) + problem.subject + tail.In(language);
+    };
+    std::string said;
+    switch (problem.kind) {
+      case Kind::UnknownKey: said = named("boot.unknown_key.head"_text, "boot.unknown_key.tail"_text); break;
+      case Kind::UnknownFlag: said = named("boot.unknown_flag.head"_text, "boot.unknown_flag.tail"_text); break;
+      case Kind::MissingValue: said = named("boot.missing_value.head"_text, "boot.missing_value.tail"_text); break;
+      case Kind::NotKeyValue: said = "boot.not_key_value"_text.In(language); break;
+      case Kind::EmptyValue: said = named("boot.empty_value.head"_text, "boot.empty_value.tail"_text); break;
+      case Kind::UnreadableFile: said = named("boot.unreadable_file.head"_text, "boot.unreadable_file.tail"_text); break;
+    }
+    report += (first ? "" : "; ") + said;
+    first = false;
+  }
+  return report;
+}
+
+}  // namespace
 
 GameHost::GameHost(Options options) : options_(std::move(options)) {}
 
@@ -31,15 +72,16 @@ bool GameHost::Prepare(std::string* error) {
   }
   // The environment first (the key's place), then the flags over it.
   services.settings->LoadEnvironment();
+  services.settings->ClearProblems();
   if (!services.settings->ApplyCommandLine(static_cast<int>(args.size()), args.data())) {
-    if (error) *error = "the settings could not be read";
+    if (error) *error = SettingsReport(*services.settings, StartLanguage(options_));
     return false;
   }
   // A key setting that is not a key must not quietly become a fallback to the
   // key file: in a new folder that would start a save under a random key.
   const std::string key = services.settings->GetString(engine::Settings::kSaveKey, "");
   if (!key.empty() && !engine::ParseStoreKey(key)) {
-    if (error) *error = "the save.key setting is not a key (64 hex digits); fix or remove it (its value is not shown)";
+    if (error) *error = "boot.save_key_not_a_key"_text.In(StartLanguage(options_));
     return false;
   }
   services.ApplySettings();

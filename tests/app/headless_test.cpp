@@ -14,7 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/headless.h"
@@ -127,6 +129,35 @@ TEST_F(HeadlessTest, MalformedKeySettingRefusesToStart) {
   EXPECT_EQ((err.str() + out.str()).find(almost.substr(0, 16)), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.db"));
   EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.key"));
+}
+
+// Settings the program cannot use stop the start with the flag, key or file
+// each names, in the language of --lang (else the system's).
+TEST_F(HeadlessTest, SettingsThatCannotBeUsedAreNamedWhereThePlayerReadsThem) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::optional<int> language;
+    std::string said;
+  };
+  const std::string missing = dir + "/absent.ini";
+  const Case cases[] = {
+      {{"--set", "mystery.key=1"}, 1, "The settings could not be read: unknown settings key 'mystery.key'"},
+      {{"--settings", missing}, 1, "The settings could not be read: the settings file '" + missing + "' cannot be read"},
+      {{"--settings", dir}, 1, "the settings file '" + dir + "' cannot be read"},
+      {{"--set", "mystery.key=1", "--set", "ads.fill="}, 1,
+       "unknown settings key 'mystery.key'; the setting 'ads.fill' is empty"},
+      {{"--set", "mystery.key=1"}, 0, "설정을 읽을 수 없습니다: 알 수 없는 설정 키 'mystery.key'"},
+      {{"--settings", missing}, 0, "설정 파일 '" + missing + "'을(를) 읽을 수 없습니다"},
+  };
+  for (const Case& c : cases) {
+    app::Options o = HostOptions();
+    o.settingsArgs = c.flags;
+    o.language = c.language;
+    engine::Services::Reset();
+    EXPECT_EQ(Run(o), 2) << c.said;
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(o.saveDir + "/save.db"));
+  }
 }
 
 // The key's place is the environment (or a settings file only its owner
