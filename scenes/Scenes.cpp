@@ -13,6 +13,7 @@
 #include "campaign/story/quests/QuestsPart.h"
 #include "campaign/story/scripts/StoryScriptsPart.h"
 #include "core/CoreParts.h"
+#include "core/record/BuildFailurePanel.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "core/title/TitleScene.h"
@@ -80,9 +81,19 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(0, "Title", BuildTitle);
   engine.RegisterScene(1, "World", BuildWorld);
   engine.RegisterScene(3, "Between", BuildBetween);
+  // What the scene before left unsaved is saved before the next one builds,
+  // so that a build that fails drops only what it wrote itself.
+  engine.onSceneBuilding = [](int) { SaveStore::Flush(); };
+  // A scene that failed to build never writes to the save, and says so over
+  // everything it did build; the next scene that builds whole may write again.
+  engine.onSceneBuildFailed = [&engine](int buildIndex) {
+    SaveStore::HoldWrites("scene " + std::to_string(buildIndex) + " failed to build");
+    BuildFailurePanel::Show(engine);
+  };
   // A scene load is the game's quiet moment: fold the save's write-ahead log
   // into the file there, so that flushes during play stay small.
-  engine.onSceneLoaded = [previous = std::move(engine.onSceneLoaded)](int buildIndex) {
+  engine.onSceneLoaded = [&engine, previous = std::move(engine.onSceneLoaded)](int buildIndex) {
+    if (!engine.sceneIncomplete()) SaveStore::ReleaseWrites();
     SaveStore::Checkpoint();
     if (previous) previous(buildIndex);
   };

@@ -13,6 +13,9 @@ struct Slot {
   std::unique_ptr<engine::EncryptedStore> store;
   engine::StoreStatus lastStatus = engine::StoreStatus::IoError;
   std::string lastMessage = "not opened";
+  // Why writes are held (a scene that failed to build); empty when they are not.
+  std::string held;
+  bool heldTold = false;  // the first refused write of a hold is logged
 };
 
 Slot& slot() {
@@ -21,7 +24,13 @@ Slot& slot() {
 }
 
 bool RefuseWrite(std::string_view what, std::string_view key) {
-  if (slot().store) return false;
+  Slot& s = slot();
+  if (s.store && !s.held.empty()) {
+    if (!s.heldTold) engine::log::Warning("SaveStore: " + std::string(what) + " refused (and every one after it): " + s.held);
+    s.heldTold = true;
+    return true;
+  }
+  if (s.store) return false;
   std::string line = "SaveStore: ";
   line += what;
   if (!key.empty()) {
@@ -128,6 +137,24 @@ bool SaveStore::Flush() {
   return slot().store->Flush();
 }
 
+void SaveStore::HoldWrites(std::string_view reason) {
+  Slot& s = slot();
+  s.held = reason.empty() ? std::string("writes are held") : std::string(reason);
+  s.heldTold = false;
+  if (s.store && s.store->PendingCount() > 0) {
+    engine::log::Warning("SaveStore: " + std::to_string(s.store->PendingCount()) +
+                         " changes not yet saved are dropped: " + s.held);
+    s.store->DiscardPending();
+  }
+}
+
+void SaveStore::ReleaseWrites() {
+  slot().held.clear();
+  slot().heldTold = false;
+}
+
+bool SaveStore::WritesHeld() { return !slot().held.empty(); }
+
 void SaveStore::Checkpoint() {
   Slot& s = slot();
   if (s.store && IsLoaded()) s.store->Checkpoint();
@@ -135,6 +162,7 @@ void SaveStore::Checkpoint() {
 
 void SaveStore::Close() {
   Slot& s = slot();
+  s.held.clear();
   if (s.store) s.store->Close();
   s.store.reset();
 }

@@ -53,6 +53,14 @@ class SaveStore {
   // Writes every change to the file. False when refused or failed.
   static bool Flush();
 
+  // A scene that failed to build never writes to the save: from HoldWrites
+  // on, the changes since the last flush (what its hooks wrote as it woke)
+  // are dropped, and every write and flush is refused until ReleaseWrites
+  // (the next scene that builds whole). Reads go on.
+  static void HoldWrites(std::string_view reason);
+  static void ReleaseWrites();
+  static bool WritesHeld();
+
   // Folds the file's write-ahead log back into it. Slow (tens of ms), so it
   // runs where a pause is not felt: at scene loads. Nothing when not loaded.
   static void Checkpoint();

@@ -754,6 +754,8 @@ void Engine::SwitchScene(int buildIndex) {
   }
   activeScene_ = buildIndex;
   SceneBuilder build = entry->build;
+  // The scene before is gone (its last hooks have run); the new one starts.
+  if (onSceneBuilding) Guarded("scene building", nullptr, [&] { onSceneBuilding(buildIndex); });
   // A builder that fails, or a hook of what it built that fails as it wakes
   // (a table read in OnCreate), leaves the scene as far as it got; the frame
   // goes on, and whoever must not act on a half-built scene is told: at

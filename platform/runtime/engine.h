@@ -170,6 +170,9 @@ class Engine {
   void LoadSceneNow(int buildIndex);
   // Called after every scene switch (tools, logs).
   std::function<void(int)> onSceneLoaded;
+  // Called at each switch once the scene before is gone (its last hooks have
+  // run), just before the new scene's builder.
+  std::function<void(int)> onSceneBuilding;
   // Whether the scene in place failed to build: its builder threw, or a hook
   // of what it built failed as the build's batch ended (OnCreate, OnEnable).
   // It stands only as far as it got. Cleared by the next switch that builds whole.

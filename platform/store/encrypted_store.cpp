@@ -744,6 +744,52 @@ bool EncryptedStore::Flush() {
   return true;
 }
 
+bool EncryptedStore::DiscardPending() {
+  if (dirty_.empty()) return true;
+  if (db_ == nullptr) return false;
+  sqlite3_stmt* read = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT kind, value FROM kv WHERE key = ?1", -1, &read, nullptr) != SQLITE_OK) {
+    log::Warning(std::string("save store: cannot read back the flushed values: ") + sqlite3_errmsg(db_));
+    return false;
+  }
+  std::unordered_map<std::string, std::optional<Value>> flushed;
+  bool ok = true;
+  for (const std::string& key : dirty_) {
+    sqlite3_bind_text(read, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(read);
+    std::optional<Value> value;
+    if (rc == SQLITE_ROW) {
+      const std::string_view kind = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+      if (kind == "text") {
+        value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(read, 1)),
+                            static_cast<std::size_t>(sqlite3_column_bytes(read, 1)));
+      } else if (kind == "int") {
+        value = sqlite3_column_int(read, 1);
+      } else {
+        value = sqlite3_column_int(read, 1) == 1;
+      }
+    } else if (rc != SQLITE_DONE) {
+      ok = false;
+    }
+    sqlite3_reset(read);
+    flushed.emplace(key, std::move(value));
+  }
+  sqlite3_finalize(read);
+  if (!ok) {
+    log::Warning(std::string("save store: cannot read back the flushed values: ") + sqlite3_errmsg(db_));
+    return false;
+  }
+  for (auto& [key, value] : flushed) {
+    if (value) {
+      values_[key] = std::move(*value);
+    } else {
+      values_.erase(key);
+    }
+  }
+  dirty_.clear();
+  return true;
+}
+
 bool EncryptedStore::Checkpoint() {
   if (db_ == nullptr) return false;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

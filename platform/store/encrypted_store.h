@@ -154,6 +154,10 @@ class EncryptedStore {
 
   // Count of changed keys waiting for the next flush.
   std::size_t PendingCount() const { return dirty_.size(); }
+  // Drops every change since the last flush: each changed key reads again
+  // what the file holds. False (nothing dropped) after Close or when the file
+  // cannot be read.
+  bool DiscardPending();
 
  private:
   using Value = std::variant<std::string, int, bool>;

@@ -10,9 +10,11 @@
 
 #include "app/game_host.h"
 #include "app/headless.h"
+#include "core/record/DataTable.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 #include "platform/device/services.h"
+#include "platform/device/settings.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
@@ -90,6 +92,46 @@ TEST_F(WorldScreenTest, SaveErrorPanelIsReadableAndCoversTheTitle) {
       const engine::UiBox start = ScreenBox(host, "StartBtn");
       EXPECT_EQ(frame.BrightIn(start, 150), 0);
     }
+  }
+}
+
+// The screen over a world that failed to build: readable in both languages,
+// within the view, and over everything that was built (the HUD's gold).
+TEST_F(WorldScreenTest, BuildFailurePanelIsReadableAndCoversTheWorld) {
+  namespace fs = std::filesystem;
+  const fs::path data = folder_->path() / "data";
+  fs::copy(game::DataDir(), data, fs::copy_options::recursive);
+  {
+    std::ifstream in(data / "items.tsv");
+    std::stringstream cut;
+    for (std::string line; std::getline(in, line);) {
+      const size_t tab = line.rfind('\t');
+      cut << (line.empty() || line[0] == '#' || tab == std::string::npos ? line : line.substr(0, tab)) << "\n";
+    }
+    in.close();
+    std::ofstream(data / "items.tsv") << cut.str();
+  }
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    game::SaveStore::Close();
+    engine::Services::Reset();
+    fs::remove_all(dir + "/save");
+    app::Options o = HostOptions();
+    o.language = language;
+    ASSERT_TRUE(StartHost(o));
+    app::GameHost& host = Host();
+    // The boot's check read the shipped tables; the world reads the broken copy.
+    engine::Services::Get().settings->Set("data.dir", data.string());
+    EnterTown(3);
+    engine::GameObject* panel = engine::ui::FindWidget(host.engine(), "BuildFailure/Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    Picture frame(host, 540, 960);
+    EXPECT_GT(frame.BrightIn(ScreenBox(host, "BuildFailure/Panel/Message")), 50);
+    EXPECT_GT(frame.BrightIn(ScreenBox(host, "BuildFailure/Panel/QuitBtn"), 300), 20);
+    EXPECT_EQ(frame.BrightIn({0, 0, 10, 960}), 0);
+    EXPECT_EQ(frame.BrightIn({530, 0, 10, 960}), 0);
+    EXPECT_EQ(frame.BrightIn(ScreenBox(host, "ShowGold"), 150), 0);
   }
 }
 

@@ -79,13 +79,19 @@ TEST_F(SceneTest, AFailedBuildIsToldBeforeItsObjectsWake) {
     throw std::runtime_error("a table is broken");
   });
   engine.onSceneBuildFailed = [&](int index) { order.push_back("failed " + std::to_string(index)); };
+  engine.onSceneBuilding = [&](int index) {
+    order.push_back("building " + std::to_string(index) + (engine.FindObject("TitleCamera") ? " over the title" : ""));
+  };
+  engine.LoadSceneNow(0);
+  order.clear();
   engine.LoadSceneNow(2);
   EXPECT_TRUE(engine.sceneIncomplete());
   EXPECT_NE(engine.FindObject("Half"), nullptr);
-  EXPECT_EQ(order, (std::vector<std::string>{"failed 2", "enabled"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"building 2", "failed 2", "enabled"}));
+  engine.onSceneBuilding = nullptr;
   engine.LoadSceneNow(1);
   EXPECT_FALSE(engine.sceneIncomplete());
-  EXPECT_EQ(order.size(), 2u);
+  EXPECT_EQ(order.size(), 3u);  // nothing more told
 }
 
 // A table read as its object wakes is part of the build too: a hook that

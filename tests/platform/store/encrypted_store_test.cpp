@@ -168,6 +168,30 @@ TEST_F(EncryptedStoreTest, FailedFlushIsReportedAndKeepsItsChanges) {
   }
 }
 
+// Changes since the last flush can be dropped: each key reads again what the
+// file holds (a value, another kind, or nothing), and nothing is written.
+TEST_F(EncryptedStoreTest, PendingChangesCanBeDropped) {
+  auto store = OpenOk();
+  store->SetString("gold", "1");
+  store->SetInt("invco", 3);
+  store->SetBool("SoldOut1", true);
+  ASSERT_TRUE(store->Flush());
+  store->SetString("gold", "999");
+  store->SetString("invco", "text now");
+  store->DeleteKey("SoldOut1");
+  store->SetString("new", "x");
+  ASSERT_TRUE(store->DiscardPending());
+  EXPECT_EQ(store->PendingCount(), 0u);
+  EXPECT_EQ(store->GetString("gold"), "1");
+  EXPECT_EQ(store->GetInt("invco"), 3);
+  EXPECT_TRUE(store->GetBool("SoldOut1"));
+  EXPECT_FALSE(store->HasKey("new"));
+  store.reset();
+  auto reopened = OpenOk();
+  EXPECT_EQ(reopened->GetString("gold"), "1");
+  EXPECT_FALSE(reopened->HasKey("new"));
+}
+
 TEST_F(EncryptedStoreTest, UnchangedWritesLeaveNothingToFlush) {
   auto store = OpenOk();
   store->SetString("gold", "5");
