@@ -13,7 +13,12 @@
 #include "campaign/story/quests/QuestsPart.h"
 #include "campaign/story/scripts/StoryScriptsPart.h"
 #include "core/CoreParts.h"
+#include "core/hud/EffectSet.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/record/BuildFailurePanel.h"
+#include "core/title/Main.h"
+#include "platform/runtime/journal.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "core/title/TitleScene.h"
@@ -90,6 +95,18 @@ void RegisterScenes(engine::Engine& engine) {
     SaveStore::HoldWrites("scene " + std::to_string(buildIndex) + " failed to build");
     BuildFailurePanel::Show(engine);
   };
+  // A flush that fails (the disk full) is told once per failing stretch, in
+  // the player's language, where he looks: the notices, else the title's.
+  SaveStore::OnFlushFailed([] {
+    const std::string& text = "save.flush_failed"_text.In(DisplayLanguage());
+    if (EffectSet* notices = engine::FindExisting<EffectSet>()) {
+      notices->TextSet(text);
+    } else if (Main* title = engine::FindExisting<Main>()) {
+      title->ShowNotice(text);
+    } else {
+      engine::Journal::Write("toast", text);
+    }
+  });
   // A scene load is the game's quiet moment: fold the save's write-ahead log
   // into the file there, so that flushes during play stay small.
   engine.onSceneLoaded = [&engine, previous = std::move(engine.onSceneLoaded)](int buildIndex) {

@@ -16,6 +16,8 @@ struct Slot {
   // Why writes are held (a scene that failed to build); empty when they are not.
   std::string held;
   bool heldTold = false;  // the first refused write of a hold is logged
+  bool flushFailing = false;
+  std::function<void()> onFlushFailed;
 };
 
 Slot& slot() {
@@ -134,8 +136,19 @@ void SaveStore::SetBool(std::string_view key, bool value) {
 
 bool SaveStore::Flush() {
   if (RefuseWrite("flush", "")) return false;
-  return slot().store->Flush();
+  Slot& s = slot();
+  const bool flushed = s.store->Flush();
+  if (!flushed && !s.flushFailing) {
+    s.flushFailing = true;
+    if (s.onFlushFailed) s.onFlushFailed();
+  }
+  if (flushed) s.flushFailing = false;
+  return flushed;
 }
+
+void SaveStore::OnFlushFailed(std::function<void()> told) { slot().onFlushFailed = std::move(told); }
+
+bool SaveStore::FlushFailing() { return slot().flushFailing; }
 
 void SaveStore::HoldWrites(std::string_view reason) {
   Slot& s = slot();
@@ -163,6 +176,7 @@ void SaveStore::Checkpoint() {
 void SaveStore::Close() {
   Slot& s = slot();
   s.held.clear();
+  s.flushFailing = false;
   if (s.store) s.store->Close();
   s.store.reset();
 }

@@ -9,6 +9,7 @@
 // every write and every flush is refused with a warning, so that a save that
 // failed to load is never overwritten by a nearly empty one. Reads then give
 // their defaults.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,8 +51,14 @@ class SaveStore {
   static void SetInt(std::string_view key, int value);
   static bool GetBool(std::string_view key, bool fallback);
   static void SetBool(std::string_view key, bool value);
-  // Writes every change to the file. False when refused or failed.
+  // Writes every change to the file. False when refused or failed. A failed
+  // flush keeps its changes for the next one, which tries them again.
   static bool Flush();
+  // Called at the first failed flush of a stretch (the disk full, say): once,
+  // until a flush writes everything again. The player is told there.
+  static void OnFlushFailed(std::function<void()> told);
+  // Whether the last flush that tried to write failed.
+  static bool FlushFailing();
 
   // A scene that failed to build never writes to the save: from HoldWrites
   // on, the changes since the last flush (what its hooks wrote as it woke)

@@ -62,6 +62,8 @@ class Main : public engine::Component {
   // Called by name after a delay.
   void revSound();
   void BackAgain();
+  // Shows `text` in the title's notice box (and the journal).
+  void ShowNotice(std::string_view text);
 
   // ---- engine hooks ----
   void Start() override;
@@ -69,7 +71,6 @@ class Main : public engine::Component {
 
  private:
   engine::AudioMixer& Mixer() const;
-  void ShowNotice(std::string_view text);
   void Quit();
   engine::Routine TurnSky();
 };
