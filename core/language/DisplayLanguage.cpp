@@ -8,7 +8,9 @@ namespace game {
 
 int DisplayLanguage() {
   // Never creates a record: outside the game world there is none to create.
-  if (PlayerData* record = engine::FindExisting<PlayerData>()) return record->language;
+  // While the world is built the record is there but has not read its
+  // language yet: the store has it.
+  if (PlayerData* record = engine::FindExisting<PlayerData>(); record && record->languageRead()) return record->language;
   return SaveStore::GetInt("language", 0);
 }
 

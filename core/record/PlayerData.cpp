@@ -49,7 +49,10 @@ void PlayerData::Methods(engine::MethodTable& t) {
   t.Routine("Refill", &PlayerData::Refill);
 }
 
-void PlayerData::OnCreate() { PlayerRecord::Fields().Read(record, &PlayerRecord::language); }
+void PlayerData::OnCreate() {
+  PlayerRecord::Fields().Read(record, &PlayerRecord::language);
+  languageRead_ = true;
+}
 
 void PlayerData::Start() {
   StartRoutine("Refill");

@@ -199,12 +199,17 @@ class PlayerData : public engine::Component {
   // at the rune's start), so that saves and the rune's end take out exactly that.
   RuneShareIn dmgRune, moveRune, criticalRune;
 
+  // Whether `language` holds the stored choice yet: it is read when the record
+  // is made, which inside the world's build comes after the other parts.
+  bool languageRead() const { return languageRead_; }
+
  protected:
   void OnCreate() override;
   void Start() override;
   void OnAppQuit() override;
 
  private:
+  bool languageRead_ = false;
   // Starts a sequence of the story director by name.
   void StartStory(engine::Name sequence);
   void RunLoadRepairs();
