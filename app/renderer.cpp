@@ -212,27 +212,34 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
     const float fontSize = std::max(12.0f, view.h / 60.0f);
     const int pixelSize = static_cast<int>(std::lround(fontSize));
     TTF_Font* font = Font(pixelSize);
+    const float nameSize = std::max(11.0f, fontSize * 0.85f);
+    const int namePixels = static_cast<int>(std::lround(nameSize));
+    TTF_Font* nameFont = Font(namePixels);
     for (engine::Look* look : painter_.looks()) {
       if (!look->enabled() || look->label.empty()) continue;
-      engine::Vec3 p = camera->WorldToScreenPoint(look->transform().position(), fw, fh);
-      const int textW = Size(font, pixelSize, look->label).w;
-      const engine::Vec2 boxSize{static_cast<float>(textW) + fontSize, fontSize * 1.6f};
+      // A name floats over a head in gold on a light strip; a sign sits on a dark one.
+      const bool name = look->labelStyle == engine::Look::LabelStyle::Name;
+      const float size = name ? nameSize : fontSize;
+      engine::Vec3 p = camera->WorldToScreenPoint(
+          look->transform().position() + engine::Vec3{0, look->labelHeight, 0}, fw, fh);
+      const int textW = name ? Size(nameFont, namePixels, look->label).w : Size(font, pixelSize, look->label).w;
+      const engine::Vec2 boxSize{static_cast<float>(textW) + size, size * 1.6f};
       // One that does not reach into the view (another place's) is not drawn.
       if (p.x + boxSize.x / 2 < view.x || p.x - boxSize.x / 2 > view.xMax() || p.y + boxSize.y / 2 < view.y ||
           p.y - boxSize.y / 2 > view.yMax())
         continue;
       const engine::UiBox box = PlaceLabel({p.x, p.y}, boxSize, keepOut_, view);
       labelBoxes_.push_back(box);
-      SetColor(r, {0, 0, 0, 0.55f});
+      SetColor(r, {0, 0, 0, name ? 0.35f : 0.55f});
       const SDL_Rect strip = ToSdlRect(box, height);
       SDL_RenderFillRect(r, &strip);
       engine::DrawItem& item = label_;
       item.kind = engine::DrawItem::Kind::Text;
       item.rect = box;
-      item.fontSize = fontSize;
+      item.fontSize = size;
       item.runs.resize(1);
       item.runs[0].text = look->label;
-      item.runs[0].color = engine::Color::White();
+      item.runs[0].color = name ? engine::Color{1.0f, 0.86f, 0.5f, 1} : engine::Color::White();
       DrawText(r, TextJob{&item, height});
     }
   }

@@ -18,6 +18,8 @@ void HubPanels::SetOpener(const std::string& name, std::function<void()> opener)
   State().panels.SetOpener(name, std::move(opener));
 }
 
+void HubPanels::SetTitle(const std::string& name, std::string text) { titles_[name] = std::move(text); }
+
 void HubPanels::Open(std::string_view name) {
   PanelLevels& levels = State().panels;
   open = std::string(name);
@@ -32,7 +34,10 @@ void HubPanels::OpenStandIn(std::string_view name) {
   CameraMovement::Instance().uiCameraOff();
   State().panels.back = PanelLevels::kPanel;
   open = std::string(name);
-  if (engine::Text* label = title.get()) label->text = open;
+  if (engine::Text* label = title.get()) {
+    auto shown = titles_.find(name);
+    label->text = shown != titles_.end() ? shown->second : open;
+  }
   engine::ShowIfAlive(standIn, true);
 }
 

@@ -6,6 +6,7 @@
 // panel's name that the back key closes. Opening the stand-in enters the
 // camera's panel mode (full-screen flag set, hero frozen) at back level 1;
 // its close leaves it and frees the hero.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ class HubPanels : public engine::Component {
   // The name of the panel open now (stand-in or registered), empty when none.
   std::string open;
 
+  // What the stand-in of `name` tells the player (the station's name and
+  // that its panel is not open yet), in the language shown.
+  void SetTitle(const std::string& name, std::string text);
   // Lets a subsystem open its own panel for `name` (replaces the stand-in).
   void SetOpener(const std::string& name, std::function<void()> opener);
   // Opens the panel `name`. The stations keep their own full-screen guards.
@@ -52,6 +56,9 @@ class HubPanels : public engine::Component {
   bool StandInShown() const;
 
   void OnEnable() override;
+
+ private:
+  std::map<std::string, std::string, std::less<>> titles_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "campaign/hub/Grave.h"
 #include "campaign/hub/HpRecover.h"
 #include "campaign/hub/HubPanels.h"
+#include "campaign/hub/NearName.h"
 #include "campaign/hub/SmithShop.h"
 #include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
@@ -23,6 +24,7 @@
 #include "campaign/travel/NextStage1.h"
 #include "campaign/travel/TravelPanel.h"
 #include "core/hud/Widgets.h"
+#include "core/language/DisplayLanguage.h"
 #include "core/sound/SoundClips.h"
 #include "platform/render/look.h"
 #include "platform/runtime/engine.h"
@@ -45,12 +47,17 @@ Soul& BuildSoulPanel(engine::Engine& e, GameObject& canvas) {
   GameObject& panel = widgets::Panel(e, "SoulPanel", canvas, widgets::kScreen, false);
   Soul& soul = panel.AddComponent<Soul>();
   soul.soul = &panel;
+  const int shown = DisplayLanguage();
+  widgets::Line(e, "SoulTitle", panel, {0.5f, 0.9f}, {900, 100}, 52, "hub.soul.title"_text);
   GameObject& count = widgets::Widget(e, "Count", panel, {0.5f, 0.8f}, {600, 140});
   soul.count = &widgets::Label(e, "Text", count, "0", 72);
   const char* controls[] = {"gold", "memory", "control", "mp", "dmg"};
+  const TextPair* labels[] = {&"hub.soul.button.gold"_text, &"hub.soul.button.memory"_text,
+                              &"hub.soul.button.control"_text, &"hub.soul.button.mp"_text,
+                              &"hub.soul.button.dmg"_text};
   for (int i = 0; i < 5; ++i) {
     const float y = 0.65f - 0.09f * static_cast<float>(i);
-    widgets::MakeButton(e, controls[i], panel, {0.5f, y}, {520, 130}, controls[i]).AddCall(soul, controls[i]);
+    widgets::MakeButton(e, controls[i], panel, {0.5f, y}, {600, 130}, labels[i]->In(shown)).AddCall(soul, controls[i]);
   }
   widgets::MakeButton(e, "close", panel, {0.5f, 0.12f}, {360, 130}, "X").AddCall(soul, "close");
   GameObject& effect = widgets::Widget(e, "ClickEff", panel, {0.5f, 0.8f}, {700, 180});
@@ -65,9 +72,13 @@ Soul& BuildPanels(engine::Engine& e) {
   canvas.AddComponent<engine::UiRect>().Stretch();
   HubPanels& panels = canvas.AddComponent<HubPanels>();
   GameObject& standIn = widgets::Panel(e, "HubPanel", canvas, widgets::kScreen, false);
-  GameObject& title = widgets::Widget(e, "Title", standIn, {0.5f, 0.5f}, {900, 200});
-  panels.title = &widgets::Label(e, "Text", title, "", 64);
+  GameObject& title = widgets::Widget(e, "Title", standIn, {0.5f, 0.55f}, {900, 400});
+  panels.title = &widgets::Label(e, "Text", title, "", 56);
   panels.standIn = &standIn;
+  engine::Ref<HubPanels> door = &panels;
+  widgets::MakeButton(e, "HubPanelClose", standIn, {0.5f, 0.2f}, {300, 110}, "X").AddListener([door] {
+    if (HubPanels* p = door.get()) p->Close();
+  });
   Soul& soul = BuildSoulPanel(e, canvas);
   engine::Ref<GameObject> soulPanel = &soul.gameObject();
   panels.SetOpener(HubPanels::kDeathTokens, [soulPanel] {
@@ -153,9 +164,11 @@ void BuildTownStory(engine::Engine& e, GameObject& town) {
       GameObject* keeper = station ? FindBelow(*station, r.beside + "Keeper") : nullptr;
       if (keeper == nullptr) continue;
       // The town's root stands at the origin.
-      campaign_ui::Disc(e, r.object, &town,
-                        keeper->transform.position() + engine::Vec3{0, 0, 1.5f * static_cast<float>(r.index)},
-                        {0.75f, 0.65f, 0.5f, 1}, 0.9f, campaign_ui::kFigureOrder);
+      GameObject& figure =
+          campaign_ui::Disc(e, r.object, &town,
+                            keeper->transform.position() + engine::Vec3{0, 0, 1.5f * static_cast<float>(r.index)},
+                            {0.75f, 0.65f, 0.5f, 1}, 0.9f, campaign_ui::kFigureOrder);
+      figure.AddComponent<NearName>().name = r.label.In(DisplayLanguage());
       continue;
     }
     GameObject* object = FindBelow(town, r.object);
@@ -187,12 +200,13 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& 
   look.width = s.width;
   look.depth = s.depth;
   look.order = 1;
-  look.label = s.name;
+  look.label = s.label.In(DisplayLanguage());
   // Child 0: the keeper the camera looks at (the sanctuary's flame).
   const bool sanctuary = s.kind == "HpRecover";
   GameObject& keeper = campaign_ui::Disc(e, s.name + (sanctuary ? "Fire" : "Keeper"), &o, KeeperOffset(s),
                                          sanctuary ? engine::Color{1.0f, 0.6f, 0.2f, 1} : engine::Color{0.9f, 0.85f, 0.7f, 1},
                                          1, campaign_ui::kFigureOrder);
+  if (!s.keeper.ko.empty()) keeper.AddComponent<NearName>().name = s.keeper.In(DisplayLanguage());
   if (s.kind == "BasicShop2") {
     // The keeper's mark: shown while the hero holds death tokens.
     GameObject& mark = campaign_ui::Disc(e, s.name + "Mark", &keeper, {0, 0, 1.2f}, {1.0f, 0.3f, 0.3f, 1}, 0.5f);
@@ -217,13 +231,32 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& 
   }
 }
 
+// The panel a station of `kind` opens, or null.
+const char* PanelOf(const TownSpot& s) {
+  if (s.kind == "BasicShop") return HubPanels::kGoldShop;
+  if (s.kind == "BasicShop1") return HubPanels::kGoldShop2;
+  if (s.kind == "BasicShop2") return HubPanels::kDeathTokens;
+  if (s.kind == "BasicShop3") return HubPanels::kMine;
+  if (s.kind == "CharShop") return HubPanels::kArtifacts;
+  if (s.kind == "GemShop") return HubPanels::kJewelers;
+  if (s.kind == "SmithShop") return s.num == 0 ? HubPanels::kSmithy : HubPanels::kEssence;
+  return nullptr;
+}
+
 }  // namespace
 
 void BuildHubPart(engine::Engine& e) {
   Soul& soul = BuildPanels(e);
   GameObject* town = e.FindObject("Town");
   if (town == nullptr) town = &e.CreateObject("Town");
-  for (const TownSpot& s : TownLayout::Shipped()) BuildStation(e, *town, s, soul);
+  HubPanels* panels = e.FindObjectOfType<HubPanels>();
+  const int shown = DisplayLanguage();
+  for (const TownSpot& s : TownLayout::Shipped()) {
+    BuildStation(e, *town, s, soul);
+    // A station whose panel is not built yet says what it is and that it opens later.
+    if (const char* panel = PanelOf(s); panel && panels)
+      panels->SetTitle(panel, s.label.In(shown) + "\n\n" + "hub.later"_text.In(shown));
+  }
   BuildTownStory(e, *town);
   TravelPanel::Build(e);
 }

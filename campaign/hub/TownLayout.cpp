@@ -15,6 +15,15 @@ constexpr std::string_view kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", 
                                        "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
                                        "NextStage1", "TutArrive", "TesterGo"};
 
+// A name in both languages, or none when both cells are '-'.
+TextPair Names(const DataTable::Row& row, const DataTable& table, const char* ko, const char* en) {
+  if (row.Unset(ko) && row.Unset(en)) return {};
+  if (row.Unset(ko) || row.Unset(en)) row.Fail(std::string("'") + ko + "' and '" + en + "' are both given or both '-'");
+  TextPair pair{ReadTextCell(row, ko, table), ReadTextCell(row, en, table)};
+  if (pair.ko.empty() || pair.en.empty()) row.Fail(std::string("'") + ko + "' and '" + en + "' cannot be empty");
+  return pair;
+}
+
 std::vector<TownSpot> FromTable(const DataTable& table) {
   std::vector<TownSpot> spots;
   for (const DataTable::Row& row : table.rows()) {
@@ -26,6 +35,10 @@ std::vector<TownSpot> FromTable(const DataTable& table) {
     s.width = static_cast<float>(row.Int("width", {.min = 1}));
     s.depth = static_cast<float>(row.Int("depth", {.min = 1}));
     s.num = row.Int("num");
+    s.label = Names(row, table, "label", "labelEng");
+    s.keeper = Names(row, table, "keeper", "keeperEng");
+    if (s.label.ko.empty() != (s.kind == "TutArrive"))
+      row.Fail(s.kind == "TutArrive" ? "the unseen arrival has no label: '-'" : "a station needs its label");
     s.where = row.Where();
     for (const TownSpot& other : spots) {
       if (other.name == s.name) row.Fail("name '" + s.name + "' is listed twice");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "campaign/Places.h"
+#include "core/language/Texts.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ struct TownSpot {
   std::string kind;  // the station's component: BasicShop, ..., HpRecover
   float x = 0, z = 0, width = 0, depth = 0;  // the trigger volume's centre and size
   int num = 0;                               // SmithShop: 0 the smith, else the essence keeper
+  TextPair label;                            // what a player reads over it (empty for the unseen arrival)
+  TextPair keeper;                           // its keeper's name, empty where none stands
   std::string where;                         // "file:line" of its row
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/hub/TutArrive.h"
+#include "core/language/Texts.h"
 #include "core/record/DataTable.h"
 
 namespace game {
@@ -31,6 +32,10 @@ std::vector<TownStoryRow> FromTable(const DataTable& table) {
     if ((r.list == "figure") == row.Unset("beside")) {
       row.Fail("a figure names the station it stands beside, the others '-'");
     }
+    if ((r.list == "figure") == (row.Unset("label") || row.Unset("labelEng"))) {
+      row.Fail("a figure has a name in both languages, the others '-'");
+    }
+    if (r.list == "figure") r.label = {ReadTextCell(row, "label", table), ReadTextCell(row, "labelEng", table)};
     rows.push_back(std::move(r));
   }
   return rows;

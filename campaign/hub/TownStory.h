@@ -17,6 +17,7 @@ struct TownStoryRow {
   int index = 0;       // figure or mark index
   std::string object;  // a station, a station's keeper (name + "Keeper") or a figure
   std::string beside;  // figure: the station it stands beside
+  TextPair label;      // figure: its name over its head as the hero comes near
   std::string where;   // "file:line"
 };
 

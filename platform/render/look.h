@@ -21,6 +21,11 @@ class Look : public Component {
   float depth = 1.0f;   // world units along z (boxes)
   int order = 0;        // higher draws later (floors 0, walls 1, units 5, effects 8)
   std::string label;    // small text drawn over the shape, if any
+  // A sign reads on a dark strip at the object's foot (a station, a gate); a
+  // name floats over a head, `labelHeight` world units up (a keeper).
+  enum class LabelStyle { Sign, Name };
+  LabelStyle labelStyle = LabelStyle::Sign;
+  float labelHeight = 0;
 };
 
 }  // namespace engine

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"allies.tsv", 5, "1\tinf\t100\t10\t2\t3.5\t0", "allies.tsv:5: column 'maxHp': 'inf'"},
         // Checks across tables.
         Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"},
-        Broken{"town.tsv", 4, "Far\tGemShop\t500\t500\t2\t2\t0", "town.tsv:4: 'Far' cannot be reached from the start"},
+        Broken{"town.tsv", 6, "Far\tGemShop\t500\t500\t2\t2\t0\tX\tX\t-\t-", "town.tsv:6: 'Far' cannot be reached from the start"},
         // The window's own tables.
         Broken{"ui_art.tsv", 4, "Btn\ta.png\t-\t-1\tplain", "ui_art.tsv:4: column 'border': '-1' is below 0"}),
     [](const ::testing::TestParamInfo<Broken>& info) {

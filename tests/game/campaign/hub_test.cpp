@@ -99,15 +99,17 @@ TEST(TownLayoutTest, TheShippedTownLetsTheHeroWalkToEveryStation) {
 }
 
 TEST(TownLayoutTest, TheCheckNamesTheRowOfEachFault) {
-  const std::string head = "name\tkind\tx\tz\twidth\tdepth\tnum\n";
+  const std::string head = "name\tkind\tx\tz\twidth\tdepth\tnum\tlabel\tlabelEng\tkeeper\tkeeperEng\n";
+  // A station row with its names.
+  auto row = [](const std::string& cells) { return cells + "\t상점\tShop\t-\t-\n"; };
   struct Case {
-    const char* row;
+    std::string row;
     const char* fault;
   };
   const Case cases[] = {
-      {"Far\tBasicShop\t40\t0\t4\t3\t0\n", "town.tsv:2: 'Far' cannot be reached from the start"},
-      {"OnStart\tHpRecover\t0\t0\t4\t4\t0\n", "town.tsv:2: 'OnStart' covers the hero's start"},
-      {"OnMap\tCharShop\t0\t27\t4\t3\t0\n", "town.tsv:2: 'OnMap' overlaps another trigger of the town"},
+      {row("Far\tBasicShop\t40\t0\t4\t3\t0"), "town.tsv:2: 'Far' cannot be reached from the start"},
+      {row("OnStart\tHpRecover\t0\t0\t4\t4\t0"), "town.tsv:2: 'OnStart' covers the hero's start"},
+      {row("OnMap\tCharShop\t0\t27\t4\t3\t0"), "town.tsv:2: 'OnMap' overlaps another trigger of the town"},
   };
   const std::vector<RectXZ> map{{-3, 25, 3, 29}};
   for (const Case& c : cases) {
@@ -121,15 +123,22 @@ TEST(TownLayoutTest, TheCheckNamesTheRowOfEachFault) {
   std::vector<PlaceRect> split = {{"Town", "floor", "F", -10, -10, 10, 10, {}},
                                   {"Town", "wall", "W", 4, -11, 5, 11, {}},
                                   {"Town", "start", "S", 0, 0, 0, 0, {}}};
-  EXPECT_EQ(TownLayout::Check(TownLayout::Parse(head + "Near\tGemShop\t2\t5\t2\t2\t0\nFar\tGemShop\t7\t5\t2\t2\t0\n",
+  EXPECT_EQ(TownLayout::Check(TownLayout::Parse(head + row("Near\tGemShop\t2\t5\t2\t2\t0") +
+                                                    row("Far\tGemShop\t7\t5\t2\t2\t0"),
                                                 "town.tsv"),
                               split, {}),
             std::vector<std::string>{"town.tsv:3: 'Far' cannot be reached from the start"});
   const std::vector<std::string> twice = TownLayout::Check(
-      TownLayout::Parse(head + "A\tGemShop\t-10\t0\t4\t3\t0\nB\tGemShop\t-9\t1\t4\t3\t0\n", "town.tsv"),
+      TownLayout::Parse(head + row("A\tGemShop\t-10\t0\t4\t3\t0") + row("B\tGemShop\t-9\t1\t4\t3\t0"),
+                        "town.tsv"),
       Places::Shipped(), map);
   EXPECT_EQ(twice, std::vector<std::string>{"town.tsv:3: 'B' overlaps 'A'"});
-  for (const char* bad : {"X\tInn\t0\t5\t2\t2\t0\n", "X\tGemShop\t0\t5\t0\t2\t0\n"}) {
+  // An unknown kind, a flat volume, a station without its name, a name in one
+  // language only, a name on the unseen arrival.
+  for (const std::string& bad : {row("X\tInn\t0\t5\t2\t2\t0"), row("X\tGemShop\t0\t5\t0\t2\t0"),
+                                 std::string("X\tGemShop\t0\t5\t2\t2\t0\t-\t-\t-\t-\n"),
+                                 std::string("X\tGemShop\t0\t5\t2\t2\t0\t상점\t-\t-\t-\n"),
+                                 row("X\tTutArrive\t0\t5\t2\t2\t1")}) {
     try {
       TownLayout::Parse(head + bad, "town.tsv");
       ADD_FAILURE() << bad;
@@ -147,7 +156,8 @@ TEST_F(HubTest, AStationOpensItsPanelAfterTheLookAndTheBackKeyClosesIt) {
   Run(0.5f);
   ASSERT_TRUE(StandInShown());
   EXPECT_EQ(Panels().open, HubPanels::kGoldShop);
-  EXPECT_EQ(Panels().title->text, HubPanels::kGoldShop);
+  // It names the station in the player's language, never the panel's code name.
+  EXPECT_EQ(Panels().title->text.substr(0, Panels().title->text.find('\n')), "잡화점");
   EXPECT_TRUE(camera.already);
   // While it is open no other station opens anything.
   Enter("Jewelers");
@@ -403,17 +413,18 @@ TEST_F(HubTest, TheTownShowsOnArrivalTheKeepersTheStoryHasOpened) {
 
 TEST(TownStoryTest, TheShippedStoryNamesTownObjectsAndEachFaultIsNamedByRow) {
   EXPECT_EQ(TownStory::CheckShipped(), std::vector<std::string>{});
-  const std::string head = "list\tindex\tobject\tbeside\n";
+  const std::string head = "list\tindex\tobject\tbeside\tlabel\tlabelEng\n";
   const std::vector<std::string> errors = TownStory::Check(
-      TownStory::Parse(head + "figure\t1\tMiner9\tNowhere\nnpc\t0\tInn\t-\nmark\t2\tMiner9\t-\n"
-                              "mark\t2\tSmithyKeeper\t-\n",
+      TownStory::Parse(head + "figure\t1\tMiner9\tNowhere\t광부\tMiner\nnpc\t0\tInn\t-\t-\t-\nmark\t2\tMiner9\t-\t-\t-\n"
+                              "mark\t2\tSmithyKeeper\t-\t-\t-\n",
                        "town_story.tsv"),
       TownLayout::Shipped());
   EXPECT_EQ(errors, (std::vector<std::string>{"town_story.tsv:2: 'Nowhere' is no station of the town",
                                               "town_story.tsv:3: 'Inn' is no station, keeper or figure of the town",
                                               "town_story.tsv:5: mark 2 is given twice"}));
-  for (const char* bad : {"npc\t11\tSmithy\t-\n", "road\t0\tSmithy\t-\n", "npc\t1\tSmithy\tSmithy\n",
-                          "figure\t1\tMiner9\t-\n"}) {
+  for (const char* bad : {"npc\t11\tSmithy\t-\t-\t-\n", "road\t0\tSmithy\t-\t-\t-\n",
+                          "npc\t1\tSmithy\tSmithy\t-\t-\n", "figure\t1\tMiner9\t-\t광부\tMiner\n",
+                          "figure\t1\tMiner9\tSmithy\t-\t-\n", "npc\t1\tSmithy\t-\t광부\tMiner\n"}) {
     try {
       TownStory::Parse(head + bad, "town_story.tsv");
       ADD_FAILURE() << bad;
