@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "platform/device/services.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/journal.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/ui_rect.h"
 
 namespace app {
+
+using game::operator""_text;
 
 AdPanel::AdPanel(engine::Engine& engine) : engine_(engine) { engine_.AddSystem(this); }
 
@@ -49,7 +53,7 @@ void AdPanel::OnUpdate(float) {
   wasShowing_ = true;
   if (root_.get() == nullptr) Build();
   const int seconds = static_cast<int>(std::ceil(ads->RemainingSeconds()));
-  if (engine::Text* text = label_.get()) text->SetText("AD  " + std::to_string(seconds));
+  if (engine::Text* text = label_.get()) text->SetText("ads.countdown"_text.In(game::DisplayLanguage()) + std::to_string(seconds));
 }
 
 }  // namespace app

@@ -52,6 +52,7 @@ int RunWindow(const Options& options) {
     const std::filesystem::path soundFolder = game::DataDir() / "sounds";
     if (std::filesystem::is_directory(soundFolder)) services.clips->LoadFolder(soundFolder.string());
     services.playback->SetBackend(audio.ready() ? &audio : nullptr);
+    services.noSoundDevice = !audio.ready();
 
     if (!host.Boot(true, &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());

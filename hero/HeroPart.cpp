@@ -8,6 +8,7 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/Dialogue.h"
 #include "core/hud/PlayerHpBar.h"
+#include "core/language/DisplayLanguage.h"
 #include "core/language/Texts.h"
 #include "core/language/TransUI.h"
 #include "hero/MeleeDmg.h"
@@ -77,10 +78,10 @@ engine::Text& Label(engine::Engine& e, GameObject& parent, const char* text, flo
 }
 
 GameObject& RoundButton(engine::Engine& e, const char* name, GameObject& parent, Vec2 position, float size,
-                        engine::Color color, const char* text) {
+                        engine::Color color, const TextPair& text) {
   GameObject& o = Widget(e, name, parent, {1, 0}, {size, size}, position);
   o.AddComponent<engine::Image>().color = color;
-  Label(e, o, text, size * 0.22f);
+  Label(e, o, text.In(DisplayLanguage()).c_str(), size * 0.22f);
   return o;
 }
 
@@ -283,7 +284,7 @@ void BuildHeroControlsPart(engine::Engine& e) {
 
   // The attack and melee buttons act while held.
   engine::Ref<PlayerTargeting> aim = targeting;
-  GameObject& attack = RoundButton(e, "AttackBtn", pad, {-170, 210}, 240, {0.75f, 0.2f, 0.2f, 0.9f}, "ATTACK");
+  GameObject& attack = RoundButton(e, "AttackBtn", pad, {-170, 210}, 240, {0.75f, 0.2f, 0.2f, 0.9f}, "hero.button.attack"_text);
   engine::PointerEvents& attackPress = attack.AddComponent<engine::PointerEvents>();
   attackPress.onPointerDown.push_back([aim](const engine::PointerEvent&) {
     if (PlayerTargeting* t = aim.get()) t->Push();
@@ -293,7 +294,7 @@ void BuildHeroControlsPart(engine::Engine& e) {
   });
   targeting->Cool = &CooldownBar(e, attack);
 
-  GameObject& melee = RoundButton(e, "MeleeBtn", pad, {-400, 150}, 150, {0.6f, 0.35f, 0.2f, 0.9f}, "MELEE");
+  GameObject& melee = RoundButton(e, "MeleeBtn", pad, {-400, 150}, 150, {0.6f, 0.35f, 0.2f, 0.9f}, "hero.button.melee"_text);
   engine::PointerEvents& meleePress = melee.AddComponent<engine::PointerEvents>();
   meleePress.onPointerDown.push_back([aim](const engine::PointerEvent&) {
     if (PlayerTargeting* t = aim.get()) t->Push2();
@@ -303,38 +304,38 @@ void BuildHeroControlsPart(engine::Engine& e) {
   });
   targeting->coolMelee = &CooldownBar(e, melee);
 
-  GameObject& dash = RoundButton(e, "DashBtn", pad, {-170, 450}, 150, {0.2f, 0.5f, 0.85f, 0.9f}, "SWIFT");
+  GameObject& dash = RoundButton(e, "DashBtn", pad, {-170, 450}, 150, {0.2f, 0.5f, 0.85f, 0.9f}, "hero.button.swift"_text);
   dash.AddComponent<engine::Button>().AddCall(*movement, "Dash");
   movement->Cool = &CooldownBar(e, dash);
 
-  RoundButton(e, "PowerBtn", pad, {-400, 360}, 150, {0.85f, 0.65f, 0.15f, 0.9f}, "POWER")
+  RoundButton(e, "PowerBtn", pad, {-400, 360}, 150, {0.85f, 0.65f, 0.15f, 0.9f}, "hero.button.power"_text)
       .AddComponent<engine::Button>()
       .AddCall(*targeting, "PowerUp");
-  RoundButton(e, "BackBtn", pad, {-400, 560}, 130, {0.45f, 0.3f, 0.6f, 0.9f}, "RALLY")
+  RoundButton(e, "BackBtn", pad, {-400, 560}, 130, {0.45f, 0.3f, 0.6f, 0.9f}, "hero.button.rally"_text)
       .AddComponent<engine::Button>()
       .AddCall(*targeting, "Back");
 
   // Mode toggles down the right edge, each with its mark.
   struct Toggle {
     const char* name;
-    const char* text;
+    const TextPair* text;
     engine::Component* target;
     const char* call;
   };
-  const Toggle toggles[] = {{"AutoBattleBtn", "AUTO", targeting, "Auto2"},
-                            {"AutoMoveBtn", "MOVE", targeting, "AutoMove"},
-                            {"AutoDashBtn", "A-SWIFT", movement, "Auto"},
-                            {"AutoPowerBtn", "A-POWER", targeting, "AutoPower"}};
+  const Toggle toggles[] = {{"AutoBattleBtn", &"hero.button.auto_battle"_text, targeting, "Auto2"},
+                            {"AutoMoveBtn", &"hero.button.auto_move"_text, targeting, "AutoMove"},
+                            {"AutoDashBtn", &"hero.button.auto_swift"_text, movement, "Auto"},
+                            {"AutoPowerBtn", &"hero.button.auto_power"_text, targeting, "AutoPower"}};
   GameObject* marks[4] = {};
   for (int i = 0; i < 4; ++i) {
     GameObject& b = RoundButton(e, toggles[i].name, pad, {-90, 700 + 130.0f * static_cast<float>(i)}, 110,
-                                {0.25f, 0.25f, 0.3f, 0.9f}, toggles[i].text);
+                                {0.25f, 0.25f, 0.3f, 0.9f}, *toggles[i].text);
     b.AddComponent<engine::Button>().AddCall(*toggles[i].target, toggles[i].call);
     marks[i] = &Mark(e, b);
   }
   // The skill information, from the town.
   engine::Ref<PlayerTargeting> info = targeting;
-  RoundButton(e, "InfoBtn", pad, {-90, 1220}, 110, {0.25f, 0.35f, 0.3f, 0.9f}, "INFO")
+  RoundButton(e, "InfoBtn", pad, {-90, 1220}, 110, {0.25f, 0.35f, 0.3f, 0.9f}, "hero.button.info"_text)
       .AddComponent<engine::Button>()
       .AddListener([info] {
         if (PlayerTargeting* t = info.get()) t->InfoGo(0);

@@ -88,6 +88,8 @@ void SoundManager::BGMPlay(const engine::AudioClip* clip) {
 }
 
 const std::string& SoundManager::SwitchLabel(bool music, bool on) {
+  if (engine::Services::Get().noSoundDevice)
+    return (music ? "options.bgm_no_device"_text : "options.sfx_no_device"_text).In(DisplayLanguage());
   const TextPair& label = music ? (on ? "options.bgm_on"_text : "options.bgm_off"_text)
                                 : (on ? "options.sfx_on"_text : "options.sfx_off"_text);
   return label.In(DisplayLanguage());

@@ -50,6 +50,9 @@ struct Services {
   // ran: features that reach outside the machine (the version check) only
   // run on the desktop.
   bool desktop = false;
+  // The desktop found no sound device: everything plays silent, and the
+  // game's sound switches say so rather than show a sound that is not heard.
+  bool noSoundDevice = false;
 
   // The current set.
   static Services& Get();
