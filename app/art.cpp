@@ -9,6 +9,7 @@
 
 #include "core/GameSettings.h"
 #include "core/record/DataTable.h"
+#include "items/model/ItemIcons.h"
 #include "platform/device/services.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
@@ -170,9 +171,27 @@ ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places
     engine::log::Error(std::string("art tables: ") + e.what() + "; drawing plain shapes");
     return;
   }
+  AddItemIcons();
   available_ = std::filesystem::is_directory(folder_);
   if (!available_) {
     engine::log::Warning("art package not found at " + folder_ + " (install flare-game or set art.dir); drawing plain shapes");
+  }
+}
+
+void ArtLibrary::AddItemIcons() {
+  try {
+    for (const game::ItemIcon& icon : game::ItemIcons::Load(game::ItemIcons::DefaultFile())) {
+      UiArt a;
+      a.widget = icon.image;
+      a.image = game::ItemIcons::kSheet;
+      a.crop = {game::ItemIcons::X(icon.icon), game::ItemIcons::Y(icon.icon), game::ItemIcons::kCellPixels,
+                game::ItemIcons::kCellPixels};
+      a.line = icon.line;
+      // A row of ui_art.tsv of the same name is the one drawn.
+      ui_.emplace(a.widget, std::move(a));
+    }
+  } catch (const game::DataTableError& e) {
+    engine::log::Error(std::string("item icons: ") + e.what() + "; items show their frames only");
   }
 }
 

@@ -123,6 +123,8 @@ class ArtLibrary {
   static void ReadLooks(const std::string& file, ArtTables& tables);
   static void ReadPlaces(const std::string& file, ArtTables& tables);
   static void ReadUi(const std::string& file, ArtTables& tables);
+  // Every item picture's icon (data/item_icons.tsv) as a UI sprite of its name.
+  void AddItemIcons();
 };
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "enemies/units/UnitTable.h"
 #include "fuzz/fuzz_support.h"
 #include "items/model/ItemDatabase.h"
+#include "items/model/ItemIcons.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
 #include "spirits/ElementDatabase.h"
@@ -72,6 +73,7 @@ fs::path LabyrinthWith(const std::string& table, std::string_view text) {
 const std::vector<std::pair<std::string, Loader>>& Loaders() {
   static const std::vector<std::pair<std::string, Loader>> loaders = {
       {"items", [](const fs::path& f) { game::ItemDatabase::LoadTable(f); }},
+      {"item_icons", [](const fs::path& f) { game::ItemIcons::Load(f); }},
       {"spirits", [](const fs::path& f) { game::ElementDatabase::LoadTable(f); }},
       {"units", [](const fs::path& f) { game::UnitTable::Load(f); }},
       {"allies", [](const fs::path& f) { game::AllyTable::Load(f); }},

@@ -16,6 +16,7 @@
 #include "core/sound/SoundClips.h"
 #include "enemies/units/UnitTable.h"
 #include "items/model/ItemDatabase.h"
+#include "items/model/ItemIcons.h"
 #include "scenes/Scenes.h"
 #include "spirits/ElementDatabase.h"
 
@@ -38,6 +39,7 @@ constexpr ShippedTable kShippedTables[] = {
     {"units.tsv", UnitTable::CheckShipped},
     {"allies.tsv", AllyTable::CheckShipped},
     {"items.tsv", ItemDatabase::CheckShipped},
+    {"item_icons.tsv", ItemIcons::CheckShipped},
     {"spirits.tsv", ElementDatabase::CheckShipped},
     {"places.tsv", Places::CheckShipped},
     {"town.tsv", TownLayout::CheckShipped},

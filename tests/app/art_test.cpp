@@ -162,6 +162,12 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
   EXPECT_EQ(art.Ui("", "bulletBar", "Fill")->image, "images/menus/bar_mp.png");
   EXPECT_EQ(art.Ui("unknownSprite", "HeroButtons", "AttackBtn")->widget, "AttackBtn");
   EXPECT_EQ(art.Ui("", "HUD", "NoSuchWidget"), nullptr);
+  // An item's picture is its cell of the icon sheet (data/item_icons.tsv).
+  const app::UiArt* wand = art.Ui("wand_wood_0", "Cell", "Icon");
+  ASSERT_NE(wand, nullptr);
+  EXPECT_EQ(wand->image, "images/icons/icons.png");
+  EXPECT_EQ(wand->crop.x, 0);
+  EXPECT_EQ(wand->crop.y, 13 * 32);
   // Objects find their look by name, by parent, then by tag.
   EXPECT_EQ(art.Find("EnemyDuck", "EnemyDuck3(Clone)", "Monster")->key, "EnemyDuck");
   EXPECT_EQ(art.Find("Twin", "EnemyMage11(Clone)", "Summon")->key, "EnemyMage");

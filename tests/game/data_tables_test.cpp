@@ -1,14 +1,17 @@
-// The authored item and spirit tables, the table reader's errors and its typed cell readers.
+// The authored item, item icon and spirit tables, the table reader's errors and its typed cell readers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "core/record/DataTable.h"
 #include "items/model/ItemDatabase.h"
+#include "items/model/ItemIcons.h"
+#include "world/world_test.h"
 #include "spirits/ElementDatabase.h"
 
 namespace game {
@@ -46,6 +49,26 @@ TEST(DataTablesTest, ItemTableHoldsTheLayoutTheGameReliesOn) {
     int found = 0;
     for (const Item& item : db) found += item.itemNumber == number;
     EXPECT_EQ(found, 1) << number;
+  }
+}
+
+TEST(DataTablesTest, EveryItemPictureHasOneIconOfTheSheet) {
+  EXPECT_TRUE(ItemIcons::CheckShipped().empty());
+  const testing::TempFolder folder;
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  for (const Case& c : {Case{"image\ticon\nwand\t3\nwand\t4\n", "icons.tsv:3: image wand appears twice"},
+                        Case{"image\ticon\nwand\t256\n", "icons.tsv:2: column 'icon': '256' is above 255"}}) {
+    const std::filesystem::path file = folder.path() / "icons.tsv";
+    std::ofstream(file) << c.text;
+    try {
+      ItemIcons::Load(file);
+      ADD_FAILURE() << c.text;
+    } catch (const DataTableError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
   }
 }
 
