@@ -26,6 +26,7 @@
 #include "hero/HeroPart.h"
 #include "hero/projectiles/ShotTemplates.h"
 #include "items/ItemsPart.h"
+#include "items/economy/FieldItems.h"
 #include "items/hub/MenuHubPart.h"
 #include "rewards/RewardsPart.h"
 #include "spirits/SpiritsPart.h"
@@ -76,6 +77,7 @@ void RegisterSubsystems() {
     RegisterAlliedTwins();
     RegisterArmyShotTemplates();
     RegisterPickupTemplates();
+    RegisterItemTemplates();
     return true;
   }();
   (void)registered;

@@ -26,6 +26,11 @@ struct LabyrinthRecord {
   int GoingStage = 0;  // index of the area being played (the last one entered)
   int magic = 0;       // 1 while the magic key runs: entries cost no ticket
   int exp = 0;         // 1 while the experience potion runs: kills pay double
+  // The run's entry (not stored): the slot of the area chosen on the map page,
+  // which counts on past 4 while a run goes on (the field drops' roll reads
+  // it), and the tickets paid for it (a field drop gives as many units).
+  int go = 0;
+  int admitCnt = 0;
 
   static const StoredFields<LabyrinthRecord>& Fields();
 };

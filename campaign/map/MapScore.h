@@ -52,9 +52,9 @@ class MapScore : public engine::Component {
   int& exp = records.exp;                // 1 while the experience potion runs
 
   // ---- the run's entry ----
-  int go = 0;          // slot of the chosen area; counts on past 4 while a run continues
-  int page = 0;        // map page shown, 0 to 8
-  int admitCnt = 0;    // tickets paid for this entry (at least 1 once entered)
+  int& go = records.go;              // slot of the chosen area; counts on past 4 while a run continues
+  int page = 0;                      // map page shown, 0 to 8
+  int& admitCnt = records.admitCnt;  // tickets paid for this entry (at least 1 once entered)
   // The map shortcut may be used (set by the reincarnation countdown, 4 s
   // after the scene starts).
   bool can = false;
