@@ -50,6 +50,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildPoolPart,
     BuildTownPart,
     BuildHeroInTown,
+    BuildGearTrailsPart,
     BuildArmyPart,
     BuildCameraPart,
     BuildHudPart,

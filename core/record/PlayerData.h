@@ -20,6 +20,7 @@
 #include "platform/runtime/math.h"
 #include "platform/runtime/name.h"
 #include "platform/runtime/routine.h"
+#include "platform/world/trail.h"
 #include "state/GameState.h"
 
 namespace game {
@@ -128,6 +129,24 @@ class PlayerData : public engine::Component {
   struct Trail {
     bool on = false;
     engine::Color startColor{1, 1, 1, 1};
+    // The ribbon drawn behind the hero (set by the items' trails part).
+    engine::Ref<engine::Trail> effect;
+    // On or off in a colour, and the ribbon with it.
+    void Show(bool shown, engine::Color colour) {
+      on = shown;
+      startColor = colour;
+      Mirror();
+    }
+    void Hide() {
+      on = false;
+      Mirror();
+    }
+    void Mirror() {
+      if (engine::Trail* t = effect.get()) {
+        t->color = startColor;
+        t->SetEnabled(on);
+      }
+    }
   };
   Trail body, left, boots, head, pants;
 

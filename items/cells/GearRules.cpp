@@ -130,10 +130,7 @@ GearBonus EquipItem(PlayerData& p, const Item& item) {
   p.totalLv += GradePoints(item);
   p.totalTxt = engine::Format::N1(p.totalLv * 2.5);
   if (p.totalLv >= 40) markAchievement(26);
-  if (PlayerData::Trail* trail = TrailOf(p, item)) {
-    trail->on = true;
-    trail->startColor = EquipTrailColor(item.itemGrade);
-  }
+  if (PlayerData::Trail* trail = TrailOf(p, item)) trail->Show(true, EquipTrailColor(item.itemGrade));
   return bonus;
 }
 
@@ -148,7 +145,7 @@ void DeEquipItem(PlayerData& p, const Item& item, const GearBonus& applied) {
   p.currentHp = p.maxHp;
   p.totalLv -= GradePoints(item);
   p.totalTxt = engine::Format::N1(p.totalLv * 2.5);
-  if (PlayerData::Trail* trail = TrailOf(p, item)) trail->on = false;
+  if (PlayerData::Trail* trail = TrailOf(p, item)) trail->Hide();
 }
 
 }  // namespace game

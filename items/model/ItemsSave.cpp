@@ -165,10 +165,7 @@ class ItemsPart : public SavedPart {
       case GearSlot::Trouser: trail = &record.pants; break;
       default: break;
     }
-    if (trail) {
-      trail->on = true;
-      trail->startColor = RestoredTrailColor(item.itemGrade);
-    }
+    if (trail) trail->Show(true, RestoredTrailColor(item.itemGrade));
   }
 };
 

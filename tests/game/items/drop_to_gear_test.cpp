@@ -1,6 +1,6 @@
 // Through the shipped world: a boss drops a weapon, the hero picks it up into
 // the bag and puts it on, and after a quit and a restart it is still worn
-// with the same damage, and comes off exactly.
+// with the same damage, and comes off exactly; worn gloves leave their ribbon.
 #include <gtest/gtest.h>
 
 #include "core/pool/ObjectPooler.h"
@@ -12,6 +12,7 @@
 #include "items/model/Inventory.h"
 #include "items/model/ItemDatabase.h"
 #include "platform/runtime/random.h"
+#include "platform/world/trail.h"
 
 namespace game::testing {
 namespace {
@@ -58,6 +59,19 @@ TEST_F(DropToGearTest, ABossesWeaponIsPickedUpWornAndStillWornAfterARestart) {
   ASSERT_TRUE(EquipData::Instance().TakeOff(0));
   EXPECT_NEAR(again.dmg, dmg, 1e-3f);
   EXPECT_EQ(restored->count, 1);
+}
+
+TEST_F(DropToGearTest, WornGlovesLeaveARibbonOfTheirGradeBehindTheHero) {
+  engine::Trail* ribbon = hero->transform.Find("LeftTrail")->gameObject().GetComponent<engine::Trail>();
+  ASSERT_NE(ribbon, nullptr);
+  EXPECT_FALSE(ribbon->enabled());
+  Item* gloves = ItemDatabase::instance->At(62);  // rare leather gloves
+  ASSERT_TRUE(Inventory::instance->AddItem(gloves, 1));
+  ASSERT_TRUE(EquipData::Instance().Wear(Inventory::instance->CellOf(gloves)));
+  EXPECT_TRUE(ribbon->enabled());
+  EXPECT_EQ(ribbon->color, engine::Color(1, 0, 1, 1));
+  ASSERT_TRUE(EquipData::Instance().TakeOff(static_cast<int>(GearSlot::Glove)));
+  EXPECT_FALSE(ribbon->enabled());
 }
 
 }  // namespace
