@@ -2,6 +2,9 @@
 // book's marks of a grant, and the bag's part of the save with damaged entries.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/hud/EffectSet.h"
 #include "game/record_fixture.h"
 #include "items/model/BookMarks.h"
@@ -130,6 +133,22 @@ TEST_F(BagTest, NamesAreChosenWhenShownAndTheRecordKeepsItsKoreanName) {
   EXPECT_NE(wand.itemName, wand.itemNameEng);
 }
 
+TEST(ItemRulesTest, TheNumberGivesTheSalePriceAndOneLevelsStones) {
+  struct Case {
+    int number, tier, price, stones;
+  };
+  // Myth numbers end in 6, which % 5 would read as advanced.
+  for (const Case& c : {Case{100, 0, 700, 2}, Case{111, 1, 2100, 4}, Case{122, 2, 6300, 8}, Case{133, 3, 18900, 16},
+                        Case{104, 4, 56700, 32}, Case{26, 5, 170000, 64}, Case{96, 5, 170000, 64}}) {
+    SCOPED_TRACE(c.number);
+    Item item;
+    item.itemNumber = c.number;
+    EXPECT_EQ(item.Tier(), c.tier);
+    EXPECT_EQ(item.SalePrice(), c.price);
+    EXPECT_EQ(item.EnhanceCost(), c.stones);
+  }
+}
+
 // The bag's part of the save: cells by item number, counts by position.
 class BagLoadTest : public RecordTest {};
 
@@ -163,6 +182,26 @@ TEST_F(BagLoadTest, DamagedEntriesAreSkippedWithAWarningAndNothingIsInvented) {
                            "\"equ3\""}) {
     EXPECT_TRUE(log.Contains(said)) << said;
   }
+}
+
+TEST_F(BagLoadTest, EveryStoredCellAndAnOwnedKeyComeBackBeyondTheCapacity) {
+  // 152 cells (more than the 150 a world starts with, as bought cells or a
+  // rebuild leave them) and a magic key owned without its cell.
+  const std::vector<Item> table = ItemDatabase::LoadTable(ItemDatabase::DefaultTable());
+  constexpr int kCells = 152;
+  SaveStore::SetInt("invco", kCells);
+  for (int i = 0; i < kCells; ++i) {
+    SaveStore::SetString("inv" + std::to_string(i), std::to_string(table[static_cast<size_t>(i)].itemNumber));
+    SaveStore::SetString(std::to_string(i), "1");
+  }
+  SaveStore::SetString("160", "2");
+  RecordWorld world;
+  world.Boot();
+  EXPECT_EQ(world.bag->slotCnt, 150);
+  ASSERT_EQ(world.bag->items.size(), static_cast<size_t>(kCells + 1));
+  EXPECT_EQ(world.bag->items[kCells - 1], world.items->At(kCells - 1));
+  EXPECT_EQ(world.bag->items[kCells], world.items->At(ItemDatabase::kMagicKey));
+  EXPECT_EQ(world.items->At(ItemDatabase::kMagicKey)->count, 2);
 }
 
 TEST_F(BagLoadTest, TheCellsBoughtAreReadBackWithinTheirBounds) {

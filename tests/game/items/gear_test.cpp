@@ -179,5 +179,24 @@ TEST_F(GearRestartTest, GearWornBeforeARestartComesOffExactly) {
   EXPECT_EQ(world.items->At(24)->count, 1);
 }
 
+TEST_F(GearRestartTest, MythShoesLeaveABlackTrailThatARestartLightsRed) {
+  {
+    RecordWorld world;
+    world.Boot();
+    Item* boots = world.items->FindByNumber(66);
+    ASSERT_TRUE(world.bag->AddItem(boots, 1));
+    ASSERT_TRUE(world.equipped->Wear(world.bag->CellOf(boots)));
+    EXPECT_TRUE(world.player->boots.on);
+    EXPECT_EQ(world.player->boots.startColor, engine::Color(0, 0, 0, 1));
+  }
+  Reopen();
+  RecordWorld world;
+  world.Boot();
+  EXPECT_TRUE(world.player->boots.on);
+  EXPECT_EQ(world.player->boots.startColor, engine::Color(1, 0, 0, 1));
+  ASSERT_TRUE(world.equipped->TakeOff(static_cast<int>(GearSlot::Shoes)));
+  EXPECT_FALSE(world.player->boots.on);
+}
+
 }  // namespace
 }  // namespace game::testing
