@@ -174,6 +174,10 @@ class TutorialMgr : public engine::Component {
   engine::Routine HardMode();
   engine::Routine HardMode2();
   engine::Routine HardMode3();
+  // The run's finish of area g: the area cleared in the story progress. The
+  // town's gifts may not depend on the way the player took: a clear that
+  // would overwrite a gift still waiting in town hands it over itself.
+  static void AreaCleared(int g);
 
   // ---- buttons and panels ----
   // The quest caption for 20 s (scaled time); a second call restarts the 20 s.

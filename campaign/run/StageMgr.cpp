@@ -7,6 +7,7 @@
 #include "core/language/Texts.h"
 #include "state/GameState.h"
 #include "campaign/PanelWidgets.h"
+#include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
 #include "campaign/run/NeverDestroy.h"
 #include "campaign/run/SummonSave.h"
@@ -166,7 +167,7 @@ void StageMgr::Finish() {
   const int A = artifacts.artifact1[12] + artifacts.artifact3[14] + artifacts.artifact4[12];
 
   // Story progress, whatever the grade.
-  State().story.ClearArea(g);
+  TutorialMgr::AreaCleared(g);
 
   // The finish panel; the clock stops here.
   if (IsRoutineRunning(clock_)) StopRoutine(clock_);

@@ -25,6 +25,17 @@ constexpr AreaStory kStories[] = {
     {35, 1, "Tutorial36"}, {40, 1, "Tutorial41"},
 };
 
+// The area's story waits. Area 2's waits from the clear of area 1 on: the
+// claw wand's word in town moves it to 2, but a player who went on from
+// area 1 without the town has not heard it, and must not lose the story.
+bool Pending(const AreaStory& s) {
+  const StoryProgress& story = State().story;
+  const int slot = story.Slot(s.area);
+  if (slot == s.value) return true;
+  return s.area == StoryProgress::kClawWand && slot == StoryProgress::kOpen &&
+         story.Slot(StoryProgress::kFirstArea) == StoryProgress::kCleared;
+}
+
 }  // namespace
 
 bool Trigger::HasStory(int area) {
@@ -48,7 +59,7 @@ void Trigger::OnTriggerEnter(engine::Collider& other) {
     }
     if (done) return;
     for (const AreaStory& s : kStories) {
-      if (s.area != area || State().story.Slot(s.area) != s.value) continue;
+      if (s.area != area || !Pending(s)) continue;
       director.Play(s.routine);
       done = true;
       return;

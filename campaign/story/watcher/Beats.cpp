@@ -16,6 +16,7 @@ const StoryLine& LineOf(const Text& text) { return StoryLines::Shipped().Line(te
 
 const Text kFatherSoul{"watcher.remains", 1};
 const Text kModeIntro{"mode.intro", 0};
+const Text kClawWandGiven{"watcher.clawWand", 0};
 
 const std::vector<Beat>& Table() {
   static const std::vector<Beat> table = [] {
@@ -33,9 +34,9 @@ const std::vector<Beat>& Table() {
                    {{At("watcher.autoBattle", 0), kDia}, {At("watcher.autoBattle", 1), kDia}});
     b->showUp = true;
     b->caption = At("watcher.autoBattle.caption");
-    b = &add(2, 1, 1, Kind::ClawWand, {{At("watcher.clawWand", 0), kDia}, {At("watcher.clawWand", 1), kDia}});
+    b = &add(2, 1, 1, Kind::ClawWand, {{kClawWandGiven, kDia}, {At("watcher.clawWand", 1), kDia}});
     b->showUp = true;
-    b->caption = At("watcher.clawWand", 0);
+    b->caption = kClawWandGiven;
     b = &add(3, 7, 2, Kind::Plain, {{At("watcher.altar"), kDia}});
     b->showUp = true;
     b->caption = At("watcher.altar");

@@ -55,6 +55,7 @@ constexpr size_t kClawWandIndex = 15;
 constexpr float kFatherSoulCommand = 300;
 
 extern const Text kFatherSoul;  // the father's-remains beat's second line
+extern const Text kClawWandGiven;  // the claw wand beat's first line: the wand is in the bag
 extern const Text kModeIntro;   // the first line of every difficulty mode
 
 struct Mode {

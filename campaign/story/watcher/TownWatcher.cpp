@@ -43,12 +43,22 @@ void SetCaption(int hard) {
   if (const char* caption = DifficultyCaption(hard, record.language)) record.showDif = caption;
 }
 
+bool Holds(const Beat& beat) {
+  if (beat.slot == beats::kAxeGate) return PlayerData::Instance().axe == 1;
+  const StoryProgress& story = State().story;
+  if (story.Slot(beat.slot) == beat.value) return true;
+  // Auto battle is the first area's gift. A player who went on from it
+  // (NEXT) moved its slot past the word before he saw the town, so once the
+  // area is cleared the word is told until auto battle is unlocked, whatever
+  // way he took.
+  return beat.kind == Kind::AutoBattle && story.Slot(StoryProgress::kOpening) == StoryProgress::kCleared &&
+         PlayerData::Instance().auto_ != 1;
+}
+
 // The first beat whose gate holds, or nullptr.
 const Beat* FirstOpenBeat() {
   for (const Beat& beat : beats::Table()) {
-    const bool holds = beat.slot == beats::kAxeGate ? PlayerData::Instance().axe == 1
-                                                    : State().story.Slot(beat.slot) == beat.value;
-    if (holds) return &beat;
+    if (Holds(beat)) return &beat;
   }
   return nullptr;
 }
@@ -197,6 +207,23 @@ engine::Routine TutorialMgr::PlayBeat(const beats::Beat& beat) {
   if (beat.caption) What(Shown(beat.caption));
   if (beat.toast) EffectSet::Instance().TextSet(Tr("story.rating"_text));
   ReleaseHero();
+}
+
+void TutorialMgr::AreaCleared(int g) {
+  StoryProgress& story = State().story;
+  // The claw wand waits in town while its slot is 1 (area 1 cleared). A
+  // clear of area 2 before the player went back would write that slot over
+  // for good: the clear gives the wand instead. A bag that refuses it keeps
+  // the slot, so the town's word gives it later.
+  if (g == StoryProgress::kClawWand && story.Slot(g) == StoryProgress::kOpen) {
+    if (!GiveClawWand()) {
+      EffectSet::Instance().TextSet(Tr("bag.full"_text));
+      if (story.Slot(g + 1) != StoryProgress::kCleared) story.Set(g + 1, StoryProgress::kOpen);
+      return;
+    }
+    EffectSet::Instance().RewardSet(Shown(beats::kClawWandGiven));
+  }
+  story.ClearArea(g);
 }
 
 // ---- the difficulty modes ----

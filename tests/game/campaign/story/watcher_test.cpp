@@ -14,12 +14,14 @@ namespace {
 
 class WatcherTest : public DirectorWorld {
  protected:
-  // Slots 0 .. last stored as cleared (3), with a grade in each of those areas.
+  // Slots 0 .. last stored as cleared (3), with a grade in each of those
+  // areas, and auto battle unlocked as the town's word after area 0 did.
   static void ClearedUpTo(int last) {
     for (int i = 0; i <= last; ++i) {
       Store("tut" + std::to_string(i), "3");
       if (i < 45) Store("Score" + std::to_string(i), "3");
     }
+    Store("auto", "1");
   }
   int ClawWands() const {
     const Item* wand = &ItemDatabase::instance->itemDB[15];
@@ -46,6 +48,53 @@ TEST_F(WatcherTest, TheAutoBattleBeatUnlocksAutoBattleAndPlaysAgainUntilArea1IsC
   EXPECT_FALSE(Shown(Director().ing));
   TapThrough(3);
   EXPECT_TRUE(Shown(Director().ing));  // the same beat, to its caption
+}
+
+// NEXT from the finish panel goes on without the town, whose words wait on
+// the slots the clears move on: what they unlock must come whatever the way.
+TEST_F(WatcherTest, GoingOnFromArea0ToArea2LosesNeitherAutoBattleNorTheWandNorArea2sStory) {
+  StartStoryWorld();
+  Record().PlayerLv = 30;  // no level-up panel stops the game on the way
+  Choose(0);
+  Map().Go(0);
+  ASSERT_TRUE(WalkToExit(0));
+  Stage().NextStage();
+  ASSERT_TRUE(WalkToExit(1, 60));
+  EXPECT_EQ(Started("Tutorial2"), 1);
+  Stage().NextStage();
+  ASSERT_TRUE(WalkToExit(2, 60));
+  EXPECT_EQ(Started("Tutorial3"), 1) << "area 2's story plays though the wand's word was not heard";
+  EXPECT_EQ(ClawWands(), 1) << "the clear that moved the wand's slot on gave it";
+  EXPECT_EQ(State().story.Slot(2), 3);
+
+  Stage().Return();
+  Run(1.5f);  // through the loader, back in the town
+  ASSERT_EQ(engine_->activeScene(), 1);
+  Run(4.5f);
+  TapThrough(3);
+  EXPECT_EQ(Record().auto_, 1);
+  EXPECT_EQ(SaveStore::GetString("auto", "0"), "1");
+  EXPECT_TRUE(PlayerTargeting::Instance().isAuto2);
+  EXPECT_EQ(ClawWands(), 1);
+
+  // Told once: the next start has nothing more to say.
+  engine_->LoadSceneNow(1);
+  Run(4.5f);
+  EXPECT_FALSE(Shown(Director().dia));
+  EXPECT_EQ(ClawWands(), 1);
+}
+
+TEST_F(WatcherTest, AFullBagAtArea2sClearKeepsTheWandsWordForTheTown) {
+  ClearedUpTo(1);
+  Store("tut2", "1");
+  StartStoryWorld(0.5f);
+  Inventory::instance->SetSlotCnt(static_cast<int>(Inventory::instance->items.size()));
+  Run(4.5f);  // the town's word finds the bag full too
+  TutorialMgr::AreaCleared(2);
+  EXPECT_EQ(ClawWands(), 0);
+  EXPECT_EQ(State().story.Slot(2), 1) << "a refused grant never moves the slot on";
+  EXPECT_EQ(State().story.Slot(3), 1);
+  EXPECT_EQ(SaveStore::GetString("tut2", ""), "1");
 }
 
 TEST_F(WatcherTest, TheClawWandIsGivenOnce) {
@@ -87,6 +136,7 @@ TEST_F(WatcherTest, AFullBagKeepsTheClawWandBeatForLater) {
 TEST_F(WatcherTest, ABeatWhoseAreaHasNoGradeInThisLifePlaysNothing) {
   Store("tut0", "3");
   Store("tut1", "3");
+  Store("auto", "1");
   Store("tut2", "1");  // area 1 not graded since a reincarnation
   Store("tut4", "1");  // a later beat's gate holds too
   Store("Score3", "2");
