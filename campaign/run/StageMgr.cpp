@@ -102,9 +102,11 @@ void StageMgr::Go2(int mode) {
   if (mode == 0) {
     PlayerData& record = PlayerData::Instance();
     MapScore& map = MapScore::Instance();
+    const float before = record.energy;
     if (map.magic != 1) record.energy -= static_cast<float>(map.admitCnt);
-    if (record.energy == 7.0f) {
-      // The ticket refill interval starts from now.
+    if (before >= PlayerData::kTicketCap && record.energy < PlayerData::kTicketCap) {
+      // The stock left the cap: its refill interval starts from now, so the
+      // minutes that passed while it was full refund nothing.
       record.energyTime = engine::Clock::Now();
       record.Store(&PlayerRecord::energyTime);
     }

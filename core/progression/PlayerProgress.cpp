@@ -275,7 +275,10 @@ void PlayerData::RefillTick() {
       changed = true;
     }
     if (changed) {
+      // The tickets and the start of their next interval in one flush: a
+      // kill between two flushes would lose the tickets paid for.
       energyTime = now;
+      Store(&PlayerRecord::energy);
       Store(&PlayerRecord::energyTime);
       SaveStore::Flush();
     }
@@ -289,6 +292,7 @@ void PlayerData::RefillTick() {
     if ((now - energyTimeForest).TotalMinutes() >= kForestTicketMinutes) {
       energyForest += 1;
       energyTimeForest = now;
+      Store(&PlayerRecord::energyForest);
       Store(&PlayerRecord::energyTimeForest);
       SaveStore::Flush();
       energyTxtForest = "";

@@ -174,6 +174,7 @@ TEST_F(ProgressionTest, RefillTicksFollowTheStepTable) {
     const char* text;
   } cases[] = {
       {7, 20, 8, ""}, {0, 100, 5, ""}, {0, 110, 8, "MAX"}, {3, 14, 3, "01분 후\n충전"}, {0, 30, 2, ""},
+      {0, 60, 4, ""}, {0, 89, 4, ""}, {0, 90, 5, ""}, {0, 105, 8, "MAX"},
   };
   for (const auto& c : cases) {
     p.energy = c.energy;
@@ -204,6 +205,22 @@ TEST_F(ProgressionTest, TicketsRefillByTheClockAndTheTimePastAStepIsNotCarried) 
   Run(5);
   EXPECT_EQ(p.energy, 8);
   EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowEnergy"), "8");
+}
+
+TEST_F(ProgressionTest, ATicketTheRefillPaidSurvivesAKillOfTheProgram) {
+  // The opening already seen: it hides the HUD's currencies while it plays.
+  Seed({{"energy", "6"}, {"energyTime", FormatStoredDate(engine::Clock::Now().AddMinutes(-20))},
+        {"energyForest", "0"}, {"energyTimeForest", FormatStoredDate(engine::Clock::Now().AddMinutes(-125))},
+        {"tut0", "1"}});
+  StartWorld();
+  Run(5);  // the first tick
+  ASSERT_EQ(Record().energy, 7);
+  ASSERT_EQ(Record().energyForest, 1);
+  Reopen();  // the program killed: what was not flushed is gone
+  EXPECT_EQ(SaveStore::GetString("energy", ""), "7");
+  EXPECT_EQ(ParseStoredDate(SaveStore::GetString("energyTime", "")), Now());
+  EXPECT_EQ(SaveStore::GetString("energyForest", ""), "1");
+  EXPECT_EQ(ParseStoredDate(SaveStore::GetString("energyTimeForest", "")), Now());
 }
 
 TEST_F(ProgressionTest, UnreadableOrFutureDatesStartTheTimersAfresh) {

@@ -101,24 +101,29 @@ struct RefillCase {
 
 class RefillIntervalTest : public StageMapTest, public ::testing::WithParamInterface<RefillCase> {};
 
-TEST_P(RefillIntervalTest, DroppingToSevenRestartsTheRefillInterval) {
+TEST_P(RefillIntervalTest, LeavingTheCapRestartsTheRefillIntervalSoNothingComesBackAtOnce) {
+  const RefillCase c = GetParam();
   const engine::DateTime old = engine::DateTime::FromParts(2026, 12, 30, 8, 0, 0);
   Record().energyTime = old;
-  Record().energy = GetParam().before;
-  Field(std::to_string(GetParam().paid).c_str());
+  Record().energy = c.before;
+  Field(std::to_string(c.paid).c_str());
   Choose(0);
   engine::Clock::SetFixed(engine::DateTime::FromParts(2026, 12, 30, 9, 30, 0));
   Map().Go(0);
-  const engine::DateTime expected = GetParam().restarts ? engine::Clock::Now() : old;
+  const engine::DateTime expected = c.restarts ? engine::Clock::Now() : old;
   EXPECT_EQ(FormatStoredDate(Record().energyTime), FormatStoredDate(expected));
-  if (GetParam().restarts) {
+  if (c.restarts) {
     EXPECT_EQ(SaveStore::GetString("energyTime", ""), FormatStoredDate(expected));
+    // The hour and a half it stood full refunds nothing at the next tick.
+    Run(5.1f);
+    EXPECT_FLOAT_EQ(Record().energy, c.before - static_cast<float>(c.paid));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tickets, RefillIntervalTest,
-                         ::testing::Values(RefillCase{8, 1, true}, RefillCase{8, 2, false}, RefillCase{9, 2, true},
-                                           RefillCase{7, 1, false}));
+                         ::testing::Values(RefillCase{8, 1, true}, RefillCase{8, 2, true}, RefillCase{8, 8, true},
+                                           RefillCase{9, 2, true}, RefillCase{20.1f, 13, true},
+                                           RefillCase{9, 1, false}, RefillCase{7, 1, false}));
 
 TEST_F(StageMapTest, OpeningShowsThePageOfTheFirstUngradedAreaWithItsBadgesAndMarkers) {
   for (int a = 0; a < 7; ++a) Map().Score[static_cast<size_t>(a)] = 3;
