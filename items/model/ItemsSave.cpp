@@ -83,7 +83,11 @@ class ItemsPart : public SavedPart {
       const auto numbers = kBag.Read("Inventory", db->itemDB.size());
       for (size_t i = 0; i < numbers.size(); ++i) {
         Item* item = Named(*db, "Inventory", kBag, i, numbers[i]);
-        if (!item || bag->Contains(item)) continue;
+        if (!item) continue;
+        if (bag->Contains(item)) {
+          Skip("Inventory", kBag, i, "names item " + std::to_string(item->itemNumber) + " a second time");
+          continue;
+        }
         bag->items.push_back(item);
         if (const int index = db->IndexOf(*item); index > 9) SaveStore::SetString(BookLayout::ListKey(index), "1");
       }
@@ -106,10 +110,19 @@ class ItemsPart : public SavedPart {
     FusionData& smithy = FusionData::Instance();
     const auto placed = kSmithy.Read("FusionData", db->itemDB.size());
     for (size_t i = 0; i < placed.size(); ++i) {
-      if (Item* item = Named(*db, "FusionData", kSmithy, i, placed[i])) {
-        smithy.stocks.push_back(item);
-        if (smithy.redrawSlots) smithy.redrawSlots();
+      Item* item = Named(*db, "FusionData", kSmithy, i, placed[i]);
+      if (!item) continue;
+      if (!FusionData::Takes(*item)) {
+        Skip("FusionData", kSmithy, i, "names item " + std::to_string(item->itemNumber) + ", which no synthesis takes");
+        continue;
       }
+      if (static_cast<int>(smithy.stocks.size()) >= FusionData::kCells) {
+        Skip("FusionData", kSmithy, i, "is more than the smithy's three cells");
+        continue;
+      }
+      // The same item may fill more than one cell, a unit each.
+      smithy.stocks.push_back(item);
+      if (smithy.redrawSlots) smithy.redrawSlots();
     }
   }
 

@@ -153,12 +153,13 @@ TEST(ItemRulesTest, TheNumberGivesTheSalePriceAndOneLevelsStones) {
 class BagLoadTest : public RecordTest {};
 
 TEST_F(BagLoadTest, DamagedEntriesAreSkippedWithAWarningAndNothingIsInvented) {
-  SaveStore::SetInt("invco", 5);
+  SaveStore::SetInt("invco", 6);
   // "inv0" is missing: never read as an item.
   SaveStore::SetString("inv1", "99999");  // no such item
   SaveStore::SetString("inv2", "311");    // its count is negative
   SaveStore::SetString("inv3", "150");
   SaveStore::SetString("inv4", "x");
+  SaveStore::SetString("inv5", "150");  // the same cell again
   SaveStore::SetString("66", "-3");
   SaveStore::SetString("35", "2");
   SaveStore::SetString("slotCnt", "999");
@@ -178,7 +179,7 @@ TEST_F(BagLoadTest, DamagedEntriesAreSkippedWithAWarningAndNothingIsInvented) {
   EXPECT_EQ(world.bag->slotCnt, 200);
   ASSERT_EQ(world.equipped->stocks.size(), 1u);
   EXPECT_EQ(world.equipped->stocks[0]->itemNumber, 140);
-  for (const char* said : {"\"inv0\"", "\"inv1\"", "\"inv4\"", "311", "\"slotCnt\"", "\"equ0\"", "\"equ2\"",
+  for (const char* said : {"\"inv0\"", "\"inv1\"", "\"inv4\"", "\"inv5\"", "311", "\"slotCnt\"", "\"equ0\"", "\"equ2\"",
                            "\"equ3\""}) {
     EXPECT_TRUE(log.Contains(said)) << said;
   }
@@ -202,6 +203,22 @@ TEST_F(BagLoadTest, EveryStoredCellAndAnOwnedKeyComeBackBeyondTheCapacity) {
   EXPECT_EQ(world.bag->items[kCells - 1], world.items->At(kCells - 1));
   EXPECT_EQ(world.bag->items[kCells], world.items->At(ItemDatabase::kMagicKey));
   EXPECT_EQ(world.items->At(ItemDatabase::kMagicKey)->count, 2);
+}
+
+TEST_F(BagLoadTest, TheSmithyGetsBackAtMostThreeIngredientsItCouldTake) {
+  // 26 is a myth staff and 3 a potion: neither goes into a synthesis.
+  const char* stored[] = {"26", "110", "3", "110", "121", "122"};
+  SaveStore::SetInt("fusco", 6);
+  for (int i = 0; i < 6; ++i) SaveStore::SetString("fus" + std::to_string(i), stored[i]);
+  engine::log::Capture log;
+  RecordWorld world;
+  world.Boot();
+  const std::vector<Item*>& cells = world.fusion->stocks;
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0], cells[1]);  // two units of one item
+  EXPECT_EQ(cells[0]->itemNumber, 110);
+  EXPECT_EQ(cells[2]->itemNumber, 121);
+  for (const char* said : {"\"fus0\"", "\"fus2\"", "\"fus5\""}) EXPECT_TRUE(log.Contains(said)) << said;
 }
 
 TEST_F(BagLoadTest, TheCellsBoughtAreReadBackWithinTheirBounds) {
