@@ -22,10 +22,10 @@
 #include "platform/ui/text.h"
 #include "platform/world/animator.h"
 #include "platform/world/nav_agent.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
-using hero::Art;
 using hero::ShowChild;
 using hero::StoredOption;
 
@@ -362,9 +362,8 @@ void PlayerTargeting::MeleeAtk() {
     Shake(0.05f, 0.1f);
     // Double strike: the hitbox may strike once more. Rolled only for a
     // swing that happened.
-    const ArtifactRecord& c = State().artifacts;
     const int r = engine::Random::Range(0, 1000);
-    if (r < 5 * (Art(c.artifact2, 14) + Art(c.artifact3, 24) + Art(c.artifact5, 19))) Swing();
+    if (r < 5 * ArtifactLevels(ArtifactEffect::kDoubleStrike)) Swing();
   }
   StartRoutine(engine::Name("Dont"));
 }
@@ -497,25 +496,22 @@ void PlayerTargeting::elementReset() {
 
 std::string PlayerTargeting::ChanceText() const {
   const PlayerData& data = *playerData;
-  const ArtifactRecord& c = State().artifacts;
   const int s = data.skill;
   const float L = data.level;
-  const float B = (Art(c.artifact1, 24) + Art(c.artifact4, 24) + Art(c.artifact5, 31)) * 0.2f + 20;
+  const float B = static_cast<float>(ArtifactLevels(ArtifactEffect::kSpiritProc)) * 0.2f + 20;
   const std::string tail = engine::Format::N1(B) + "%";
-  auto skillChance = [&](int i2, int i3, int i5) {
-    return (Art(c.artifact2, i2) + Art(c.artifact3, i3) + Art(c.artifact5, i5)) * 0.5f;
-  };
+  auto skillChance = [](ArtifactEffect e) { return static_cast<float>(ArtifactLevels(e)) * 0.5f; };
   float A = 0;
   const TextPair* name = nullptr;
   switch (s) {
     case 0:
     case 6: return "hero.chance.none"_text.In(data.language) + tail;
-    case 1: A = skillChance(8, 18, 12) + 30, name = &"hero.chance.multishot"_text; break;
-    case 2: A = skillChance(9, 19, 13) + 30, name = &"hero.chance.bone_spear"_text; break;
-    case 3: A = skillChance(10, 20, 14) + 30, name = &"hero.chance.bone_spirit"_text; break;
-    case 4: A = skillChance(11, 21, 15) + 30, name = &"hero.chance.rapid_shot"_text; break;
-    case 5: A = L * 10 + skillChance(12, 22, 16), name = &"hero.chance.stun"_text; break;
-    case 7: A = L * 10 + skillChance(12, 22, 16), name = &"hero.chance.mythic"_text; break;
+    case 1: A = skillChance(ArtifactEffect::kSkillOption1) + 30, name = &"hero.chance.multishot"_text; break;
+    case 2: A = skillChance(ArtifactEffect::kSkillOption2) + 30, name = &"hero.chance.bone_spear"_text; break;
+    case 3: A = skillChance(ArtifactEffect::kSkillOption3) + 30, name = &"hero.chance.bone_spirit"_text; break;
+    case 4: A = skillChance(ArtifactEffect::kSkillOption4) + 30, name = &"hero.chance.rapid_shot"_text; break;
+    case 5: A = L * 10 + skillChance(ArtifactEffect::kStun), name = &"hero.chance.stun"_text; break;
+    case 7: A = L * 10 + skillChance(ArtifactEffect::kStun), name = &"hero.chance.mythic"_text; break;
     default: return {};
   }
   return engine::Format::N1(A) + name->In(data.language) + tail;

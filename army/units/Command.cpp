@@ -4,14 +4,9 @@
 
 #include "state/GameState.h"
 #include "core/record/PlayerData.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
-
-namespace {
-
-int Level(const std::vector<int>& levels, size_t index) { return index < levels.size() ? levels[index] : 0; }
-
-}  // namespace
 
 float CommandValue(int mon, float captainFactor) {
   const int zone = mon / 5;
@@ -31,7 +26,7 @@ float CommandValue(int mon, float captainFactor) {
 }
 
 float CommandDiscount(const ArtifactRecord& artifacts) {
-  const int levels = Level(artifacts.artifact1, 9) + Level(artifacts.artifact4, 9) + Level(artifacts.artifact5, 6);
+  const int levels = ArtifactLevels(artifacts, ArtifactEffect::kRaisingCost);
   return 1 - 0.003f * static_cast<float>(levels);
 }
 

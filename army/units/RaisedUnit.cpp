@@ -17,16 +17,13 @@
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/rigid_body.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
 namespace {
 
 const engine::Vec3 kUp{0, 1, 0};
-
-float At(const std::vector<int>& levels, size_t index) {
-  return index < levels.size() ? static_cast<float>(levels[index]) : 0.0f;
-}
 
 template <size_t N>
 float At(const std::array<int, N>& values, size_t index) {
@@ -120,7 +117,7 @@ float RaisedUnit::DamageFactor(int statIndex) const {
   const ArtifactRecord& artifacts = State().artifacts;
   const RuneLevels runes = player.runeLevels ? player.runeLevels() : RuneLevels{};
   float factor = 1 + 0.03f * At(player.summonStat, static_cast<size_t>(statIndex)) +
-                 0.1f * (At(artifacts.artifact2, 4) + At(artifacts.artifact3, 12) + At(artifacts.artifact5, 5)) +
+                 0.1f * static_cast<float>(ArtifactLevels(artifacts, ArtifactEffect::kAllyDamage)) +
                  (0.8f + 0.15f * static_cast<float>(runes.buffLv[1])) * static_cast<float>(runes.buffActive[1]);
   if (player.skill7 == 5) factor += 0.15f * player.level7;
   return factor;
@@ -141,8 +138,9 @@ void RaisedUnit::ApplyRecipe() {
   const ArtifactRecord& artifacts = State().artifacts;
 
   // Cooldown, never below 0.2 s here.
-  float r = 0.002f * At(player.summonStat, 4) + 0.002f * At(artifacts.artifact1, 10);
-  if (traits_.cooldownAllGrades) r += 0.002f * (At(artifacts.artifact4, 10) + At(artifacts.artifact5, 7));
+  const int faster = traits_.cooldownAllGrades ? ArtifactLevels(artifacts, ArtifactEffect::kAllyAttackSpeed)
+                                               : ArtifactLevelIn(artifacts, ArtifactEffect::kAllyAttackSpeed, 1);
+  float r = 0.002f * At(player.summonStat, 4) + 0.002f * static_cast<float>(faster);
   if (player.skill4 == 1) r += 0.05f * player.level4;
   attackCoolTime *= 1 - r;
   if (attackCoolTime < 0.2f) attackCoolTime = 0.2f;
@@ -152,13 +150,12 @@ void RaisedUnit::ApplyRecipe() {
 
   // Hit points.
   currentHp += maxHp * 0.03f * At(player.summonStat, 2) +
-               maxHp * 0.1f * (At(artifacts.artifact1, 8) + At(artifacts.artifact3, 11) + At(artifacts.artifact4, 8));
+               maxHp * 0.1f * static_cast<float>(ArtifactLevels(artifacts, ArtifactEffect::kAllyHitPoints));
   if (player.skill7 == 3) currentHp += maxHp * 0.2f * player.level7;
 
   // Speed.
   bonusedSpeed = moveSpeed * (1 + 0.002f * At(player.summonStat, 3) +
-                              0.002f * (At(artifacts.artifact1, 11) + At(artifacts.artifact4, 11) +
-                                        At(artifacts.artifact5, 8)));
+                              0.002f * static_cast<float>(ArtifactLevels(artifacts, ArtifactEffect::kAllyMoveSpeed)));
   if (engine::NavAgent* agent = nvAgent.get()) agent->speed = bonusedSpeed;
 
   // The command this unit holds, when whoever raised it did not say.

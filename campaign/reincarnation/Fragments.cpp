@@ -13,6 +13,7 @@
 #include "state/StoredValue.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/random.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
@@ -27,8 +28,7 @@ float FragmentGold(int goingStage) { return (1 + 0.05f * static_cast<float>(goin
 
 // The artifacts may give the fragment back.
 bool FragmentKept() {
-  ArtifactRecord& a = State().artifacts;
-  return engine::Random::Range(0, 10000) < 12 * (a.artifact2[15] + a.artifact3[25]);
+  return engine::Random::Range(0, 10000) < 12 * ArtifactLevels(ArtifactEffect::kFragmentSaving);
 }
 
 }  // namespace

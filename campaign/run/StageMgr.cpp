@@ -29,6 +29,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "rewards/Achievement.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
@@ -112,8 +113,7 @@ void StageMgr::Go2(int mode) {
     }
     record.Save();
     currentScore = 5;
-    ArtifactRecord& artifacts = State().artifacts;
-    const int bonus = artifacts.artifact2[5] + artifacts.artifact3[13] + artifacts.artifact5[9];
+    const int bonus = ArtifactLevels(ArtifactEffect::kGradeClock);
     gradeCool = gradeTime = 2.5f * (1 + 0.002f * static_cast<float>(bonus));
     SetText(grade.get(), GradeLine(currentScore, Korean()));
   }
@@ -166,7 +166,7 @@ void StageMgr::Finish() {
   const int n = map.admitCnt;
   const int h = record.hard;
   const int s = currentScore;
-  const int A = artifacts.artifact1[12] + artifacts.artifact3[14] + artifacts.artifact4[12];
+  const int A = ArtifactLevels(artifacts, ArtifactEffect::kRunGold);
 
   // Story progress, whatever the grade.
   TutorialMgr::AreaCleared(g);

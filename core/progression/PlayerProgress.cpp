@@ -25,6 +25,7 @@
 #include "platform/world/nav_agent.h"
 #include "state/AchievementMarks.h"
 #include "core/StoryHooks.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
@@ -52,8 +53,6 @@ constexpr double kForestTicketMinutes = 120;
 // Seconds to the next ticket on the shown countdown, before the artifacts
 // that shorten it.
 constexpr double kTicketCountdownSeconds = 900;
-
-int ArtifactLevel(const std::vector<int>& grade, size_t index) { return index < grade.size() ? grade[index] : 0; }
 
 // A stored interval start that can be used: it parses and does not lie in
 // the future. Anything else starts the interval afresh now, and the fresh
@@ -260,8 +259,7 @@ void PlayerData::RefillTick() {
       SaveStore::Flush();
     }
     const double elapsed = (now - energyTime).TotalMinutes();
-    const double countdown = kTicketCountdownSeconds - ArtifactLevel(artifacts->artifact1, 13) -
-                             ArtifactLevel(artifacts->artifact3, 17) - ArtifactLevel(artifacts->artifact4, 13);
+    const double countdown = kTicketCountdownSeconds - ArtifactLevels(*artifacts, ArtifactEffect::kTicketCountdown);
     const engine::TimeSpan left = energyTime.AddSeconds(countdown) - now;
     energyTxt = engine::Format::D2(std::abs(left.Minutes())) + Pick("progress.ticket_minutes"_text);
     bool changed = false;

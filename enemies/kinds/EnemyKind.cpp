@@ -23,6 +23,7 @@
 #include "platform/world/collision.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/rigid_body.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
@@ -35,8 +36,6 @@ engine::Vec3 Push(const engine::Transform& striker, float speed) {
   if (direction.Length() <= 0.00001f) return {};
   return direction.Normalized() * speed;
 }
-
-int At(const std::vector<int>& levels, size_t index) { return index < levels.size() ? levels[index] : 0; }
 
 }  // namespace
 
@@ -112,10 +111,8 @@ void EnemyKind<Fsm>::Select() {
 
 template <class Fsm>
 void EnemyKind<Fsm>::DamageSet(DamageSetArgs args) {
-  const ArtifactRecord& artifacts = State().artifacts;
-  const int levels = profile_.bossArtifacts
-                         ? At(artifacts.artifact1, 16) + At(artifacts.artifact4, 16) + At(artifacts.artifact5, 21)
-                         : At(artifacts.artifact1, 17) + At(artifacts.artifact4, 17) + At(artifacts.artifact5, 22);
+  const int levels =
+      ArtifactLevels(profile_.bossArtifacts ? ArtifactEffect::kLargeEnemies : ArtifactEffect::kOtherEnemies);
   const float amount = args.amount * (1 + 0.001f * static_cast<float>(levels));
   if constexpr (!kMelee) potatodmg = amount;
   if (HpBar* bar = hpBar.get()) bar->Dmg(amount, args.textStyle);
@@ -229,17 +226,17 @@ engine::Routine EnemyKind<Fsm>::UpdateExc() {
 template <class Fsm>
 bool EnemyKind<Fsm>::CanOffer() const {
   const PlayerData& player = PlayerData::Instance();
-  const float discount = KindRules::Discount(At(State().artifacts.artifact1, 9));
+  // The offer reads the first grade's holder alone.
+  const float discount = KindRules::Discount(ArtifactLevelIn(ArtifactEffect::kRaisingCost, 1));
   return player.currentControl >= this->reqCon * discount;
 }
 
 template <class Fsm>
 float EnemyKind<Fsm>::RaiseCost() const {
   const PlayerData& player = PlayerData::Instance();
-  const ArtifactRecord& artifacts = State().artifacts;
   const int stage = State().labyrinth.GoingStage;
   const int k = std::clamp(KindRules::GradeIndex(stage), 0, static_cast<int>(player.monGrade.size()) - 1);
-  const int levels = At(artifacts.artifact1, 9) + At(artifacts.artifact4, 9) + At(artifacts.artifact5, 6);
+  const int levels = ArtifactLevels(ArtifactEffect::kRaisingCost);
   return KindRules::RaiseCost(this->reqCon, player.monGrade[static_cast<size_t>(k)], KindRules::Discount(levels));
 }
 
@@ -318,8 +315,7 @@ void EnemyKind<Fsm>::DropPickUps() {
   if (engine::Random::RangeInclusive(0, 99) <= 9) ObjectPooler::SpawnFromPool("HpUp", at);
   if (engine::Random::RangeInclusive(0, 99) <= 4) ObjectPooler::SpawnFromPool("CoinUp", at);
   if (profile_.tier != KindTier::Boss) return;
-  const ArtifactRecord& artifacts = State().artifacts;
-  const int levels = At(artifacts.artifact2, 6) + At(artifacts.artifact3, 15) + At(artifacts.artifact5, 10);
+  const int levels = ArtifactLevels(ArtifactEffect::kItemDrop);
   const float threshold = KindRules::FieldItemThreshold(State().labyrinth.GoingStage, levels);
   if (threshold > static_cast<float>(engine::Random::RangeInclusive(0, 99))) {
     ObjectPooler::SpawnFromPool("FieldItem", at);

@@ -20,14 +20,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
-
-namespace {
-
-int At(const std::vector<int>& levels, size_t index) { return index < levels.size() ? levels[index] : 0; }
-
-}  // namespace
 
 void EnemySummon::Methods(engine::MethodTable& t) {
   t.Method("Select", &EnemySummon::Select);
@@ -112,8 +107,7 @@ void EnemySummon::Die() {
 
   if (engine::Random::RangeInclusive(0, 99) < 20) ObjectPooler::SpawnFromPool("HpUp", {here.x, 0.5f, here.z + 1});
   if (engine::Random::RangeInclusive(0, 99) <= 9) ObjectPooler::SpawnFromPool("CoinUp", {here.x, 0.5f, here.z - 1});
-  const ArtifactRecord& artifacts = State().artifacts;
-  const int levels = At(artifacts.artifact2, 6) + At(artifacts.artifact3, 15) + At(artifacts.artifact5, 10);
+  const int levels = ArtifactLevels(ArtifactEffect::kItemDrop);
   if (FieldItemThreshold(records.GoingStage, levels) > static_cast<float>(engine::Random::RangeInclusive(0, 99))) {
     ObjectPooler::SpawnFromPool("FieldItem", {here.x + 1, 0.5f, here.z});
   }

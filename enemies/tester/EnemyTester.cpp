@@ -16,14 +16,9 @@
 #include "platform/runtime/time.h"
 #include "platform/world/collider.h"
 #include "platform/world/collision.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
-
-namespace {
-
-int At(const std::vector<int>& levels, size_t index) { return index < levels.size() ? levels[index] : 0; }
-
-}  // namespace
 
 void EnemyTester::Methods(engine::MethodTable& t) {
   t.Method("DamageSet", &EnemyTester::DamageSet);
@@ -57,8 +52,7 @@ void EnemyTester::ShowTotal() {
 }
 
 void EnemyTester::DamageSet(DamageSetArgs args) {
-  const ArtifactRecord& artifacts = State().artifacts;
-  const int levels = At(artifacts.artifact1, 17) + At(artifacts.artifact4, 17) + At(artifacts.artifact5, 22);
+  const int levels = ArtifactLevels(ArtifactEffect::kOtherEnemies);
   dmgTotal += args.amount * (1 + 0.001f * static_cast<float>(levels));
   ShowTotal();
 }

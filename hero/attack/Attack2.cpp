@@ -17,10 +17,10 @@
 #include "platform/runtime/engine.h"
 #include "platform/runtime/random.h"
 #include "platform/world/animator.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
-using hero::Art;
 using hero::ShowChild;
 
 namespace {
@@ -167,8 +167,7 @@ engine::Routine PlayerTargeting::Attack2() {
   }
 
   // The spirit slots, in order; each rolls on its own.
-  const ArtifactRecord& c = State().artifacts;
-  const float procChance = 20 + 0.2f * static_cast<float>(Art(c.artifact1, 24) + Art(c.artifact4, 24) + Art(c.artifact5, 31));
+  const float procChance = 20 + 0.2f * static_cast<float>(ArtifactLevels(ArtifactEffect::kSpiritProc));
   const int kinds[4] = {element1, element2, element3, element4};
   const float levels[4] = {level1, level2, level3, level4};
   for (int slot = 1; slot <= 4; ++slot) {
@@ -193,16 +192,14 @@ engine::Routine PlayerTargeting::Attack2() {
   Fire("Potato");
   const int s = data.skill;
   const float L = data.level;
-  auto chanceOf = [&](int i2, int i3, int i5, int base) {
-    return base + 5 * (Art(c.artifact2, i2) + Art(c.artifact3, i3) + Art(c.artifact5, i5));
-  };
+  auto chanceOf = [](ArtifactEffect option, int base) { return base + 5 * ArtifactLevels(option); };
   int chance = -1;  // -1: no roll
   switch (s) {
-    case 1: chance = chanceOf(8, 18, 12, 300); break;
-    case 2: chance = chanceOf(9, 19, 13, 300); break;
-    case 3: chance = chanceOf(10, 20, 14, 300); break;
-    case 4: chance = chanceOf(11, 21, 15, 300); break;
-    case 7: chance = chanceOf(11, 21, 15, 600); break;
+    case 1: chance = chanceOf(ArtifactEffect::kSkillOption1, 300); break;
+    case 2: chance = chanceOf(ArtifactEffect::kSkillOption2, 300); break;
+    case 3: chance = chanceOf(ArtifactEffect::kSkillOption3, 300); break;
+    case 4: chance = chanceOf(ArtifactEffect::kSkillOption4, 300); break;
+    case 7: chance = chanceOf(ArtifactEffect::kSkillOption4, 600); break;
     default: break;
   }
   const bool known = s >= 1 && s <= 7;

@@ -8,6 +8,7 @@
 #include "hero/targeting/HeroBits.h"
 #include "platform/runtime/random.h"
 #include "platform/world/collision.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
@@ -18,11 +19,8 @@ void PlayerWeapon::OnCollisionEnter(const engine::Collision& collision) {
     shots::Hit(struck, dmg);
     const PlayerData* data = playerData.get();
     if (data != nullptr && data->skill == 5) {
-      const ArtifactRecord& c = State().artifacts;
       const int r = engine::Random::Range(0, 1000);
-      const float chance = data->level * 100 +
-                           5.0f * static_cast<float>(hero::Art(c.artifact2, 12) + hero::Art(c.artifact3, 22) +
-                                                     hero::Art(c.artifact5, 16));
+      const float chance = data->level * 100 + 5.0f * static_cast<float>(ArtifactLevels(ArtifactEffect::kStun));
       if (chance >= static_cast<float>(r)) struck.SendMessage(msg::Stun);
     }
     gameObject().SetActive(false);

@@ -10,6 +10,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
 #include "state/AchievementMarks.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
@@ -17,9 +18,6 @@ namespace {
 std::string Key(const char* name, int i) { return name + std::to_string(i); }
 void Write(engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->SetText(value);
-}
-int ArtifactAt(const std::vector<int>& grade, int slot) {
-  return slot < static_cast<int>(grade.size()) ? grade[static_cast<size_t>(slot)] : 0;
 }
 }  // namespace
 
@@ -214,9 +212,7 @@ engine::Routine BuffOn::Rune4Start() {
   co_await engine::WaitSeconds(kRune4Delay);
   ShowFront();
   PlayerData& p = Record();
-  const ArtifactRecord& c = State().artifacts;
-  const int a = ArtifactAt(c.artifact1, kArtifact1Slot) + ArtifactAt(c.artifact4, kArtifact4Slot) +
-                ArtifactAt(c.artifact5, kArtifact5Slot);
+  const int a = ArtifactLevels(ArtifactEffect::kRuneFragments);
   p.energySoon += static_cast<float>(buffLv[i] + 5) * (1 + 0.005f * static_cast<float>(a));
   energyTimeBuff[i] = engine::Clock::Now().AddSeconds(kRuneSeconds);
   buffExp[i] += 1;

@@ -35,7 +35,6 @@ class BuffOn : public engine::Component {
   static constexpr float kCheckStep = 3;
   static constexpr float kRune4Delay = 1;
   // The fragment rune's artifacts: grade-1 slot 15, grade-4 slot 15, grade-5 slot 20.
-  static constexpr int kArtifact1Slot = 15, kArtifact4Slot = 15, kArtifact5Slot = 20;
   static constexpr int kAchievement = 19;
 
   // ---- state ----

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the two halves of the hero controller and the attack
-// sequence share: artifact levels by index, showing a child of an authored
-// object that may be unset, the stored options and the refusal texts.
+// sequence share: showing a child of an authored object that may be unset,
+// the stored options and the refusal texts.
 #include <string_view>
 #include <vector>
 
@@ -11,11 +11,6 @@
 #include "platform/runtime/ref.h"
 
 namespace game::hero {
-
-// An artifact level the collection does not have counts as 0.
-inline int Art(const std::vector<int>& levels, int index) {
-  return index >= 0 && index < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(index)] : 0;
-}
 
 inline void ShowChild(const engine::Ref<engine::GameObject>& parent, int index, bool shown) {
   engine::GameObject* p = parent.get();

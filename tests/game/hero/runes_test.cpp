@@ -198,9 +198,9 @@ TEST_F(RunesTest, TheFragmentRuneNeedsTheFourOthersThenGrantsFragmentsOnce) {
   Start(2);
   // The artifacts of the fragment rune: 10 + 4 + 6 levels give +10 %.
   ArtifactRecord& artifacts = State().artifacts;
-  artifacts.artifact1[BuffOn::kArtifact1Slot] = 10;
-  artifacts.artifact4[BuffOn::kArtifact4Slot] = 4;
-  artifacts.artifact5[BuffOn::kArtifact5Slot] = 6;
+  artifacts.artifact1[15] = 10;
+  artifacts.artifact4[15] = 4;
+  artifacts.artifact5[20] = 6;
   const float fragments = p.energySoon;
   Start(4);  // ads removed: granted at once, the fragments 1 s later
   EXPECT_EQ(Runes().buffActive[4], 1);
