@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "artifacts/ArtifactTable.h"
 #include "core/GameSettings.h"
 #include "core/record/DataTable.h"
 #include "items/model/ItemIcons.h"
@@ -155,7 +156,20 @@ game::DataProblems ArtLibrary::CheckShipped() {
   ArtTables tables;
   game::TryLoad(problems, [&] { ReadLooks(LooksFile(), tables); });
   game::TryLoad(problems, [&] { ReadPlaces(PlacesFile(), tables); });
-  game::TryLoad(problems, [&] { ReadUi(UiFile(), tables); });
+  if (game::TryLoad(problems, [&] { ReadUi(UiFile(), tables); })) {
+    // Every artifact's picture is a row here.
+    for (std::string_view icon : {game::ArtifactTable::kLockedIcon, game::ArtifactTable::kTokenIcon}) {
+      if (!tables.ui.contains(icon)) problems.push_back(UiFile() + ": no row for '" + std::string(icon) + "', the artifacts' picture");
+    }
+    game::TryLoad(problems, [&] {
+      const game::ArtifactTable artifacts = game::ArtifactTable::Load(game::ArtifactTable::DefaultFile());
+      for (const game::ArtifactRow& row : artifacts.rows()) {
+        if (!tables.ui.contains(row.icon)) {
+          problems.push_back(row.where + ": column 'icon': '" + row.icon + "' has no picture in ui_art.tsv");
+        }
+      }
+    });
+  }
   return problems;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/units/AllyTable.h"
+#include "artifacts/ArtifactTable.h"
 #include "campaign/Places.h"
 #include "campaign/hub/TownLayout.h"
 #include "campaign/hub/TownStory.h"
@@ -33,6 +34,7 @@ DataProblems CheckPools() {
 // Lowest layer first; a check across tables comes after the tables it reads.
 constexpr ShippedTable kShippedTables[] = {
     {"texts.tsv", Texts::CheckShipped},
+    {"artifacts.tsv", ArtifactTable::CheckShipped},
     {"sounds.tsv", SoundClips::CheckShipped},
     {"hud.tsv", UiController::CheckShippedHud},
     {"pools.tsv", CheckPools},

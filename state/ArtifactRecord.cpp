@@ -1,5 +1,8 @@
 #include "state/ArtifactRecord.h"
 
+#include "platform/runtime/log.h"
+#include "state/SaveStore.h"
+
 namespace game {
 
 std::vector<int>& ArtifactRecord::Grade(int grade) {
@@ -33,5 +36,25 @@ const StoredFields<ArtifactRecord>& ArtifactRecord::Fields() {
 void ArtifactRecord::ReadTokens() { Fields().Read(*this, &ArtifactRecord::charCnt); }
 
 void ArtifactRecord::StoreTokens() const { Fields().Write(*this, &ArtifactRecord::charCnt); }
+
+void ArtifactRecord::StoreLevel(int grade, size_t index) const {
+  std::vector<int> ArtifactRecord::* const lists[] = {&ArtifactRecord::artifact1, &ArtifactRecord::artifact2,
+                                                      &ArtifactRecord::artifact3, &ArtifactRecord::artifact4,
+                                                      &ArtifactRecord::artifact5};
+  if (grade < 1 || grade > 5 || index >= Grade(grade).size()) return;
+  Fields().WriteAt(*this, lists[grade - 1], index);
+}
+
+void ArtifactRecord::StoreSum() const { Fields().Write(*this, &ArtifactRecord::artifactSum); }
+
+void ArtifactRecord::AddTokens(int tokens) {
+  if (tokens < 0) {
+    engine::log::Warning("ArtifactRecord: a grant of " + std::to_string(tokens) + " tokens is refused");
+    return;
+  }
+  charCnt += tokens;
+  StoreTokens();
+  SaveStore::Flush();
+}
 
 }  // namespace game

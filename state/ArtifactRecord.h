@@ -34,6 +34,17 @@ struct ArtifactRecord {
   void ReadTokens();
   // Stores the tokens (the caller flushes).
   void StoreTokens() const;
+  // Stores the level of artifact `index` of `grade`, and the opened count
+  // (the caller flushes).
+  void StoreLevel(int grade, size_t index) const;
+  void StoreSum() const;
+
+  // Every writer of the tokens but the collection's own spending (the
+  // reincarnation, the gem shop, the achievement board) goes through this:
+  // the count grows by `tokens` (none below 0), is stored and flushed at once.
+  // The collection and the stage map read the count back from the store when
+  // they show it, so a count kept in memory alone would be lost there.
+  void AddTokens(int tokens);
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/random.h"
 #include "platform/world/nav_agent.h"
+#include "state/ArtifactEffects.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ void MapScore::Activate() {
     return;
   }
   ArtifactRecord& artifacts = State().artifacts;
-  const int shorter = artifacts.artifact2[7] + artifacts.artifact3[16] + artifacts.artifact5[11];
+  const int shorter = ArtifactLevels(artifacts, ArtifactEffect::kReincarnationCooldown);
   energyTimeReset = engine::Clock::Now().AddSeconds(kCooldownSeconds - 10.0 * shorter);
 
   PlayerMovement& movement = PlayerMovement::Instance();
@@ -81,7 +82,7 @@ void MapScore::Activate() {
 
   // Each graded area pays 7 tokens, its weight growing with the area; the
   // artifacts' double roll pays twice and counts the extra as the bonus.
-  const int doubleChance = 5 * (artifacts.artifact1[14] + artifacts.artifact4[14] + artifacts.artifact5[18]);
+  const int doubleChance = 5 * ArtifactLevels(artifacts, ArtifactEffect::kReincarnationBonus);
   float tokens = 0, bonus = 0;
   for (int j = 0; j < kAreas; ++j) {
     if (Score[static_cast<size_t>(j)] == 0) continue;
@@ -93,8 +94,7 @@ void MapScore::Activate() {
       tokens += 7 * m;
     }
   }
-  artifacts.charCnt += static_cast<int>(tokens);
-  artifacts.StoreTokens();
+  artifacts.AddTokens(static_cast<int>(tokens));
   const PlayerData& record = PlayerData::Instance();
   EffectSet& notices = EffectSet::Instance();
   notices.TextSet(record.Pick("reincarnation.tokens.head"_text) + engine::Format::N1(tokens) +

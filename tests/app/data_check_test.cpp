@@ -103,10 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Checks across tables.
         Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"},
         Broken{"town.tsv", 6, "Far\tGemShop\t500\t500\t2\t2\t0\tX\tX\t-\t-", "town.tsv:6: 'Far' cannot be reached from the start"},
+        // What an artifact does is the game's: the panel may not say otherwise.
+        Broken{"artifacts.tsv", 16, "1\t12\tticketCountdown\tarti.runGold\ta\tb\tc\td",
+               "artifacts.tsv:16: column 'effect': 'ticketCountdown' is not what the game does"},
+        Broken{"artifacts.tsv", 7, "1\t3\thitPoints\tarti.nothing\ta\tb\tc\td",
+               "artifacts.tsv:7: column 'icon': 'arti.nothing' has no picture in ui_art.tsv"},
         // The window's own tables.
         Broken{"ui_art.tsv", 4, "Btn\ta.png\t-\t-1\tplain", "ui_art.tsv:4: column 'border': '-1' is below 0"}),
     [](const ::testing::TestParamInfo<Broken>& info) {
-      std::string name = fs::path(info.param.file).stem().string();
+      std::string name = fs::path(info.param.file).stem().string() + "_" + std::to_string(info.param.line);
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
