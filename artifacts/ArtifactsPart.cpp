@@ -11,6 +11,7 @@
 #include "platform/ui/list_layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -122,6 +123,15 @@ void BuildPanel(engine::Engine& e, Character& collection) {
 void BuildArtifactsPart(engine::Engine& e) {
   Character& collection = e.CreateObject("Character").AddComponent<Character>();
   BuildPanel(e, collection);
+  // The town's artifact station opens it by name; the back key closes it.
+  engine::Ref<Character> self = &collection;
+  PanelLevels& levels = State().panels;
+  levels.SetOpener(panels::kArtifacts, [self] {
+    if (Character* c = self.get()) c->Open(0);
+  });
+  levels.AddPanelCloser([self] {
+    if (Character* c = self.get(); c != nullptr && c->shown()) c->Close();
+  });
 }
 
 }  // namespace game

@@ -9,8 +9,6 @@
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
-#include "platform/device/input.h"
-#include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/random.h"
@@ -82,6 +80,7 @@ void Character::Toast(const std::string& text) const { EffectSet::Instance().Tex
 void Character::Open(int page) {
   CameraMovement::Instance().uiCameraOff();
   engine::ShowIfAlive(charPop, true);
+  State().panels.back = PanelLevels::kPanel;
   // Other writers store the tokens at once: the store holds the count.
   ReloadCharCnt();
   SetText(cntTxt, engine::Format::Int(record().charCnt));
@@ -152,6 +151,7 @@ void Character::Close() {
   engine::ShowIfAlive(alarm, false);
   engine::ShowIfAlive(alarmMap, false);
   engine::ShowIfAlive(alarmIn, false);
+  State().panels.back = PanelLevels::kNothing;
 }
 
 void Character::save() { PlayerData::Instance().Save(); }
@@ -252,12 +252,6 @@ void Character::QuestCheck() {
     Close();
     CallStoryHook(engine::Name("ArtiQ"));
   }
-}
-
-void Character::Update() {
-  if (!shown()) return;
-  engine::Input* input = engine::Services::Get().input;
-  if (input != nullptr && input->BackKeyDown()) Close();
 }
 
 }  // namespace game

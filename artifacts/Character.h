@@ -80,7 +80,6 @@ class Character : public engine::Component {
   bool shown() const;
 
   void Start() override { ReloadCharCnt(); }
-  void Update() override;
 
  private:
   // Writes page `page` into the slots, the tokens and the price.

@@ -100,6 +100,14 @@ TEST_F(ArtifactTest, AFreshSaveShowsTheFirstPageFreeAndEachPageWaitsForTheWholeG
   Panel().page(2);
   EXPECT_EQ(ShownSlots(), 28);
   EXPECT_FALSE(Panel().slots[28].root->activeSelf());
+
+  // The back key closes it.
+  EXPECT_EQ(State().panels.back, PanelLevels::kPanel);
+  PressBack();
+  Run(0.05f);
+  EXPECT_FALSE(Panel().shown());
+  EXPECT_EQ(State().panels.back, PanelLevels::kNothing);
+  EXPECT_FALSE(CameraMovement::Instance().already);
 }
 
 TEST_F(ArtifactTest, PricesGrowWithTheOpenedAndTheLevelAndTheCapShowsMax) {
