@@ -100,6 +100,10 @@ engine::Routine PlayerData::PlayerLevelUp() {
   gold += golds;
   levGold = "+" + engine::Format::N0(golds);
 
+  // The level and its rewards are the player's from now on: stored at once,
+  // not when the panel (or the level's story scene) is closed.
+  Save();
+
   const int lv = static_cast<int>(PlayerLv);
   if (static_cast<float>(lv) == PlayerLv && lv >= 10 && lv <= 80 && lv % 10 == 0) {
     const std::string n = engine::Format::N0(PlayerLv);

@@ -82,6 +82,25 @@ TEST_F(ProgressionTest, LevelUpPausesGrantsAndThePanelResumesAndSaves) {
   EXPECT_EQ(SaveStore::GetString("energy", ""), "8");
 }
 
+// A level reached is stored with its rewards at once: a game killed while
+// the panel is up (the store reopened from its file) keeps them. The panel's
+// choice stays as it was.
+TEST_F(ProgressionTest, ALevelReachedIsStoredWhileItsPanelIsUp) {
+  StartWorld();
+  PlayerData& p = Record();
+  SaveStore::Flush();
+  const std::string gold = SaveStore::GetString("gold", ""), gem = SaveStore::GetString("gem", "");
+  p.PlayerExpCalc(7);  // level 0 -> 1
+  Run(0.05f);
+  ASSERT_TRUE(p.levelUp->activeSelf());
+  Reopen();
+  EXPECT_EQ(SaveStore::GetString("PlayerLv", ""), "1");
+  EXPECT_NE(SaveStore::GetString("gold", ""), gold);
+  EXPECT_NE(SaveStore::GetString("gem", ""), gem);
+  EXPECT_TRUE(p.levelUp->activeSelf());
+  EXPECT_TRUE(engine::ui::FindWidget(*engine_, "levelUp/CloseBtn")->activeInHierarchy());
+}
+
 TEST_F(ProgressionTest, LevelUpTicketIsWonOnADrawOfOne) {
   StartWorld();
   PlayerData& p = Record();
