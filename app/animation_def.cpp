@@ -2,10 +2,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace app {
 
 namespace {
+
+// A section lasts at most a minute; a sheet is at most 16384 pixels a side.
+constexpr float kLongestSection = 60;
+constexpr int kSheet = 16384;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -113,6 +118,7 @@ std::optional<AnimationDef> ParseAnimationDef(std::string_view text, const std::
       section->cells.assign(static_cast<size_t>(section->frames) * AnimSection::kDirections, AnimCell{});
     } else if (key == "duration") {
       if (!ParseDuration(value, section->seconds)) return fail("unreadable duration '" + std::string(value) + "'");
+      if (section->seconds > kLongestSection) return fail("a section lasts at most 60 s");
     } else if (key == "type") {
       if (value == "looped") {
         section->type = AnimSection::Type::Looped;
@@ -136,7 +142,9 @@ std::optional<AnimationDef> ParseAnimationDef(std::string_view text, const std::
       if (section->frames == 0) return fail("frame before frames=");
       if (f[0] < 0 || f[0] >= section->frames) return fail("frame index past the section's frames");
       if (f[1] < 0 || f[1] >= AnimSection::kDirections) return fail("direction must be 0 to 7");
-      if (f[4] <= 0 || f[5] <= 0 || f[2] < 0 || f[3] < 0) return fail("frame rectangle must lie on the sheet with a size");
+      if (f[4] <= 0 || f[5] <= 0 || f[2] < 0 || f[3] < 0 || f[2] > kSheet || f[3] > kSheet || f[4] > kSheet ||
+          f[5] > kSheet || std::abs(f[6]) > kSheet || std::abs(f[7]) > kSheet)
+        return fail("frame rectangle must lie on the sheet (at most 16384 pixels a side) with a size");
       section->cells[static_cast<size_t>(f[0]) * AnimSection::kDirections + f[1]] = {f[2], f[3], f[4], f[5], f[6], f[7], true};
     }
   }

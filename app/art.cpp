@@ -21,6 +21,11 @@ namespace {
 
 // The longest trail a look may leave, in seconds.
 constexpr float kMaxTrail = 2;
+// A look drawn at most 10 times its size, a trail only above at most 1000
+// units a second; a floor copy or a wall at most 100 units; a crop and a
+// border within an image of 16384 pixels a side (data/README.md).
+constexpr float kLargestScale = 10, kFastestTrail = 1000, kLargestCell = 100;
+constexpr game::IntRange kInImage{.min = 0, .max = 16384};
 
 // "#rrggbb" or "-" (no tint).
 engine::Color TintOf(const game::DataTable::Row& row, std::string_view column) {
@@ -28,7 +33,7 @@ engine::Color TintOf(const game::DataTable::Row& row, std::string_view column) {
 }
 
 SDL_Rect Crop(const game::DataTable::Row& row, std::string_view column) {
-  const std::vector<int> v = row.Ints(column, ',', 4, 4, {.min = 0});
+  const std::vector<int> v = row.Ints(column, ',', 4, 4, kInImage);
   if (v[2] <= 0 || v[3] <= 0) row.Refuse(column, "is not x,y,w,h with a size");
   return {v[0], v[1], v[2], v[3]};
 }
@@ -73,7 +78,7 @@ void ArtLibrary::ReadLooks(const std::string& looksFile, ArtTables& tables) {
     ArtLook look;
     look.key = row.NonEmpty("look");
     look.layers = row.Paths("layers", '+');
-    look.scale = row.Positive("scale");
+    look.scale = row.Positive("scale", kLargestScale);
     look.tint = TintOf(row, "tint");
     enum class Drawn { Solid, Light, Ground };
     const Drawn drawn = row.Enum<Drawn>("drawn", {{"solid", Drawn::Solid}, {"light", Drawn::Light}, {"ground", Drawn::Ground}});
@@ -86,6 +91,7 @@ void ArtLibrary::ReadLooks(const std::string& looksFile, ArtTables& tables) {
       if (!(trail[0] > 0) || trail[0] > kMaxTrail) row.Refuse("trail", "is not -, seconds (at most 2) or seconds>speed");
       look.trail = trail[0];
       if (trail.size() == 2) look.trailSpeed = trail[1];
+      if (look.trailSpeed > kFastestTrail) row.Refuse("trail", "has a speed above 1000");
     }
     look.line = row.line();
     for (const ArtLook& other : tables.looks) {
@@ -116,10 +122,10 @@ void ArtLibrary::ReadPlaces(const std::string& placesFile, ArtTables& tables) {
     }
     p.floorImage = row.Path("floor");
     p.floorCrop = Crop(row, "crop");
-    p.cell = row.Positive("cell");
+    p.cell = row.Positive("cell", kLargestCell);
     p.wallTop = row.Colour("wall_top");
     p.wallFront = row.Colour("wall_front");
-    p.wallHeight = row.Positive("wall_height");
+    p.wallHeight = row.Positive("wall_height", kLargestCell);
     p.line = row.line();
     tables.places.push_back(std::move(p));
   }
@@ -132,7 +138,7 @@ void ArtLibrary::ReadUi(const std::string& uiFile, ArtTables& tables) {
     a.widget = row.NonEmpty("widget");
     if (!row.Unset("image")) a.image = row.Path("image");  // "-": kept flat, even as a button
     if (!row.Unset("crop")) a.crop = Crop(row, "crop");
-    a.border = row.Int("border", {.min = 0});
+    a.border = row.Int("border", kInImage);
     const std::string& colour = row.Text("colour");
     if (colour == "plain") {
       a.tinted = false;

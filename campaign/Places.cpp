@@ -7,6 +7,11 @@
 
 namespace game {
 
+namespace {
+// A place lies within 1000 units of the world's origin (data/README.md).
+constexpr IntRange kWorld{.min = -1000, .max = 1000};
+}  // namespace
+
 std::filesystem::path Places::DefaultFile() { return DataDir() / "places.tsv"; }
 
 std::vector<PlaceRect> Places::Load(const std::filesystem::path& file) {
@@ -17,10 +22,10 @@ std::vector<PlaceRect> Places::Load(const std::filesystem::path& file) {
     r.place = row.Text("place");
     r.kind = row.OneOf("kind", {"floor", "wall", "start"});
     r.name = row.Text("name");
-    r.minX = static_cast<float>(row.Int("minX"));
-    r.minZ = static_cast<float>(row.Int("minZ"));
-    r.maxX = static_cast<float>(row.Int("maxX"));
-    r.maxZ = static_cast<float>(row.Int("maxZ"));
+    r.minX = static_cast<float>(row.Int("minX", kWorld));
+    r.minZ = static_cast<float>(row.Int("minZ", kWorld));
+    r.maxX = static_cast<float>(row.Int("maxX", kWorld));
+    r.maxZ = static_cast<float>(row.Int("maxZ", kWorld));
     r.color = row.Colour("color");
     if (r.kind != "start" && (r.maxX <= r.minX || r.maxZ <= r.minZ)) row.Fail("a floor or wall needs min below max");
     rects.push_back(std::move(r));

@@ -10,6 +10,12 @@ namespace game {
 
 ElementDatabase* ElementDatabase::instance = nullptr;
 
+namespace {
+// A draw weight at most 1,000,000; `myth` 0 or 1 (data/README.md).
+constexpr IntRange kWeight{.min = 0, .max = 1000000};
+constexpr IntRange kMyth{.min = 0, .max = 1};
+}  // namespace
+
 std::filesystem::path ElementDatabase::DefaultTable() { return DataDir() / "spirits.tsv"; }
 
 std::vector<Element> ElementDatabase::LoadTable(const std::filesystem::path& file) {
@@ -27,11 +33,11 @@ std::vector<Element> ElementDatabase::LoadTable(const std::filesystem::path& fil
     e.elementName = row.Text("elementName");
     e.elementNameEng = row.Text("elementNameEng");
     e.elementImage = row.Text("elementImage");
-    e.weight = row.Int("weight");
+    e.weight = row.Int("weight", kWeight);
     // The equipped spirits are packed one decimal digit per slot.
     e.skill7 = row.Int("skill7", {.min = 0, .max = 9});
     e.level7 = row.Int("level7", {.min = 0, .max = 9});
-    e.myth = row.Int("myth");
+    e.myth = row.Int("myth", kMyth);
     e.func = row.Text("func");
     e.funcEng = row.Text("funcEng");
     list.push_back(std::move(e));

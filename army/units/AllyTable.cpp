@@ -5,6 +5,14 @@
 
 namespace game {
 
+namespace {
+// A raised unit's hit points at most 10,000,000 and damage 1,000,000; it walks
+// at most 100 units a second and waits at most 60 s between attacks
+// (data/README.md).
+constexpr float kMostHp = 1e7f, kMostDamage = 1e6f, kFastest = 100, kLongestCooldown = 60;
+constexpr IntRange kVariant{.min = 0, .max = 1};
+}  // namespace
+
 bool AllyTable::IsRanged(std::string_view unitClass) {
   return unitClass == "RevivedMage" || unitClass == "RevivedMageGolem" || unitClass == "RevivedBossBetrayer" ||
          unitClass == "RevivedBossDark" || unitClass == "RevivedBossDwarf";
@@ -24,12 +32,12 @@ std::vector<AllyTemplate> AllyTable::Read(const DataTable& table) {
     if (u.mon != static_cast<int>(units.size())) {
       row.Fail("mon " + std::to_string(u.mon) + " where " + std::to_string(units.size()) + " was expected");
     }
-    u.maxHp = row.Positive("maxHp");
-    u.currentHp = row.Positive("currentHp");
-    u.damage = row.Positive("damage");
-    u.attackCoolTime = row.Positive("attackCoolTime");
-    u.moveSpeed = row.Positive("moveSpeed");
-    u.monNum = row.Int("monNum");
+    u.maxHp = row.Positive("maxHp", kMostHp);
+    u.currentHp = row.Positive("currentHp", kMostHp);
+    u.damage = row.Positive("damage", kMostDamage);
+    u.attackCoolTime = row.Positive("attackCoolTime", kLongestCooldown);
+    u.moveSpeed = row.Positive("moveSpeed", kFastest);
+    u.monNum = row.Int("monNum", kVariant);
     units.push_back(std::move(u));
   }
   if (units.size() != static_cast<size_t>(kUnitKinds)) {

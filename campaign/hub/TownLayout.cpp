@@ -11,6 +11,12 @@ namespace game {
 
 namespace {
 
+// A station stands within 500 units of the town's middle, at most 100 units
+// a side; `num` is a small choice (data/README.md).
+constexpr IntRange kInTown{.min = -500, .max = 500};
+constexpr IntRange kSide{.min = 1, .max = 100};
+constexpr IntRange kNum{.min = 0, .max = 9};
+
 constexpr std::string_view kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
                                        "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
                                        "NextStage1", "TutArrive", "TesterGo"};
@@ -30,11 +36,11 @@ std::vector<TownSpot> FromTable(const DataTable& table) {
     TownSpot s;
     s.name = row.NonEmpty("name");
     s.kind = row.OneOf("kind", kKinds);
-    s.x = static_cast<float>(row.Int("x"));
-    s.z = static_cast<float>(row.Int("z"));
-    s.width = static_cast<float>(row.Int("width", {.min = 1}));
-    s.depth = static_cast<float>(row.Int("depth", {.min = 1}));
-    s.num = row.Int("num");
+    s.x = static_cast<float>(row.Int("x", kInTown));
+    s.z = static_cast<float>(row.Int("z", kInTown));
+    s.width = static_cast<float>(row.Int("width", kSide));
+    s.depth = static_cast<float>(row.Int("depth", kSide));
+    s.num = row.Int("num", kNum);
     s.label = Names(row, table, "label", "labelEng");
     s.keeper = Names(row, table, "keeper", "keeperEng");
     if (s.label.ko.empty() != (s.kind == "TutArrive"))

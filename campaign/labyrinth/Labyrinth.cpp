@@ -3,10 +3,26 @@
 #include <algorithm>
 
 #include "core/record/DataTable.h"
+#include "enemies/units/UnitTable.h"
 
 namespace game {
 
 namespace {
+
+// Every count, size and time a labyrinth table holds is bounded (data/README.md):
+// an area's origin within 4000 units of the world's, everything in an area
+// within 512 units of its origin, at most 16 rooms an area, 50 monsters a row
+// and 100 a room, 16 traps a room, a trap's rest at most 60 s and its size 64.
+constexpr IntRange kOrigin{.min = -4000, .max = 4000};
+constexpr IntRange kInArea{.min = -512, .max = 512};
+constexpr IntRange kRooms{.min = 0, .max = 15};
+constexpr IntRange kGroup{.min = 1, .max = 50};
+constexpr int kMonstersInRoom = 100;
+constexpr size_t kTrapsInRoom = 16;
+constexpr float kTrapRest = 60, kTrapSize = 64;
+constexpr IntRange kDrain{.min = 1, .max = 10000};
+// A unit kind: a row of units.tsv.
+constexpr IntRange kUnitKind{.min = 0, .max = UnitTable::kKinds - 1};
 
 int AreaOf(const DataTable::Row& row, const Labyrinth& labyrinth) {
   const int area = row.Int("area");
@@ -15,8 +31,8 @@ int AreaOf(const DataTable::Row& row, const Labyrinth& labyrinth) {
 }
 
 LabyrinthRect RectOf(const DataTable::Row& row, const LabyrinthArea& area) {
-  LabyrinthRect r{static_cast<float>(row.Int("minX")), static_cast<float>(row.Int("minZ")),
-                  static_cast<float>(row.Int("maxX")), static_cast<float>(row.Int("maxZ"))};
+  LabyrinthRect r{static_cast<float>(row.Int("minX", kInArea)), static_cast<float>(row.Int("minZ", kInArea)),
+                  static_cast<float>(row.Int("maxX", kInArea)), static_cast<float>(row.Int("maxZ", kInArea))};
   if (!(r.minX < r.maxX) || !(r.minZ < r.maxZ)) row.Fail("a rectangle needs min below max");
   r.minX += area.originX;
   r.maxX += area.originX;
@@ -58,10 +74,10 @@ void ReadAreas(const std::filesystem::path& folder, Labyrinth& labyrinth) {
     area.index = index;
     area.name = row.NonEmpty("name");
     area.nameEng = row.NonEmpty("nameEng");
-    area.originX = static_cast<float>(row.Int("x"));
-    area.originZ = static_cast<float>(row.Int("z"));
-    area.start = {area.originX + static_cast<float>(row.Int("startX")),
-                  area.originZ + static_cast<float>(row.Int("startZ"))};
+    area.originX = static_cast<float>(row.Int("x", kOrigin));
+    area.originZ = static_cast<float>(row.Int("z", kOrigin));
+    area.start = {area.originX + static_cast<float>(row.Int("startX", kInArea)),
+                  area.originZ + static_cast<float>(row.Int("startZ", kInArea))};
     area.where = row.Where();
     labyrinth.areas.push_back(std::move(area));
   }
@@ -72,13 +88,14 @@ void ReadRooms(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "rooms.tsv");
   for (const DataTable::Row& row : table.rows()) {
     LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
-    const int room = row.Int("room");
+    const int room = row.Int("room", kRooms);
     if (room != static_cast<int>(area.rooms.size())) {
       row.Fail("room must be " + std::to_string(area.rooms.size()) + ": rooms of an area count from 0 in order");
     }
     LabyrinthRoom r;
     r.floor = RectOf(row, area);
-    r.way = {area.originX + static_cast<float>(row.Int("wayX")), area.originZ + static_cast<float>(row.Int("wayZ"))};
+    r.way = {area.originX + static_cast<float>(row.Int("wayX", kInArea)),
+             area.originZ + static_cast<float>(row.Int("wayZ", kInArea))};
     r.where = row.Where();
     area.rooms.push_back(std::move(r));
   }
@@ -114,8 +131,15 @@ void ReadMonsters(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   for (const DataTable::Row& row : table.rows()) {
     LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
     LabyrinthRoom& room = RoomOf(row, area);
-    const int count = row.Int("count", {.min = 1});
-    room.monsters.push_back({row.Int("kind"), count, row.Where()});
+    const int kind = row.Int("kind", kUnitKind);
+    const int count = row.Int("count", kGroup);
+    int inRoom = count;
+    for (const LabyrinthMonsters& group : room.monsters) inRoom += group.count;
+    if (inRoom > kMonstersInRoom) {
+      row.Fail("room " + row.Text("room") + " would hold " + std::to_string(inRoom) + " monsters, more than " +
+               std::to_string(kMonstersInRoom));
+    }
+    room.monsters.push_back({kind, count, row.Where()});
   }
 }
 
@@ -127,14 +151,16 @@ void ReadHazards(const std::filesystem::path& folder, Labyrinth& labyrinth) {
     LabyrinthHazard h;
     h.trap = row.Enum<LabyrinthTrap>(
         "trap", {{"laser", LabyrinthTrap::Laser}, {"skull", LabyrinthTrap::Skull}, {"floor", LabyrinthTrap::Floor}});
-    h.at = {area.originX + static_cast<float>(row.Int("x")), area.originZ + static_cast<float>(row.Int("z"))};
+    h.at = {area.originX + static_cast<float>(row.Int("x", kInArea)),
+            area.originZ + static_cast<float>(row.Int("z", kInArea))};
     if (!room.floor.Contains(h.at.x, h.at.z)) row.Fail("the trap stands off the floor of room " + row.Text("room"));
     if (h.trap == LabyrinthTrap::Floor) {
-      h.value = static_cast<float>(row.Int("value", {.min = 1}));
+      h.value = static_cast<float>(row.Int("value", kDrain));
     } else {
-      h.value = row.Positive("value");
+      h.value = row.Positive("value", kTrapRest);
     }
-    h.size = row.Positive("size");
+    h.size = row.Positive("size", kTrapSize);
+    if (room.hazards.size() >= kTrapsInRoom) row.Fail("room " + row.Text("room") + " has more than 16 traps");
     h.where = row.Where();
     room.hazards.push_back(std::move(h));
   }
@@ -146,7 +172,7 @@ void ReadSummoners(const std::filesystem::path& folder, Labyrinth& labyrinth) {
     LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
     LabyrinthRoom& room = RoomOf(row, area);
     if (room.summoner) row.Fail("room " + row.Text("room") + " already has a summoner");
-    room.summoner = LabyrinthSummoner{row.Int("summonee"), row.Where()};
+    room.summoner = LabyrinthSummoner{row.Int("summonee", kUnitKind), row.Where()};
   }
 }
 

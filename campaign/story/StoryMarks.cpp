@@ -9,6 +9,11 @@ namespace game {
 
 namespace {
 
+// A mark stands within 1000 units of the world's origin, at most 64 to an
+// array (data/README.md).
+constexpr NumberRange kWorld{.min = -1000, .max = 1000};
+constexpr IntRange kIndex{.min = 0, .max = 63};
+
 // `up` and `startAlarm` are the opening's (data/opening.tsv); `lev` marks HUD buttons.
 const std::set<std::string> kSingles = {"left",     "left2",       "right",     "down",
                                         "oldArrow", "fusionAlarm", "questArti", "mineAlarm"};
@@ -27,7 +32,7 @@ std::vector<StoryMark> Read(const DataTable& table) {
       if (!row.Unset("index")) row.Fail("'" + mark.field + "' is a single field: its index must be -");
       if (!singlesSeen.insert(mark.field).second) row.Fail("'" + mark.field + "' is listed twice");
     } else if (StoryMarks::IsArray(mark.field)) {
-      mark.index = row.Int("index");
+      mark.index = row.Int("index", kIndex);
       int& next = nextIndex[mark.field];
       if (mark.index != next)
         row.Fail("'" + mark.field + "' entry " + row.Text("index") + " out of order: expected " + std::to_string(next));
@@ -36,8 +41,8 @@ std::vector<StoryMark> Read(const DataTable& table) {
       row.Fail("'" + mark.field + "' is no arrow or marker of the story director");
     }
     mark.place = row.OneOf("place", {"Town", "Grave"});
-    mark.x = row.Number("x");
-    mark.z = row.Number("z");
+    mark.x = row.Number("x", kWorld);
+    mark.z = row.Number("z", kWorld);
     marks.push_back(mark);
   }
   return marks;

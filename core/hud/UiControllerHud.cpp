@@ -35,9 +35,14 @@ const std::pair<const char*, std::span<const Widget::Kind>> kNeeded[] = {
     {"bulletBar", kSliders},    {"controlBar", kSliders},
 };
 
+// Anchors, pivots, sizes and positions within 10,000 reference pixels (or
+// screens) either way; a text at most 400 pixels high (data/README.md).
+constexpr NumberRange kReach{.min = -10000, .max = 10000};
+constexpr float kLargestFont = 400;
+
 std::optional<engine::Vec2> Corner(const DataTable::Row& row, const char* column) {
   if (row.Unset(column)) return std::nullopt;
-  return row.Vec2(column);
+  return row.Vec2(column, kReach);
 }
 
 void Place(const Widget& w, engine::GameObject& o) {
@@ -140,7 +145,7 @@ UiController::HudLayout UiController::ReadHud(const DataTable& table) {
       w.size = Corner(row, "size");
       w.position = Corner(row, "position");
     }
-    if (w.kind == Widget::Kind::Text) w.fontSize = row.Positive("style");
+    if (w.kind == Widget::Kind::Text) w.fontSize = row.Positive("style", kLargestFont);
     if (w.kind == Widget::Kind::Image || w.kind == Widget::Kind::Slider) w.colour = row.Colour("style");
     w.line = row.line();
     seen.emplace(w.name, w.kind);

@@ -19,6 +19,14 @@ namespace game {
 
 namespace {
 
+// At most 1000 copies of a tag and 5000 in all are made at start; a copy
+// lives at most 10 minutes; a number rises at most 100 units faster
+// (data/README.md).
+constexpr IntRange kCopies{.min = 0, .max = 1000};
+constexpr int kAllCopies = 5000;
+constexpr float kLongestLife = 600;
+constexpr IntRange kRise{.min = -100, .max = 100};
+
 void NoBody(engine::GameObject&, const DataTable::Row&) {}
 
 // A hit, an explosion, a cast or a mark: a particle effect that plays while
@@ -82,7 +90,7 @@ void AddLifetime(const DataTable::Row& row, engine::GameObject& root) {
       root.AddComponent<PoolerBasic>();
       break;
     case Lifetime::Time:
-      root.AddComponent<PoolerTime>(row.Positive("value"));
+      root.AddComponent<PoolerTime>(row.Positive("value", kLongestLife));
       break;
     case Lifetime::Forest:
       root.AddComponent<PoolerForest>();
@@ -94,7 +102,7 @@ void AddLifetime(const DataTable::Row& row, engine::GameObject& root) {
       root.AddComponent<TextPool2>();
       break;
     case Lifetime::Number: {
-      DmgText& number = root.AddComponent<DmgText>(row.Int("value"));
+      DmgText& number = root.AddComponent<DmgText>(row.Int("value", kRise));
       number.DmgTxt = root.GetComponentInChildren<engine::Text>(true);
       break;
     }
@@ -129,10 +137,13 @@ DataProblems PoolList::CheckShipped() {
 std::vector<Pool> PoolList::Build(engine::Engine& engine, const DataTable& table) {
   std::vector<Pool> pools;
   std::unordered_set<std::string> tags;
+  int allCopies = 0;
   for (const DataTable::Row& row : table.rows()) {
     const std::string& tag = row.NonEmpty("tag");
     if (!tags.insert(tag).second) row.Fail("tag '" + tag + "' is listed twice");
-    const int size = row.Int("size", {.min = 0});
+    const int size = row.Int("size", kCopies);
+    allCopies += size;
+    if (allCopies > kAllCopies) row.Refuse("size", "makes more than 5000 copies in all");
     auto kind = Kinds().find(row.Text("template"));
     if (kind == Kinds().end()) row.Refuse("template", "is not a template kind");
     // A shot brings its own return component; a second one would send each

@@ -12,6 +12,9 @@ namespace game {
 
 namespace {
 
+// A clip lasts at most 10 minutes (data/README.md).
+constexpr IntRange kClipMs{.min = 0, .max = 600000};
+
 constexpr std::string_view kMusic = "bglist";
 constexpr size_t kMinMusic = 5;
 
@@ -24,7 +27,7 @@ SoundClips SoundClips::Load(const std::filesystem::path& file) {
   SoundClips out;
   std::unordered_set<std::string> seen;
   for (const DataTable::Row& row : table.rows()) {
-    Entry e{row.NonEmpty("slot"), row.NonEmpty("clip"), row.Int("ms", {.min = 0}),
+    Entry e{row.NonEmpty("slot"), row.NonEmpty("clip"), row.Int("ms", kClipMs),
             row.Unset("file") ? std::string() : row.Path("file")};
     if (!seen.insert(e.slot).second) row.Fail("slot " + e.slot + " appears twice");
     out.entries_.push_back(std::move(e));

@@ -17,6 +17,9 @@ namespace game {
 
 namespace {
 
+// The laser shot's damage (data/README.md).
+constexpr float kMostDamage = 1e6f;
+
 void Body(engine::GameObject& root, float radius, engine::Color color, engine::Look::Shape shape) {
   root.SetLayer(enemy_shots::Layer());
   engine::Look& look = root.AddComponent<engine::Look>();
@@ -42,7 +45,7 @@ PoolList::Builder Make(float radius, engine::Color color, engine::Look::Shape sh
 
 // The laser shot is sent no damage: its row's `value` is the damage it deals.
 void LaserShotBody(engine::GameObject& root, const DataTable::Row& row) {
-  const float damage = row.Positive("value");
+  const float damage = row.Positive("value", kMostDamage);
   Body(root, 0.5f, {1.0f, 0.35f, 0.35f, 1}, engine::Look::Shape::Disc);
   root.AddComponent<EnemyLaserShot>().dmg = damage;
 }

@@ -8,6 +8,11 @@ namespace game {
 
 namespace {
 
+// A unit walks at most 100 units a second and waits at most 60 s between
+// attacks; its variant is a small number (data/README.md).
+constexpr float kFastest = 100, kLongestCooldown = 60;
+constexpr IntRange kVariant{.min = 0, .max = 9};
+
 constexpr std::array<std::string_view, 8> kTwinClasses = {
     "RevivedZombie",    "RevivedZombieBoss",   "RevivedGolem",    "RevivedMage",
     "RevivedMageGolem", "RevivedBossBetrayer", "RevivedBossDark", "RevivedBossDwarf",
@@ -40,9 +45,9 @@ std::vector<UnitKind> UnitTable::Build(const DataTable& table) {
     if (!enemyClass) row.Refuse("class", "is not an enemy class");
     if (*enemyClass == EnemyClass::EnemyBeginner) row.Fail("the tutorial enemy is not a unit kind of its own");
     unit.enemyClass = *enemyClass;
-    unit.moveSpeed = row.Positive("moveSpeed");
-    unit.attackCoolTime = row.Positive("attackCoolTime");
-    unit.monNum = row.Int("monNum", {.min = 0});
+    unit.moveSpeed = row.Positive("moveSpeed", kFastest);
+    unit.attackCoolTime = row.Positive("attackCoolTime", kLongestCooldown);
+    unit.monNum = row.Int("monNum", kVariant);
     unit.twin = row.OneOf("twin", kTwinClasses);
     kinds.push_back(std::move(unit));
   }

@@ -12,6 +12,13 @@ ItemDatabase* ItemDatabase::instance = nullptr;
 
 namespace {
 
+// A draw weight at most 1,000,000; a gear bonus (the bullets and command
+// points it adds, its stat points) within 100,000 either way; a skill code
+// and level at most 99 (data/README.md).
+constexpr IntRange kWeight{.min = 0, .max = 1000000};
+constexpr IntRange kBonus{.min = -100000, .max = 100000};
+constexpr IntRange kSkill{.min = 0, .max = 99};
+
 ItemType ParseType(const DataTable::Row& row) {
   return row.Enum<ItemType>("itemType", {{"Equipment", ItemType::Equipment},
                                           {"Weapon", ItemType::Weapon},
@@ -49,30 +56,30 @@ std::vector<Item> ItemDatabase::LoadTable(const std::filesystem::path& file) {
     item.itemName = row.Text("itemName");
     item.itemNameEng = row.Text("itemNameEng");
     item.itemImage = row.Text("itemImage");
-    item.weight = row.Int("weight");
-    item.Damage = row.Int("Damage");
-    item.AttackSpeed = row.Int("AttackSpeed");
-    item.Critical = row.Int("Critical");
-    item.HP = row.Int("HP");
-    item.MovingSpeed = row.Int("MovingSpeed");
-    item.Avoidability = row.Int("Avoidability");
-    item.CriticalPower = row.Int("CriticalPower");
-    item.bullet = row.Int("bullet");
-    item.control = row.Int("control");
-    item.skill = row.Int("skill");
-    item.level = row.Int("level");
-    item.skill2 = row.Int("skill2");
-    item.level2 = row.Int("level2");
-    item.skill3 = row.Int("skill3");
-    item.level3 = row.Int("level3");
-    item.skill4 = row.Int("skill4");
-    item.level4 = row.Int("level4");
-    item.skill5 = row.Int("skill5");
-    item.level5 = row.Int("level5");
-    item.skill6 = row.Int("skill6");
-    item.level6 = row.Int("level6");
-    item.skill7 = row.Int("skill7");
-    item.level7 = row.Int("level7");
+    item.weight = row.Int("weight", kWeight);
+    item.Damage = row.Int("Damage", kBonus);
+    item.AttackSpeed = row.Int("AttackSpeed", kBonus);
+    item.Critical = row.Int("Critical", kBonus);
+    item.HP = row.Int("HP", kBonus);
+    item.MovingSpeed = row.Int("MovingSpeed", kBonus);
+    item.Avoidability = row.Int("Avoidability", kBonus);
+    item.CriticalPower = row.Int("CriticalPower", kBonus);
+    item.bullet = row.Int("bullet", kBonus);
+    item.control = row.Int("control", kBonus);
+    item.skill = row.Int("skill", kSkill);
+    item.level = row.Int("level", kSkill);
+    item.skill2 = row.Int("skill2", kSkill);
+    item.level2 = row.Int("level2", kSkill);
+    item.skill3 = row.Int("skill3", kSkill);
+    item.level3 = row.Int("level3", kSkill);
+    item.skill4 = row.Int("skill4", kSkill);
+    item.level4 = row.Int("level4", kSkill);
+    item.skill5 = row.Int("skill5", kSkill);
+    item.level5 = row.Int("level5", kSkill);
+    item.skill6 = row.Int("skill6", kSkill);
+    item.level6 = row.Int("level6", kSkill);
+    item.skill7 = row.Int("skill7", kSkill);
+    item.level7 = row.Int("level7", kSkill);
     item.func = row.Text("func");
     item.funcEng = row.Text("funcEng");
     // The seventh skill slot carries the equipped spirits' digits.

@@ -4,25 +4,32 @@
 // is built, naming the file and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/art.h"
 #include "app/game_host.h"
 #include "app/headless.h"
 #include "app/window.h"
 #include "core/record/DataTable.h"
 #include "platform/device/services.h"
+#include "platform/device/settings.h"
 #include "scenes/ShippedTables.h"
 #include "world/world_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The window's tables, which the program adds to the boot's list.
+const game::ShippedTable kArtTables{"art.tsv, art_places.tsv, ui_art.tsv", app::ArtLibrary::CheckShipped};
 
 // The fixture's fresh services at the end put the data.dir setting back to
 // the shipped folder.
@@ -101,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                "units.tsv:4: column 'moveSpeed': 'fast' is not a positive number"},
         Broken{"allies.tsv", 5, "1\tinf\t100\t10\t2\t3.5\t0", "allies.tsv:5: column 'maxHp': 'inf'"},
         // Checks across tables.
-        Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"},
+        Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: column 'kind': '99' is above 44"},
         Broken{"town.tsv", 6, "Far\tGemShop\t500\t500\t2\t2\t0\tX\tX\t-\t-", "town.tsv:6: 'Far' cannot be reached from the start"},
         // What an artifact does is the game's: the panel may not say otherwise.
         Broken{"artifacts.tsv", 16, "1\t12\tticketCountdown\tarti.runGold\ta\tb\tc\td",
@@ -115,6 +122,94 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+// Every count, size and time a table holds is bounded in its loader, as
+// data/README.md names the bounds: one past a bound stops the check at the
+// row (a pool of 50,000,000 copies or a group of 100,000 monsters ran for
+// many minutes).
+TEST_F(DataCheckTest, EveryCountSizeAndTimeIsBoundedInItsLoader) {
+  struct Bound {
+    const char* file;
+    const char* column;
+    const char* value;
+    const char* refused;  // after "column 'c': 'value' "
+    const char* rowWith = nullptr;  // "column=cell": the first row holding that cell
+  };
+  const Bound bounds[] = {
+      {"pools.tsv", "size", "50000000", "is above 1000"},
+      {"labyrinth/monsters.tsv", "count", "100000", "is above 50"},
+      {"labyrinth/monsters.tsv", "kind", "99", "is above 44"},
+      {"labyrinth/summoners.tsv", "summonee", "99", "is above 44"},
+      {"labyrinth/rooms.tsv", "maxZ", "100000", "is above 512"},
+      {"labyrinth/areas.tsv", "z", "100000", "is above 4000"},
+      {"labyrinth/hazards.tsv", "size", "1000", "is above 64"},
+      {"labyrinth/hazards.tsv", "value", "1000", "is above 60", "trap=laser"},
+      {"units.tsv", "attackCoolTime", "100000", "is above 60"},
+      {"units.tsv", "moveSpeed", "1000", "is above 100"},
+      {"allies.tsv", "attackCoolTime", "100000", "is above 60"},
+      {"allies.tsv", "maxHp", "100000000", "is above 1e+07"},
+      {"sounds.tsv", "ms", "999999999", "is above 600000"},
+      {"places.tsv", "maxX", "50000", "is above 1000"},
+      {"town.tsv", "width", "5000", "is above 100"},
+      {"opening.tsv", "width", "5000", "is above 100"},
+      {"story_marks.tsv", "x", "50000", "is above 1000"},
+      {"hud.tsv", "style", "5000", "is above 400", "widget=Text"},
+      {"hud.tsv", "size", "0,50000", "holds a number above 10000", "widget=Rect"},
+      {"items.tsv", "weight", "5000000", "is above 1000000"},
+      {"spirits.tsv", "weight", "5000000", "is above 1000000"},
+      {"art.tsv", "scale", "1000", "is above 10"},
+      {"art_places.tsv", "cell", "5000", "is above 100"},
+      {"ui_art.tsv", "border", "100000", "is above 16384"},
+  };
+  for (const Bound& b : bounds) {
+    const fs::path file = dir_ / "data" / b.file;
+    std::ifstream in(file);
+    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    // The cell of `column` in the first row (that matches `rowWith`) becomes `value`.
+    std::stringstream lines(kept), out;
+    std::vector<std::string> header;
+    int changed = 0;
+    std::string line;
+    for (int n = 1; std::getline(lines, line); ++n) {
+      if (line.empty() || line[0] == '#' || changed != 0) {
+        out << line << "\n";
+        continue;
+      }
+      std::vector<std::string> cells;
+      std::stringstream split(line);
+      for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+      if (header.empty()) {
+        header = cells;
+        out << line << "\n";
+        continue;
+      }
+      auto at = [&](std::string_view name) {
+        return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+      };
+      if (b.rowWith) {
+        const std::string_view with(b.rowWith);
+        const size_t eq = with.find('=');
+        if (cells.at(at(with.substr(0, eq))) != with.substr(eq + 1)) {
+          out << line << "\n";
+          continue;
+        }
+      }
+      cells.at(at(b.column)) = b.value;
+      for (size_t i = 0; i < cells.size(); ++i) out << (i ? "\t" : "") << cells[i];
+      out << "\n";
+      changed = n;
+    }
+    ASSERT_NE(changed, 0) << b.file;
+    std::ofstream(file) << out.str();
+    engine::Services::Get().settings->Set("data.dir", (dir_ / "data").string());
+    const game::DataProblems problems = game::CheckShippedTables({&kArtTables, 1});
+    const std::string expected = fs::path(b.file).filename().string() + ":" + std::to_string(changed) + ": column '" +
+                                 b.column + "': '" + b.value + "' " + b.refused;
+    EXPECT_EQ(problems, game::DataProblems{expected}) << b.file;
+    std::ofstream(file) << kept;
+  }
+}
 
 TEST_F(DataCheckTest, TheWindowStopsBeforeItOpens) {
   Replace("hud.tsv", 3, "HUD\t-\tCanvas\t-\t-\t-\t-\t-\t-\tx");

@@ -21,6 +21,12 @@ namespace game {
 
 namespace {
 
+// The opening's pieces stand within 500 units of the town's middle, at most
+// 100 units a side, at most 64 to a field (data/README.md).
+constexpr IntRange kInTown{.min = -500, .max = 500};
+constexpr IntRange kSide{.min = 1, .max = 100};
+constexpr IntRange kIndex{.min = 0, .max = 63};
+
 using engine::GameObject;
 using engine::Vec2;
 
@@ -87,11 +93,11 @@ OpeningLayout OpeningLayout::Parse(const DataTable& table) {
   for (const DataTable::Row& row : table.rows()) {
     OpeningPiece piece;
     piece.field = row.Text("field");
-    piece.index = row.Int("index");
-    piece.at = {static_cast<float>(row.Int("x")), 0, static_cast<float>(row.Int("z"))};
+    piece.index = row.Int("index", kIndex);
+    piece.at = {static_cast<float>(row.Int("x", kInTown)), 0, static_cast<float>(row.Int("z", kInTown))};
     piece.shape = row.OneOf("shape", {"disc", "box", "ring", "-"});
-    piece.width = static_cast<float>(row.Int("width", {.min = 1}));
-    piece.depth = static_cast<float>(row.Int("depth", {.min = 1}));
+    piece.width = static_cast<float>(row.Int("width", kSide));
+    piece.depth = static_cast<float>(row.Int("depth", kSide));
     piece.line = row.line();
     const bool single = kSingles.contains(piece.field);
     if (!single && !kLists.contains(piece.field)) row.Fail("unknown field '" + piece.field + "'");

@@ -131,6 +131,20 @@ TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
   SetUp();
   Replace("summoners.tsv", 5, "3\t1\t0");
   EXPECT_EQ(LoadError(), "summoners.tsv:5: room 1 already has a summoner");
+  // A unit kind that units.tsv does not have, by its loader with its line.
+  SetUp();
+  Replace("monsters.tsv", 4, "0\t0\t99\t2");
+  EXPECT_EQ(LoadError(), "monsters.tsv:4: column 'kind': '99' is above 44");
+  SetUp();
+  Replace("summoners.tsv", 4, "0\t1\t99");
+  EXPECT_EQ(LoadError(), "summoners.tsv:4: column 'summonee': '99' is above 44");
+  // Groups of up to 50, rooms of up to 100 monsters.
+  SetUp();
+  Replace("monsters.tsv", 4, "0\t0\t0\t100000");
+  EXPECT_EQ(LoadError(), "monsters.tsv:4: column 'count': '100000' is above 50");
+  SetUp();
+  Replace("monsters.tsv", 4, "0\t0\t0\t50\n0\t0\t0\t50\n0\t0\t0\t1");
+  EXPECT_EQ(LoadError(), "monsters.tsv:6: room 0 would hold 101 monsters, more than 100");
 }
 
 struct ProblemCase {
@@ -159,9 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ways.tsv:5: the exit cannot be reached from the start spot of area 0"},
         ProblemCase{"areas.tsv", 5, "1\tx\tx\t42\t0\t0\t3", "areas.tsv:5: area 1 overlaps area 0"},
         ProblemCase{"areas.tsv", 4, "0\tx\tx\t0\t0\t0\t3", "areas.tsv:4: area 0 overlaps Town"},
-        ProblemCase{"areas.tsv", 4, "0\tx\tx\t40\t0\t0\t-3", "areas.tsv:4: start spot (40, -3) is not in room 0"},
-        ProblemCase{"monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: no unit kind 99"},
-        ProblemCase{"summoners.tsv", 4, "0\t1\t99", "summoners.tsv:4: no unit kind 99"}));
+        ProblemCase{"areas.tsv", 4, "0\tx\tx\t40\t0\t0\t-3", "areas.tsv:4: start spot (40, -3) is not in room 0"}));
 
 }  // namespace
 }  // namespace game::testing
