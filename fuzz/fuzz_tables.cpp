@@ -1,49 +1,108 @@
-// The authored tables of data/: a broken one must stop the game with a
-// DataTableError naming the file and line, never crash or throw anything
-// else. The input's first line names the table (as its path under data/,
-// without ".tsv"); the rest is the file. An unknown name feeds the reader
-// all tables share. Labyrinth tables are read with the shipped others; an
-// art table with the other two shipped ones. "anim" is an animation file of
-// the art package: read, then every frame of every section looked up at any
-// moment, which must stay on the section's frames.
+// The authored tables of data/, read as the game reads them at every start:
+// the input replaces one table in a copy of the shipped data folder (the
+// data.dir setting points there), and the boot's own list of loads and checks
+// (scenes/ShippedTables, with the window's art tables the program adds) runs
+// over it. A broken table must come back as problems naming the file and
+// line, never crash, hang or throw. A labyrinth that passes is then built,
+// every area with its rooms, doors, enemies, summoners and traps, as the
+// world builds it.
+//
+// The input's first line names the table (its path under data/ without
+// ".tsv": "items", "labyrinth/rooms", "story"); the rest is the file. "anim"
+// is an animation file of the art package: read, then every frame of every
+// section looked up at any moment, which must stay on the section's frames.
+// Any other name feeds the reader all tables share.
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
-#include <optional>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "app/animation_def.h"
 #include "app/art.h"
-#include "army/units/AllyTable.h"
-#include "campaign/Places.h"
-#include "campaign/hub/TownLayout.h"
-#include "campaign/hub/TownStory.h"
+#include "campaign/labyrinth/AreaBuilder.h"
 #include "campaign/labyrinth/Labyrinth.h"
-#include "core/hud/UiController.h"
-#include "core/pool/PoolList.h"
-#include "scenes/Scenes.h"
+#include "core/GameSettings.h"
 #include "core/record/DataTable.h"
-#include "core/sound/SoundClips.h"
-#include "enemies/units/UnitTable.h"
+#include "enemies/EnemySpawn.h"
+#include "enemies/summoner/EnemySummon.h"
 #include "fuzz/fuzz_support.h"
-#include "items/model/ItemDatabase.h"
-#include "items/model/ItemIcons.h"
+#include "platform/device/services.h"
+#include "platform/device/settings.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
-#include "spirits/ElementDatabase.h"
+#include "platform/world/world_services.h"
+#include "scenes/Scenes.h"
+#include "scenes/ShippedTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Loader = std::function<void(const fs::path& file)>;
-// No package folder: the art tables are read, no picture is.
-constexpr const char* kNoArt = "/nonexistent/art";
+
+// The shipped tables, copied once into the scratch folder; each input changes
+// one of them and puts it back afterwards.
+struct DataCopy {
+  DataCopy() {
+    game::InstallSettings();
+    game::RegisterSubsystems();
+    const fs::path shipped = game::DataDir();
+    folder = fuzz::ScratchFolder() / "data";
+    fs::copy(shipped, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.path().extension() != ".tsv") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      tables[fs::relative(entry.path(), folder).replace_extension().string()] = {std::istreambuf_iterator<char>(in),
+                                                                                std::istreambuf_iterator<char>()};
+    }
+    engine::Services::Get().settings->Set(game::kDataDir, folder.string());
+  }
+  fs::path folder;
+  std::map<std::string, std::string, std::less<>> tables;  // "labyrinth/rooms" -> its text
+};
+
+DataCopy& Data() {
+  static DataCopy copy;
+  return copy;
+}
+
+void Write(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The window's tables, which the program adds to the boot's list.
+const game::ShippedTable kArtTables{"art.tsv, art_places.tsv, ui_art.tsv", app::ArtLibrary::CheckShipped};
+
+// Every area of a labyrinth that passed its check, built into a world of its
+// own as the world builds them, and each switched on for a frame.
+void BuildAreas() {
+  const game::Labyrinth labyrinth = game::Labyrinth::Load(game::Labyrinth::DefaultFolder());
+  engine::Engine engine;
+  engine::WorldServices world(engine);
+  for (const game::LabyrinthArea& area : labyrinth.areas) {
+    engine::GameObject& root = game::AreaBuilder::Build(
+        engine, area, [](int kind, engine::GameObject& room, engine::Vec3 at) { game::SpawnEnemy(kind, room, at); },
+        [](int summonee, engine::GameObject& room, engine::Vec3 at) { game::SpawnSummoner(room, at, summonee); });
+    root.SetActive(true);
+    engine.Step(1.0f / 60.0f);
+    root.SetActive(false);
+  }
+}
+
+// The boot's check over the copy with `name` replaced by `text`.
+void CheckAsTheBootDoes(const std::string& name, std::string_view text) {
+  DataCopy& data = Data();
+  const fs::path file = data.folder / (name + ".tsv");
+  Write(file, text);
+  const game::DataProblems problems = game::CheckShippedTables({&kArtTables, 1});
+  if (problems.empty() && name.rfind("labyrinth/", 0) == 0) BuildAreas();
+  Write(file, data.tables.find(name)->second);
+}
 
 void Animation(std::string_view text) {
   std::string error;
@@ -58,49 +117,6 @@ void Animation(std::string_view text) {
   }
 }
 
-// The labyrinth's folder in the scratch space: the shipped tables, with one
-// of them replaced by the input.
-fs::path LabyrinthWith(const std::string& table, std::string_view text) {
-  const fs::path folder = fuzz::ScratchFolder() / "labyrinth";
-  fs::create_directories(folder);
-  for (const fs::directory_entry& entry : fs::directory_iterator(game::Labyrinth::DefaultFolder())) {
-    fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
-  }
-  fuzz::WriteScratch("labyrinth/" + table + ".tsv", text);
-  return folder;
-}
-
-const std::vector<std::pair<std::string, Loader>>& Loaders() {
-  static const std::vector<std::pair<std::string, Loader>> loaders = {
-      {"items", [](const fs::path& f) { game::ItemDatabase::LoadTable(f); }},
-      {"item_icons", [](const fs::path& f) { game::ItemIcons::Load(f); }},
-      {"spirits", [](const fs::path& f) { game::ElementDatabase::LoadTable(f); }},
-      {"units", [](const fs::path& f) { game::UnitTable::Load(f); }},
-      {"allies", [](const fs::path& f) { game::AllyTable::Load(f); }},
-      {"places", [](const fs::path& f) { game::Places::Load(f); }},
-      {"town", [](const fs::path& f) { game::TownLayout::Check(game::TownLayout::Load(f), game::Places::Shipped(), {}); }},
-      {"town_story",
-       [](const fs::path& f) { game::TownStory::Check(game::TownStory::Load(f), game::TownLayout::Shipped()); }},
-      {"sounds", [](const fs::path& f) { game::SoundClips::Load(f); }},
-      {"pools",
-       [](const fs::path& f) {
-         game::RegisterSubsystems();
-         engine::Engine engine;
-         game::PoolList::Load(engine, f);
-       }},
-      {"hud",
-       [](const fs::path& f) {
-         engine::Engine engine;
-         game::UiController::LoadHud(engine, f);
-       }},
-      // The art tables report a broken row to the log and draw plain shapes.
-      {"art", [](const fs::path& f) { app::ArtLibrary(kNoArt, f.string()); }},
-      {"art_places", [](const fs::path& f) { app::ArtLibrary(kNoArt, {}, f.string()); }},
-      {"ui_art", [](const fs::path& f) { app::ArtLibrary(kNoArt, {}, {}, f.string()); }},
-  };
-  return loaders;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,26 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t newline = input.find('\n');
   const std::string name(input.substr(0, newline));
   const std::string_view table = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+  if (name == "anim") {
+    Animation(table);
+    return 0;
+  }
+  if (Data().tables.count(name) != 0) {
+    CheckAsTheBootDoes(name, table);
+    return 0;
+  }
   try {
-    if (name.rfind("labyrinth/", 0) == 0) {
-      const std::string file = name.substr(10);
-      for (const char* known : {"pages", "areas", "rooms", "ways", "monsters"}) {
-        if (file == known) {
-          game::Labyrinth::Load(LabyrinthWith(file, table));
-          return 0;
-        }
-      }
-    }
-    if (name == "anim") {
-      Animation(table);
-      return 0;
-    }
-    for (const auto& [known, load] : Loaders()) {
-      if (name == known) {
-        load(fuzz::WriteScratch(name + ".tsv", table));
-        return 0;
-      }
-    }
     game::DataTable::Parse(input, "table.tsv");
   } catch (const game::DataTableError&) {
   }
