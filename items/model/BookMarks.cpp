@@ -50,6 +50,8 @@ bool InvenList::Reach(int index, int k) {
 }
 
 void InvenList::Claim(int P, int entry) {
+  // A page that is not one of the eight must not land on the first one.
+  if (P < 1 || P > BookLayout::kPages) return;
   std::vector<int>& claimed = Claimed(P);
   if (entry < 0 || static_cast<size_t>(entry) >= claimed.size()) return;
   claimed[static_cast<size_t>(entry)] = 1;

@@ -61,7 +61,8 @@ class InvenList : public engine::Component {
   // Sets reached entry k of database index `index` in memory and stores its
   // key "1" (the caller flushes); false when the index has no page.
   bool Reach(int index, int k);
-  // Sets claimed entry `entry` of page P and stores it (the caller flushes).
+  // Sets claimed entry `entry` of page P and stores it (the caller flushes);
+  // nothing for a page or entry the book does not have.
   void Claim(int P, int entry);
   // Both arrays of every page again from the store.
   void ReadFlags();

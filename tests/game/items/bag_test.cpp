@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/hud/EffectSet.h"
@@ -84,6 +85,20 @@ TEST_F(BagTest, TheAdvancedItemCompletingItsPageMarksThePageAchievement) {
   ASSERT_TRUE(Bag().AddItem(At(11), 1));
   EXPECT_EQ(world.engine.Local<GameState>().achievements.doing[9], 1);
   EXPECT_EQ(SaveStore::GetString("achDoing9", "0"), "1");
+}
+
+TEST_F(BagTest, AClaimOutsideTheBooksPagesAndEntriesChangesNothing) {
+  InvenList& book = InvenList::Instance();
+  book.Claim(5, 24);  // the last entry of the short page
+  EXPECT_EQ(book.done5[24], 1);
+  EXPECT_EQ(SaveStore::GetString("done524", "0"), "1");
+  for (auto [P, entry] : {std::pair{0, 0}, std::pair{9, 0}, std::pair{5, 25}, std::pair{1, -1}}) {
+    SCOPED_TRACE(::testing::Message() << P << " " << entry);
+    book.Claim(P, entry);
+    EXPECT_EQ(SaveStore::GetString(BookLayout::ClaimedKey(P, entry), "0"), "0");
+  }
+  EXPECT_EQ(book.done1[0], 0);
+  EXPECT_EQ(book.done6[0], 0);
 }
 
 TEST_F(BagTest, RemovingTheLastUnitRemovesTheCellAndRaisesTheEvent) {
