@@ -72,11 +72,33 @@ void SoundManager::SFXPlay(std::string_view name, const engine::AudioClip* clip)
     engine::log::Warning("SoundManager: no clip for the sound " + std::string(name));
     return;
   }
-  engine::GameObject& object = engine().CreateObject(std::string(name) + "Sound");
-  OneShotSound& sound = object.AddComponent<OneShotSound>();
+  OneShotSound& sound = IdleOneShot(name);
+  sound.gameObject().SetActive(true);
   sound.source.clip = clip;
   sound.source.Play();
-  engine().Destroy(&object, static_cast<float>(clip->length));
+  static const engine::Name done("Done");
+  sound.Invoke(done, static_cast<float>(clip->length));
+}
+
+OneShotSound& SoundManager::IdleOneShot(std::string_view name) {
+  auto it = oneShots_.find(name);
+  if (it == oneShots_.end()) it = oneShots_.emplace(std::string(name), std::vector<engine::Ref<engine::GameObject>>{}).first;
+  std::vector<engine::Ref<engine::GameObject>>& kept = it->second;
+  for (size_t i = 0; i < kept.size();) {
+    engine::GameObject* object = kept[i].get();
+    if (object == nullptr) {  // gone with a scene load
+      kept[i] = std::move(kept.back());
+      kept.pop_back();
+      continue;
+    }
+    if (!object->activeSelf() && !object->destroyPending()) {
+      if (OneShotSound* sound = object->GetComponent<OneShotSound>()) return *sound;
+    }
+    ++i;
+  }
+  engine::GameObject& object = engine().CreateObject(std::string(name) + "Sound");
+  kept.emplace_back(&object);
+  return object.AddComponent<OneShotSound>();
 }
 
 void SoundManager::BGMPlay(const engine::AudioClip* clip) {

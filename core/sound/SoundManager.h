@@ -5,6 +5,7 @@
 // "1" on) and applied to the mixer at every scene start; the slider volumes
 // are stored but never read back, so the next switch or scene start sets
 // the mixer to the switch's value again.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,10 @@ class SoundManager : public engine::Component {
   int sfxSet = 1;  // 0 off, 1 on; only this gates SFXPlay
   int bgmSet = 1;
 
-  // Plays `clip` once on a new object named name + "Sound", destroyed when
-  // the clip has played; nothing while the effects are off.
+  // Plays `clip` once on an object named name + "Sound", switched off when
+  // the clip has played and used again by the next effect of that name (a
+  // new one when all of that name are sounding); nothing while the effects
+  // are off.
   void SFXPlay(std::string_view name, const engine::AudioClip* clip);
   // Makes `clip` the looping music, starting 2 s from now.
   void BGMPlay(const engine::AudioClip* clip);
@@ -85,6 +88,9 @@ class SoundManager : public engine::Component {
   void RestartEffect();
 
   engine::Ref<engine::GameObject> eff;
+  // The effects' objects by name (switched off between their sounds).
+  std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> oneShots_;
+  class OneShotSound& IdleOneShot(std::string_view name);
 };
 
 // One-shot effects by the sound table's slot (data/sounds.tsv), for the

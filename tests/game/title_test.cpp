@@ -584,11 +584,19 @@ TEST_F(SoundTest, OneShotsFollowOnlyTheEffectsSwitch) {
   ASSERT_NE(engine_->FindObject("hitSound"), nullptr);
   Run(0.6f);  // the clip is 0.5 s long
   EXPECT_EQ(engine_->FindObject("hitSound"), nullptr);
+  // The objects are kept for the next effects of their name: a later hit
+  // sounds again on one of them, so a fight makes no objects.
+  sound.SFXPlay("hit", sound.get);
+  EXPECT_EQ(CountPlayed("get"), 3);
+  EXPECT_NE(engine_->FindObject("hitSound"), nullptr);
+  EXPECT_EQ(engine_->FindObjectsOfType<OneShotSound>(true).size(), 2u);
+  Run(0.6f);
+  EXPECT_EQ(engine_->FindObject("hitSound"), nullptr);
 
   sound.SFXOFf();
   sound.SFXPlay("hit", sound.get);
   EXPECT_EQ(engine_->FindObject("hitSound"), nullptr);
-  EXPECT_EQ(CountPlayed("get"), 2);
+  EXPECT_EQ(CountPlayed("get"), 3);
 }
 
 TEST_F(SoundTest, MusicAtStartOnlyAfterTheIntro) {
