@@ -131,8 +131,14 @@ bool StageMgr::ClockRunning() const { return IsRoutineRunning(clock_); }
 void StageMgr::ShowClock() {
   if (engine::Slider* bar = time.get()) bar->SetValueWithoutNotify(gradeCool > 0 ? gradeTime / gradeCool : 0);
   if (engine::Image* fill = timeFill.get()) fill->color = isGate ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 1, 1};
-  SetText(monster.get(),
-          Pick("run.monsters_left"_text) + std::to_string(PlayerTargeting::Instance().MonsterList.size()));
+  const int left = static_cast<int>(PlayerTargeting::Instance().MonsterList.size());
+  const bool korean = Korean();
+  engine::Text* line = monster.get();
+  if (line && (left != shownMonsters_ || korean != shownKorean_ || line->text.empty())) {
+    shownMonsters_ = left;
+    shownKorean_ = korean;
+    SetText(line, Pick("run.monsters_left"_text) + std::to_string(left));
+  }
 }
 
 engine::Routine StageMgr::GradeClock() {

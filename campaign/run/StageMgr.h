@@ -107,6 +107,10 @@ class StageMgr : public engine::Component {
 
   engine::RoutineHandle clock_;
   engine::WaitSeconds Delay50{kClockTick};
+  // What the "monsters left" line shows: written again only when the count
+  // or the language changes (each tick rebuilt the same text).
+  int shownMonsters_ = -1;
+  bool shownKorean_ = false;
 };
 
 }  // namespace game

@@ -9,13 +9,23 @@ namespace game {
 void DmgText::Methods(engine::MethodTable& t) { t.Method("DeactiveDelay", &DmgText::DeactiveDelay); }
 
 std::string DmgText::DamageText(float amount, float textStyle) {
-  const std::string number = engine::Format::N0(amount);
-  if (textStyle == static_cast<float>(DamageTextStyle::Ally)) return "<color=yellow>-" + number + "</color>";
-  return "-" + number;
+  std::string text;
+  WriteDamageText(text, amount, textStyle);
+  return text;
+}
+
+void DmgText::WriteDamageText(std::string& out, float amount, float textStyle) {
+  const std::string number = engine::Format::N0(amount);  // a few digits: kept inline
+  const bool ally = textStyle == static_cast<float>(DamageTextStyle::Ally);
+  out.clear();
+  if (ally) out += "<color=yellow>";
+  out += '-';
+  out += number;
+  if (ally) out += "</color>";
 }
 
 void DmgText::DisplayDamage(float amount, float textStyle) {
-  if (engine::Text* text = DmgTxt.get()) text->SetText(DamageText(amount, textStyle));
+  if (engine::Text* text = DmgTxt.get()) WriteDamageText(text->text, amount, textStyle);
 }
 
 void DmgText::OnEnable() {

@@ -25,6 +25,8 @@ class DmgText : public engine::Component {
   void DisplayDamage(float amount, float textStyle);
   // The text DisplayDamage writes.
   static std::string DamageText(float amount, float textStyle);
+  // The same written into `out`, whose room is reused (a hit allocates nothing).
+  static void WriteDamageText(std::string& out, float amount, float textStyle);
 
   void OnEnable() override;
   void OnDisable() override;
