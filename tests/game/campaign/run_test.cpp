@@ -38,6 +38,26 @@ TEST_F(CampaignTest, AreaZeroIsEnteredClearedFinishedAndContinued) {
   // A room left behind is switched off for good.
   EXPECT_FALSE(Room(0, 0).activeSelf());
 
+  // The monsters-left line follows the registry and the language.
+  Stage().timeCal();
+  Registry().MonsterList.clear();
+  Run(0.5f);
+  const std::string none = Stage().monster->text;
+  ASSERT_FALSE(none.empty());
+  Registry().MonsterList.emplace_back(&Room(0, 1));
+  Run(0.5f);
+  EXPECT_NE(Stage().monster->text, none);
+  EXPECT_EQ(Stage().monster->text.back(), '1');
+  Registry().MonsterList.clear();
+  Run(0.5f);
+  EXPECT_EQ(Stage().monster->text, none);
+  Record().language = 1 - Record().language;
+  Run(0.5f);
+  EXPECT_NE(Stage().monster->text, none);
+  Record().language = 1 - Record().language;
+  Run(0.5f);
+  EXPECT_EQ(Stage().monster->text, none);
+
   Stage().NextStage();
   EXPECT_EQ(Map().GoingStage, 1);
   EXPECT_FLOAT_EQ(Record().energy, tickets - 1);
