@@ -30,7 +30,14 @@ engine::GameObject* RoomCondition::Monsters() const { return ChildOf(&gameObject
 void RoomCondition::OnTriggerEnter(engine::Collider& other) {
   PlayerTargeting& registry = PlayerTargeting::Instance();
   if (other.CompareTag("Player") || other.CompareTag("Summon")) {
-    registry.PlayerListInRoom.emplace_back(&other.gameObject());
+    // Once, however often he or a unit steps out and back in (the list is
+    // emptied when the hero moves on): a second entry of the hero would
+    // stand among the allies the commands go to, and the list grew for as
+    // long as units crowded a doorway.
+    engine::GameObject* member = &other.gameObject();
+    auto& list = registry.PlayerListInRoom;
+    if (std::none_of(list.begin(), list.end(), [member](const auto& ref) { return ref.get() == member; }))
+      list.emplace_back(member);
     if (other.CompareTag("Player")) Invoke("Go", kWakeDelay);
   } else if (other.CompareTag("Monster")) {
     if (engine::Transform* root = other.gameObject().transform.parent()) {

@@ -3,9 +3,13 @@
 // hold the grade clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "campaign/labyrinth/Labyrinth.h"
 #include "state/SaveStore.h"
+#include "army/AlliedTwin.h"
 #include "enemies/EnemyTemplate.h"
+#include "hero/UnitHolder.h"
 #include "enemies/bars/HpBar.h"
 #include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
@@ -153,6 +157,40 @@ TEST_F(RoomTest, AnEnemyThatStepsOutOfItsRoomAndBackIsRegisteredOnceAndLeavesWit
   Run(0.3f);
   EXPECT_EQ(Registered(root), 0);
   EXPECT_EQ(Registry().MonsterList.size(), enemies.size() - 1);
+}
+
+TEST_F(RoomTest, TheHeroAndAUnitThatStepOutOfTheRoomAndBackAreRegisteredOnce) {
+  Choose(0);
+  Map().Go(0);
+  Run(1.5f);
+  engine::GameObject* hero = engine_->FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  engine::GameObject* group = MakeUnitGroup(*engine_, UnitHolder(), 0);
+  ASSERT_NE(group, nullptr);
+  engine::GameObject& unit = *group->children()[0];
+  unit.transform.SetPosition(Center(0, 0));
+  unit.SetActive(true);
+  Run(0.2f);
+  auto count = [&](const engine::GameObject* o) {
+    return std::count_if(Registry().PlayerListInRoom.begin(), Registry().PlayerListInRoom.end(),
+                         [o](const auto& ref) { return ref.get() == o; });
+  };
+  ASSERT_EQ(count(hero), 1);
+  ASSERT_EQ(count(&unit), 1);
+  for (engine::GameObject* o : {hero, &unit}) {
+    if (engine::NavAgent* agent = o->GetComponent<engine::NavAgent>()) agent->SetEnabled(false);
+  }
+  for (int i = 0; i < 3; ++i) {
+    hero->transform.SetPosition(InGate(0, 0) + engine::Vec3{0, 0, 2});
+    unit.transform.SetPosition(InGate(0, 0) + engine::Vec3{0, 0, 2});
+    Run(0.2f);
+    hero->transform.SetPosition(Center(0, 0));
+    unit.transform.SetPosition(Center(0, 0));
+    Run(0.2f);
+  }
+  EXPECT_EQ(count(hero), 1);
+  EXPECT_EQ(count(&unit), 1);
+  EXPECT_EQ(Registry().PlayerListInRoom.front().get(), hero);
 }
 
 TEST_F(RoomTest, TheDoorStaysShutWhileMonstersLiveAndOpensWhenTheGroupIsEmpty) {
