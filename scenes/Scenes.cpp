@@ -22,6 +22,7 @@
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "core/title/TitleScene.h"
+#include "enemies/EnemiesPart.h"
 #include "enemies/shots/EnemyShotTemplates.h"
 #include "hero/HeroPart.h"
 #include "hero/projectiles/ShotTemplates.h"
@@ -51,6 +52,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildTownPart,
     BuildHeroInTown,
     BuildGearTrailsPart,
+    BuildEnemiesPart,
     BuildArmyPart,
     BuildCameraPart,
     BuildHudPart,

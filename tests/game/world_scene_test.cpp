@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "campaign/map/MapScore.h"
+#include "core/PhysicsLayers.h"
 #include "core/camera/CameraMovement.h"
 #include "core/death/GameOver.h"
 #include "core/hud/EffectSet.h"
@@ -20,6 +21,7 @@
 #include "core/title/camera.h"
 #include "hero/PlayerMovement.h"
 #include "platform/ui/canvas.h"
+#include "platform/world/physics_world.h"
 #include "platform/ui/ui_find.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_view.h"
@@ -85,6 +87,17 @@ TEST_F(ShippedWorldTest, PartsAreLinkedByTheSceneBuilders) {
   // the stage map shows the labyrinth records the record loads and saves.
   EXPECT_TRUE(static_cast<bool>(record.elementReset));
   EXPECT_EQ(&MapScore::Instance().Score, &State().labyrinth.Score);
+  // The parts' layer pairs: the enemies' attacks meet the hero and his
+  // units, not the enemies; the dashing hero passes the enemies; the units
+  // pass the hero and the shots.
+  const engine::LayerMatrix& physics = engine::PhysicsWorld::Current()->layers();
+  EXPECT_TRUE(physics.Touches(layers::kEnemyAttack, layers::kHero));
+  EXPECT_TRUE(physics.Touches(layers::kEnemyAttack, layers::kUnit));
+  EXPECT_FALSE(physics.Touches(layers::kEnemyAttack, layers::kEnemy));
+  EXPECT_FALSE(physics.Touches(layers::kEnemyAttack, layers::kEnemyAttack));
+  EXPECT_FALSE(physics.Touches(layers::kHeroDash, layers::kEnemy));
+  EXPECT_FALSE(physics.Touches(layers::kUnit, layers::kHero));
+  EXPECT_TRUE(physics.Touches(layers::kEnemy, layers::kHero));
 }
 
 TEST_F(ShippedWorldTest, OverheadBarsFollowTheHero) {
