@@ -153,9 +153,27 @@ void ArtLibrary::ReadUi(const std::string& uiFile, ArtTables& tables) {
   }
 }
 
+void ArtLibrary::ReadFrames(const std::string& framesFile, ArtTables& tables) {
+  game::DataTable table = game::DataTable::Load(framesFile);
+  for (const game::DataTable::Row& row : table.rows()) {
+    UiFrame f;
+    f.image = row.Path("image");
+    if (!row.Unset("crop")) f.crop = Crop(row, "crop");
+    const std::vector<int> inset = row.Ints("inset", ',', 2, 2, {.min = 0});
+    f.insetX = inset[0];
+    f.insetY = inset[1];
+    f.line = row.line();
+    for (const UiFrame& other : tables.frames) {
+      if (other.image == f.image && SDL_RectEquals(&other.crop, &f.crop)) row.Fail("frame " + f.image + " appears twice");
+    }
+    tables.frames.push_back(std::move(f));
+  }
+}
+
 std::string ArtLibrary::LooksFile() { return (game::DataDir() / "art.tsv").string(); }
 std::string ArtLibrary::PlacesFile() { return (game::DataDir() / "art_places.tsv").string(); }
 std::string ArtLibrary::UiFile() { return (game::DataDir() / "ui_art.tsv").string(); }
+std::string ArtLibrary::FramesFile() { return (game::DataDir() / "ui_frames.tsv").string(); }
 
 game::DataProblems ArtLibrary::CheckShipped() {
   game::DataProblems problems;
@@ -176,17 +194,21 @@ game::DataProblems ArtLibrary::CheckShipped() {
       }
     });
   }
+  game::TryLoad(problems, [&] { ReadFrames(FramesFile(), tables); });
   return problems;
 }
 
-ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places, std::string ui)
+ArtLibrary::ArtLibrary(std::string folder, std::string looks, std::string places, std::string ui,
+                       std::string frames)
     : folder_(std::move(folder)) {
   try {
     ArtTables tables = ReadTables(looks.empty() ? LooksFile() : looks, places.empty() ? PlacesFile() : places,
                                   ui.empty() ? UiFile() : ui);
+    ReadFrames(frames.empty() ? FramesFile() : frames, tables);
     looks_ = std::move(tables.looks);
     places_ = std::move(tables.places);
     ui_ = std::move(tables.ui);
+    frames_ = std::move(tables.frames);
   } catch (const game::DataTableError& e) {
     engine::log::Error(std::string("art tables: ") + e.what() + "; drawing plain shapes");
     return;
@@ -259,6 +281,13 @@ const UiArt* ArtLibrary::Ui(std::string_view sprite, std::string_view parentName
   return find(name);
 }
 
+const UiFrame* ArtLibrary::Frame(const UiArt& picture) const {
+  for (const UiFrame& f : frames_) {
+    if (f.image == picture.image && SDL_RectEquals(&f.crop, &picture.crop)) return &f;
+  }
+  return nullptr;
+}
+
 const AnimationDef* ArtLibrary::Def(const std::string& file) {
   auto it = defs_.find(file);
   if (it == defs_.end()) {
@@ -291,7 +320,12 @@ SDL_Texture* ArtLibrary::Texture(SDL_Renderer* renderer, const std::string& imag
   } else if (SDL_Surface* s = IMG_Load((std::filesystem::path(folder_) / image).c_str())) {
     texture = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      // Scaled pictures are filtered: a sprite drawn three times its size
+      // (a keeper the camera looks at) stays smooth rather than blocky.
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
   } else {
     engine::log::Warning("art: cannot load " + image + ": " + IMG_GetError());
   }

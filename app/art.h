@@ -58,11 +58,22 @@ struct UiArt {
   int line = 0;
 };
 
-// The three art tables, read and checked.
+// The readable part of a framed picture (data/ui_frames.tsv): a text drawn
+// on it keeps `inset` source pixels off each side (a button's end caps, a
+// window's border), scaled as the picture's border is.
+struct UiFrame {
+  std::string image;
+  SDL_Rect crop{0, 0, 0, 0};  // w 0: the whole image
+  int insetX = 0, insetY = 0;
+  int line = 0;
+};
+
+// The art tables, read and checked.
 struct ArtTables {
   std::vector<ArtLook> looks;
   std::vector<ArtPlace> places;
   std::map<std::string, UiArt, std::less<>> ui;
+  std::vector<UiFrame> frames;
 };
 
 class ArtLibrary {
@@ -73,7 +84,8 @@ class ArtLibrary {
   static std::string LooksFile();
   static std::string PlacesFile();
   static std::string UiFile();
-  // The boot's load-and-check: the three tables of the data folder, read afresh.
+  static std::string FramesFile();
+  // The boot's load-and-check: the four tables of the data folder, read afresh.
   static std::vector<std::string> CheckShipped();
 
   // The package folder: the "art.dir" setting, else where Debian installs it.
@@ -82,7 +94,7 @@ class ArtLibrary {
   // Reads the tables (the shipped ones unless given) and notes whether the
   // package folder is there. A broken table is logged and leaves the art off.
   explicit ArtLibrary(std::string folder = DefaultFolder(), std::string looks = {}, std::string places = {},
-                      std::string ui = {});
+                      std::string ui = {}, std::string frames = {});
 
   bool available() const { return available_; }
   const std::string& folder() const { return folder_; }
@@ -94,6 +106,8 @@ class ArtLibrary {
   // The picture of a UI image: by its sprite name, else by its object's
   // "parent/name", else by its object's name; null: the flat rectangle.
   const UiArt* Ui(std::string_view sprite, std::string_view parentName, std::string_view name) const;
+  // The frame of a picture (its image and crop), or null: no text inset.
+  const UiFrame* Frame(const UiArt& picture) const;
   // The definition of a look's layer, read on first use; a definition that
   // is missing or unreadable is reported once and gives null from then on.
   const AnimationDef* Def(const std::string& file);
@@ -106,6 +120,7 @@ class ArtLibrary {
   const std::vector<ArtLook>& looks() const { return looks_; }
   const std::vector<ArtPlace>& places() const { return places_; }
   const std::map<std::string, UiArt, std::less<>>& ui() const { return ui_; }
+  const std::vector<UiFrame>& frames() const { return frames_; }
 
   static std::string BaseName(std::string_view objectName);
 
@@ -115,6 +130,7 @@ class ArtLibrary {
   std::vector<ArtLook> looks_;
   std::vector<ArtPlace> places_;
   std::map<std::string, UiArt, std::less<>> ui_;
+  std::vector<UiFrame> frames_;
   mutable std::string scratch_;  // "parent/name" of a lookup
   std::map<std::string, std::optional<AnimationDef>, std::less<>> defs_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
@@ -125,6 +141,7 @@ class ArtLibrary {
   static void ReadUi(const std::string& file, ArtTables& tables);
   // Every item picture's icon (data/item_icons.tsv) as a UI sprite of its name.
   void AddItemIcons();
+  static void ReadFrames(const std::string& file, ArtTables& tables);
 };
 
 }  // namespace app

@@ -86,7 +86,7 @@ bool GameHost::Prepare(std::string* error) {
   }
   services.ApplySettings();
   // Every table of the data folder, before anything is built from one.
-  const game::ShippedTable art{"art.tsv, art_places.tsv, ui_art.tsv", ArtLibrary::CheckShipped};
+  const game::ShippedTable art{"art.tsv, art_places.tsv, ui_art.tsv, ui_frames.tsv", ArtLibrary::CheckShipped};
   tableProblems_ = game::CheckShippedTables({&art, 1});
   if (!tableProblems_.empty()) {
     if (error) {

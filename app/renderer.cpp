@@ -18,6 +18,8 @@ namespace app {
 struct TextJob {
   const engine::DrawItem* item;
   int screenHeight;
+  bool worldLabel = false;
+  engine::UiBox rect;  // where it goes: its own, or the part of it inside its frame
 };
 
 namespace {
@@ -39,6 +41,12 @@ SDL_Rect ToSdlRect(const engine::UiBox& box, int screenHeight) {
   int top = static_cast<int>(std::floor(screenHeight - (box.y + box.h)));
   int h = static_cast<int>(std::ceil(screenHeight - box.y)) - top;
   return {x, top, std::max(w, 0), std::max(h, 0)};
+}
+
+engine::UiBox Intersection(const engine::UiBox& a, const engine::UiBox& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace
@@ -150,7 +158,14 @@ void Renderer::Draw(SDL_Renderer* r, GameHost& host, int width, int height) {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   const std::vector<engine::DrawItem> ui = host.ui().BuildDrawList();
+  if (report) {
+    report_.Clear();
+    order_ = 0;
+    report_.view = engine::LetterboxViewport(static_cast<float>(width), static_cast<float>(height));
+  }
+  painter_.reportStandIns = report;
   DrawWorld(r, host, width, height, ui);
+  if (report) report_.standIns = painter_.standIns();
   DrawUi(r, ui, height);
 }
 
@@ -240,13 +255,14 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
       item.runs.resize(1);
       item.runs[0].text = look->label;
       item.runs[0].color = name ? engine::Color{1.0f, 0.86f, 0.5f, 1} : engine::Color::White();
-      DrawText(r, TextJob{&item, height});
+      DrawText(r, TextJob{&item, height, true, item.rect});
     }
   }
   SDL_RenderSetClipRect(r, nullptr);
 }
 
 void Renderer::DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& items, int height) {
+  contents_.clear();
   for (const engine::DrawItem& item : items) {
     if (item.clipped) {
       SDL_Rect clip = ToSdlRect(item.clip, height);
@@ -262,22 +278,40 @@ void Renderer::DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& item
           box.w *= fill;
         }
       }
-      if (!DrawPicture(r, item, box, height)) {
+      const bool picture = DrawPicture(r, item, box, height);
+      if (!picture) {
         SetColor(r, item.color);
         SDL_Rect rect = ToSdlRect(box, height);
         SDL_RenderFillRect(r, &rect);
       }
+      if (report) {
+        engine::UiBox shown = box;
+        if (item.clipped) shown = Intersection(shown, item.clip);
+        report_.images.push_back({item.object, shown, item.color.a, picture, item.worldSpace, order_++});
+      }
     } else {
-      DrawText(r, TextJob{&item, height});
+      // A text on a framed picture (a button's label, a window's line) keeps
+      // inside its frame.
+      auto contentOf = [this](const engine::GameObject* o) -> const engine::UiBox* {
+        auto it = o ? contents_.find(o) : contents_.end();
+        return it == contents_.end() ? nullptr : &it->second;
+      };
+      const engine::UiBox* content = contentOf(item.object);
+      if (!content && item.object) content = contentOf(item.object->parent());
+      DrawText(r, TextJob{&item, height, false, content ? Intersection(item.rect, *content) : item.rect});
     }
     if (item.clipped) SDL_RenderSetClipRect(r, nullptr);
   }
 }
 
 namespace {
-// The rows of data/ui_art.tsv for buttons that have none of their own.
+// The rows of data/ui_art.tsv for buttons that have none of their own, and
+// for panels (an opaque image with something on it) without one.
 constexpr std::string_view kWideButton = "*wide";
 constexpr std::string_view kSquareButton = "*square";
+constexpr std::string_view kPanel = "*panel";
+constexpr std::string_view kBackdrop = "*backdrop";
+constexpr float kPanelAlpha = 0.6f;
 }  // namespace
 
 bool Renderer::DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height) {
@@ -286,11 +320,18 @@ bool Renderer::DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const 
   const engine::GameObject* parent = o ? o->parent() : nullptr;
   static const std::string kNone;
   const UiArt* picture = art.Ui(item.sprite, parent ? parent->name() : kNone, o ? o->name() : kNone);
-  // A button with no row of its own: the table's common button, wide or
-  // square by its shape (not a screen-sized tap catcher).
-  if (!picture && o && (o->GetComponent<engine::Button>() || o->GetComponent<engine::PointerEvents>()) &&
-      box.w * box.h < 0.1f * static_cast<float>(height) * static_cast<float>(height)) {
-    picture = art.Ui("", "", box.w >= 1.6f * box.h ? kWideButton : kSquareButton);
+  const float screen = static_cast<float>(height) * static_cast<float>(height) * 0.5625f;
+  if (!picture && o) {
+    if (o->GetComponent<engine::Button>() || o->GetComponent<engine::PointerEvents>()) {
+      // A button with no row of its own: the table's common button, wide or
+      // square by its shape (not a screen-sized tap catcher).
+      if (box.w * box.h < 0.1f * static_cast<float>(height) * static_cast<float>(height))
+        picture = art.Ui("", "", box.w >= 1.6f * box.h ? kWideButton : kSquareButton);
+    } else if (o->transform.childCount() > 0 && item.color.a >= kPanelAlpha && box.w * box.h >= 0.03f * screen) {
+      // A panel with no row of its own, something on it: the table's window
+      // frame, or its backdrop when it fills the screen.
+      picture = art.Ui("", "", box.w * box.h >= 0.9f * screen ? kBackdrop : kPanel);
+    }
   }
   if (!picture || picture->image.empty()) return false;
   SDL_Texture* texture = art.Texture(r, picture->image);
@@ -325,14 +366,26 @@ bool Renderer::DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const 
     SDL_RenderCopyF(r, texture, &src, &dst);
     return true;
   }
+  // The frame's scale: with the box's height (a button's ends), but no more
+  // than twice the picture's pixels on a 960-pixel screen (a window's
+  // border). A picture that is all border from top to bottom (a button's end
+  // caps) has no middle row to stretch: it scales with the box's height.
+  const bool allBorder = 2 * picture->border >= src.h;
+  const float byHeight = dst.h / static_cast<float>(src.h);
+  const float k = allBorder ? byHeight : std::min(byHeight, static_cast<float>(height) / 480.0f);
+  if (const UiFrame* frame = art.Frame(*picture); frame && o) {
+    const float ix = std::min(static_cast<float>(frame->insetX) * k, box.w / 2);
+    const float iy = std::min(static_cast<float>(frame->insetY) * k, box.h / 2);
+    contents_[o] = {box.x + ix, box.y + iy, box.w - 2 * ix, box.h - 2 * iy};
+  }
   const int b = std::min({picture->border, src.w / 2, src.h / 2});
   if (b <= 0) {
     SDL_RenderCopyF(r, texture, &src, &dst);
     return true;
   }
-  // Nine parts: the corners keep their shape (scaled with the box's height),
-  // the edges stretch along, the middle both ways.
-  const float d = std::min({static_cast<float>(b) * dst.h / static_cast<float>(src.h), dst.w / 2, dst.h / 2});
+  // Nine parts: the corners keep their shape (scaled as the frame is), the
+  // edges stretch along, the middle both ways.
+  const float d = std::min({static_cast<float>(b) * k, dst.w / 2, dst.h / 2});
   const int sx[4] = {src.x, src.x + b, src.x + src.w - b, src.x + src.w};
   const int sy[4] = {src.y, src.y + b, src.y + src.h - b, src.y + src.h};
   const float dx[4] = {dst.x, dst.x + d, dst.x + dst.w - d, dst.x + dst.w};
@@ -359,8 +412,10 @@ int TextWidth(TTF_Font* font, const std::string& text) {
 
 // The runs broken into lines at their line breaks and, when `maxWidth` is
 // above 0, between words wherever a line would grow wider than `maxWidth`
-// pixels; a word wider than that on its own breaks between characters.
-std::vector<Line> BreakLines(TTF_Font* font, const std::vector<engine::TextRun>& runs, int maxWidth) {
+// pixels. A word wider than that on its own sets `tooWide` and, with
+// `splitWords`, breaks between characters (else it runs on).
+std::vector<Line> BreakLines(TTF_Font* font, const std::vector<engine::TextRun>& runs, int maxWidth, bool splitWords,
+                             bool* tooWide) {
   std::vector<Line> lines(1);
   int width = 0;  // of the current line
   auto put = [&](std::string piece, engine::Color color) {
@@ -398,6 +453,12 @@ std::vector<Line> BreakLines(TTF_Font* font, const std::vector<engine::TextRun>&
       std::string trimmed = word.substr(0, word.find_last_not_of(' ') + 1);
       if (width > 0 && width + TextWidth(font, trimmed) > maxWidth) newLine();
       if (width == 0 && TextWidth(font, trimmed) > maxWidth) {
+        if (tooWide) *tooWide = true;
+        if (!splitWords) {
+          put(std::move(word), run.color);
+          width += w;
+          continue;
+        }
         // Too wide for any line: as many characters as fit, line by line.
         std::string rest = trimmed;
         while (!rest.empty()) {
@@ -425,13 +486,13 @@ std::vector<Line> BreakLines(TTF_Font* font, const std::vector<engine::TextRun>&
 
 void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
   const engine::DrawItem& item = *job.item;
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(item.fontSize)), 4, 400);
-  TTF_Font* font = Font(pixelSize);
+  // Lay the runs out line by line at the size they fit at (measured once for
+  // this text, size and box), each run in its colour.
+  SDL_Rect box = ToSdlRect(job.rect, job.screenHeight);
+  const Layout& layout = LaidOut(item, box, job.screenHeight);
+  TTF_Font* font = Font(layout.pixelSize);
   if (!font) return;
-  // Lay the runs out line by line (measured once for this text, size and
-  // width), each run in its colour.
-  SDL_Rect box = ToSdlRect(item.rect, job.screenHeight);
-  const Layout& layout = LaidOut(font, pixelSize, item.runs, item.wrap ? box.w : 0);
+  const int pixelSize = layout.pixelSize;
   runs_.clear();
   lineStarts_.clear();
   for (const Line& line : layout.lines) {
@@ -450,11 +511,17 @@ void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
   // TextAlign is laid out row by row: upper, middle, lower; left, centre, right.
   const int row = align / 3, column = align % 3;
   int y = row == 0 ? box.y : row == 1 ? box.y + (box.h - total) / 2 : box.y + box.h - total;
+  int inkLeft = box.x + box.w, inkRight = box.x, inkTop = y, inkBottom = y;
   for (int l = 0; l < lines; ++l) {
     const size_t begin = lineStarts_[static_cast<size_t>(l)], end = lineStarts_[static_cast<size_t>(l) + 1];
     int width = 0;
     for (size_t i = begin; i < end; ++i) width += runs_[i]->w;
     int x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.x + box.w - width;
+    if (width > 0) {
+      inkLeft = std::min(inkLeft, x);
+      inkRight = std::max(inkRight, x + width);
+      inkBottom = y + TTF_FontHeight(font);
+    }
     for (size_t i = begin; i < end; ++i) {
       const CachedText* p = runs_[i];
       SDL_Rect dst{x, y, p->w, p->h};
@@ -463,14 +530,59 @@ void Renderer::DrawText(SDL_Renderer* r, const TextJob& job) {
     }
     y += lineHeight;
   }
+  if (!report || inkRight <= inkLeft) return;
+  DrawnText drawn;
+  drawn.object = job.worldLabel ? nullptr : item.object;
+  for (const engine::TextRun& run : item.runs) drawn.text += run.text;
+  drawn.box = job.rect;
+  drawn.ink = {static_cast<float>(inkLeft), static_cast<float>(job.screenHeight - inkBottom),
+               static_cast<float>(inkRight - inkLeft), static_cast<float>(inkBottom - inkTop)};
+  if (item.clipped) drawn.ink = Intersection(drawn.ink, item.clip);
+  drawn.size = item.fontSize;
+  drawn.drawnSize = static_cast<float>(pixelSize);
+  drawn.fits = layout.fits;
+  drawn.world = job.worldLabel || item.worldSpace;
+  drawn.order = order_++;
+  report_.texts.push_back(std::move(drawn));
 }
 
-const Renderer::Layout& Renderer::LaidOut(TTF_Font* font, int pixelSize, const std::vector<engine::TextRun>& runs,
-                                          int maxWidth) {
+Renderer::Layout Renderer::Fit(const engine::DrawItem& item, const SDL_Rect& box, int screenHeight) {
+  const int own = std::clamp(static_cast<int>(std::lround(item.fontSize)), 4, 400);
+  const int floorPixels = static_cast<int>(std::lround(kLeastPixels * static_cast<float>(screenHeight) / 960.0f));
+  const int least = std::min(own, std::max(static_cast<int>(std::lround(static_cast<float>(own) * kLeastShare)),
+                                           floorPixels));
+  auto measure = [&](int size, bool splitWords) {
+    Layout l;
+    l.pixelSize = size;
+    TTF_Font* font = Font(size);
+    if (!font) return l;
+    bool tooWide = false;
+    l.lines = BreakLines(font, item.runs, item.wrap ? box.w : 0, splitWords, &tooWide);
+    for (const Line& line : l.lines) {
+      int w = 0;
+      for (const engine::TextRun& run : line) w += TextWidth(font, run.text);
+      l.widths.push_back(w);
+      l.width = std::max(l.width, w);
+    }
+    const int n = static_cast<int>(l.lines.size());
+    l.height = n > 0 ? TTF_FontLineSkip(font) * (n - 1) + TTF_FontHeight(font) : 0;
+    l.fits = !tooWide && l.width <= box.w + 1 && l.height <= box.h + 1;
+    return l;
+  };
+  for (int size = own; size >= least; --size) {
+    Layout l = measure(size, false);
+    if (l.fits) return l;
+  }
+  return measure(least, true);
+}
+
+const Renderer::Layout& Renderer::LaidOut(const engine::DrawItem& item, const SDL_Rect& box, int screenHeight) {
+  const int size = static_cast<int>(std::lround(item.fontSize * 16));
+  const int dims[4] = {box.w, box.h, item.wrap ? 1 : 0, screenHeight};
   key_.clear();
-  key_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
-  key_.append(reinterpret_cast<const char*>(&maxWidth), sizeof maxWidth);
-  for (const engine::TextRun& run : runs) {
+  key_.append(reinterpret_cast<const char*>(&size), sizeof size);
+  key_.append(reinterpret_cast<const char*>(dims), sizeof dims);
+  for (const engine::TextRun& run : item.runs) {
     const SDL_Color c = ToSdl(run.color);
     const size_t length = run.text.size();
     key_.append(reinterpret_cast<const char*>(&c), sizeof c);
@@ -478,7 +590,7 @@ const Renderer::Layout& Renderer::LaidOut(TTF_Font* font, int pixelSize, const s
     key_.append(run.text);
   }
   auto it = layouts_.find(key_);
-  if (it == layouts_.end()) it = layouts_.emplace(key_, Layout{BreakLines(font, runs, maxWidth), 0}).first;
+  if (it == layouts_.end()) it = layouts_.emplace(key_, Fit(item, box, screenHeight)).first;
   it->second.lastUsed = frame_;
   return it->second;
 }
@@ -512,7 +624,8 @@ bool Renderer::Screenshot(GameHost& host, int width, int height, const std::stri
   Draw(r, host, width, height);
   SDL_RenderPresent(r);
   ReleaseTextures();  // they belong to this renderer, destroyed below
-  bool ok = WritePng(path, static_cast<const unsigned char*>(surface->pixels), width, height, surface->pitch, error);
+  bool ok = path.empty() ||
+            WritePng(path, static_cast<const unsigned char*>(surface->pixels), width, height, surface->pitch, error);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
   return ok;

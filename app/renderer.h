@@ -32,7 +32,8 @@ class Renderer {
   // Draws the host's current frame on `target` of `width` x `height` pixels.
   void Draw(SDL_Renderer* target, GameHost& host, int width, int height);
 
-  // Renders the frame offscreen and writes it as a PNG; false on failure.
+  // Renders the frame offscreen and writes it as a PNG (an empty path writes
+  // nothing: a frame drawn for its report); false on failure.
   bool Screenshot(GameHost& host, int width, int height, const std::string& path, std::string* error);
 
   // Rendered texts are kept as textures of the SDL renderer they were drawn
@@ -45,6 +46,50 @@ class Renderer {
   // Where the last frame drew the world's labels (station names): screen
   // boxes, origin bottom-left.
   const std::vector<engine::UiBox>& labelBoxes() const { return labelBoxes_; }
+
+  // A text is drawn at its size when it fits its box; else at the largest
+  // smaller size down to this share of it (and never below kLeastPixels of a
+  // 960-pixel-high screen, nor above its own size) at which it does, broken
+  // between words when it wraps. One that fits at none of them is drawn at
+  // the smallest, broken between characters where a word is too wide, and
+  // reported as not fitting.
+  static constexpr float kLeastShare = 0.6f;
+  static constexpr float kLeastPixels = 11;
+
+  // What the last frame drew, for the checks of what a player can read: set
+  // `report` before drawing (it costs a little on each text and image).
+  struct DrawnText {
+    const engine::GameObject* object = nullptr;  // null: a world label
+    std::string text;                            // as the player reads it
+    engine::UiBox box;                           // its rectangle (screen, origin bottom-left)
+    engine::UiBox ink;                           // where its lines were drawn
+    float size = 0, drawnSize = 0;               // its font size and the one it was drawn at (pixels)
+    bool fits = true;
+    bool world = false;  // on a world canvas or a world label: it moves with the world
+    size_t order = 0;    // drawing order among the report's texts and images
+  };
+  struct DrawnImage {
+    const engine::GameObject* object = nullptr;
+    engine::UiBox box;
+    float alpha = 1;
+    bool picture = false;  // a picture of the art package, else its flat rectangle
+    bool world = false;
+    size_t order = 0;
+  };
+  struct FrameReport {
+    std::vector<DrawnText> texts;
+    std::vector<DrawnImage> images;
+    // World objects drawn as their plain stand-in shapes for want of art.
+    std::vector<WorldPainter::StandIn> standIns;
+    engine::UiBox view;  // the letterboxed picture
+    void Clear() {
+      texts.clear();
+      images.clear();
+      standIns.clear();
+    }
+  };
+  bool report = false;
+  const FrameReport& lastFrame() const { return report_; }
 
   // A world label of `size` pixels meant to be centred at `centre`, moved
   // sideways to the nearest place inside `view` clear of every box of
@@ -71,9 +116,16 @@ class Renderer {
   // drawn, like its textures.
   struct Layout {
     std::vector<std::vector<engine::TextRun>> lines;
+    std::vector<int> widths;  // of each line
+    int pixelSize = 0;        // the size it is drawn at
+    int width = 0, height = 0;
+    bool fits = true;
     uint64_t lastUsed = 0;
   };
-  const Layout& LaidOut(TTF_Font* font, int pixelSize, const std::vector<engine::TextRun>& runs, int maxWidth);
+  // The layout of a text at the largest size it fits its box at (see
+  // kLeastShare), kept like its textures.
+  const Layout& LaidOut(const engine::DrawItem& item, const SDL_Rect& box, int screenHeight);
+  Layout Fit(const engine::DrawItem& item, const SDL_Rect& box, int screenHeight);
   // A label's size in pixels at a font size, measured once while it is drawn.
   struct Measured {
     int w = 0, h = 0;
@@ -100,6 +152,10 @@ class Renderer {
   engine::DrawItem label_;
   std::vector<engine::UiBox> labelBoxes_;
   std::vector<engine::UiBox> keepOut_;  // scratch
+  FrameReport report_;
+  // The readable part of each framed picture drawn this frame, by its object.
+  std::unordered_map<const engine::GameObject*, engine::UiBox> contents_;
+  size_t order_ = 0;
 };
 
 }  // namespace app

@@ -46,7 +46,7 @@ void BM_BootToTheTitleWithEveryTableChecked(benchmark::State& state) {
 BENCHMARK(BM_BootToTheTitleWithEveryTableChecked)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The window's art tables join the list as the program adds them.
-const game::ShippedTable kArt{"art.tsv, art_places.tsv, ui_art.tsv", app::ArtLibrary::CheckShipped};
+const game::ShippedTable kArt{"art.tsv, art_places.tsv, ui_art.tsv, ui_frames.tsv", app::ArtLibrary::CheckShipped};
 
 void BM_CheckEveryShippedTable(benchmark::State& state) {
   engine::Services::Reset();

@@ -76,7 +76,7 @@ void Write(const fs::path& path, std::string_view text) {
 }
 
 // The window's tables, which the program adds to the boot's list.
-const game::ShippedTable kArtTables{"art.tsv, art_places.tsv, ui_art.tsv", app::ArtLibrary::CheckShipped};
+const game::ShippedTable kArtTables{"art.tsv, art_places.tsv, ui_art.tsv, ui_frames.tsv", app::ArtLibrary::CheckShipped};
 
 // Every area of a labyrinth that passed its check, built into a world of its
 // own as the world builds them, and each switched on for a frame.

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,14 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
       EXPECT_LE(picture.crop.y + picture.crop.h, image->h) << "ui_art.tsv:" << picture.line;
     }
     SDL_FreeSurface(image);
+  }
+  // Every framed picture is one the table draws, its frame inside it.
+  EXPECT_FALSE(art.frames().empty());
+  for (const app::UiFrame& frame : art.frames()) {
+    const bool drawn = std::any_of(art.ui().begin(), art.ui().end(), [&](const auto& row) {
+      return row.second.image == frame.image && SDL_RectEquals(&row.second.crop, &frame.crop);
+    });
+    EXPECT_TRUE(drawn) << "ui_frames.tsv:" << frame.line << " " << frame.image;
   }
   // Every sound slot's file is a clip of the package.
   const game::DataTable sounds = game::DataTable::Load(game::DataDir() / "sounds.tsv");

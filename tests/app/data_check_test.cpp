@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"artifacts.tsv", 7, "1\t3\thitPoints\tarti.nothing\ta\tb\tc\td",
                "artifacts.tsv:7: column 'icon': 'arti.nothing' has no picture in ui_art.tsv"},
         // The window's own tables.
-        Broken{"ui_art.tsv", 4, "Btn\ta.png\t-\t-1\tplain", "ui_art.tsv:4: column 'border': '-1' is below 0"}),
+        Broken{"ui_art.tsv", 4, "Btn\ta.png\t-\t-1\tplain", "ui_art.tsv:4: column 'border': '-1' is below 0"},
+        Broken{"ui_frames.tsv", 5, "images/menus/slot_empty.png\t-\t3", "ui_frames.tsv:5: column 'inset': '3' is not 2"}),
     [](const ::testing::TestParamInfo<Broken>& info) {
       std::string name = fs::path(info.param.file).stem().string() + "_" + std::to_string(info.param.line);
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
