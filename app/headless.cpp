@@ -8,6 +8,7 @@
 
 #include "app/game_host.h"
 #include "app/renderer.h"
+#include "app/screen_check.h"
 #include "app/script.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
@@ -181,6 +182,22 @@ int RunCommand(GameHost& host, const ScriptCommand& c, std::ostream& out, std::o
         return 5;
       }
       break;
+    case ScriptCommand::Kind::ExpectReadable: {
+      Renderer renderer;
+      renderer.report = true;
+      std::string error;
+      if (!renderer.Screenshot(host, host.screenWidth(), host.screenHeight(), "", &error)) {
+        err << "script line " << c.line << ": expect readable: " << error << "\n";
+        return 4;
+      }
+      const std::vector<std::string> problems = ScreenCheck{}.Problems(renderer.lastFrame());
+      if (!problems.empty()) {
+        err << "script line " << c.line << ": check failed: what a player cannot read:\n";
+        for (const std::string& p : problems) err << "  " << p << "\n";
+        return 5;
+      }
+      break;
+    }
     case ScriptCommand::Kind::Screenshot: {
       Renderer renderer;
       std::string error;

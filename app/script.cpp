@@ -109,6 +109,10 @@ std::string ReadExpect(const Words& args, ScriptCommand& c, ParseState&) {
     c.kind = ScriptCommand::Kind::ExpectHeroAlive;
     return "";
   }
+  if (args.size() == 1 && args[0] == "readable") {
+    c.kind = ScriptCommand::Kind::ExpectReadable;
+    return "";
+  }
   if (!args.empty() && args[0] == "allies") {
     double count = 0;
     if (args.size() != 2 || !ParseDecimal(args[1], count) || count != std::floor(count) || count > 1000) {
@@ -125,7 +129,7 @@ std::string ReadExpect(const Words& args, ScriptCommand& c, ParseState&) {
     c.value = args[3];
     return "";
   }
-  if (args.size() != 1 || args[0].empty()) return "expect needs a journal text, store KEY = VALUE, hero alive, or allies N";
+  if (args.size() != 1 || args[0].empty()) return "expect needs a journal text, store KEY = VALUE, hero alive, allies N, or readable";
   c.kind = ScriptCommand::Kind::ExpectJournal;
   c.widget = args[0];
   return "";

@@ -13,6 +13,9 @@
 //   at 15 expect store gold = 360        check a stored value
 //   at 15 expect hero alive    check that the hero stands with hit points left
 //   at 15 expect allies 2      check how many raised units stand with the hero
+//   at 15 expect readable      check that every text of the frame fits its box and
+//                              none lies over another, and no flat stand-in is drawn
+//                              where art belongs (app/screen_check.h)
 //   at 16 screenshot area.png  write a PNG of the frame
 //
 // Times are seconds of real time since the start, written as plain decimals
@@ -55,6 +58,7 @@ struct ScriptCommand {
     ExpectStore,
     ExpectHeroAlive,
     ExpectAllies,
+    ExpectReadable,
     Screenshot
   };
   Kind kind = Kind::Back;

@@ -147,6 +147,7 @@ void WorldPainter::Floor(SDL_Renderer* r, const engine::Look& look) {
   const ArtPlace* place = PlaceOf(look.gameObject());
   SDL_Texture* texture = place ? art_.Texture(r, place->floorImage) : nullptr;
   if (!texture) {
+    if (reportStandIns) standIns_.push_back({&look.gameObject(), "an untextured floor"});
     std::vector<SDL_FPoint> pts;
     for (const engine::Vec3& c : corners) pts.push_back(Project(c));
     Polygon(r, pts, look.color);
@@ -198,6 +199,7 @@ void WorldPainter::Block(SDL_Renderer* r, const engine::Look& look) {
   engine::Vec3 base[4];
   BoxCorners(look, base);
   const ArtPlace* place = PlaceOf(look.gameObject());
+  if (!place && reportStandIns) standIns_.push_back({&look.gameObject(), "a wall without its place's look"});
   const float h = place ? place->wallHeight : 1.5f;
   const engine::Color top = place ? place->wallTop : look.color;
   const engine::Color front = place ? place->wallFront : Shade(look.color, 0.6f);
@@ -219,6 +221,8 @@ void WorldPainter::Block(SDL_Renderer* r, const engine::Look& look) {
 }
 
 void WorldPainter::Shape(SDL_Renderer* r, const engine::Look& look) {
+  if (reportStandIns && look.shape != engine::Look::Shape::Ring)
+    standIns_.push_back({&look.gameObject(), look.shape == engine::Look::Shape::Box ? "a flat box" : "a flat disc"});
   const engine::Transform& t = look.transform();
   const engine::Vec3 s = t.lossyScale();
   const float radius = look.width * std::fabs(s.x) * 0.5f;
@@ -329,6 +333,7 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::GameObject& object, con
 }
 
 void WorldPainter::Burst(SDL_Renderer* r, const engine::ParticleEffect& effect, double now) {
+  if (reportStandIns) standIns_.push_back({&effect.gameObject(), "a burst of colour for an effect"});
   const Played& played = Track(effect.gameObject(), now, 0);
   double age = now - played.since;
   if (effect.loop) age = std::fmod(age, kBurstSeconds);
@@ -414,6 +419,7 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
   looks_.clear();
   effects_.clear();
   trails_.clear();
+  standIns_.clear();
   for (const engine::GameObject* root : engine.roots()) {
     if (root->activeInHierarchy()) Gather(*root);
   }

@@ -40,6 +40,16 @@ class WorldPainter {
   void ReleaseTextures() { art_.ReleaseTextures(); }
   // The looks the last painting found switched on (in scene order).
   const std::vector<engine::Look*>& looks() const { return looks_; }
+
+  // An object the last painting drew as its plain stand-in for want of art
+  // (a flat box or disc, an untextured floor or wall, a burst of colour for
+  // an effect), when `reportStandIns` was set. Rings are marks, not stand-ins.
+  struct StandIn {
+    const engine::GameObject* object = nullptr;
+    const char* what = "";
+  };
+  bool reportStandIns = false;
+  const std::vector<StandIn>& standIns() const { return standIns_; }
   ArtLibrary& art() { return art_; }
 
   // The sheet section an object's animation state shows ("stance", "run",
@@ -88,6 +98,7 @@ class WorldPainter {
   std::vector<engine::Look*> looks_;
   std::vector<engine::ParticleEffect*> effects_;
   std::vector<engine::Trail*> trails_;
+  std::vector<StandIn> standIns_;
   std::vector<SDL_Vertex> vertices_;  // scratch
   std::vector<int> indices_;          // scratch
 };

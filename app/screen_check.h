@@ -1,0 +1,33 @@
+#pragma once
+// What a player cannot read or does not see drawn in a frame the renderer
+// drew with its report on: a text that does not fit its box even at the
+// smallest size it may shrink to, a screen text running off the picture, two
+// texts drawn over one another (unless an opaque picture drawn between them
+// covers where they meet), a flat rectangle where a picture of the art
+// package belongs, a world object drawn as its plain stand-in shape. Texts
+// and images that a later opaque one covers whole are not seen, so they are
+// not checked. Each problem names the widget by its path.
+#include <string>
+#include <vector>
+
+#include "app/renderer.h"
+
+namespace app {
+
+struct ScreenCheck {
+  bool fit = true;      // texts fit their boxes and the picture
+  bool overlap = true;  // no two texts over one another
+  bool art = true;      // no flat stand-in where art belongs
+
+  // An image is opaque (hides what is under it) from this alpha on; a flat
+  // one below `kShade` is a shade over the world, not a stand-in.
+  static constexpr float kOpaque = 0.85f;
+  static constexpr float kShade = 0.6f;
+
+  std::vector<std::string> Problems(const Renderer::FrameReport& frame) const;
+};
+
+// "HUD/HeroButtons/AttackBtn/Label": the object's path from its root.
+std::string PathOf(const engine::GameObject* object);
+
+}  // namespace app
