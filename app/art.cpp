@@ -181,9 +181,13 @@ game::DataProblems ArtLibrary::CheckShipped() {
   game::TryLoad(problems, [&] { ReadLooks(LooksFile(), tables); });
   game::TryLoad(problems, [&] { ReadPlaces(PlacesFile(), tables); });
   if (game::TryLoad(problems, [&] { ReadUi(UiFile(), tables); })) {
-    // Every artifact's picture is a row here.
-    for (std::string_view icon : {game::ArtifactTable::kLockedIcon, game::ArtifactTable::kTokenIcon}) {
-      if (!tables.ui.contains(icon)) problems.push_back(UiFile() + ": no row for '" + std::string(icon) + "', the artifacts' picture");
+    // Every artifact's picture and the artifact panel's own are rows here.
+    using game::ArtifactTable;
+    for (std::string_view icon : {ArtifactTable::kLockedIcon, ArtifactTable::kTokenIcon, ArtifactTable::kPanelPicture,
+                                  ArtifactTable::kRowPicture, ArtifactTable::kTabPicture, ArtifactTable::kClosePicture}) {
+      if (!tables.ui.contains(icon)) {
+        problems.push_back(UiFile() + ": no row for '" + std::string(icon) + "', a picture of the artifacts' panel");
+      }
     }
     game::TryLoad(problems, [&] {
       const game::ArtifactTable artifacts = game::ArtifactTable::Load(game::ArtifactTable::DefaultFile());

@@ -29,6 +29,12 @@ class ArtifactTable {
   // The pictures of an artifact not opened yet and of a token.
   static constexpr std::string_view kLockedIcon = "arti.locked";
   static constexpr std::string_view kTokenIcon = "arti.token";
+  // The panel's own pictures: its backdrop, a slot's row, a page button
+  // (tinted lit or dim), the close button.
+  static constexpr std::string_view kPanelPicture = "arti.panel";
+  static constexpr std::string_view kRowPicture = "arti.row";
+  static constexpr std::string_view kTabPicture = "arti.tab";
+  static constexpr std::string_view kClosePicture = "arti.close";
 
   static std::filesystem::path DefaultFile();
   // Reads and checks the table; throws DataTableError naming the file and

@@ -47,15 +47,16 @@ void BuildSlot(engine::Engine& e, Character& collection, GameObject& content, in
   row.AddComponent<engine::UiRect>().sizeDelta = kRow;
   engine::Image& back = row.AddComponent<engine::Image>();
   back.color = kRowColour;
+  back.sprite = ArtifactTable::kRowPicture;
   back.raycastTarget = false;
   Character::Slot& slot = collection.slots[static_cast<size_t>(i)];
   slot.root = &row;
-  slot.frame = &Picture(e, "Frame", row, {0.09f, 0.5f}, {150, 150}, {0.6f, 0.6f, 0.6f, 1});
-  slot.image = &Picture(e, "Icon", row, {0.09f, 0.5f}, {128, 128}, {1, 1, 1, 1});
-  slot.name = &Aligned(Line(e, "Name", row, {0.45f, 0.77f}, {560, 56}, 36), engine::TextAlign::MiddleLeft);
-  slot.effect = &Aligned(Line(e, "Effect", row, {0.45f, 0.33f}, {560, 100}, 28), engine::TextAlign::UpperLeft);
-  slot.level = &Line(e, "Level", row, {0.86f, 0.79f}, {240, 50}, 32);
-  engine::Button& up = Button(e, "LevelUp", row, {0.86f, 0.33f}, {240, 96}, "", "");
+  slot.frame = &Picture(e, "Frame", row, {0.1f, 0.5f}, {150, 150}, {0.6f, 0.6f, 0.6f, 1});
+  slot.image = &Picture(e, "Icon", row, {0.1f, 0.5f}, {128, 128}, {1, 1, 1, 1});
+  slot.name = &Aligned(Line(e, "Name", row, {0.46f, 0.77f}, {560, 56}, 36), engine::TextAlign::MiddleLeft);
+  slot.effect = &Aligned(Line(e, "Effect", row, {0.46f, 0.33f}, {560, 100}, 28), engine::TextAlign::UpperLeft);
+  slot.level = &Line(e, "Level", row, {0.85f, 0.79f}, {220, 50}, 32);
+  engine::Button& up = Button(e, "LevelUp", row, {0.85f, 0.33f}, {220, 92}, "", "");
   slot.levelUp = &up;
   slot.cost = widgets::ButtonLabel(up);
   if (slot.cost) slot.cost->fontSize = 34;
@@ -69,10 +70,13 @@ void BuildPanel(engine::Engine& e, Character& collection) {
   GameObject& canvas = e.CreateObject("CharCanvas");
   canvas.AddComponent<engine::Canvas>().sortOrder = 19;
   GameObject& panel = widgets::Panel(e, "CharPop", canvas, widgets::kScreen, false);
+  if (engine::Image* backdrop = panel.GetComponent<engine::Image>()) backdrop->sprite = ArtifactTable::kPanelPicture;
   collection.charPop = &panel;
 
   Line(e, "Title", panel, {0.5f, 0.955f}, {700, 90}, 56, "arti.title"_text);
-  Button(e, "CharClose", panel, {0.92f, 0.955f}, {110, 110}, "X", "X").AddCall(collection, "Close");
+  engine::Button& close = Button(e, "CharClose", panel, {0.92f, 0.955f}, {110, 110}, "X", "X");
+  close.AddCall(collection, "Close");
+  if (engine::Image* stone = close.gameObject().GetComponent<engine::Image>()) stone->sprite = ArtifactTable::kClosePicture;
   Picture(e, "TokenIcon", panel, {0.3f, 0.895f}, {64, 64}, {1, 1, 1, 1}).sprite = ArtifactTable::kTokenIcon;
   Aligned(Line(e, "TokenLabel", panel, {0.5f, 0.895f}, {300, 64}, 36, "arti.tokens"_text), engine::TextAlign::MiddleLeft);
   collection.cntTxt = &Aligned(Line(e, "Tokens", panel, {0.77f, 0.895f}, {260, 64}, 40), engine::TextAlign::MiddleLeft);
@@ -83,7 +87,9 @@ void BuildPanel(engine::Engine& e, Character& collection) {
     const std::string name = "Page" + std::to_string(p);
     engine::Button& tab = Button(e, name.c_str(), panel, {0.1f + 0.2f * p, 0.84f}, {196, 88}, *pages[p]);
     if (engine::Text* label = widgets::ButtonLabel(tab)) label->fontSize = 30;
-    collection.tabs[static_cast<size_t>(p)] = tab.gameObject().GetComponent<engine::Image>();
+    engine::Image* picture = tab.gameObject().GetComponent<engine::Image>();
+    if (picture != nullptr) picture->sprite = ArtifactTable::kTabPicture;
+    collection.tabs[static_cast<size_t>(p)] = picture;
     engine::Ref<Character> self = &collection;
     tab.AddListener([self, p] {
       if (Character* c = self.get()) c->page(p);
@@ -92,7 +98,7 @@ void BuildPanel(engine::Engine& e, Character& collection) {
 
   // The list: as many slots as the largest grade, those of the shown grade on.
   GameObject& view = widgets::Widget(e, "List", panel, {0.5f, 0.505f}, {1020, 1160});
-  view.AddComponent<engine::Image>().color = {0.06f, 0.06f, 0.08f, 1};
+  view.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.07f, 0.55f};
   engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
   GameObject& content = e.CreateObject("Content", &view);
   engine::UiRect& rect = content.AddComponent<engine::UiRect>();
@@ -105,10 +111,10 @@ void BuildPanel(engine::Engine& e, Character& collection) {
   list.spacing = {0, 10};
   scroll.content = &rect;
   for (int i = 0; i < Character::kSlots; ++i) BuildSlot(e, collection, content, i);
-  collection.activeEff = &Glow(e, "PageEffect", panel, {0.5f, 0.505f}, {1020, 1160}, {1, 0.9f, 0.5f, 0.12f});
+  collection.activeEff = &Glow(e, "PageGlow", panel, {0.5f, 0.505f}, {1020, 1160}, {1, 0.9f, 0.5f, 0.12f});
 
   // The opening: the artifact just opened, the price, the button.
-  collection.activeEff2 = &Glow(e, "OpenEffect", panel, {0.16f, 0.1f}, {230, 230}, {1, 0.85f, 0.3f, 0.5f});
+  collection.activeEff2 = &Glow(e, "OpenGlow", panel, {0.16f, 0.1f}, {230, 230}, {1, 0.85f, 0.3f, 0.5f});
   Picture(e, "GetFrame", panel, {0.16f, 0.1f}, {180, 180}, {0.5f, 0.42f, 0.3f, 1});
   engine::Image& got = Picture(e, "Get", panel, {0.16f, 0.1f}, {150, 150}, {1, 1, 1, 1});
   got.sprite = ArtifactTable::kLockedIcon;

@@ -118,7 +118,7 @@ void Character::Draw(int page) {
                         : engine::Format::Int(artifacts::OpeningPrice(grade, opened)));
   for (int p = 0; p < kPages; ++p) {
     if (engine::Image* tab = tabs[static_cast<size_t>(p)].get()) {
-      tab->color = p == page ? engine::Color{0.75f, 0.55f, 0.2f, 1} : engine::Color{0.3f, 0.3f, 0.34f, 1};
+      tab->color = p == page ? engine::Color{1, 0.82f, 0.45f, 1} : engine::Color{0.5f, 0.5f, 0.55f, 1};
     }
   }
 }
