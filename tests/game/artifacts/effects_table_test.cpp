@@ -1,18 +1,32 @@
 // The one table of what every artifact does, against the contract the
 // subsystems read it by (each effect with the artifacts that hold it), the
 // authored table that names every artifact's effect, and the readers: no game
-// code reads the levels of a grade's list but through the table.
+// code reads the levels of a grade's list but through the table, each effect
+// is read by the subsystem that acts on it, and the readers in the running
+// world move with exactly the artifacts that hold their effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "army/units/Command.h"
 #include "artifacts/ArtifactTable.h"
+#include "campaign/run/StageMgr.h"
+#include "core/record/PlayerData.h"
+#include "hero/PlayerTargeting.h"
 #include "state/ArtifactEffects.h"
+#include "state/GameState.h"
+#include "game/campaign/campaign_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -140,6 +154,167 @@ TEST(ArtifactEffectsTest, NoReaderIndexesAGradesLevelsByHand) {
     }
   }
   for (const std::string& f : found) ADD_FAILURE() << f;
+}
+
+// ---- the readers against the table ----
+
+// "runGold" -> "kRunGold", as the code names it.
+std::string EnumName(E effect) {
+  std::string name = "k" + std::string(ArtifactEffectName(effect));
+  name[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[1])));
+  return name;
+}
+
+// Which subsystems read each effect where it acts. A file that names an effect
+// read elsewhere is a reader that disagrees with the table (it would apply,
+// say, the grade clock's levels to the run's gold); an effect that no reader
+// names is a bonus the player pays for and never gets. The card slot's
+// re-roll and the forest's emblems wait for their subsystems.
+TEST(ArtifactEffectsTest, EachEffectIsReadOnlyByTheSubsystemThatActsOnIt) {
+  struct Reader {
+    E effect;
+    std::vector<std::string> folders;
+    bool awaited = false;  // its subsystem is not there yet
+  };
+  const std::vector<Reader> readers = {
+      {E::kAllyHitPoints, {"army"}},
+      {E::kRaisingCost, {"army", "enemies"}},
+      {E::kAllyAttackSpeed, {"army"}},
+      {E::kAllyMoveSpeed, {"army"}},
+      {E::kRunGold, {"campaign"}},
+      {E::kTicketCountdown, {"core"}},
+      {E::kReincarnationBonus, {"campaign"}},
+      {E::kRuneFragments, {"hero"}},
+      {E::kLargeEnemies, {"enemies"}},
+      {E::kOtherEnemies, {"enemies", "spirits"}},
+      {E::kSpiritProc, {"hero"}},
+      {E::kAllyDamage, {"army"}},
+      {E::kGradeClock, {"campaign"}},
+      {E::kItemDrop, {"enemies"}},
+      {E::kReincarnationCooldown, {"campaign"}},
+      {E::kSkillOption1, {"hero"}},
+      {E::kSkillOption2, {"hero"}},
+      {E::kSkillOption3, {"hero"}},
+      {E::kSkillOption4, {"hero"}},
+      {E::kStun, {"hero"}},
+      {E::kCardReroll, {"rewards"}, true},
+      {E::kDoubleStrike, {"hero"}},
+      {E::kFragmentSaving, {"campaign"}},
+      {E::kForestEmblems, {"spirits"}, true},
+  };
+  const std::filesystem::path root = std::filesystem::path(TEST_SOURCE_DIR).parent_path();
+  const std::regex named(R"(ArtifactEffect::(k[A-Za-z0-9]+))");
+  std::map<std::string, std::set<std::string>> readBy;  // effect -> "folder/file"
+  for (const char* folder : {"core", "hero", "enemies", "army", "items", "spirits", "rewards", "campaign", "scenes"}) {
+    if (!std::filesystem::exists(root / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string s = text.str();
+      for (std::sregex_iterator m(s.begin(), s.end(), named), end; m != end; ++m) {
+        readBy[(*m)[1].str()].insert(std::filesystem::relative(entry.path(), root).string());
+      }
+    }
+  }
+  int kinds = 0;
+  for (int e = 0; e < kArtifactEffects; ++e) kinds += KindOf(static_cast<E>(e)) == ArtifactEffectKind::kRead ? 1 : 0;
+  EXPECT_EQ(static_cast<int>(readers.size()), kinds);
+  for (const Reader& r : readers) {
+    const std::string enumName = EnumName(r.effect);
+    const std::set<std::string>& files = readBy[enumName];
+    if (!r.awaited) {
+      EXPECT_FALSE(files.empty()) << enumName << " has no reader";
+    }
+    for (const std::string& file : files) {
+      const std::string folder = file.substr(0, file.find('/'));
+      EXPECT_NE(std::find(r.folders.begin(), r.folders.end(), folder), r.folders.end())
+          << file << " reads " << enumName << ", which the table gives to another subsystem";
+    }
+  }
+  // Applied and collection effects are the collection's own: no reader adds
+  // them again.
+  for (int e = 0; e < kArtifactEffects; ++e) {
+    const E effect = static_cast<E>(e);
+    if (KindOf(effect) == ArtifactEffectKind::kRead) continue;
+    for (const std::string& file : readBy[EnumName(effect)]) ADD_FAILURE() << file << " reads " << EnumName(effect);
+  }
+}
+
+// Readers in the running world, probed through their own code: each moves
+// with every artifact the collection's contract lists for its effect (set by
+// grade and index, as a save holds them) and with no other artifact.
+class ArtifactReadersTest : public CampaignTest {
+ protected:
+  // Every level 0, then `at` at `level`.
+  void Only(std::optional<ArtifactSlot> at, int level) {
+    ArtifactRecord& r = State().artifacts;
+    for (int g = 1; g <= 5; ++g) std::fill(r.Grade(g).begin(), r.Grade(g).end(), 0);
+    if (at) r.Grade(at->grade)[static_cast<size_t>(at->index)] = level;
+  }
+  // Every artifact at `level` but the holders of `effect`.
+  void AllBut(E effect, int level) {
+    Only(std::nullopt, 0);
+    ArtifactRecord& r = State().artifacts;
+    for (int g = 1; g <= 5; ++g) std::fill(r.Grade(g).begin(), r.Grade(g).end(), level);
+    for (const Holders& h : Contract()) {
+      if (h.effect != effect) continue;
+      for (const ArtifactSlot& s : h.slots) r.Grade(s.grade)[static_cast<size_t>(s.index)] = 0;
+    }
+  }
+};
+
+TEST_F(ArtifactReadersTest, EachReaderMovesWithItsHoldersAndNoOtherArtifact) {
+  StartWorld();
+  PlayerData& player = PlayerData::Instance();
+  player.level = 1;
+  // The info panel's chance line: the weapon skill's chance first (its
+  // number alone: the spirits' chance follows it), or with no skill the
+  // spirits' chance alone.
+  auto chanceWith = [&player](int skill) {
+    return [&player, skill]() -> std::string {
+      player.skill = skill;
+      PlayerTargeting& hero = PlayerTargeting::Instance();
+      hero.isTown = false;  // the panel opens outside the town
+      hero.InfoGo(4);
+      const std::string line = hero.chance ? hero.chance->text : "";
+      return skill == 0 ? line : std::to_string(std::stod(line));
+    };
+  };
+  struct Probe {
+    E effect;
+    std::function<std::string()> read;
+  };
+  const std::vector<Probe> probes = {
+      {E::kSkillOption1, chanceWith(1)},
+      {E::kSkillOption2, chanceWith(2)},
+      {E::kSkillOption3, chanceWith(3)},
+      {E::kSkillOption4, chanceWith(4)},
+      {E::kStun, chanceWith(5)},
+      {E::kSpiritProc, chanceWith(0)},
+      {E::kRaisingCost, [] { return std::to_string(CommandDiscount(State().artifacts)); }},
+      {E::kGradeClock, [] {
+         StageMgr& stage = StageMgr::Instance();
+         stage.Go2(0);
+         return std::to_string(stage.gradeCool);
+       }},
+  };
+  for (const Probe& p : probes) {
+    const std::string name(ArtifactEffectName(p.effect));
+    Only(std::nullopt, 0);
+    const std::string none = p.read();
+    AllBut(p.effect, 5);
+    EXPECT_EQ(p.read(), none) << name << " moves with an artifact that does not hold it";
+    for (const Holders& h : Contract()) {
+      if (h.effect != p.effect) continue;
+      for (const ArtifactSlot& s : h.slots) {
+        Only(s, 5);
+        EXPECT_NE(p.read(), none) << name << " does not read " << s.grade << ":" << s.index;
+      }
+    }
+  }
 }
 
 // ---- the authored table ----
