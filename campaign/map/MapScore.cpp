@@ -8,6 +8,7 @@
 #include "campaign/PanelWidgets.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "campaign/run/StageMgr.h"
+#include "core/ads/AdmobManager.h"
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
@@ -317,7 +318,12 @@ void MapScore::Teleport(int area) {
   movement.AutoStart();
 }
 
-void MapScore::AdGo() { AdClose(); }
+void MapScore::AdGo() {
+  // The offer's ad is the way to the daily refill: the service checks the
+  // full stock and the day's limit itself.
+  AdmobManager::Instance().AdKeyAd();
+  AdClose();
+}
 
 void MapScore::AdClose() {
   engine::ShowIfAlive(adPop, false);

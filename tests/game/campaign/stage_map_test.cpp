@@ -6,12 +6,14 @@
 
 #include "campaign/map/MapPanel.h"
 #include "campaign/map/MapScore.h"
+#include "core/ads/AdmobManager.h"
 #include "core/camera/CameraMovement.h"
 #include "core/sound/SoundManager.h"
 #include "core/hud/EffectSet.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 #include "platform/runtime/clock.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -66,6 +68,23 @@ TEST_F(StageMapTest, TicketsAreCheckedBeforeAccess) {
   EXPECT_TRUE(Map().adPop->activeSelf());
   EXPECT_FALSE(Area(1).activeSelf());
   EXPECT_FLOAT_EQ(Record().energy, 0.5f);
+}
+
+// The out-of-tickets offer's ad is the player's way to the day's refill.
+TEST_F(StageMapTest, TheOffersAdButtonRefillsTheTicketsAndClosesTheOffer) {
+  AdmobManager::Instance().adPack = 1;  // the reward comes at once
+  Record().energy = 0;
+  Map().fastGo();  // the map opened, area 0 chosen, its GO pressed
+  Choose(0);
+  Map().goPop();
+  Map().Go(0);
+  ASSERT_TRUE(Map().adPop->activeSelf());
+  engine::Transform* ad = Map().adPop->transform.Find("AdGoBtn");
+  ASSERT_NE(ad, nullptr);
+  ASSERT_TRUE(ad->gameObject().GetComponent<engine::Button>()->Press());
+  EXPECT_FLOAT_EQ(Record().energy, 8);
+  EXPECT_EQ(SaveStore::GetString("adKeyNumber", ""), "1");
+  EXPECT_FALSE(Map().adPop->activeSelf());
 }
 
 TEST_F(StageMapTest, ABestGradeOfAPreviousLifeDoesNotOpenTheNextArea) {
