@@ -41,9 +41,12 @@ std::optional<engine::Vec3> EnemyWeaponTornado::ResultDir() const {
     float best = 500;
     for (const engine::Ref<engine::GameObject>& member : targeting->PlayerListInRoom) {
       const engine::GameObject* object = member.get();
-      // A member without a second child (or already gone) is passed over.
-      if (object == nullptr || object->transform.childCount() < 2) continue;
-      const engine::Vec3 at = object->transform.GetChild(1)->position();
+      if (object == nullptr) continue;
+      // Its second child where it has one (the hero's, a captain's); a plain
+      // ally has none and is aimed at itself, or the storm would never
+      // seek the army out.
+      const engine::Vec3 at = object->transform.childCount() >= 2 ? object->transform.GetChild(1)->position()
+                                                                  : object->transform.position();
       const float d = engine::Vec3::Distance(from, at);
       if (d <= kReach && d < best) {
         best = d;

@@ -204,15 +204,29 @@ TEST_F(EnemyShotTest, SlowedGolemBoltAboveLevelSixBlastsInMidAir) {
 }
 
 TEST_F(EnemyShotTest, StormAimsAtTheNearestMemberWithinReachElseFliesStraight) {
-  // A member with no second child is passed over; the near one draws it.
+  // A plain ally has no second child and is aimed at itself: the near one
+  // draws it; a member's second child is where it is aimed at.
   engine::GameObject& bare = engine_->CreateObject("Bare");
-  bare.transform.SetPosition({1, 0, 1});
+  bare.transform.SetPosition({-20, 0, 0});
   engine::GameObject& unit = engine_->CreateObject("Unit");
   engine::GameObject& unitBody = engine_->CreateObject("Body", &unit);
-  engine_->CreateObject("Twin", &unit);
+  engine::GameObject& twin = engine_->CreateObject("Twin", &unit);
   unit.transform.SetPosition({10, 0, 0});
+  twin.transform.SetPosition({10, 0, 0});
   (void)unitBody;
   targeting->PlayerListInRoom = {&bare, &unit};
+  {
+    engine::GameObject* first = Fire("EnemyStorm", {-10, 1, 0}, 10);
+    Run(0.55f);
+    const Vec3 v = first->GetComponent<engine::RigidBody>()->velocity();
+    EXPECT_NEAR(v.Length(), 5, 1e-3f);
+    EXPECT_LT(v.x, -1) << "the plain ally draws it";
+    first->SetActive(false);
+  }
+  bare.transform.SetPosition({-40, 0, 0});
+  // The unit's root stands apart from its second child: the child is aimed at.
+  unit.transform.SetPosition({0, 0, -12});
+  twin.transform.SetPosition({10, 0, 0});
   engine::GameObject* storm = Fire("EnemyStorm", {0, 1, 0}, 10);
   auto* tornado = storm->GetComponent<EnemyWeaponTornado>();
   EXPECT_FLOAT_EQ(tornado->dmg, 1) << "a tenth of the damage sent";
