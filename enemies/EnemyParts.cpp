@@ -81,4 +81,8 @@ void SelectAsTarget(engine::Transform& body, const engine::GameObject* root, boo
   }
 }
 
+void LeaveNothingSolid(engine::GameObject& body) {
+  for (engine::Collider* collider : body.GetComponents<engine::Collider>()) collider->SetTrigger(true);
+}
+
 }  // namespace game

@@ -31,5 +31,9 @@ engine::GameObject& StandingBody(engine::Engine& e, engine::GameObject& root, co
 // each ally of the room (after the hero); with `stopAtRefusal` the sending
 // ends at the first ally that cannot take it.
 void SelectAsTarget(engine::Transform& body, const engine::GameObject* root, bool stopAtRefusal);
+// A fallen body: its own colliders become volumes, so shots and walkers pass
+// through it while it waits to be raised (its hitbox, a volume already, is
+// left as it is).
+void LeaveNothingSolid(engine::GameObject& body);
 
 }  // namespace game

@@ -272,6 +272,7 @@ void EnemyKind<Fsm>::MarkDead(bool countKill) {
   engine::GameObject& body = this->gameObject();
   body.SetTag("Untagged");
   body.SetLayer(0);
+  LeaveNothingSolid(body);
   PlayerTargeting& targeting = PlayerTargeting::Instance();
   targeting.RemoveMonster(Root());
   targeting.idxAtk = -1;

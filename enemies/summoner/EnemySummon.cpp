@@ -93,6 +93,7 @@ void EnemySummon::Die() {
   targeting.RemoveMonster(Root());
   targeting.idxAtk = -1;
   body.SetLayer(0);
+  LeaveNothingSolid(body);
   dead = true;
   engine::ShowIfAlive(atkBtn, false);
   const engine::Vec3 here = transform().position();

@@ -144,6 +144,27 @@ TEST_F(KindTest, DeadEnemyCountsLeavesTheRoomAndRisesForExactlyItsCost) {
   EXPECT_FLOAT_EQ(player->currentControl, 0);
 }
 
+// A body that waits for its raise is no enemy any more: the hero's shot
+// passes through it to the enemy behind, where it bounced off before.
+TEST_F(KindTest, ABodyWaitingToBeRaisedLetsTheHerosShotThrough) {
+  HeroAt({-20, 0, -20});
+  EnemyDuck& fallen = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 0});
+  EnemyDuck& behind = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 4});
+  Run(0.2f);
+  player->currentControl = 100;  // the body stays with its raise offer
+  engine::Random::ScriptInts({50, 50});  // no drops
+  BarOf(fallen).currentHp = 0;
+  Run(0.2f);
+  ASSERT_TRUE(fallen.dead);
+  ASSERT_TRUE(fallen.reviveBtn->activeSelf());
+  const float hp = BarOf(behind).currentHp;
+  fallen.gameObject().transform.SetPosition({0, 0, 0});
+  behind.gameObject().transform.SetPosition({0, 0, 4});
+  ObjectPooler::SpawnFromPool("Potato", {0, 1, -4}, engine::Quat::Identity());
+  Run(1.0f);
+  EXPECT_LT(BarOf(behind).currentHp, hp) << "the shot reached the enemy behind the body";
+}
+
 TEST_F(KindTest, RaiseAboveTheCommandIsRefusedAndTheBodyRemoved) {
   HeroAt({0, 0, -15});
   EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
