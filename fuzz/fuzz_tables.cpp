@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,7 @@
 #include "platform/device/services.h"
 #include "platform/device/settings.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/guard.h"
 #include "platform/runtime/log.h"
 #include "platform/world/world_services.h"
 #include "scenes/Scenes.h"
@@ -79,11 +81,14 @@ void Write(const fs::path& path, std::string_view text) {
 const game::ShippedTable kArtTables{"art.tsv, art_places.tsv, ui_art.tsv, ui_frames.tsv", app::ArtLibrary::CheckShipped};
 
 // Every area of a labyrinth that passed its check, built into a world of its
-// own as the world builds them, and each switched on for a frame.
+// own as the world builds them, and each switched on for a frame. A hook that
+// fails there (the engine logs it and plays on) is a finding too: the game
+// would stand with an area only half built.
 void BuildAreas() {
   const game::Labyrinth labyrinth = game::Labyrinth::Load(game::Labyrinth::DefaultFolder());
   engine::Engine engine;
   engine::WorldServices world(engine);
+  const std::uint64_t failures = engine::detail::FailureCount();
   for (const game::LabyrinthArea& area : labyrinth.areas) {
     engine::GameObject& root = game::AreaBuilder::Build(
         engine, area, [](int kind, engine::GameObject& room, engine::Vec3 at) { game::SpawnEnemy(kind, room, at); },
@@ -91,6 +96,10 @@ void BuildAreas() {
     root.SetActive(true);
     engine.Step(1.0f / 60.0f);
     root.SetActive(false);
+    if (engine::detail::FailureCount() != failures) {
+      std::fprintf(stderr, "area %d of a labyrinth that passed the check failed to build\n", area.index);
+      std::abort();
+    }
   }
 }
 
