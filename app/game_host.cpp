@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <string>
 #include <vector>
 
 #include "app/art.h"
@@ -11,6 +12,7 @@
 #include "platform/device/services.h"
 #include "platform/device/settings.h"
 #include "platform/store/encrypted_store.h"
+#include "platform/runtime/guard.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/random.h"
 #include "platform/world/screen.h"
@@ -110,6 +112,11 @@ bool GameHost::Boot(bool desktop, std::string* error) {
   SetScreen(options_.width, options_.height);
   ui_.UseWorldCamera();
   game::RegisterScenes(engine_);
+  engine_.onSceneBuildFailed = [this, told = std::move(engine_.onSceneBuildFailed)](int buildIndex) {
+    sceneFailures_.push_back("scene " + std::to_string(buildIndex) + " failed to build: " +
+                             engine::detail::LastFailure());
+    if (told) told(buildIndex);
+  };
   engine_.LoadSceneNow(0);
   return true;
 }

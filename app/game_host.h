@@ -34,6 +34,11 @@ class GameHost {
   bool Boot(bool desktop, std::string* error);
   // What the table check found when Prepare failed on it.
   const std::vector<std::string>& tableProblems() const { return tableProblems_; }
+  // Each scene that failed to build since the boot, with its cause: "scene 1
+  // failed to build: building scene 1 failed: items.tsv:4: ...". The game
+  // shows its screen over such a scene and plays on; a runner must not take
+  // the run for a sound one.
+  const std::vector<std::string>& sceneFailures() const { return sceneFailures_; }
 
   // The window size in pixels; the game view is its 9:16 letterbox.
   void SetScreen(int width, int height);
@@ -67,6 +72,7 @@ class GameHost {
   int height_ = 960;
   bool prepared_ = false;
   std::vector<std::string> tableProblems_;
+  std::vector<std::string> sceneFailures_;
 };
 
 // --check-data: the settings and every shipped table's load and check, then

@@ -257,6 +257,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
            "process list; put it in a settings file only you can read, or in "
         << engine::Settings::SaveKeyVariable() << "\n";
   }
+  // A scene that failed to build is told at once (the game plays on under its
+  // screen, so that a script may still look at it) and fails the run.
+  size_t failuresTold = 0;
+  auto tellFailures = [&] {
+    for (; failuresTold < host.sceneFailures().size(); ++failuresTold) err << host.sceneFailures()[failuresTold] << "\n";
+  };
+  tellFailures();
   const float dt = static_cast<float>(options.frameDelta);
   size_t next = 0;
   double lastEnded = 0;                     // when the line before ended
@@ -300,6 +307,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
       lastEnded = now;
     }
     host.Step(dt);
+    tellFailures();
     if (!shot && host.engine().time().unscaledTime + 1e-9 >= options.screenshotAt) {
       shot = true;
       Renderer renderer;
@@ -317,7 +325,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   }
   if (host.quitRequested()) out << "quit\n";
   host.Quit();
-  return 0;
+  return host.sceneFailures().empty() ? 0 : 6;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -10,10 +11,15 @@
 namespace engine {
 namespace detail {
 namespace {
-std::uint64_t failures = 0;  // the frame thread's alone
+std::uint64_t failures = 0;  // the frame thread's alone, as is the line
+std::string& Last() {
+  static std::string line;
+  return line;
+}
 }  // namespace
 
 std::uint64_t FailureCount() { return failures; }
+const std::string& LastFailure() { return Last(); }
 
 void ReportFailure(std::string_view what, const Component* who) {
   ++failures;
@@ -29,6 +35,7 @@ void ReportFailure(std::string_view what, const Component* who) {
   if (who != nullptr && who->hasObject()) line += " on '" + who->name() + "'";
   line += " failed: " + reason;
   log::Error(line);
+  Last() = std::move(line);
 }
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 // next component, routine or call. One failing component never stops the
 // others, nor the end of the frame (destroys, scene switch).
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -18,6 +19,9 @@ void ReportFailure(std::string_view what, const Component* who);
 // Guarded steps that failed since the program started (a scene load compares
 // the count before and after its build).
 std::uint64_t FailureCount();
+// The log line of the last failure ("building scene 1 failed: ..."), empty
+// before the first.
+const std::string& LastFailure();
 }  // namespace detail
 
 // Runs `fn()`; true when it returned, false when it threw (and was logged).

@@ -126,6 +126,10 @@ TEST_F(WorldScreenTest, BuildFailurePanelIsReadableAndCoversTheWorld) {
     engine::GameObject* panel = engine::ui::FindWidget(host.engine(), "BuildFailure/Panel");
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->activeInHierarchy());
+    // And the host, whom a runner asks, names the scene and its cause once.
+    ASSERT_EQ(host.sceneFailures().size(), 1u);
+    EXPECT_EQ(host.sceneFailures()[0].rfind("scene 1 failed to build: ", 0), 0u) << host.sceneFailures()[0];
+    EXPECT_NE(host.sceneFailures()[0].find("items.tsv:"), std::string::npos) << host.sceneFailures()[0];
     Picture frame(host, 540, 960);
     EXPECT_GT(frame.BrightIn(ScreenBox(host, "BuildFailure/Panel/Message")), 50);
     EXPECT_GT(frame.BrightIn(ScreenBox(host, "BuildFailure/Panel/QuitBtn"), 300), 20);
