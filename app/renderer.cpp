@@ -312,9 +312,63 @@ constexpr std::string_view kSquareButton = "*square";
 constexpr std::string_view kPanel = "*panel";
 constexpr std::string_view kBackdrop = "*backdrop";
 constexpr float kPanelAlpha = 0.6f;
+// A UI image whose sprite is "look:" + a look of data/art.tsv shows that look.
+constexpr std::string_view kLookSprite = "look:";
 }  // namespace
 
+bool Renderer::DrawLookPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height) {
+  ArtLibrary& art = painter_.art();
+  const ArtLook* look = art.Find(std::string_view(item.sprite).substr(kLookSprite.size()), "", "");
+  if (look == nullptr) return false;
+  // The still of the look's stance facing the viewer, every layer on the same
+  // feet, fitted into the box and standing on its lower part.
+  constexpr int kFacingViewer = 7;
+  struct Layer {
+    SDL_Texture* texture;
+    const AnimCell* cell;
+  };
+  std::vector<Layer> layers;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  for (const std::string& file : look->layers) {
+    const AnimationDef* def = art.Def(file);
+    if (def == nullptr) continue;
+    const AnimSection* section = def->Find("stance");
+    if (section == nullptr && !def->sections.empty()) section = &def->sections.front();
+    const AnimCell* cell = section ? section->Cell(0, kFacingViewer) : nullptr;
+    SDL_Texture* texture = art.Texture(r, def->image);
+    if (cell == nullptr || texture == nullptr) continue;
+    if (layers.empty()) {
+      left = -cell->footX, top = -cell->footY, right = cell->w - cell->footX, bottom = cell->h - cell->footY;
+    } else {
+      left = std::min(left, -cell->footX);
+      top = std::min(top, -cell->footY);
+      right = std::max(right, cell->w - cell->footX);
+      bottom = std::max(bottom, cell->h - cell->footY);
+    }
+    layers.push_back({texture, cell});
+  }
+  if (layers.empty() || right <= left || bottom <= top) return false;
+  const float w = static_cast<float>(right - left), h = static_cast<float>(bottom - top);
+  const float k = 0.92f * std::min(box.w / w, box.h / h);
+  // Screen box, origin top-left; the feet where the fitted picture's foot falls.
+  const float boxTop = static_cast<float>(height) - (box.y + box.h);
+  const float footX = box.x + (box.w - w * k) / 2 - static_cast<float>(left) * k;
+  const float footY = boxTop + (box.h - h * k) / 2 - static_cast<float>(top) * k;
+  const SDL_Color tint = ToSdl(look->tint);
+  for (const Layer& layer : layers) {
+    SDL_SetTextureColorMod(layer.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(layer.texture, ToSdl(item.color).a);
+    SDL_SetTextureBlendMode(layer.texture, look->additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_Rect src{layer.cell->x, layer.cell->y, layer.cell->w, layer.cell->h};
+    const SDL_FRect dst{footX - static_cast<float>(layer.cell->footX) * k, footY - static_cast<float>(layer.cell->footY) * k,
+                        static_cast<float>(layer.cell->w) * k, static_cast<float>(layer.cell->h) * k};
+    SDL_RenderCopyF(r, layer.texture, &src, &dst);
+  }
+  return true;
+}
+
 bool Renderer::DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height) {
+  if (item.sprite.rfind(kLookSprite, 0) == 0) return DrawLookPicture(r, item, box, height);
   ArtLibrary& art = painter_.art();
   const engine::GameObject* o = item.object;
   const engine::GameObject* parent = o ? o->parent() : nullptr;

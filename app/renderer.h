@@ -101,8 +101,11 @@ class Renderer {
   void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height, const std::vector<engine::DrawItem>& ui);
   void DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& items, int height);
   void DrawText(SDL_Renderer* r, const struct TextJob& job);
-  // A UI image drawn as its picture of data/ui_art.tsv; false: it has none.
+  // A UI image drawn as its picture of data/ui_art.tsv, or, for a sprite
+  // "look:" + name, as the still of that look of data/art.tsv (portraits of
+  // what fights); false: it has none.
   bool DrawPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height);
+  bool DrawLookPicture(SDL_Renderer* r, const engine::DrawItem& item, const engine::UiBox& box, int height);
   TTF_Font* Font(int pixelSize);
   struct CachedText {
     SDL_Texture* texture = nullptr;

@@ -20,6 +20,8 @@ bool AllyTable::IsRanged(std::string_view unitClass) {
 
 const std::string& AllyTable::ClassOf(int mon) { return UnitTable::Of(mon).twin; }
 
+std::string AllyTable::LookOf(int mon) { return std::string(EnemyClassName(UnitTable::Of(mon).enemyClass)); }
+
 std::filesystem::path AllyTable::DefaultFile() { return DataDir() / "allies.tsv"; }
 
 std::vector<AllyTemplate> AllyTable::Load(const std::filesystem::path& file) { return Read(DataTable::Load(file)); }
@@ -38,6 +40,17 @@ std::vector<AllyTemplate> AllyTable::Read(const DataTable& table) {
     u.attackCoolTime = row.Positive("attackCoolTime", kLongestCooldown);
     u.moveSpeed = row.Positive("moveSpeed", kFastest);
     u.monNum = row.Int("monNum", kVariant);
+    u.name = {ReadTextCell(row, "name", table), ReadTextCell(row, "nameEng", table)};
+    if (u.name.ko.empty() || u.name.en.empty()) row.Fail("a kind needs its name in both languages");
+    const bool captain = u.mon % 5 == 4;
+    if (captain) {
+      u.ability = {ReadTextCell(row, "ability", table), ReadTextCell(row, "abilityEng", table)};
+      if (u.ability.ko.empty() || u.ability.en.empty() || u.ability.ko == "-" || u.ability.en == "-") {
+        row.Fail("a captain needs its ability in both languages");
+      }
+    } else {
+      if (!row.Unset("ability") || !row.Unset("abilityEng")) row.Fail("only a captain has an ability ('-' here)");
+    }
     units.push_back(std::move(u));
   }
   if (units.size() != static_cast<size_t>(kUnitKinds)) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "army/altar/GraveAltars.h"
+#include "army/altar/Summon.h"
 #include "hero/UnitHolder.h"
 #include "campaign/hub/BasicShop.h"
 #include "campaign/hub/BasicShop1.h"
@@ -22,6 +24,7 @@
 #include "campaign/tester/TesterGo.h"
 #include "campaign/Places.h"
 #include "campaign/travel/NextStage1.h"
+#include "campaign/travel/Teleport.h"
 #include "campaign/travel/TravelPanel.h"
 #include "core/hud/Widgets.h"
 #include "core/language/DisplayLanguage.h"
@@ -103,8 +106,10 @@ Soul& BuildPanels(engine::Engine& e) {
 }
 
 // The keeper stands beside the volume on the side of the square's middle
-// (behind it, towards -z, for a volume in the middle).
+// (behind it, towards -z, for a volume in the middle); in the grave, behind
+// the volume as the hero walks up from the arrival.
 engine::Vec3 KeeperOffset(const TownSpot& s) {
+  if (s.place == "Grave") return {0, 0, s.depth / 2 + 1};
   if (s.x < 0) return {s.width / 2 + 1, 0, 0};
   if (s.x > 0) return {-(s.width / 2 + 1), 0, 0};
   return {0, 0, -(s.depth / 2 + 1)};
@@ -183,8 +188,8 @@ void BuildTownStory(engine::Engine& e, GameObject& town) {
   }
 }
 
-void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& soul) {
-  GameObject& o = e.CreateObject(s.name, &town);
+void BuildStation(engine::Engine& e, GameObject& root, const TownSpot& s, Soul& soul) {
+  GameObject& o = e.CreateObject(s.name, &root);
   o.transform.SetPosition({s.x, 0, s.z});
   engine::Collider& volume = o.AddComponent<engine::Collider>();
   volume.SetBox({s.width, 4, s.depth});
@@ -221,6 +226,14 @@ void BuildStation(engine::Engine& e, GameObject& town, const TownSpot& s, Soul& 
     o.AddComponent<NextStage1>().goal = &TravelPanel::BuildField(e);
   } else if (s.kind == "TesterGo") {
     BuildTesterGo(e, o);
+  } else if (s.kind == "Summon") {
+    Summon& altar = BuildSummonAltar(e, o);
+    altar.number = s.num;
+    for (Grave* grave : e.FindObjectsOfType<Grave>(true)) grave->mon = &altar;
+  } else if (s.kind == "Remover") {
+    BuildRemover(e, o);
+  } else if (s.kind == "Stat") {
+    BuildStatKeeper(e, o);
   } else if (sanctuary) {
     HpRecover& heal = o.AddComponent<HpRecover>();
     heal.fire = &keeper;
@@ -252,10 +265,18 @@ void BuildHubPart(engine::Engine& e) {
   HubPanels* panels = e.FindObjectOfType<HubPanels>();
   const int shown = DisplayLanguage();
   for (const TownSpot& s : TownLayout::Shipped()) {
+    if (s.place != "Town") continue;
     BuildStation(e, *town, s, soul);
     // A station whose panel is not built yet says what it is and that it opens later.
     if (const char* panel = PanelOf(s); panel && panels)
       panels->SetTitle(panel, s.label.In(shown) + "\n\n" + "hub.later"_text.In(shown));
+  }
+  // The grave's stations, once its portal has made the place (switched off).
+  const Grave* portal = e.FindObjectOfType<Grave>(true);
+  if (GameObject* grave = portal != nullptr ? travel::PlaceOf(portal->goal.get()) : nullptr) {
+    for (const TownSpot& s : TownLayout::Shipped()) {
+      if (s.place == "Grave") BuildStation(e, *grave, s, soul);
+    }
   }
   BuildTownStory(e, *town);
   TravelPanel::Build(e);

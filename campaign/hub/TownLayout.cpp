@@ -4,6 +4,7 @@
 #include <cmath>
 #include <queue>
 
+#include "campaign/hub/Grave.h"
 #include "campaign/map/MapPanel.h"
 #include "core/record/DataTable.h"
 
@@ -19,7 +20,10 @@ constexpr IntRange kNum{.min = 0, .max = 9};
 
 constexpr std::string_view kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
                                        "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
-                                       "NextStage1", "TutArrive", "TesterGo"};
+                                       "NextStage1", "TutArrive", "TesterGo",   "Summon",    "Remover", "Stat"};
+
+// The army's stations stand in the grave, every other in the town.
+constexpr std::string_view kGraveKinds[] = {"Summon", "Remover", "Stat"};
 
 // A name in both languages, or none when both cells are '-'.
 TextPair Names(const DataTable::Row& row, const DataTable& table, const char* ko, const char* en) {
@@ -46,6 +50,8 @@ std::vector<TownSpot> FromTable(const DataTable& table) {
     if (s.label.ko.empty() != (s.kind == "TutArrive"))
       row.Fail(s.kind == "TutArrive" ? "the unseen arrival has no label: '-'" : "a station needs its label");
     s.where = row.Where();
+    s.place = std::find(std::begin(kGraveKinds), std::end(kGraveKinds), s.kind) != std::end(kGraveKinds) ? "Grave"
+                                                                                                       : "Town";
     for (const TownSpot& other : spots) {
       if (other.name == s.name) row.Fail("name '" + s.name + "' is listed twice");
     }
@@ -54,15 +60,15 @@ std::vector<TownSpot> FromTable(const DataTable& table) {
   return spots;
 }
 
-// The town's walkable ground on a grid of half units: floor cells not under a wall.
+// A place's walkable ground on a grid of half units: floor cells not under a wall.
 class Ground {
  public:
   static constexpr float kCell = 0.5f;
 
-  explicit Ground(const std::vector<PlaceRect>& places) {
+  Ground(const std::vector<PlaceRect>& places, const std::string& place) {
     bool any = false;
     for (const PlaceRect& r : places) {
-      if (r.place != "Town" || r.kind != "floor") continue;
+      if (r.place != place || r.kind != "floor") continue;
       if (!any) {
         box_ = {r.minX, r.minZ, r.maxX, r.maxZ};
         any = true;
@@ -76,11 +82,11 @@ class Ground {
     nz_ = static_cast<int>(std::ceil((box_.maxZ - box_.minZ) / kCell));
     open_.assign(static_cast<size_t>(std::max(nx_ * nz_, 0)), false);
     for (const PlaceRect& r : places) {
-      if (r.place != "Town" || r.kind != "floor") continue;
+      if (r.place != place || r.kind != "floor") continue;
       Mark(r, true);
     }
     for (const PlaceRect& r : places) {
-      if (r.place != "Town" || r.kind != "wall") continue;
+      if (r.place != place || r.kind != "wall") continue;
       Mark(r, false);
     }
   }
@@ -169,30 +175,44 @@ RectXZ TownLayout::Volume(const TownSpot& s) {
 }
 
 std::vector<std::string> TownLayout::Check(const std::vector<TownSpot>& spots, const std::vector<PlaceRect>& places,
-                                           const std::vector<RectXZ>& reserved) {
+                                           const std::vector<RectXZ>& reserved,
+                                           const std::vector<RectXZ>& graveReserved) {
   std::vector<std::string> errors;
-  float startX = 0, startZ = 0;
-  for (const PlaceRect& r : places) {
-    if (r.place == "Town" && r.kind == "start") {
-      startX = r.minX;
-      startZ = r.minZ;
+  for (const char* place : {"Town", "Grave"}) {
+    bool any = false;
+    for (const TownSpot& s : spots) any = any || s.place == place;
+    if (!any) continue;
+    float startX = 0, startZ = 0;
+    for (const PlaceRect& r : places) {
+      if (r.place == place && r.kind == "start") {
+        startX = r.minX;
+        startZ = r.minZ;
+      }
     }
-  }
-  Ground ground(places);
-  const bool startOpen = ground.Flood(startX, startZ);
-  if (!startOpen) errors.push_back("the town's start is not on open floor");
-  for (size_t i = 0; i < spots.size(); ++i) {
-    const TownSpot& s = spots[i];
-    const RectXZ v = Volume(s);
-    if (startOpen && !ground.Reaches(v)) errors.push_back(s.where + ": '" + s.name + "' cannot be reached from the start");
-    // Only the arrival volume lies around the start.
-    if (s.kind != "TutArrive" && startX > v.minX && startX < v.maxX && startZ > v.minZ && startZ < v.maxZ)
-      errors.push_back(s.where + ": '" + s.name + "' covers the hero's start");
-    for (size_t j = 0; j < i; ++j) {
-      if (v.Overlaps(Volume(spots[j]))) errors.push_back(s.where + ": '" + s.name + "' overlaps '" + spots[j].name + "'");
-    }
-    for (const RectXZ& r : reserved) {
-      if (v.Overlaps(r)) errors.push_back(s.where + ": '" + s.name + "' overlaps another trigger of the town");
+    Ground ground(places, place);
+    const bool startOpen = ground.Flood(startX, startZ);
+    if (!startOpen) errors.push_back(std::string("the ") + (place == std::string_view("Town") ? "town" : "grave") +
+                                     "'s start is not on open floor");
+    const std::vector<RectXZ>& others = place == std::string_view("Town") ? reserved : graveReserved;
+    for (size_t i = 0; i < spots.size(); ++i) {
+      const TownSpot& s = spots[i];
+      if (s.place != place) continue;
+      const RectXZ v = Volume(s);
+      if (startOpen && !ground.Reaches(v))
+        errors.push_back(s.where + ": '" + s.name + "' cannot be reached from the " +
+                         (s.place == "Town" ? "start" : "grave's arrival"));
+      // Only the arrival volume lies around the start.
+      if (s.kind != "TutArrive" && startX > v.minX && startX < v.maxX && startZ > v.minZ && startZ < v.maxZ)
+        errors.push_back(s.where + ": '" + s.name + "' covers the hero's start");
+      for (size_t j = 0; j < i; ++j) {
+        if (spots[j].place == s.place && v.Overlaps(Volume(spots[j])))
+          errors.push_back(s.where + ": '" + s.name + "' overlaps '" + spots[j].name + "'");
+      }
+      for (const RectXZ& r : others) {
+        if (v.Overlaps(r))
+          errors.push_back(s.where + ": '" + s.name + "' overlaps another trigger of the " +
+                           (s.place == "Town" ? "town" : "grave"));
+      }
     }
   }
   return errors;
@@ -209,7 +229,15 @@ DataProblems TownLayout::CheckShipped() {
     return problems;
   const RectXZ map{MapPanel::kTriggerX - MapPanel::kTriggerWidth / 2, MapPanel::kTriggerZ - MapPanel::kTriggerDepth / 2,
                    MapPanel::kTriggerX + MapPanel::kTriggerWidth / 2, MapPanel::kTriggerZ + MapPanel::kTriggerDepth / 2};
-  return Check(spots, places, {map});
+  // The grave's story trigger lies over its arrival spot.
+  RectXZ story{};
+  for (const PlaceRect& r : places) {
+    if (r.place == "Grave" && r.kind == "start") {
+      story = {r.minX - Grave::kStoryWidth / 2, r.minZ - Grave::kStoryDepth / 2, r.minX + Grave::kStoryWidth / 2,
+               r.minZ + Grave::kStoryDepth / 2};
+    }
+  }
+  return Check(spots, places, {map}, {story});
 }
 
 }  // namespace game

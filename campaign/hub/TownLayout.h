@@ -19,6 +19,7 @@ struct TownSpot {
   int num = 0;                               // SmithShop: 0 the smith, else the essence keeper
   TextPair label;                            // what a player reads over it (empty for the unseen arrival)
   TextPair keeper;                           // its keeper's name, empty where none stands
+  std::string place;                         // where it stands: "Town", or "Grave" for the army's altars
   std::string where;                         // "file:line" of its row
 };
 
@@ -39,12 +40,14 @@ class TownLayout {
   static bool IsKind(std::string_view kind);
   static RectXZ Volume(const TownSpot& spot);
 
-  // Every fault of the layout against the town's floors and walls ("file:line:
-  // message"): a volume the hero cannot walk into from the start, volumes
-  // that overlap each other or `reserved` (the other triggers of the town),
-  // a start inside a volume. Empty when sound.
+  // Every fault of the layout against the floors and walls of the place each
+  // station stands in ("file:line: message"): a volume the hero cannot walk
+  // into from the place's start, volumes that overlap each other or the other
+  // triggers of the town (`reserved`) or of the grave (`graveReserved`), a
+  // start inside a volume. Empty when sound.
   static std::vector<std::string> Check(const std::vector<TownSpot>& spots, const std::vector<PlaceRect>& places,
-                                        const std::vector<RectXZ>& reserved);
+                                        const std::vector<RectXZ>& reserved,
+                                        const std::vector<RectXZ>& graveReserved = {});
   // The boot's load-and-check: the layout of the data folder, read afresh,
   // against its places and the map trigger.
   static DataProblems CheckShipped();

@@ -138,7 +138,7 @@ void BuildGraveTrigger(engine::Engine& e) {
   GameObject& o = e.CreateObject("GraveStory", place);
   o.transform.SetPosition(arrival.transform.position());
   engine::Collider& volume = o.AddComponent<engine::Collider>();
-  volume.SetBox({8, 4, 6});
+  volume.SetBox({Grave::kStoryWidth, 4, Grave::kStoryDepth});
   volume.SetTrigger(true);
   o.AddComponent<Trigger>().grave = true;
 }

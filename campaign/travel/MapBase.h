@@ -5,6 +5,7 @@
 // story slot 3 exactly (the portal in the town works from 3 up).
 #include <vector>
 
+#include "army/altar/Summon.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/ref.h"
@@ -21,7 +22,7 @@ class MapBase : public engine::Component {
   engine::Ref<engine::GameObject> pop;     // the travel panel
   engine::Ref<engine::GameObject> eff;     // replayed on an arrival
   engine::Ref<engine::GameObject> summon;  // hidden with the panel
-  engine::Ref<engine::GameObject> mon;     // the altar (answers "SetGo")
+  engine::Ref<Summon> mon;                 // the grave's summon altar
   engine::Ref<engine::GameObject> old;     // the grave's old keeper
   // Arrival spots by button index; an index without one does nothing.
   std::vector<engine::Ref<engine::GameObject>> goal = std::vector<engine::Ref<engine::GameObject>>(5);

@@ -1,5 +1,6 @@
 #include "campaign/travel/Teleport.h"
 
+#include "army/altar/Summon.h"
 #include "hero/PlayerMovement.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/game_object.h"
@@ -22,6 +23,10 @@ void Arrive(engine::GameObject* spot) {
   hero.gameObject().transform.SetPosition(spot->transform.position());
 }
 
-bool ShowAltar(engine::GameObject* altar) { return altar != nullptr && altar->SendMessage("SetGo", 0); }
+bool ShowAltar(Summon* altar) {
+  if (altar == nullptr) return false;
+  altar->SetGo(0);
+  return true;
+}
 
 }  // namespace game::travel

@@ -5,6 +5,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
+class Summon;
+}
+
 namespace game::travel {
 
 // The root object of the place that holds an arrival spot (the spot itself
@@ -13,8 +17,8 @@ engine::GameObject* PlaceOf(engine::GameObject* spot);
 // Switches the spot's place on, empties the room registry and puts the hero
 // at the spot with his navigation agent off. Nothing moves without a spot.
 void Arrive(engine::GameObject* spot);
-// Asks the altar for its view of the units of kind 0; false when there is no
-// altar to answer.
-bool ShowAltar(engine::GameObject* altar);
+// Has the grave's summon altar show the figures of role 0; false when there
+// is no altar.
+bool ShowAltar(Summon* altar);
 
 }  // namespace game::travel

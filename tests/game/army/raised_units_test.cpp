@@ -59,24 +59,33 @@ TEST_F(ArmyWorld, EveryKindsTwinIsBuiltWithItsClassAndStats) {
 }
 
 TEST(AllyTableTest, BrokenRowsAreNamedByFileAndLine) {
-  const std::string header = "mon\tmaxHp\tcurrentHp\tdamage\tattackCoolTime\tmoveSpeed\tmonNum\n";
+  const std::string header =
+      "mon\tmaxHp\tcurrentHp\tdamage\tattackCoolTime\tmoveSpeed\tmonNum\tname\tnameEng\tability\tabilityEng\n";
   struct Case {
-    const char* row;
+    std::string rows;
     const char* message;
   };
+  // Kinds 0 to 3 as they should be, before a broken captain.
+  std::string sound;
+  for (int k = 0; k < 4; ++k) sound += std::to_string(k) + "\t1\t1\t1\t1\t1\t0\tA\tA\t-\t-\n";
   const Case cases[] = {
-      {"1\t1\t1\t1\t1\t1\t0\n", "allies.tsv:2: mon 1 where 0 was expected"},
-      {"0\t0\t1\t1\t1\t1\t0\n", "allies.tsv:2: column 'maxHp': '0' is not a positive number"},
+      {"1\t1\t1\t1\t1\t1\t0\tA\tA\t-\t-\n", "allies.tsv:2: mon 1 where 0 was expected"},
+      {"0\t0\t1\t1\t1\t1\t0\tA\tA\t-\t-\n", "allies.tsv:2: column 'maxHp': '0' is not a positive number"},
       // The same number grammar as every table: no infinite hit points.
-      {"0\tinf\t1\t1\t1\t1\t0\n", "allies.tsv:2: column 'maxHp': 'inf' is not a positive number"},
-      {"0\t1\t1\t1\tfast\t1\t0\n", "allies.tsv:2: column 'attackCoolTime': 'fast'"},
-      {"0\t1\t1\t1\t1\t1\tx\n", "allies.tsv:2: column 'monNum'"},
-      {"0\t1\t1\t1\t1\t1\t0\n", "allies.tsv:2: expected 45 kinds, found 1"},
+      {"0\tinf\t1\t1\t1\t1\t0\tA\tA\t-\t-\n", "allies.tsv:2: column 'maxHp': 'inf' is not a positive number"},
+      {"0\t1\t1\t1\tfast\t1\t0\tA\tA\t-\t-\n", "allies.tsv:2: column 'attackCoolTime': 'fast'"},
+      {"0\t1\t1\t1\t1\t1\tx\tA\tA\t-\t-\n", "allies.tsv:2: column 'monNum'"},
+      // What the altars show: names in both languages, a captain's ability.
+      {"0\t1\t1\t1\t1\t1\t0\t\tA\t-\t-\n", "allies.tsv:2: a kind needs its name"},
+      {"0\t1\t1\t1\t1\t1\t0\tA\tA\tStrong\t-\n", "allies.tsv:2: only a captain has an ability"},
+      {sound + "4\t1\t1\t1\t1\t1\t0\tA\tA\t-\t-\n", "allies.tsv:6: a captain needs its ability"},
+      {"0\t1\t1\t1\t1\t1\t0\t<color=red>A\tA\t-\t-\n", "allies.tsv:2: name: "},
+      {"0\t1\t1\t1\t1\t1\t0\tA\tA\t-\t-\n", "allies.tsv:2: expected 45 kinds, found 1"},
   };
   for (const Case& c : cases) {
     try {
-      AllyTable::Read(DataTable::Parse(header + c.row, "allies.tsv"));
-      ADD_FAILURE() << c.row;
+      AllyTable::Read(DataTable::Parse(header + c.rows, "allies.tsv"));
+      ADD_FAILURE() << c.rows;
     } catch (const DataTableError& e) {
       EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
     }

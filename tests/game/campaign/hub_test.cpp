@@ -110,12 +110,16 @@ TEST(TownLayoutTest, TheCheckNamesTheRowOfEachFault) {
       {row("Far\tBasicShop\t40\t0\t4\t3\t0"), "town.tsv:2: 'Far' cannot be reached from the start"},
       {row("OnStart\tHpRecover\t0\t0\t4\t4\t0"), "town.tsv:2: 'OnStart' covers the hero's start"},
       {row("OnMap\tCharShop\t0\t27\t4\t3\t0"), "town.tsv:2: 'OnMap' overlaps another trigger of the town"},
+      // The army's altars stand in the grave, reached from its arrival.
+      {row("Off\tSummon\t-9\t20\t4\t2\t0"), "town.tsv:2: 'Off' cannot be reached from the grave's arrival"},
+      {row("OnArrival\tStat\t-54\t-6\t2\t2\t0"), "town.tsv:2: 'OnArrival' covers the hero's start"},
+      {row("OnStory\tRemover\t-54\t-3\t4\t2\t0"), "town.tsv:2: 'OnStory' overlaps another trigger of the grave"},
   };
   const std::vector<RectXZ> map{{-3, 25, 3, 29}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     const std::vector<std::string> errors =
-        TownLayout::Check(TownLayout::Parse(head + c.row, "town.tsv"), Places::Shipped(), map);
+        TownLayout::Check(TownLayout::Parse(head + c.row, "town.tsv"), Places::Shipped(), map, {{-58, -9, -50, -3}});
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.front(), c.fault);
   }
@@ -231,9 +235,19 @@ TEST_F(HubTest, TheGravePortalOpensFromStorySlotThreeAtThreeUp) {
     if (c.goes) {
       EXPECT_TRUE(Registry().PlayerListInRoom.empty());
       EXPECT_LT((HeroAt() - engine_->FindObject("GraveArrival")->transform.position()).Length(), 0.01f);
-      // No altar stands in the grave to hold him: the hero may walk, unless the
-      // grave's story takes him (slot 3 at 4 or 5).
-      EXPECT_EQ(PlayerMovement::Instance().dontMove, c.slot == 4 || c.slot == 5);
+      // The altar shows the nine figures of role 0 and holds him while they
+      // appear; then he may walk, unless the grave's story takes him (slot 3
+      // at 4 or 5).
+      EXPECT_TRUE(PlayerMovement::Instance().dontMove);
+      const engine::GameObject* figures = engine_->FindObject("AltarFigures");
+      ASSERT_NE(figures, nullptr);
+      for (int k = 0; k < figures->transform.childCount(); ++k) {
+        EXPECT_EQ(figures->transform.GetChild(k)->gameObject().activeSelf(), k % 5 == 0) << k;
+      }
+      if (c.slot == 3) {
+        Run(2.0f);
+        EXPECT_FALSE(PlayerMovement::Instance().dontMove);
+      }
       grave->SetActive(false);
     } else {
       EXPECT_EQ(EffectSet::Instance().lastText,

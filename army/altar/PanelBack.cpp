@@ -1,0 +1,11 @@
+#include "army/altar/PanelBack.h"
+
+#include "state/GameState.h"
+
+namespace game {
+
+void SetPanelBack(int level) { State().flags.menuBack = level; }
+
+int PanelBack() { return State().flags.menuBack; }
+
+}  // namespace game
