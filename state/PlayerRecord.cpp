@@ -9,8 +9,16 @@ const StoredFields<PlayerRecord>& PlayerRecord::Fields() {
     // Rows an older build read together: a row that does not read skips the
     // rest of its group.
     constexpr int kQuests = 1, kAutoDash = 2, kDifficulty = 3, kCoupons = 4;
+    // The army's per-kind progress, each within what the altars can make of it
+    // (a level's cap at the highest difficulty, grades 0 to 5, awakenings 0 to 5,
+    // a bonus taken or not); a value outside reads as the nearest bound.
+    constexpr StoredRule kLevel{.saved = false, .low = 0, .high = 1200};
+    constexpr StoredRule kGrade{.saved = false, .low = 0, .high = 5};
+    constexpr StoredRule kAwakening{.saved = false, .low = 0, .high = 5};
+    constexpr StoredRule kTaken{.saved = false, .low = 0, .high = 1};
+    constexpr StoredRule kPoints{.low = 0};
     StoredFields<R> f("PlayerRecord");
-    f.Ints("summonDone", &R::summonDone, 0, kElsewhere)
+    f.Ints("summonDone", &R::summonDone, 0, kTaken)
         .Float("dmg", &R::dmg, 30.1f)
         .Float("dmgRev", &R::dmgRev, 0.1f)
         .Float("attackspeed", &R::attackspeed, 1.01f)
@@ -69,11 +77,11 @@ const StoredFields<PlayerRecord>& PlayerRecord::Fields() {
         .Int("hard", &R::hard, 1, InGroup(kDifficulty, false))
         .Int("pack1", &R::pack1, 0, InGroup(kDifficulty, false))
         .Int("pack2", &R::pack2, 0, kElsewhere)
-        .Ints("achieveStat0", &R::achieveStat0, 0, kElsewhere)
-        .Ints("achieveStat1", &R::achieveStat1, 0, kElsewhere)
-        .Ints("achieveStat2", &R::achieveStat2, 0, kElsewhere)
-        .Ints("monLv", &R::monLv, 0, kElsewhere)
-        .Ints("monGrade", &R::monGrade, 0, kElsewhere)
+        .Ints("achieveStat0", &R::achieveStat0, 0, kAwakening)
+        .Ints("achieveStat1", &R::achieveStat1, 0, kAwakening)
+        .Ints("achieveStat2", &R::achieveStat2, 0, kAwakening)
+        .Ints("monLv", &R::monLv, 0, kLevel)
+        .Ints("monGrade", &R::monGrade, 0, kGrade)
         .Int("buffMode", &R::buffMode, 0)
         .Int("limited", &R::limited, 0)
         .Int("ad", &R::ad, 0)
@@ -91,7 +99,7 @@ const StoredFields<PlayerRecord>& PlayerRecord::Fields() {
         .Int("CouponUsed10", &R::CouponUsed10, 0, InGroup(kCoupons))
         .Int("CouponUsed11", &R::CouponUsed11, 0, InGroup(kCoupons))
         .Int("monsterKill", &R::monsterKill, 0)
-        .Ints("summonStat", &R::summonStat, 0)
+        .Ints("summonStat", &R::summonStat, 0, kPoints)
         .IntRow("language", &R::language, 0, kApart);
     return f;
   }();

@@ -4,6 +4,7 @@
 
 #include "army/altar/Summon.h"
 #include "core/hud/Widgets.h"
+#include "core/pool/Deactive.h"
 #include "core/language/Texts.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/button.h"
@@ -65,6 +66,14 @@ engine::Button& Control(engine::Engine& e, const char* name, GameObject& parent,
   return b;
 }
 
+// A small control of a slot: a stone frame, its label across all of it.
+engine::Button& SmallControl(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
+                             const TextPair& label, float font, Vec2 position = {}) {
+  engine::Button& b = Control(e, name, parent, anchor, size, label, font, position);
+  b.gameObject().GetComponent<engine::Image>()->sprite = "army.button";
+  return b;
+}
+
 std::string Indexed(const char* name, int i) { return name + std::to_string(i); }
 
 // One slot row: portrait and grade, name, level and stones, hit points and
@@ -120,7 +129,7 @@ void BuildSlot(engine::Engine& e, Summon& altar, GameObject& rows, int i) {
                     {"LevelMaxBtn", "army.slot.level_max"_text, &Summon::lvUpAll, {-90, 0}}};
   for (const Op& op : ops) {
     auto call = op.call;
-    Control(e, Indexed(op.name, i).c_str(), row, {1, 0.5f}, {158, 72}, op.label, 28, op.at).AddListener([ref, call, i] {
+    SmallControl(e, Indexed(op.name, i).c_str(), row, {1, 0.5f}, {158, 72}, op.label, 26, op.at).AddListener([ref, call, i] {
       if (Summon* s = ref.get()) (s->*call)(i);
     });
   }
@@ -130,7 +139,8 @@ void BuildSlot(engine::Engine& e, Summon& altar, GameObject& rows, int i) {
 void BuildSlotBonus(engine::Engine& e, Summon& altar, GameObject& zone, int i) {
   engine::Ref<Summon> ref = &altar;
   const Vec2 at{widgets::kScreen.x / 2 + kRowWidth / 2 - 172, kFirstRowY - kRowStep * static_cast<float>(i) - 80};
-  engine::Button& take = Control(e, Indexed("BonusBtn", i).c_str(), zone, {0, 0}, {324, 72}, "army.slot.bonus"_text, 26, at);
+  engine::Button& take =
+      SmallControl(e, Indexed("BonusBtn", i).c_str(), zone, {0, 0}, {324, 72}, "army.slot.bonus"_text, 26, at);
   take.AddListener([ref, i] {
     if (Summon* s = ref.get()) s->MissionGo(i);
   });
@@ -225,9 +235,9 @@ void BuildUnitPage(engine::Engine& e, Summon& altar, GameObject& page) {
     altar.lockImg[static_cast<size_t>(j)] = &Frame(e, "Box", lock.gameObject(), {0, 0.5f}, {48, 48}, "army.unlocked", {44, 0});
   }
   GameObject& stones = widgets::Widget(e, "AwakeningStones", page, {0.5f, 0}, {1000, 60}, {0, 490});
-  Caption(e, "Label", stones, {0.5f, 0.5f}, {400, 60}, 30, "army.final.stones"_text, {-150, 0},
+  Caption(e, "Label", stones, {0.5f, 0.5f}, {420, 60}, 30, "army.final.stones"_text, {-220, 0},
           engine::TextAlign::MiddleRight);
-  altar.finalEvo = &Text(e, "Count", stones, {0.5f, 0.5f}, {300, 60}, 34, {110, 0});
+  altar.finalEvo = &Text(e, "Count", stones, {0.5f, 0.5f}, {300, 60}, 34, {160, 0});
 
   struct PageOp {
     const char* name;
@@ -280,7 +290,9 @@ void BuildAltarWindow(engine::Engine& e, Summon& altar) {
   GameObject& fill = e.CreateObject("Fill", &gauge);
   engine::UiRect& fillRect = fill.AddComponent<engine::UiRect>();
   fillRect.Stretch();
-  fill.AddComponent<engine::Image>().raycastTarget = false;
+  engine::Image& filled = fill.AddComponent<engine::Image>();
+  filled.color = {0.55f, 0.45f, 1.0f, 1};
+  filled.raycastTarget = false;
   engine::Slider& bar = gauge.AddComponent<engine::Slider>();
   bar.interactable = false;
   bar.fillRect = &fillRect;
@@ -330,16 +342,20 @@ void BuildAltarWindow(engine::Engine& e, Summon& altar) {
   Control(e, "AwakenCloseBtn", awaken, {0.5f, 0}, {300, 100}, "army.popup.close"_text, 32, {170, 90})
       .AddCall(altar, "chanceOff");
   GameObject& rollFlash = Frame(e, "RollEffect", awaken, {0.5f, 0.5f}, {900, 520}, "army.glow").gameObject();
+  rollFlash.AddComponent<Deactive>();
   rollFlash.SetActive(false);
   altar.chance = &awaken;
   altar.eff = &rollFlash;
 
   // Effects: the tap's, the transcendence's and its full-screen flash.
-  GameObject& tap = Frame(e, "ClickEffect", window, {0.5f, 0.5f}, {700, 160}, "army.glow", {0, 0}).gameObject();
-  tap.GetComponent<engine::Image>()->color = {1, 1, 1, 0.35f};
+  // The tap's: the window lights up a little.
+  GameObject& tap = widgets::Picture(e, "ClickEffect", window, {0.5f, 0.5f}, widgets::kScreen, {1, 1, 1, 0.05f})
+                        .gameObject();
+  tap.GetComponent<engine::UiRect>()->Stretch();
   tap.SetActive(false);
   altar.clickEff = &tap;
   GameObject& up = Frame(e, "TranscendEffect", unit, {0, 0}, {460, 460}, "army.glow", {240, 1230}).gameObject();
+  up.AddComponent<Deactive>();
   up.SetActive(false);
   altar.upEff = &up;
   engine::Image& flash = widgets::Picture(e, "TranscendFlash", canvas, {0.5f, 0.5f}, widgets::kScreen, {1, 1, 1, 1});

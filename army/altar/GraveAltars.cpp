@@ -11,6 +11,7 @@
 #include "army/altar/SummonStat.h"
 #include "army/units/AllyTable.h"
 #include "core/hud/Widgets.h"
+#include "core/pool/Deactive.h"
 #include "core/language/Texts.h"
 #include "core/sound/SoundClips.h"
 #include "hero/UnitHolder.h"
@@ -101,6 +102,7 @@ GameObject& BuildFigures(engine::Engine& e, GameObject& place, engine::Vec3 alta
   GameObject& effect = e.CreateObject("ComeBack3", &place);
   effect.transform.SetPosition(row + engine::Vec3{kFigureSpacing * 4, 0, 0});
   effect.AddComponent<engine::ParticleEffect>().startColor = {0.6f, 1.0f, 0.6f, 1};
+  effect.AddComponent<Deactive>();
   effect.SetActive(false);
   summon.effGo = &effect;
   return figures;

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Before, a bad speed left the area without rooms and the run went on.
         Broken{"units.tsv", 4, "1\tEnemyMage\tfast\t2\t0\tRevivedMage",
                "units.tsv:4: column 'moveSpeed': 'fast' is not a positive number"},
-        Broken{"allies.tsv", 5, "1\tinf\t100\t10\t2\t3.5\t0\tA\tA\t-\t-", "allies.tsv:5: column 'maxHp': 'inf'"},
+        Broken{"allies.tsv", 6, "1\tinf\t100\t10\t2\t3.5\t0\tA\tA\t-\t-", "allies.tsv:6: column 'maxHp': 'inf'"},
         // Checks across tables.
         Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: column 'kind': '99' is above 44"},
         Broken{"town.tsv", 6, "Far\tGemShop\t500\t500\t2\t2\t0\tX\tX\t-\t-", "town.tsv:6: 'Far' cannot be reached from the start"},
