@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ class FightRoom {
     // points back after every frame, as the hero and the raised units do.
     // Below 0: every enemy.
     int mortal = -1;
+    // The enemies' unit kinds, taken in turn (area 0's zombie and mage by
+    // default).
+    std::vector<int> enemyKinds = {0, 1};
+    // Where the raised units come from, when not from the army's own groups:
+    // it makes the units (their groups under the holder, switched on) and
+    // answers them; the room places them like the others.
+    std::function<std::vector<engine::GameObject*>(app::GameHost&)> summon;
   };
 
   // Enters area 0 and fills its first room; false (with `why`) when it cannot.
@@ -112,22 +120,33 @@ class FightRoom {
     center_ = room_->transform.position();
     Sustain();
     game::PlayerTargeting& targeting = game::PlayerTargeting::Instance();
+    std::vector<engine::GameObject*> summoned;
+    if (setup.summon) summoned = setup.summon(host);
+    if (setup.summon && static_cast<int>(summoned.size()) != setup.allies) {
+      why = "summoned " + std::to_string(summoned.size()) + " units, not " + std::to_string(setup.allies);
+      return false;
+    }
     for (int i = 0; i < setup.allies; ++i) {
-      engine::GameObject* group = game::MakeUnitGroup(e, game::UnitHolder(), i % std::max(1, setup.allyKinds));
-      engine::GameObject* unit = Child(group, 0);
-      if (!unit) {
+      engine::GameObject* unit = nullptr;
+      if (setup.summon) {
+        unit = summoned[static_cast<size_t>(i)];
+      } else {
+        engine::GameObject* group = game::MakeUnitGroup(e, game::UnitHolder(), i % std::max(1, setup.allyKinds));
+        unit = Child(group, 0);
+      }
+      if (!unit || !unit->parent()) {
         why = "no raised unit";
         return false;
       }
-      group->transform.SetPosition(Spot(i, setup.allies, true));
-      unit->transform.SetPosition(group->transform.position());
+      unit->parent()->transform.SetPosition(Spot(i, setup.allies, true));
+      unit->transform.SetPosition(unit->parent()->transform.position());
       unit->SetActive(true);
       targeting.PlayerListInRoom.emplace_back(unit);
       allies_.emplace_back(unit);
     }
     for (int i = 0; i < setup.enemies; ++i) {
       if (!SpawnOne(Spot(i, setup.enemies, false))) {
-        why = "no enemy of kind " + std::to_string(i % 2);
+        why = "no enemy of kind " + std::to_string(setup.enemyKinds[static_cast<size_t>(i) % setup.enemyKinds.size()]);
         return false;
       }
     }
@@ -261,7 +280,8 @@ class FightRoom {
   }
 
   bool SpawnOne(engine::Vec3 p) {
-    engine::GameObject* root = game::SpawnEnemy(spawned_ % 2, *room_, p);
+    const std::vector<int>& kinds = setup_.enemyKinds;
+    engine::GameObject* root = game::SpawnEnemy(kinds[static_cast<size_t>(spawned_) % kinds.size()], *room_, p);
     if (!root) return false;
     ++spawned_;
     root->SetActive(true);

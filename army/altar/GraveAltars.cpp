@@ -24,6 +24,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/particle_effect.h"
+#include "state/GameState.h"
 
 namespace game {
 
@@ -119,6 +120,14 @@ Summon& BuildSummonAltar(engine::Engine& e, GameObject& station) {
     altar.monParent = &BuildFigures(e, *place, station.transform.position(), altar);
   }
   BuildAltarWindow(e, altar);
+  // The back key closes a popup over the unit page first, else the window.
+  engine::Ref<Summon> ref = &altar;
+  State().panels.AddPopupCloser([ref] {
+    if (Summon* s = ref.get()) s->ClosePopup();
+  });
+  State().panels.AddPanelCloser([ref] {
+    if (Summon* s = ref.get()) s->CloseWindow();
+  });
   return altar;
 }
 
@@ -148,7 +157,11 @@ Remover& BuildRemover(engine::Engine& e, GameObject& station) {
   }
   panel.SetActive(false);
   remover.pop = &panel;
-  (void)ref;
+  State().panels.AddPanelCloser([ref] {
+    Remover* r = ref.get();
+    if (r == nullptr) return;
+    if (engine::GameObject* shown = r->pop.get(); shown != nullptr && shown->activeSelf()) r->close();
+  });
   return remover;
 }
 
@@ -217,6 +230,18 @@ Stat& BuildStatKeeper(engine::Engine& e, GameObject& station) {
   stats.Deck = &deck;
 
   keeper.summonPop = &window;
+  // The back key: the reel's result is taken as its tap would (a spin runs to
+  // its end), else the window closes.
+  engine::Ref<SlotMachineMgrSummon> reelRef = &reel;
+  State().panels.AddPopupCloser([reelRef] {
+    SlotMachineMgrSummon* r = reelRef.get();
+    if (r == nullptr || r->isDoing) return;
+    if (engine::GameObject* shown = r->panel.get(); shown != nullptr && shown->activeSelf()) r->ClickBtn(0);
+  });
+  engine::Ref<SummonStat> statsRef = &stats;
+  State().panels.AddPanelCloser([statsRef] {
+    if (SummonStat* s = statsRef.get()) s->CloseWindow();
+  });
   if (station.transform.childCount() > 0) {
     GameObject& keeperFigure = station.transform.GetChild(0)->gameObject();
     GameObject& mark = e.CreateObject("StatMark", &keeperFigure);

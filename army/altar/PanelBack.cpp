@@ -4,8 +4,8 @@
 
 namespace game {
 
-void SetPanelBack(int level) { State().flags.menuBack = level; }
+void SetPanelBack(int level) { State().panels.back = level; }
 
-int PanelBack() { return State().flags.menuBack; }
+int PanelBack() { return State().panels.back; }
 
 }  // namespace game

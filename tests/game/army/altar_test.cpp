@@ -122,6 +122,21 @@ TEST_F(AltarTest, ASummonCostsItsKindsCommandAndTheUnitHoldsWhatItCost) {
   EXPECT_FLOAT_EQ(Record().currentControl, 10);
 }
 
+TEST_F(AltarTest, TheBackKeyClosesThePopupThenTheWindow) {
+  Summon& altar = Altar();
+  altar.First();
+  altar.backOn(0);
+  ASSERT_EQ(PanelBack(), kBackPopup);
+  PressBack();
+  EXPECT_FALSE(altar.backPop->activeSelf());
+  EXPECT_TRUE(altar.window->activeSelf());
+  EXPECT_EQ(PanelBack(), kBackPanel);
+  PressBack();
+  EXPECT_FALSE(altar.window->activeSelf());
+  EXPECT_EQ(PanelBack(), kBackNothing);
+  EXPECT_FALSE(State().hero.dontMove);
+}
+
 TEST_F(AltarTest, ABatchPlacesWhatTheCommandCoversAtMostTwenty) {
   Cleared({0});
   Summon& altar = Altar();
