@@ -103,10 +103,10 @@ void BuildSlot(engine::Engine& e, Summon& altar, GameObject& rows, int i) {
 
   // The middle column.
   const float x = 250;
-  w.monNameTxt = &Text(e, "Name", row, {0, 0.5f}, {440, 60}, 36, {x + 220, 88});
-  w.monLvTxt = &Text(e, "Level", row, {0, 0.5f}, {140, 46}, 30, {x + 70, 40});
-  Caption(e, "StonesLabel", row, {0, 0.5f}, {120, 46}, 26, "army.slot.stones"_text, {x + 200, 40});
-  w.lvReqTxt = &Text(e, "Stones", row, {0, 0.5f}, {180, 46}, 28, {x + 350, 40});
+  w.monNameTxt = &Text(e, "Name", row, {0, 0.5f}, {445, 60}, 33, {x + 222, 88});
+  w.monLvTxt = &Text(e, "Level", row, {0, 0.5f}, {130, 46}, 30, {x + 65, 40});
+  Caption(e, "StonesLabel", row, {0, 0.5f}, {110, 46}, 24, "army.slot.stones"_text, {x + 185, 40});
+  w.lvReqTxt = &Text(e, "Stones", row, {0, 0.5f}, {205, 46}, 26, {x + 343, 40});
   Caption(e, "HpLabel", row, {0, 0.5f}, {110, 46}, 28, "army.stat.hp"_text, {x + 55, -8});
   w.hpOrig = &Text(e, "Hp", row, {0, 0.5f}, {160, 46}, 30, {x + 190, -8});
   w.hpPlus = &Text(e, "HpPlus", row, {0, 0.5f}, {150, 46}, 26, {x + 355, -8});

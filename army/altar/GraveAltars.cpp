@@ -187,10 +187,10 @@ Stat& BuildStatKeeper(engine::Engine& e, GameObject& station) {
                             {0, 1430 - 205.0f * static_cast<float>(k)})
                           .gameObject();
     Frame(e, "Icon", row, {0, 0.5f}, {120, 120}, altar::StatSprite(k).c_str(), {90, 0});
-    Caption(e, "Name", row, {0, 0.5f}, {330, 70}, 32, *names[k], {330, 30}, engine::TextAlign::MiddleLeft);
-    stats.stat[static_cast<size_t>(k)] = &Text(e, "Points", row, {0, 0.5f}, {150, 70}, 40, {230, -35},
+    Caption(e, "Name", row, {0, 0.5f}, {330, 70}, 32, *names[k], {350, 30}, engine::TextAlign::MiddleLeft);
+    stats.stat[static_cast<size_t>(k)] = &Text(e, "Points", row, {0, 0.5f}, {130, 70}, 40, {260, -35},
                                                engine::TextAlign::MiddleLeft);
-    stats.statPt[static_cast<size_t>(k)] = &Text(e, "Effect", row, {0, 0.5f}, {180, 70}, 34, {420, -35},
+    stats.statPt[static_cast<size_t>(k)] = &Text(e, "Effect", row, {0, 0.5f}, {180, 70}, 34, {430, -35},
                                                  engine::TextAlign::MiddleLeft);
     Control(e, ("RedealBtn" + std::to_string(k)).c_str(), row, {1, 0.5f}, {330, 100}, "army.stats.redeal"_text, 28,
             {-185, 0})
@@ -203,7 +203,8 @@ Stat& BuildStatKeeper(engine::Engine& e, GameObject& station) {
   GameObject& deck = Frame(e, "StatReel", window, {0.5f, 0.5f}, {820, 900}, "army.popup").gameObject();
   deck.GetComponent<engine::Image>()->raycastTarget = true;
   Caption(e, "Title", deck, {0.5f, 1}, {760, 80}, 40, "army.reel.title"_text, {0, -70});
-  GameObject& view = Frame(e, "ReelView", deck, {0.5f, 0.5f}, {200, 200}, "army.portrait", {0, 120}).gameObject();
+  // The window onto the strip: one cell of it.
+  GameObject& view = Frame(e, "ReelView", deck, {0.5f, 0.5f}, {150, 150}, "army.portrait", {0, 120}).gameObject();
   view.AddComponent<engine::Mask>();
   GameObject& strip = widgets::Widget(e, "Strip", view, {0.5f, 0.5f}, {160, 160});
   for (int p = 0; p <= SlotMachineMgrSummon::ItemCnt; ++p) {
