@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "campaign/Places.h"
+#include "campaign/hub/Grave.h"
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/NearName.h"
 #include "campaign/hub/TownLayout.h"
 #include "campaign/hub/TownStory.h"
+#include "campaign/travel/Teleport.h"
 #include "core/language/Texts.h"
 #include "core/sound/SoundManager.h"
 #include "game/campaign/campaign_fixture.h"
@@ -46,6 +48,11 @@ TEST_P(NamesTest, EveryStationIsSignedAndEveryKeeperNamedNearHimInThePlayersLang
   PutHero({0, 0, -10});
   Run(0.1f);
   PutHero(Places::StartOf("Town"));
+  Run(0.1f);
+  // The grave's stations live while their place is switched on, as its portal does.
+  const Grave* portal = engine_->FindObjectOfType<Grave>(true);
+  ASSERT_NE(portal, nullptr);
+  travel::PlaceOf(portal->goal.get())->SetActive(true);
   Run(0.1f);
   for (const TownSpot& s : TownLayout::Shipped()) {
     if (s.kind == "TutArrive") continue;
