@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "army/units/Command.h"
+#include "state/ArtifactEffects.h"
 #include "state/ArtifactRecord.h"
 
 namespace game::altar {
 
 namespace {
-
-int Level(const std::vector<int>& levels, size_t index) { return ArtifactRecord::Level(levels, index); }
 
 struct RoleBase {
   float hp, atk, move;
@@ -66,11 +65,9 @@ Preview PreviewOf(int kind, int bestGrade, int level, int grade, const SummonSta
   p.hp = scale * base.hp;
   p.atk = scale * base.atk;
   p.move = base.move + 0.002f * static_cast<float>(points[3]) +
-           0.002f * static_cast<float>(Level(artifacts.artifact1, 11) + Level(artifacts.artifact4, 11) +
-                                       Level(artifacts.artifact5, 8));
+           0.002f * static_cast<float>(ArtifactLevels(artifacts, ArtifactEffect::kAllyMoveSpeed));
   p.speed = 1 + 0.002f * static_cast<float>(points[4]) +
-            0.002f * static_cast<float>(Level(artifacts.artifact1, 10) + Level(artifacts.artifact4, 10) +
-                                        Level(artifacts.artifact5, 7));
+            0.002f * static_cast<float>(ArtifactLevels(artifacts, ArtifactEffect::kAllyAttackSpeed));
   return p;
 }
 
