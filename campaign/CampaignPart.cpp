@@ -11,6 +11,7 @@
 #include "enemies/EnemySpawn.h"
 #include "enemies/summoner/EnemySummon.h"
 #include "hero/PlayerTargeting.h"
+#include "items/cells/ItemPopups.h"
 
 namespace game {
 
@@ -23,6 +24,16 @@ void BuildCampaignPart(engine::Engine& e) {
     if (PlayerTargeting* targeting = hero->GetComponent<PlayerTargeting>()) targeting->wayOnSpot = WayOnSpot;
   }
   MapPanel::BuildTrigger(e, map);
+  // The bag's magic key and experience potion start the map's boosts.
+  if (ItemPopups* popups = e.FindObjectOfType<ItemPopups>(true)) {
+    engine::Ref<MapScore> mapRef = &map;
+    popups->magicStart = [mapRef] {
+      if (MapScore* m = mapRef.get()) m->magicStart();
+    };
+    popups->expStart = [mapRef] {
+      if (MapScore* m = mapRef.get()) m->expStart();
+    };
+  }
   RunPanel::Build(e, map);
   for (const LabyrinthArea& area : labyrinth.areas) {
     map.startPoint[static_cast<size_t>(area.index)] = &AreaBuilder::Build(e, area, [](int kind, engine::GameObject& room, engine::Vec3 position) {

@@ -8,6 +8,7 @@
 #include "campaign/map/MapScore.h"
 #include "campaign/story/StoryMarks.h"
 #include "campaign/story/Trigger.h"
+#include "items/cells/ItemPopups.h"
 #include "core/hud/Widgets.h"
 #include "core/language/DisplayLanguage.h"
 #include "core/language/Texts.h"
@@ -219,6 +220,11 @@ void BuildStoryPart(engine::Engine& e) {
   BuildGraveTrigger(e);
   MarkFightButtons(e);
   BuildPanels(e, director);
+  // Equipping the reward weapon hides the marks that point the way to it.
+  if (ItemPopups* popups = e.FindObjectOfType<ItemPopups>(true)) {
+    for (size_t i = 0; i < popups->itemAlarm.size() && i < director.itemAlarm.size(); ++i)
+      popups->itemAlarm[i] = director.itemAlarm[i];
+  }
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/StationSteps.h"
 #include "core/camera/CameraMovement.h"
+#include "items/hub/InventoryUI.h"
 
 namespace game::quests {
 
@@ -12,7 +13,13 @@ void OpenShop() { station::OpenPanel(HubPanels::kGoldShop); }
 
 void CloseShop() {
   HubPanels* panels = HubPanels::Current();
-  if (panels != nullptr && panels->open == HubPanels::kGoldShop) panels->Close();
+  if (panels == nullptr || panels->open != HubPanels::kGoldShop) return;
+  if (panels->StandInShown()) {
+    panels->Close();
+  } else {
+    panels->open.clear();
+    InventoryUI::Instance().DeActiveShop();
+  }
 }
 
 void OpenDeathTokens() {

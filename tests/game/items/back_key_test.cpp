@@ -9,6 +9,9 @@
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
 #include "hero/PlayerMovement.h"
+#include "items/hub/InventoryUI.h"
+#include "items/model/Inventory.h"
+#include "items/model/ItemDatabase.h"
 #include "platform/device/device.h"
 #include "platform/device/services.h"
 #include "platform/ui/ui_find.h"
@@ -30,7 +33,10 @@ class BackKeyTest : public WorldTest {
   }
   int Level() const { return State().panels.back; }
   bool QuitAsked() const { return engine::Services::Get().device->QuitRequested(); }
-  bool Shown(const char* widget) const { return engine::ui::FindWidget(*engine_, widget) != nullptr; }
+  bool Shown(const char* widget) const {
+    const engine::GameObject* o = engine::ui::FindWidget(*engine_, widget);
+    return o != nullptr && o->activeInHierarchy();
+  }
   int Toasts() const { return EffectSet::Instance().shownCount; }
   static constexpr const char* kQuitToast = "Pressing the back button again will end the game.";
 };
@@ -53,6 +59,35 @@ TEST_F(BackKeyTest, ASecondPressWithinTheWindowSavesAndQuitsALaterOneAsksAgain) 
   PressBack();
   EXPECT_TRUE(QuitAsked());
   EXPECT_EQ(ParseStoredFloat(SaveStore::GetString("gold", "0")).value_or(0), 4321);
+}
+
+TEST_F(BackKeyTest, APopupOverTheEquipmentWindowClosesBeforeIt) {
+  StartWorld();
+  Item& wand = *ItemDatabase::instance->At(12);
+  ASSERT_TRUE(Inventory::instance->AddItem(&wand, 1));
+  ASSERT_TRUE(engine::ui::Click(*engine_, "EquipmentBtn"));
+  Frame();
+  InventoryUI& hub = InventoryUI::Instance();
+  hub.slots[static_cast<size_t>(Inventory::instance->CellOf(&wand))]->Tap();
+  ASSERT_TRUE(Shown("ItemInfoEquip"));
+  EXPECT_EQ(Level(), PanelLevels::kPopup);
+  PressBack();
+  EXPECT_FALSE(Shown("ItemInfoEquip"));
+  EXPECT_TRUE(Shown("Equip"));
+  EXPECT_EQ(Level(), PanelLevels::kPanel);
+  // The awakening panel, which the level-10 notice sends the player to.
+  ASSERT_TRUE(engine::ui::Click(*engine_, "AwakenBtn"));
+  Frame();
+  ASSERT_TRUE(Shown("CharEffLv"));
+  EXPECT_EQ(Level(), PanelLevels::kPopup);
+  PressBack();
+  EXPECT_FALSE(Shown("CharEffLv"));
+  EXPECT_TRUE(Shown("Equip"));
+  EXPECT_EQ(Level(), PanelLevels::kPanel);
+  PressBack();
+  EXPECT_FALSE(Shown("Equip"));
+  EXPECT_FALSE(hub.isEquipActive);
+  EXPECT_EQ(Level(), PanelLevels::kNothing);
 }
 
 TEST_F(BackKeyTest, EachPressClosesOneLevelPopupThenPanelThenAsksToQuit) {
@@ -84,14 +119,15 @@ TEST_F(BackKeyTest, EachPressClosesOneLevelPopupThenPanelThenAsksToQuit) {
 
 // The panels of the subsystems below and above the hub: each opened by its
 // HUD button reports level 1, and one press closes it and frees the hero.
-TEST_F(BackKeyTest, TheOptionsTravelMapAndRunePanelsCloseWithIt) {
+TEST_F(BackKeyTest, EveryPanelTheHudOpensClosesWithIt) {
   StartWorld();
   struct Case {
     const char* button;
     const char* panel;
   };
   for (const Case& c : {Case{"OptionBtn", "OptionPanel"}, Case{"TravelBtn", "TravelPanel"},
-                        Case{"FastGo", "MapPanel"}, Case{"BuffBtn", "BuffPop"}}) {
+                        Case{"FastGo", "MapPanel"}, Case{"BuffBtn", "BuffPop"}, Case{"InventoryBtn", "CanvasUI/Inventory"},
+                        Case{"EquipmentBtn", "Equip"}, Case{"StatBtn", "StatPanel"}}) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(engine::ui::Click(*engine_, c.button));
     Frame();
