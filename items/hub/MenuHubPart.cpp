@@ -457,6 +457,12 @@ void BuildMenuHubPart(engine::Engine& e) {
       h->DeActiveFusion();
       h->DeActiveMp();
       h->DeActiveStat();
+      // The jewelers' panel lies with the level-1 layer: hidden, not closed
+      // by its own closer, which also switches the hero's agent off.
+      if (const GameObject* gem = h->gem.get(); gem != nullptr && gem->activeSelf()) {
+        engine::ShowIfAlive(h->gemPop, false);
+        h->ActiveGem(false);
+      }
     }
   });
   levels.AddPopupCloser([hubRef, popupsRef] {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "campaign/hub/HubPanels.h"
 #include "core/hud/EffectSet.h"
 #include "core/record/PlayerData.h"
 #include "items/cells/EquipData.h"
@@ -17,6 +18,7 @@
 #include "items/model/Inventory.h"
 #include "items/model/ItemDatabase.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "world/world_test.h"
@@ -25,6 +27,7 @@ namespace game::testing {
 namespace {
 
 // Database positions of the shipped items these tests use.
+constexpr int kNormalWand = 10;   // number 100, attack 4
 constexpr int kRareWand = 12;     // number 102, tier 2
 constexpr int kLegendWand = 14;   // number 104
 constexpr int kMythWand = 4;      // number 26
@@ -249,6 +252,70 @@ TEST_F(MenuHubTest, TheClaimedFreeItemMarksTheEquipmentButtonAfterStartUp) {
     Seed({{"itemActive", claim}});
     StartWorld();
     EXPECT_EQ(Hub().equipAlarm->activeSelf(), std::string(claim) == "1");
+  }
+}
+
+// The worn wand's row is green when the tapped wand is weaker, white when both
+// carry the same value, red when the tapped one is stronger; the rows a
+// weapon is not compared by show a dash.
+TEST_F(MenuHubTest, TheWornItemsRowsAreColouredByTheTappedOne) {
+  StartWorld();
+  Grant(kRareWand, 2);
+  ASSERT_TRUE(EquipData::Instance().Wear(Bag().CellOf(&At(kRareWand))));
+  Hub().RayEquip();
+  struct Case {
+    int index;
+    float red, green;
+  };
+  for (const Case& c : {Case{kNormalWand, 0, 1}, Case{kRareWand, 1, 1}, Case{kLegendWand, 1, 0}}) {
+    SCOPED_TRACE(c.index);
+    if (!Bag().Contains(&At(c.index))) Grant(c.index);
+    Tap(c.index);
+    ASSERT_TRUE(Popups().ItemInfoEquip2->activeSelf());
+    const engine::Text& power = *Popups().wornStats[0];
+    EXPECT_EQ(power.text, engine::Format::N2(12));
+    EXPECT_EQ(power.color.r, c.red);
+    EXPECT_EQ(power.color.g, c.green);
+    EXPECT_EQ(Popups().wornStats[2]->text, "<color=white>-</color>");
+    Popups().OffInfoEquip();
+  }
+}
+
+// The town's stations open the bag-based panels through the hub: the stand-in
+// while no subsystem has set the panel, the bag in the station's mode once one
+// has; the back key closes either.
+TEST_F(MenuHubTest, AStationOpensItsPanelThroughTheHubOrTheStandIn) {
+  StartWorld();
+  HubPanels* town = HubPanels::Current();
+  ASSERT_NE(town, nullptr);
+  struct Case {
+    const char* name;
+    engine::Ref<engine::GameObject> InventoryUI::*panel;
+    bool Slot::*mode;
+  };
+  const Case cases[] = {{panels::kGoldShop, &InventoryUI::shop, &Slot::isShopMode},
+                        {panels::kSmithy, &InventoryUI::shop3, &Slot::isFusionMode},
+                        {panels::kJewelers, &InventoryUI::gem, &Slot::isGemMode}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    town->Open(c.name);
+    EXPECT_TRUE(town->StandInShown());
+    EXPECT_FALSE((*Hub().slots[0]).*c.mode);
+    PressBack();
+    EXPECT_FALSE(town->StandInShown());
+
+    engine::GameObject& panel = StandInPanel(c.name);
+    panel.SetActive(false);
+    Hub().*c.panel = &panel;
+    town->Open(c.name);
+    EXPECT_FALSE(town->StandInShown());
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_TRUE((*Hub().slots[0]).*c.mode);
+    EXPECT_EQ(State().panels.back, PanelLevels::kPanel);
+    PressBack();
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE((*Hub().slots[0]).*c.mode);
+    EXPECT_EQ(State().panels.back, PanelLevels::kNothing);
   }
 }
 
