@@ -38,6 +38,20 @@ float YawOf(Quat q) {
 
 Vec3 ToVec3(b2Vec2 v, float y = 0) { return {v.x, y, v.y}; }
 
+// Whether `box` lies wholly inside the convex polygon `shape` placed at
+// `xf`: then whatever shape the box bounds overlaps the polygon. A room's
+// volume holds most of its occupants so, and four point tests cost a tenth
+// of the exact overlap test.
+bool InsidePolygon(const b2Shape& shape, const b2Transform& xf, const b2AABB& box) {
+  if (shape.GetType() != b2Shape::e_polygon) return false;
+  const b2Vec2 corners[4] = {box.lowerBound, {box.upperBound.x, box.lowerBound.y}, box.upperBound,
+                             {box.lowerBound.x, box.upperBound.y}};
+  for (const b2Vec2& corner : corners) {
+    if (!shape.TestPoint(xf, corner)) return false;
+  }
+  return true;
+}
+
 bool SameRotation(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 // Places `body` where its object is, when code moved or turned the object.
@@ -780,7 +794,9 @@ void PhysicsWorld::StaticTriggers(int part) {
         if (other->GetType() != b2_dynamicBody) continue;
         Collider* b = ColliderOf(g);
         if (!layers_.Touches(a->layer_, b->layer_)) continue;
-        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) continue;
+        if (!InsidePolygon(*f->GetShape(), body->GetTransform(), g->GetAABB(0)) &&
+            !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
+          continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
         Collider* hi = lo == a ? b : a;
         touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, part, {}, {}, {}});

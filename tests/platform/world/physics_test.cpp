@@ -126,6 +126,29 @@ TEST_F(PhysicsTest, TriggerPassedThroughGetsEnterAStayPerStepAndExit) {
   EXPECT_EQ(roomHooks.Count("CollisionEnter"), 0);
 }
 
+// A turned volume holds a body wholly inside it at every step, and not one
+// that stands within its bounding box but off its sides.
+TEST_F(PhysicsTest, TurnedTriggerHoldsWhatIsInsideItAndNotWhatIsOnlyInItsBounds) {
+  GameObject& room = Static("Room", {0, 0, 0}, {6, 2, 6}, true);
+  room.transform.SetRotation(Quat::Euler(0, 45, 0));
+  auto& roomHooks = room.AddComponent<Recorder>();
+  Body("Inside", {0.5f, 0, -0.5f}, 0.5f);
+  Body("Corner", {3.6f, 0, 3.6f}, 0.3f);  // within the bounds (4.24 each way), 1.8 off a side
+  Body("Edge", {4.2f, 0, 0}, 0.5f);       // across the corner at +x
+  Frames(10);
+
+  int inside = 0, corner = 0, edge = 0;
+  for (const Recorder::Entry& e : roomHooks.log) {
+    if (e.hook != "TriggerStay") continue;
+    inside += e.other == "Inside";
+    corner += e.other == "Corner";
+    edge += e.other == "Edge";
+  }
+  EXPECT_GE(inside, 9);
+  EXPECT_EQ(corner, 0);
+  EXPECT_GE(edge, 9);
+}
+
 TEST_F(PhysicsTest, KinematicBodiesMeetTriggersButNotStaticSolids) {
   GameObject& room = Static("Room", {0, 0, 5}, {4, 2, 2}, true);
   auto& roomHooks = room.AddComponent<Recorder>();
