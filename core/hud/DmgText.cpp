@@ -43,7 +43,12 @@ void DmgText::PhysicsStep() {
   t.Translate(t.up() * (static_cast<float>(cri + 2) * engine::Time::deltaTime()));
 }
 
-void DmgText::OnCopied(const engine::CopyMap& map) { map.Remap(DmgTxt); }
+void DmgText::OnCopied(const engine::CopyMap& map) {
+  map.Remap(DmgTxt);
+  // Room for the longest number in its colour tags, made with the copy: a
+  // copy's first ally hit grew the text (a copy of a string keeps no room).
+  if (engine::Text* text = DmgTxt.get()) text->text.reserve(kTextRoom);
+}
 
 void DmgText::DeactiveDelay() { gameObject().SetActive(false); }
 

@@ -35,6 +35,9 @@ class DmgText : public engine::Component {
   void DeactiveDelay();
 
   int riseBoost() const { return cri; }
+  // Characters a copy's text holds without growing: "<color=yellow>-" and
+  // "</color>" round the longest number written.
+  static constexpr size_t kTextRoom = 48;
 
  private:
   int cri;  // authored per template: speeds up the rise
