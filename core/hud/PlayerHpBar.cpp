@@ -1,7 +1,10 @@
 #include "core/hud/PlayerHpBar.h"
 
+#include <algorithm>
+
 #include "core/record/PlayerData.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
 
 namespace game {
 
@@ -23,6 +26,13 @@ engine::Routine PlayerHpBar::UpdateExc() {
       if (engine::Slider* bar = hpBar.get()) bar->SetValue(p->currentHp / p->maxHp);
       if (engine::Slider* bar = bulletBar.get()) bar->SetValue(p->currentBullet / p->bullet);
       if (engine::Slider* bar = controlBar.get()) bar->SetValue(p->currentControl / p->control);
+      if (engine::Slider* bar = hudHp.get()) bar->SetValue(p->currentHp / p->maxHp);
+      if (engine::Slider* bar = hudMp.get()) bar->SetValue(p->currentBullet / p->bullet);
+      auto show = [](engine::Text* text, float value, float most) {
+        if (text) text->SetText(engine::Format::N0(std::max(value, 0.0f)) + " / " + engine::Format::N0(most));
+      };
+      show(hudHpTxt.get(), p->currentHp, p->maxHp);
+      show(hudMpTxt.get(), p->currentBullet, p->bullet);
     }
     co_await Delay50;
   }
@@ -36,6 +46,10 @@ void PlayerHpBar::OnCopied(const engine::CopyMap& map) {
   map.Remap(hpBar);
   map.Remap(bulletBar);
   map.Remap(controlBar);
+  map.Remap(hudHp);
+  map.Remap(hudMp);
+  map.Remap(hudHpTxt);
+  map.Remap(hudMpTxt);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The hero's overhead bars: hit points, mana and command points, refreshed
+// The hero's overhead bars: hit points, mana and command points (and the
+// HUD's hit points and mana with their numbers), refreshed
 // from the player record every 0.5 s of game time (so they hold still while
 // the game is paused), the canvas following the hero each physics step.
 #include "platform/runtime/component.h"
@@ -7,6 +8,7 @@
 #include "platform/runtime/ref.h"
 #include "platform/runtime/routine.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -23,6 +25,12 @@ class PlayerHpBar : public engine::Component {
   engine::Ref<engine::Slider> hpBar;
   engine::Ref<engine::Slider> bulletBar;
   engine::Ref<engine::Slider> controlBar;
+  // The HUD's own bars of hit points and mana with their numbers, where the
+  // layout has them (the overhead bars carry no numbers).
+  engine::Ref<engine::Slider> hudHp;
+  engine::Ref<engine::Slider> hudMp;
+  engine::Ref<engine::Text> hudHpTxt;
+  engine::Ref<engine::Text> hudMpTxt;
   // The hero, whose position the canvas follows.
   engine::Ref<engine::GameObject> player;
 

@@ -68,12 +68,13 @@ class UiController : public engine::Component {
   };
   // One row of the layout, read and checked.
   struct HudWidget {
-    enum class Kind { Canvas, WorldCanvas, Rect, Text, Image, Slider };
+    enum class Kind { Canvas, WorldCanvas, Rect, Text, Label, Image, Slider };
     std::string name;
     std::string parent;  // empty for a root
     Kind kind = Kind::Rect;
     std::optional<engine::Vec2> anchorMin, anchorMax, pivot, size, position;  // unset: the default
-    float fontSize = 0;                                                      // Text
+    float fontSize = 0;                                                      // Text, Label
+    std::string textId;                                                      // Label: its row of texts.tsv
     engine::Color colour = engine::Color::White();                          // Image, Slider
     int line = 0;
   };

@@ -1,5 +1,6 @@
 // The HUD's authored layout: one widget per row, parents before children.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -7,6 +8,8 @@
 #include "core/hud/EffectSet.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/hud/UiController.h"
+#include "core/language/DisplayLanguage.h"
+#include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/canvas.h"
@@ -25,7 +28,7 @@ using Widget = UiController::HudWidget;
 // The rows the game needs, and the widgets each may be.
 constexpr Widget::Kind kCanvases[] = {Widget::Kind::Canvas, Widget::Kind::WorldCanvas};
 constexpr Widget::Kind kRects[] = {Widget::Kind::WorldCanvas, Widget::Kind::Rect, Widget::Kind::Text,
-                                   Widget::Kind::Image, Widget::Kind::Slider};
+                                   Widget::Kind::Label, Widget::Kind::Image, Widget::Kind::Slider};
 constexpr Widget::Kind kSliders[] = {Widget::Kind::Slider};
 constexpr Widget::Kind kTexts[] = {Widget::Kind::Text};
 const std::pair<const char*, std::span<const Widget::Kind>> kNeeded[] = {
@@ -84,11 +87,13 @@ void MakeWidget(const Widget& w, engine::GameObject& o) {
     case Widget::Kind::Rect:
       Place(w, o);
       break;
-    case Widget::Kind::Text: {
+    case Widget::Kind::Text:
+    case Widget::Kind::Label: {
       Place(w, o);
       engine::Text& text = o.AddComponent<engine::Text>();
       text.fontSize = w.fontSize;
       text.raycastTarget = false;
+      if (w.kind == Widget::Kind::Label) text.SetText(Texts::Get(w.textId).In(DisplayLanguage()));
       break;
     }
     case Widget::Kind::Image: {
@@ -134,6 +139,7 @@ UiController::HudLayout UiController::ReadHud(const DataTable& table) {
                                                {"WorldCanvas", Widget::Kind::WorldCanvas},
                                                {"Rect", Widget::Kind::Rect},
                                                {"Text", Widget::Kind::Text},
+                                               {"Label", Widget::Kind::Label},
                                                {"Image", Widget::Kind::Image},
                                                {"Slider", Widget::Kind::Slider}});
     if ((w.kind == Widget::Kind::Canvas || w.kind == Widget::Kind::WorldCanvas) && !w.parent.empty())
@@ -146,6 +152,18 @@ UiController::HudLayout UiController::ReadHud(const DataTable& table) {
       w.position = Corner(row, "position");
     }
     if (w.kind == Widget::Kind::Text) w.fontSize = row.Positive("style", kLargestFont);
+    if (w.kind == Widget::Kind::Label) {
+      // "id size": a text of texts.tsv in the player's language, and its size.
+      const std::string style = row.Text("style");
+      const size_t space = style.find(' ');
+      w.textId = style.substr(0, space);
+      if (Texts::Shipped().Find(w.textId) == nullptr) row.Fail("column 'style': '" + w.textId + "' is no row of texts.tsv");
+      char* end = nullptr;
+      const std::string size = space == std::string::npos ? "" : style.substr(space + 1);
+      w.fontSize = std::strtof(size.c_str(), &end);
+      if (size.empty() || *end != '\0' || !(w.fontSize > 0) || w.fontSize > kLargestFont)
+        row.Fail("column 'style': a label needs a text id and a font size ('hud.level 30')");
+    }
     if (w.kind == Widget::Kind::Image || w.kind == Widget::Kind::Slider) w.colour = row.Colour("style");
     w.line = row.line();
     seen.emplace(w.name, w.kind);
@@ -224,6 +242,13 @@ UiController::Hud UiController::BuildHud(engine::Engine& engine, const HudLayout
   hud.bars->hpBar = Need<engine::Slider>(hud, layout, "hpBar");
   hud.bars->bulletBar = Need<engine::Slider>(hud, layout, "bulletBar");
   hud.bars->controlBar = Need<engine::Slider>(hud, layout, "controlBar");
+  auto optional = [&hud]<class T>(const char* name, engine::Ref<T>& ref) {
+    if (engine::GameObject* o = hud.Find(name)) ref = o->GetComponent<T>();
+  };
+  optional("HudHp", hud.bars->hudHp);
+  optional("HudMp", hud.bars->hudMp);
+  optional("HudHpTxt", hud.bars->hudHpTxt);
+  optional("HudMpTxt", hud.bars->hudMpTxt);
   return hud;
 }
 

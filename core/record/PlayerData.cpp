@@ -6,6 +6,7 @@
 #include "core/language/Texts.h"
 #include "core/record/DifficultyCaption.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/format.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 
@@ -112,6 +113,14 @@ void PlayerData::Load() {
   if (state.saved.items) state.saved.items->LoadShown();
   RunLoadRepairs();
   loaded_ = true;
+  // The HUD shows what was loaded at once; the HUD routine takes over later.
+  PlayerLvTxt = engine::Format::Float(PlayerLv);
+  ShowGold = engine::Format::N0(gold);
+  ShowGem = engine::Format::N0(gem);
+  ShowEnergy = engine::Format::N0(energy);
+  ShowEnergyForest = engine::Format::N0(energyForest);
+  totalTxt = engine::Format::N1(totalLv * 2.5);
+  soonTxt = engine::Format::N0(energySoon);
 }
 
 void PlayerData::RepairMoveSpeed() {

@@ -167,7 +167,9 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
   // A UI image finds its picture by sprite, by "parent/name", then by name;
   // one with none stays a flat rectangle.
-  EXPECT_EQ(art.Ui("", "hpBar", "Fill")->image, "images/menus/bar_hp.png");
+  // The hero's bar is not the enemies' red.
+  EXPECT_EQ(art.Ui("", "hpBar", "Fill")->image, "images/menus/bar_xp.png");
+  EXPECT_EQ(art.Ui("", "HpSlider", "Fill")->image, "images/menus/bar_hp.png");
   EXPECT_EQ(art.Ui("", "bulletBar", "Fill")->image, "images/menus/bar_mp.png");
   EXPECT_EQ(art.Ui("unknownSprite", "HeroButtons", "AttackBtn")->widget, "AttackBtn");
   EXPECT_EQ(art.Ui("", "HUD", "NoSuchWidget"), nullptr);

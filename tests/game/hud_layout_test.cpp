@@ -48,17 +48,18 @@ class HudLayoutTest : public RecordTest {
 };
 
 TEST_F(HudLayoutTest, TopBarFitsTheReferenceScreenWithoutOverlaps) {
-  const std::vector<std::string> topBar = {"PlayerLvTxt", "totalTxt",   "soonTxt",          "goldIcon",
-                                           "ShowGold",    "goldGet",    "gemIcon",          "ShowGem",
-                                           "gemGet",      "energyIcon", "ShowEnergy",       "energyForestIcon",
-                                           "ShowEnergyForest", "energyTxt", "energyTxtForest"};
+  const std::vector<std::string> topBar = {"levelLabel", "PlayerLvTxt", "totalIcon", "totalTxt",   "soonIcon",
+                                           "soonTxt",    "goldIcon",    "ShowGold",  "goldGet",    "gemIcon",
+                                           "ShowGem",    "gemGet",      "HudHp",     "HudMp",      "energyIcon",
+                                           "ShowEnergy", "energyTxt",   "energyForestIcon", "ShowEnergyForest",
+                                           "energyTxtForest"};
   std::vector<UiBox> boxes;
   for (const std::string& name : topBar) {
     hud.Find(name)->SetActive(true);  // the gain marks start hidden
     UiBox b = Box(name);
     EXPECT_GE(b.x, 0) << name;
     EXPECT_LE(b.xMax(), 1080) << name;
-    EXPECT_LE(b.yMax(), 1920 - 18) << name << " runs into the experience bar";
+    EXPECT_LE(b.yMax(), 1920 - 12) << name << " runs into the experience bar";
     boxes.push_back(b);
   }
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -66,8 +67,10 @@ TEST_F(HudLayoutTest, TopBarFitsTheReferenceScreenWithoutOverlaps) {
       EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << topBar[i] << " and " << topBar[j];
     }
   }
+  // The level is labelled, the hit points and mana read as numbers.
+  EXPECT_EQ(hud.Find("levelLabel")->GetComponent<engine::Text>()->text, "Lv");
   const UiBox exp = Box("PlayerExpBar");
-  EXPECT_EQ(exp, (UiBox{0, 1902, 1080, 18}));
+  EXPECT_EQ(exp, (UiBox{0, 1908, 1080, 12}));
 }
 
 TEST_F(HudLayoutTest, ServicesAreWiredAndTheirPartsStartHidden) {
@@ -117,6 +120,8 @@ TEST(HudLayoutFileTest, BadRowsNameTheFileAndLine) {
       {canvas + "t\tHUD\tText\t-\t-\t-\t-\t-\t0\n", "hud.tsv:3: column 'style': '0' is not a positive number"},
       {canvas + "HUD\t-\tRect\t-\t-\t-\t-\t-\t-\n", "hud.tsv:3: name 'HUD' is listed twice"},
       {canvas, "hud.tsv:2: the HUD needs a row 'PlayerHpBar'"},
+      {canvas + "l\tHUD\tLabel\t-\t-\t-\t-\t-\tno.such.text 30\n", "hud.tsv:3: column 'style': 'no.such.text' is no row of texts.tsv"},
+      {canvas + "l\tHUD\tLabel\t-\t-\t-\t-\t-\thud.level\n", "hud.tsv:3: column 'style': a label needs a text id and a font size"},
   };
   for (const auto& c : cases) {
     engine::Engine e;

@@ -113,7 +113,16 @@ TEST_F(ShippedWorldTest, HudShowsTheRecordOnceTheHudRoutineHasRun) {
   // The opening already seen: it hides the currencies while it plays.
   SaveStore::SetString("tut0", "1");
   engine_->LoadSceneNow(1);
-  Run(6);
+  // From the load on, not only once the routine has waited its 5 s; the hit
+  // points and mana with their numbers.
+  Run(1);
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowGold"), "1,000");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowEnergy"), "20");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "HudHpTxt"), "1,000 / 1,000");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "HudMpTxt"), "125 / 125");
+  PlayerData::Instance().currentHp = 640.4f;
+  Run(5);
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "HudHpTxt"), "640 / 1,000");
   EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowGold"), "1,000");
   EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowGem"), "30");
   EXPECT_EQ(engine::ui::TextOf(*engine_, "ShowEnergy"), "20");
