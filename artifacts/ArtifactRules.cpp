@@ -65,7 +65,7 @@ void Add(PlayerRecord& player, const Share& share, float times) {
 
 }  // namespace
 
-int Cap(int grade) { return 10 * std::clamp(grade, 1, kArtifactGrades); }
+int Cap(int grade) { return ArtifactRecord::kLevelCap * std::clamp(grade, 1, kArtifactGrades); }
 
 int LevelUpFactor(int grade) {
   constexpr int kFactor[kArtifactGrades] = {1, 1, 2, 2, 3};

@@ -21,13 +21,17 @@ const StoredFields<ArtifactRecord>& ArtifactRecord::Fields() {
   static const StoredFields<ArtifactRecord> fields = [] {
     using R = ArtifactRecord;
     StoredFields<R> f("ArtifactRecord");
-    f.Int("artifactSum", &R::artifactSum, 0, kWrittenElsewhere)
-        .Ints("artifact1", &R::artifact1, 0, kWrittenElsewhere)
-        .Ints("artifact2", &R::artifact2, 0, kWrittenElsewhere)
-        .Ints("artifact3", &R::artifact3, 0, kWrittenElsewhere)
-        .Ints("artifact4", &R::artifact4, 0, kWrittenElsewhere)
-        .Ints("artifact5", &R::artifact5, 0, kWrittenElsewhere)
-        .Int("charCnt", &R::charCnt, 0, kWrittenElsewhere);
+    // A level is 0 (not opened) up to its grade's cap, the tokens and the
+    // opened count never below 0: a save that says otherwise (a negative
+    // level would make its level-up pay tokens out) is brought into range.
+    auto level = [](int grade) { return StoredRule{.saved = false, .low = 0, .high = kLevelCap * grade}; };
+    f.Int("artifactSum", &R::artifactSum, 0, {.saved = false, .low = 0, .high = kArtifacts})
+        .Ints("artifact1", &R::artifact1, 0, level(1))
+        .Ints("artifact2", &R::artifact2, 0, level(2))
+        .Ints("artifact3", &R::artifact3, 0, level(3))
+        .Ints("artifact4", &R::artifact4, 0, level(4))
+        .Ints("artifact5", &R::artifact5, 0, level(5))
+        .Int("charCnt", &R::charCnt, 0, {.saved = false, .low = 0});
     return f;
   }();
   return fields;

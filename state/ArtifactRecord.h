@@ -10,6 +10,9 @@ namespace game {
 struct ArtifactRecord {
   // Artifacts per grade 1 to 5.
   static constexpr int kGrade1 = 25, kGrade2 = 18, kGrade3 = 28, kGrade4 = 25, kGrade5 = 33;
+  static constexpr int kArtifacts = kGrade1 + kGrade2 + kGrade3 + kGrade4 + kGrade5;
+  // The highest level of grade g is g x this.
+  static constexpr int kLevelCap = 10;
 
   ArtifactRecord() { Fields().SetDefaults(*this); }
 

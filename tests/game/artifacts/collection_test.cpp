@@ -357,6 +357,27 @@ TEST_F(ArtifactTest, TokensGivenElsewhereAreInTheSaveAtOnce) {
   EXPECT_EQ(Levels().charCnt, 7);
 }
 
+// A save that holds a level out of its grade's range, or tokens below 0, is
+// read into range: a negative level's level-up would have cost a negative
+// price and paid tokens out.
+TEST_F(ArtifactTest, ASavesLevelsAndTokensOutOfRangeAreReadIntoRange) {
+  Seed({{"artifact10", "-3"}, {"artifact13", "7"}, {"artifact20", "25"}, {"artifact532", "999"},
+        {"charCnt", "-5"}, {"artifactSum", "-1"}});
+  StartWorld();
+  EXPECT_EQ(Levels().artifact1[0], 0);
+  EXPECT_EQ(Levels().artifact1[3], 7);
+  EXPECT_EQ(Levels().artifact2[0], 20);
+  EXPECT_EQ(Levels().artifact5[32], 50);
+  EXPECT_EQ(Levels().charCnt, 0);
+  EXPECT_EQ(Levels().artifactSum, 0);
+  Show(1);
+  Panel().upgrade(0);
+  EXPECT_TRUE(Toast("An artifact that has not been opened yet."));
+  EXPECT_EQ(Levels().charCnt, 0);
+  Show(5);
+  EXPECT_EQ(Shown(Panel().slots[32].cost), "<color=red>MAX</color>");
+}
+
 // Through the town: the artifact station opens the panel (no stand-in), one
 // artifact opens for one token, and after a restart both the level and the
 // attack it raised are still there.
