@@ -3,9 +3,12 @@
 // data.dir setting points there), and the boot's own list of loads and checks
 // (scenes/ShippedTables, with the window's art tables the program adds) runs
 // over it. A broken table must come back as problems naming the file and
-// line, never crash, hang or throw. A labyrinth that passes is then built,
-// every area with its rooms, doors, enemies, summoners and traps, as the
-// world builds it.
+// line, never crash, hang or throw. A changed table that passes is then built
+// from: a labyrinth's every area with its rooms, doors, enemies, summoners and
+// traps, as the world builds it, and for every table the title and, after
+// START, the world from a fresh save, as the program boots. A hook that fails
+// there (the engine logs it and plays on) is a finding: the check let through
+// a table the game stands half built on.
 //
 // The input's first line names the table (its path under data/ without
 // ".tsv": "items", "labyrinth/rooms", "story"); the rest is the file. "anim"
@@ -27,6 +30,7 @@
 
 #include "app/animation_def.h"
 #include "app/art.h"
+#include "app/game_host.h"
 #include "campaign/labyrinth/AreaBuilder.h"
 #include "campaign/labyrinth/Labyrinth.h"
 #include "core/GameSettings.h"
@@ -42,6 +46,8 @@
 #include "platform/world/world_services.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShippedTables.h"
+#include "state/SaveStore.h"
+#include "platform/ui/ui_find.h"
 
 namespace {
 
@@ -103,14 +109,69 @@ void BuildAreas() {
   }
 }
 
+// The title and then the world, as the program boots and builds them from a
+// fresh save over tables that passed the check. A hook that fails there, or a
+// boot that refuses them, is a finding: the check let through a table the
+// game cannot be built from.
+void BuildWorld(const fs::path& folder) {
+  game::SaveStore::Close();
+  engine::Services::Reset();
+  app::Options options;
+  options.headless = true;
+  options.saveDir = (fuzz::ScratchFolder() / "save").string();
+  options.seed = 1;
+  options.settingsArgs = {"--set", "data.dir=" + folder.string()};
+  fs::remove_all(options.saveDir);
+  const std::uint64_t failures = engine::detail::FailureCount();
+  {
+    app::GameHost host(options);
+    std::string error;
+    if (!host.Boot(false, &error)) {
+      std::fprintf(stderr, "tables that passed the check stop the boot: %s\n", error.c_str());
+      std::abort();
+    }
+    // Up to `seconds` of frames, or until `done`.
+    auto run = [&host](double seconds, auto done) {
+      for (double until = host.engine().time().unscaledTime + seconds;
+           host.engine().time().unscaledTime < until && !done();) {
+        host.BeginFrame();
+        host.Step(1.0f / 60.0f);
+      }
+    };
+    auto never = [] { return false; };
+    run(0.5, never);
+    engine::ui::Click(host.engine(), "StartBtn");
+    run(5, [&host] { return host.engine().activeScene() == 1; });
+    run(0.25, never);
+    if (host.engine().activeScene() != 1) {
+      std::fprintf(stderr, "START did not lead to the world over tables that passed the check\n");
+      std::abort();
+    }
+    host.Quit();
+  }
+  game::SaveStore::Close();
+  engine::Services::Reset();
+  if (engine::detail::FailureCount() != failures) {
+    std::fprintf(stderr, "the title or the world failed to build over tables that passed the check: %s\n",
+                 engine::detail::LastFailure().c_str());
+    std::abort();
+  }
+}
+
 // The boot's check over the copy with `name` replaced by `text`.
 void CheckAsTheBootDoes(const std::string& name, std::string_view text) {
   DataCopy& data = Data();
   const fs::path file = data.folder / (name + ".tsv");
   Write(file, text);
+  engine::Services::Get().settings->Set(game::kDataDir, data.folder.string());
   const game::DataProblems problems = game::CheckShippedTables({&kArtTables, 1});
-  if (problems.empty() && name.rfind("labyrinth/", 0) == 0) BuildAreas();
-  Write(file, data.tables.find(name)->second);
+  // The shipped tables build as the tests build them: only a change is built.
+  const std::string& shipped = data.tables.find(name)->second;
+  if (problems.empty() && text != shipped) {
+    if (name.rfind("labyrinth/", 0) == 0) BuildAreas();
+    BuildWorld(data.folder);
+  }
+  Write(file, shipped);
 }
 
 void Animation(std::string_view text) {
