@@ -131,5 +131,27 @@ TEST_F(ArmyWorld, AGolemOfTheLaserKindFiresOnePerStrikeButNotWhileStunned) {
   EXPECT_FALSE(golem.meleeAtkArea->activeSelf());
 }
 
+// The laser is a shot of its own: it flies on, hurts every enemy in its way
+// with the hero's damage, and goes back to its pool when its time is up.
+TEST_F(ArmyWorld, AGolemsLaserFliesThroughTheEnemiesInItsWayAndGoesBackToItsPool) {
+  auto& golem = RaiseAs<RevivedGolem>(2, "RevivedGolem");
+  golem.monNum = 1;
+  const size_t lasers = Idle("LaserShot2");
+  engine::GameObject& near = Enemy({2, 0, 5}, false);
+  engine::GameObject& far = Enemy({2, 0, 10}, false);
+  golem.gameObject().transform.SetPosition(Hero().transform.position() + engine::Vec3{2, 0, 0});
+  golem.gameObject().transform.SetRotation(engine::Quat::Identity());
+  golem.Effect();
+  Run(1.0f);
+  for (engine::GameObject* enemy : {&near, &far}) {
+    const Probe& probe = *enemy->children()[1]->GetComponent<Probe>();
+    ASSERT_EQ(probe.damageSet.size(), 1u);
+    EXPECT_FLOAT_EQ(probe.damageSet[0], Player().dmg);
+  }
+  EXPECT_EQ(Idle("LaserShot2"), lasers - 1);
+  Run(1.1f);
+  EXPECT_EQ(Idle("LaserShot2"), lasers) << "back in its pool after 2 s";
+}
+
 }  // namespace
 }  // namespace game::testing
