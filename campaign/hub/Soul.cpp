@@ -88,7 +88,7 @@ void Soul::control() {
   record.monPt += std::trunc(stones);
   // The Korean toast gives the number, the English one does not.
   const TextPair& got = "hub.soul.stones"_text;
-  Toast(record.language == 0 ? engine::Format::Float(stones) + got.ko : got.en);
+  Toast(record.language == 0 ? engine::Format::Shown(stones) + got.ko : got.en);
   record.Store(&PlayerRecord::monPt);
   record.Store(&PlayerRecord::deadPoint);
   SaveStore::Flush();

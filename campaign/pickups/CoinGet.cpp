@@ -16,7 +16,7 @@ void CoinGet::Methods(engine::MethodTable& t) { t.Routine("WaitClearRoom", &Coin
 float CoinGet::Amount(int go) { return 100.0f + 5.0f * static_cast<float>(go); }
 
 std::string CoinGet::Toast(const PlayerData& record, int go) {
-  const std::string amount = engine::Format::Float((1 + 0.05f * static_cast<float>(go)) * 100);
+  const std::string amount = engine::Format::Shown((1 + 0.05f * static_cast<float>(go)) * 100);
   return record.Pick("pickup.coin.head"_text) + amount + record.Pick("pickup.coin.tail"_text);
 }
 

@@ -76,8 +76,8 @@ void MapScore::soonUse() {
   record.itemPt += static_cast<int>(enhancement);
   record.GoldGet(gold);
   EffectSet& notices = EffectSet::Instance();
-  const std::string s = engine::Format::Float(stones), e = engine::Format::Float(enhancement),
-                    g = engine::Format::Float(gold);
+  const std::string s = engine::Format::Shown(stones), e = engine::Format::Shown(enhancement),
+                    g = engine::Format::Shown(gold);
   notices.RewardSet(record.Pick("fragments.used.stones"_text) + s + "</color>");
   notices.RewardSet(record.Pick("fragments.used.enhancement"_text) + e + "</color>");
   notices.RewardSet(record.Pick("fragments.used.gold.head"_text) + g + record.Pick("fragments.used.gold.tail"_text));

@@ -14,7 +14,7 @@ namespace game {
 std::string Mission::LevelLine(float level, int language) {
   const int next = (static_cast<int>(std::trunc(level / 3)) + 1) * 3;
   return "mission.level.head"_text.In(language) +
-         engine::Format::Float(level) + "/" + std::to_string(next) + "</color>";
+         engine::Format::Shown(level) + "/" + std::to_string(next) + "</color>";
 }
 
 void Mission::OnEnable() {

@@ -83,7 +83,7 @@ void PlayerData::PlayerExpCalc(float exp) {
 engine::Routine PlayerData::PlayerLevelUp() {
   co_await engine::NextFrame();
   engine::Time::SetTimeScale(0);
-  PlayerLvTxt = engine::Format::Float(PlayerLv);
+  PlayerLvTxt = engine::Format::Shown(PlayerLv);
   EffectSet::Instance().TextSet(Pick("progress.level_up"_text));
   PlaySlot("levelUp");
   if (engine::Random::Range(0, 5) == 1) {
@@ -243,7 +243,7 @@ void PlayerData::OnAppQuit() {
 engine::Routine PlayerData::Refill() {
   CameraMovement::Instance().Far();
   co_await Delay5000;
-  PlayerLvTxt = engine::Format::Float(PlayerLv);
+  PlayerLvTxt = engine::Format::Shown(PlayerLv);
   while (true) {
     RefillTick();
     co_await Delay5000;

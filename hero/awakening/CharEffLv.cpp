@@ -35,7 +35,7 @@ void CharEffLv::WriteLevel() {
   PlayerData& p = *playerData;
   if (engine::Text* line = Lv.get()) {
     line->SetText(p.Pick("awakening.level.head"_text) + std::to_string(p.charLv) + p.Pick("awakening.level.hero"_text) +
-                  engine::Format::Float(p.PlayerLv));
+                  engine::Format::Shown(p.PlayerLv));
   }
 }
 

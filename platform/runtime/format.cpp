@@ -176,6 +176,24 @@ std::string Format::Float(float value, const Culture& culture) {
   return text;
 }
 
+std::string Format::Shown(float value, const Culture& culture) {
+  if (!std::isfinite(value)) return Float(value, culture);
+  char buffer[64];
+  std::to_chars_result result;
+  if (std::fabs(value) >= 1e6f) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, std::round(static_cast<double>(value)),
+                           std::chars_format::fixed, 0);
+  } else {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  }
+  std::string text(buffer, result.ptr);
+  if (text == "-0") text = "0";
+  for (char& c : text) {
+    if (c == '.') c = culture.decimalSeparator;
+  }
+  return text;
+}
+
 bool Format::TryParseInt(std::string_view text, int& out) {
   std::string_view s = Trim(text);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);

@@ -42,6 +42,10 @@ struct Format {
   // Shortest text that reads back to the same float ("0.1", "20.1", "1E+20").
   static std::string Float(float value, const Culture& culture = Culture::Current());
   static std::string FloatInvariant(float value) { return Float(value, Culture::Invariant()); }
+  // A number as a player reads it: at most seven significant digits, so the
+  // noise in a float's last digits never shows ("120", "15.75", "3.15"); from
+  // a million on, the whole number ("12345678"), never an exponent.
+  static std::string Shown(float value, const Culture& culture = Culture::Current());
   static std::string Int(long long value) { return std::to_string(value); }
 
   // Whole-text parses; surrounding spaces are allowed, nothing else.

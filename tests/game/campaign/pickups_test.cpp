@@ -31,7 +31,7 @@ TEST_F(PickupTest, GoldPaysOneHundredAndFivePerSlotCounterWithFiveGems) {
     float gold;
     const char* shown;
   };
-  for (const Case& c : {Case{0, 100, "100"}, Case{2, 110, "110"}}) {
+  for (const Case& c : {Case{0, 100, "100"}, Case{2, 110, "110"}, Case{4, 120, "120"}}) {
     SCOPED_TRACE(c.go);
     Map().go = c.go;
     Record().language = 1;

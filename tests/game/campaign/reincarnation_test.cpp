@@ -154,6 +154,19 @@ TEST_F(ReincarnationTest, AFragmentRestoresTheBestGradeOnlyInOrder) {
   EXPECT_EQ(Map().Score[2], 0);
 }
 
+// At the first difficulty one fragment pays 1.05 times its amounts: the lines
+// read them as numbers, not as floats' last digits.
+TEST_F(ReincarnationTest, AFragmentsRewardLinesShowItsAmountsWithoutFloatNoise) {
+  GradeBefore(1, 4);
+  Record().energySoon = 1;
+  Record().hard = 1;
+  Choose(0);
+  Map().soonUse();
+  EXPECT_TRUE(Reward("Summoning Stone Acquisition: 15.75</color>"));
+  EXPECT_TRUE(Reward("Amount of Enhancing Stone obtained: 3.15</color>"));
+  EXPECT_TRUE(Reward("Gold earned: 189</color >"));
+}
+
 TEST_F(ReincarnationTest, FillingAllStopsAtTheFragmentsHeldAndAtTheLastArea) {
   GradeBefore(45, 5);
   Record().energySoon = 3;

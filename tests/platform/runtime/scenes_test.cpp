@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,12 @@ TEST(Formats, GroupedTwoDigitAndRoundTripFloats) {
   }
   const engine::Culture& comma = engine::Culture::DecimalComma();
   EXPECT_EQ(engine::Format::Float(20.1f, comma), "20,1");
+  // What a player reads: no float noise, no exponent.
+  const std::pair<float, const char*> shown[] = {{120.00001f, "120"}, {15.749999f, "15.75"}, {3.1499999f, "3.15"},
+                                                 {188.99998f, "189"}, {0.5f, "0.5"},        {-2.25f, "-2.25"},
+                                                 {-0.0f, "0"},        {999999.9f, "999999.9"}, {12345678, "12345678"}};
+  for (const auto& [value, text] : shown) EXPECT_EQ(engine::Format::Shown(value, engine::Culture::Invariant()), text);
+  EXPECT_EQ(engine::Format::Shown(3.1499999f, comma), "3,15");
   EXPECT_EQ(engine::Format::Grouped(1234.5, 1, comma), "1.234,5");
   float v = 0;
   EXPECT_FALSE(engine::Format::TryParseFloat("20.1", v, comma)) << "a decimal point is not this culture's";
