@@ -184,16 +184,17 @@ GameObject& RaiseEffect(engine::Engine& e, GameObject& root) {
   return effect;
 }
 
-// The devil the story dwarf of kind `kind` leaves behind: a boss-tier melee
-// enemy of its own, laid out like every enemy template.
+// The devil the story dwarf of kind `kind` leaves behind: the story golem,
+// the Designer's last shape, laid out like every enemy template. Its fall
+// hands the run to his last words, which finish it.
 GameObject& BuildDevil(engine::Engine& e, int kind) {
   const UnitKind& unit = UnitTable::Of(kind);
   GameObject& root = e.CreateTemplate("Devil" + std::to_string(kind));
   GameObject& twin = e.CreateObject("Twin", &root);
   twin.SetActive(false);
   EnemyTemplate::FillTwin(twin, kind, unit.twin);
-  EnemyDuckBoss& devil = Body<EnemyDuckBoss, EnemyHpBarBoss>(e, root, EnemyClass::EnemyDuckBoss, unit);
-  devil.monNum = 0;
+  EnemyGolem& devil = Body<EnemyGolem, GolemHpBar>(e, root, EnemyClass::EnemyGolem, unit);
+  devil.monNum = EnemyGolem::kLaserStoryGolem;
   devil.gameObject().SetName("Devil");
   if (engine::Look* look = devil.gameObject().GetComponent<engine::Look>()) look->color = {0.55f, 0.05f, 0.1f, 1};
   RaiseEffect(e, root);

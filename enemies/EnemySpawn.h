@@ -27,7 +27,7 @@ class EnemyTemplates {
   // Builds a new template (checked before it is handed out).
   static engine::GameObject& Build(engine::Engine& engine, EnemyClass c, int kind);
   // The devil that the story dwarf of kind `kind` turns into, made once per
-  // scene: a boss-tier melee enemy ("Devil") laid out like every template.
+  // scene: the story golem ("Devil") laid out like every template.
   static engine::GameObject& Devil(engine::Engine& engine, int kind);
   // Whether class `c` can be built here.
   static bool Buildable(EnemyClass c);

@@ -8,6 +8,9 @@ namespace game {
 
 class EnemyGolem : public EnemyKind<EnemyMeleeFSM> {
  public:
+  // The story golem whose landed blow fires a laser (the story dwarf's devil).
+  static constexpr int kLaserStoryGolem = 1;
+
   EnemyGolem();
 
   static void Methods(engine::MethodTable& t);

@@ -147,6 +147,16 @@ TEST_F(BossTest, StoryDwarfLeavesItsDevilInTheRoomAndStartsItsSceneOnlyWhileTheL
   }
 }
 
+// The story's speakers are the bosses their areas hold: the flame golem of
+// area 19, the dwarves' king of area 24, the story dwarf of area 44.
+TEST(BossKindsTest, TheBossAreasOfTheStoryHoldTheBossesItNames) {
+  const std::pair<int, EnemyClass> cases[] = {
+      {19, EnemyClass::EnemyGolem}, {24, EnemyClass::BossDwarf}, {44, EnemyClass::BossDwarf}};
+  for (const auto& [area, boss] : cases) EXPECT_EQ(UnitTable::Of(area).enemyClass, boss) << area;
+  EXPECT_EQ(UnitTable::Of(19).monNum, 0);
+  EXPECT_NE(UnitTable::Of(44).monNum, 0);
+}
+
 TEST_F(BossTest, EveryBossAreaHoldsItsBossInItsLastRoom) {
   for (int area = 4; area < 45; area += 5) {
     engine::GameObject* o = MapScore::Instance().startPoint[static_cast<size_t>(area)].get();
@@ -159,7 +169,10 @@ TEST_F(BossTest, EveryBossAreaHoldsItsBossInItsLastRoom) {
       engine::GameObject* body = EnemyTemplate::Body(*root);
       if (body == nullptr) continue;
       const UnitKind& unit = UnitTable::Of(area);
-      bosses += body->name() == EnemyClassName(unit.enemyClass);
+      // The boss by its kind's template: an area's last room may hold a
+      // lesser enemy of the same class (a golem beside the flame golem).
+      bosses += body->name() == EnemyClassName(unit.enemyClass) &&
+                root->name().starts_with(std::string(EnemyClassName(unit.enemyClass)) + std::to_string(area));
     }
     EXPECT_EQ(bosses, 1) << area;
   }

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "campaign/run/NextStage.h"
+#include "campaign/run/RoomCondition.h"
+#include "enemies/EnemyTemplate.h"
+#include "enemies/bars/HpBar.h"
+#include "enemies/bosses/BossDwarf.h"
+#include "enemies/kinds/EnemyGolem.h"
 #include "campaign/story/scripts/StoryLines.h"
 #include "state/SaveStore.h"
 #include "hero/PlayerMovement.h"
@@ -152,6 +157,56 @@ TEST_F(AreaScenesTest, TheDesignersLastWordsFinishTheRunWithoutTheExit) {
   EXPECT_EQ(engine::Time::timeScale(), 1);
   // The area's exit is spent: reaching it afterwards finishes nothing again.
   EXPECT_TRUE(Exit(44).GetComponent<NextStage>()->end);
+}
+
+// The campaign's end as it is played: the story dwarf of area 44 falls and
+// leaves its devil, the story golem, whose fall plays the Designer's last
+// words, which finish the run.
+TEST_F(AreaScenesTest, TheStoryDwarfsDevilIsTheStoryGolemWhoseFallPlaysTheDesignersLastWords) {
+  Map().Score[43] = 5;
+  Record().PlayerLv = 30;
+  Record().maxHp = Record().currentHp = 1e9f;  // the room's enemies fight on
+  Choose(44);
+  Map().Go(1);
+  Run(0.5f);
+  const int last = Area(44).children()[2]->transform.childCount() - 1;
+  engine::GameObject& room = Room(44, last);
+  PutHero(room.transform.position());
+  Run(1.5f);
+  engine::GameObject* group = room.children()[RoomCondition::kMonsterChild];
+  auto find = [&]<class Kind>(Kind*) -> Kind* {
+    for (engine::GameObject* root : group->children()) {
+      if (engine::GameObject* body = EnemyTemplate::Body(*root)) {
+        if (Kind* kind = body->GetComponent<Kind>(); kind && kind->monNum != 0) return kind;
+      }
+    }
+    return nullptr;
+  };
+  // A scene's line, shown within `seconds` and tapped away after its pause.
+  auto said = [&](const char* scene, float seconds) {
+    for (float t = 0; t < seconds && !(Shown(Director().dia) && DiaText() == Line(scene, 0).korean); t += 0.1f)
+      Run(0.1f);
+    if (DiaText() != Line(scene, 0).korean) return false;
+    Run(1.1f);
+    Tap();
+    return true;
+  };
+  BossDwarf* dwarf = find(static_cast<BossDwarf*>(nullptr));
+  ASSERT_NE(dwarf, nullptr);
+  dwarf->gameObject().GetComponentInChildren<HpBar>(true)->currentHp = 0;
+  ASSERT_TRUE(said("TutorialBoss2", 5));
+
+  EnemyGolem* devil = find(static_cast<EnemyGolem*>(nullptr));
+  ASSERT_NE(devil, nullptr) << "the devil is the story golem";
+  EXPECT_EQ(devil->gameObject().name(), "Devil");
+  devil->gameObject().GetComponentInChildren<HpBar>(true)->currentHp = 0;
+  EXPECT_FALSE(Stage().finishPanel->activeSelf());
+  ASSERT_TRUE(said("TutorialBoss3", 5));
+  EXPECT_TRUE(Stage().finishPanel->activeSelf());
+  EXPECT_EQ(State().story.Slot(44), 3);
+  EXPECT_TRUE(State().story.campaignEnded());
+  Run(2.2f);
+  EXPECT_EQ(find(static_cast<EnemyGolem*>(nullptr)), nullptr) << "the golem leaves once its story is told";
 }
 
 TEST_F(AreaScenesTest, TheFirstAreasThoughtPlaysOnEntryOncePerSceneLoadUntilTheAreaIsCleared) {
