@@ -149,7 +149,7 @@ void BuildSlotBonus(engine::Engine& e, Summon& altar, GameObject& zone, int i) {
     label->gameObject().GetComponent<engine::UiRect>()->sizeDelta = {-30, 0};
   }
   altar.slots[static_cast<size_t>(i)].firstHp =
-      &Text(e, "Percent", take.gameObject(), {1, 0.5f}, {170, 60}, 28, {-115, 0}, engine::TextAlign::MiddleRight);
+      &Text(e, "Percent", take.gameObject(), {1, 0.5f}, {170, 60}, 28, {-135, 0}, engine::TextAlign::MiddleRight);
   GameObject& mark = Frame(e, "Done", take.gameObject(), {1, 0.5f}, {44, 44}, "army.check", {-24, 0}).gameObject();
   mark.SetActive(false);
   altar.done[static_cast<size_t>(i)] = &mark;
@@ -158,7 +158,7 @@ void BuildSlotBonus(engine::Engine& e, Summon& altar, GameObject& zone, int i) {
 void BuildTabs(engine::Engine& e, Summon& altar, GameObject& window) {
   engine::Ref<Summon> ref = &altar;
   GameObject& tabs = widgets::Widget(e, "Tabs", window, {0.5f, 0}, {kRowWidth, 96}, {0, 1620});
-  Control(e, "RecentTab", tabs, {0, 0.5f}, {170, 90}, "army.tab.recent"_text, 30, {85, 0}).AddListener([ref] {
+  SmallControl(e, "RecentTab", tabs, {0, 0.5f}, {170, 90}, "army.tab.recent"_text, 28, {85, 0}).AddListener([ref] {
     if (Summon* s = ref.get()) s->Set();
   });
   for (int z = 0; z < altar::kZones; ++z) {
@@ -170,7 +170,8 @@ void BuildTabs(engine::Engine& e, Summon& altar, GameObject& window) {
       if (Summon* s = ref.get()) s->FirstChoice(z);
     });
     if (z == 0) continue;
-    GameObject& lock = Frame(e, "Lock", tab.gameObject(), {1, 1}, {40, 40}, "army.locked", {-14, -14}).gameObject();
+    // A zone ahead of the player's progress: its tab dimmed over.
+    GameObject& lock = Frame(e, "Lock", tab.gameObject(), {0.5f, 0.5f}, {92, 90}, "army.zoneLock").gameObject();
     lock.SetActive(false);
     altar.btnLock[static_cast<size_t>(z - 1)] = &lock;
   }
@@ -250,7 +251,7 @@ void BuildUnitPage(engine::Engine& e, Summon& altar, GameObject& page) {
                         {"RefundBtn", "army.final.refund"_text, "BackOnShown", 660},
                         {"UnitBackBtn", "army.final.back"_text, "BackToSlots", 915}};
   for (const PageOp& op : ops) {
-    Control(e, op.name, page, {0, 0}, {240, 100}, op.label, 30, {op.x, 370}).AddCall(altar, op.call);
+    SmallControl(e, op.name, page, {0, 0}, {240, 100}, op.label, 30, {op.x, 370}).AddCall(altar, op.call);
   }
 }
 
