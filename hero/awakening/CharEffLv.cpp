@@ -5,7 +5,6 @@
 #include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "core/hud/Widgets.h"
-#include "core/language/DisplayLanguage.h"
 #include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "state/SaveStore.h"
@@ -148,7 +147,7 @@ CharEffLv& CharEffLv::Build(engine::Engine& e, engine::GameObject& canvas) {
     const float x = 0.2f + 0.3f * (i % 3), y = 0.38f - 0.06f * (i / 3);
     c.*stats[i].field = &Label(e, stats[i].name, Widget(e, stats[i].name, panel, {x, y}, {300, 60}), "", 32);
   }
-  MakeButton(e, "UpgradeBtn", panel, {0.5f, 0.12f}, {400, 120}, "awakening.button"_text.In(DisplayLanguage()))
+  Button(e, "UpgradeBtn", panel, {0.5f, 0.12f}, {400, 120}, "awakening.button"_text)
       .AddCall(c, "Upgrade");
   engine::GameObject& flash = Widget(e, "FadeInOutImg", canvas, {0.5f, 0.5f}, {kScreen.x * 2, kScreen.y * 2});
   engine::Image& image = flash.AddComponent<engine::Image>();

@@ -247,6 +247,10 @@ void InventoryUI::ActiveEquip(bool on) {
   isStoreActive = false;
   isStoreActive2 = false;
   engine::ShowIfAlive(equip, on);
+  // The awakening panel belongs to the equipment window.
+  if (!on) engine::ShowIfAlive(awakening, false);
+  engine::ShowIfAlive(bagTitle, !on);
+  engine::ShowIfAlive(equipTitle, on);
   if (on) PlaceGrid(false);
   ShowItemScreens(on);
   SetCellModes(on ? Mode::Equip : Mode::None);

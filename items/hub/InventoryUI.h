@@ -64,9 +64,11 @@ class InventoryUI : public engine::Component {
   engine::Ref<engine::GameObject> inventoryPanel;  // the bag grid
   engine::Ref<engine::GameObject> inventory;       // the frame of the item screens
   engine::Ref<engine::GameObject> bagHead;         // the bag's title, order and cell controls
+  engine::Ref<engine::GameObject> bagTitle, equipTitle;  // the head's title: the bag's, or the equipment window's
   engine::Ref<engine::Text> cellCount;             // "cells used / cells"
   engine::Ref<engine::GameObject> equip;           // the equipment window (its parent is `inventory`)
   engine::Ref<engine::GameObject> stat;            // the stat panel
+  engine::Ref<engine::GameObject> awakening;       // the hero's awakening panel, over the equipment window
   // The panels of the shops, the smithy, the essence smithy and the jewelers:
   // set by their subsystems; a station entry whose panel is unset opens the
   // town's stand-in instead.

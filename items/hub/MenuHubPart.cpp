@@ -115,8 +115,19 @@ void BuildBag(engine::Engine& e, GameObject& frame, InventoryUI& hub, ItemPopups
   // The head: title, cells used, the three orders, a bought cell, close.
   GameObject& head = Widget(e, "BagHead", frame, {0.5f, 1}, {1080, 260}, {0, -130});
   hub.bagHead = &head;
-  Caption(e, "Title", head, {0.3f, 0.78f}, {560, 90}, 56, "hub.bag.title"_text, engine::TextAlign::MiddleLeft);
-  hub.cellCount = &Value(e, "Cells", head, {0.62f, 0.78f}, {260, 80}, 40, engine::TextAlign::MiddleRight);
+  // Above: the title, the cells used, a bought cell and the close; below,
+  // the three orders, wide enough for their English names.
+  hub.bagTitle = &Caption(e, "Title", head, {0.14f, 0.78f}, {260, 90}, 56, "hub.bag.title"_text,
+                          engine::TextAlign::MiddleLeft)
+                      .gameObject();
+  GameObject& equipTitle = Caption(e, "EquipTitle", head, {0.14f, 0.78f}, {260, 90}, 56, "hub.equip.title"_text,
+                                   engine::TextAlign::MiddleLeft)
+                               .gameObject();
+  equipTitle.SetActive(false);
+  hub.equipTitle = &equipTitle;
+  hub.cellCount = &Value(e, "Cells", head, {0.4f, 0.78f}, {260, 80}, 40, engine::TextAlign::MiddleCenter);
+  Small(widgets::Button(e, "AddSlot", head, {0.68f, 0.78f}, {300, 100}, "hub.bag.add_cell"_text), 28)
+      .AddCall(hub, "AddSlot");
   widgets::MakeButton(e, "BagClose", head, {0.92f, 0.78f}, {110, 110}, "X").AddCall(hub, "DeActiveInv");
   struct Order {
     const char* name;
@@ -124,12 +135,11 @@ void BuildBag(engine::Engine& e, GameObject& frame, InventoryUI& hub, ItemPopups
     const char* call;
     float x;
   };
-  for (const Order& o : {Order{"SortGrade", "hub.bag.sort_grade"_text, "ArrangeGrade", 0.14f},
-                         Order{"SortNumber", "hub.bag.sort_number"_text, "ArrangeNumber", 0.38f},
-                         Order{"SortConsume", "hub.bag.sort_consume"_text, "ArrangeConsume", 0.62f}}) {
-    Small(widgets::Button(e, o.name, head, {o.x, 0.28f}, {240, 96}, o.label)).AddCall(hub, o.call);
+  for (const Order& o : {Order{"SortGrade", "hub.bag.sort_grade"_text, "ArrangeGrade", 0.18f},
+                         Order{"SortNumber", "hub.bag.sort_number"_text, "ArrangeNumber", 0.5f},
+                         Order{"SortConsume", "hub.bag.sort_consume"_text, "ArrangeConsume", 0.82f}}) {
+    Small(widgets::Button(e, o.name, head, {o.x, 0.28f}, {330, 96}, o.label)).AddCall(hub, o.call);
   }
-  Small(widgets::Button(e, "AddSlot", head, {0.86f, 0.28f}, {260, 96}, "hub.bag.add_cell"_text)).AddCall(hub, "AddSlot");
 
   // The grid: a scroll view over the cells.
   GameObject& grid = e.CreateObject("InventoryPanel", &frame);
@@ -391,6 +401,7 @@ void LinkAwakening(engine::Engine& e) {
   CharEffLv* panel = e.FindObjectOfType<CharEffLv>(true);
   if (panel == nullptr) return;
   engine::Ref<GameObject> shown = &panel->gameObject();
+  InventoryUI::Instance().awakening = shown;
   widgets::MakeButton(e, "AwakenClose", panel->gameObject(), {0.9f, 0.96f}, {110, 110}, "X")
       .AddListener([shown] { CloseAwakening(shown); });
   State().panels.AddPopupCloser([shown] { CloseAwakening(shown); });

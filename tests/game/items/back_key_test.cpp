@@ -88,6 +88,17 @@ TEST_F(BackKeyTest, APopupOverTheEquipmentWindowClosesBeforeIt) {
   EXPECT_FALSE(Shown("Equip"));
   EXPECT_FALSE(hub.isEquipActive);
   EXPECT_EQ(Level(), PanelLevels::kNothing);
+  // Whatever closes the equipment window (here the bag's refresh) takes the
+  // awakening panel with it.
+  ASSERT_TRUE(engine::ui::Click(*engine_, "EquipmentBtn"));
+  Frame();
+  ASSERT_TRUE(engine::ui::Click(*engine_, "AwakenBtn"));
+  Frame();
+  ASSERT_TRUE(Shown("CharEffLv"));
+  Inventory::instance->Set();
+  EXPECT_FALSE(Shown("Equip"));
+  EXPECT_FALSE(Shown("CharEffLv"));
+  EXPECT_EQ(Level(), PanelLevels::kNothing);
 }
 
 TEST_F(BackKeyTest, EachPressClosesOneLevelPopupThenPanelThenAsksToQuit) {
