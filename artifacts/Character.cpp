@@ -182,8 +182,8 @@ void Character::Activate() {
   levels[static_cast<size_t>(i)] = 1;
   r.charCnt -= price;
   r.artifactSum += 1;
-  if (grade == 2 && n + 1 == kSixth) markAchievement(kSixthOfGrade2);
-  if (grade == 5 && n + 1 == static_cast<int>(levels.size())) markAchievement(kLastOfGrade5);
+  if (grade == 2 && n + 1 == kSixth) markAchievement(kSixthOfGrade2, MarkRule::K);
+  if (grade == 5 && n + 1 == static_cast<int>(levels.size())) markAchievement(kLastOfGrade5, MarkRule::K);
 
   PlayerData& player = PlayerData::Instance();
   const ArtifactEffect effect = ArtifactEffectAt(grade, i).value_or(ArtifactEffect::kNone);
@@ -232,7 +232,7 @@ void Character::upgrade(int i) {
   artifacts::ApplyLevel(player.record, effect);
   artifacts::ApplyCollectionLevel(player.record, effect, r.artifactSum);
   level += 1;
-  if ((grade == 1 || grade == 2) && level == kLevelTenMark) markAchievement(kLevelTen);
+  if ((grade == 1 || grade == 2) && level == kLevelTenMark) markAchievement(kLevelTen, MarkRule::K);
   r.charCnt -= price;
   r.StoreLevel(grade, static_cast<size_t>(i));
   r.StoreTokens();

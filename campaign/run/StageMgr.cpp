@@ -28,7 +28,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "rewards/Achievement.h"
+#include "state/AchievementMarks.h"
 #include "state/ArtifactEffects.h"
 
 namespace game {
@@ -40,8 +40,6 @@ namespace {
 bool Korean() { return PlayerData::Instance().language == 0; }
 
 const std::string& Pick(const TextPair& text) { return Korean() ? text.ko : text.en; }
-
-std::string Key(const char* prefix, int index) { return prefix + std::to_string(index); }
 
 // The first page achievement; page p (0 to 8) is p + 28, all pages 37.
 constexpr int kPageAchievement = 28;
@@ -157,13 +155,6 @@ engine::Routine StageMgr::GradeClock() {
   }
 }
 
-void StageMgr::MarkOnce(int n) {
-  Achievement& board = Achievement::Instance();
-  if (n >= 0 && n < static_cast<int>(board.doing.size()) && board.doing[static_cast<size_t>(n)] == 0) {
-    markAchievement(n);
-  }
-}
-
 void StageMgr::Finish() {
   MapScore& map = MapScore::Instance();
   PlayerData& record = PlayerData::Instance();
@@ -246,15 +237,15 @@ void StageMgr::Finish() {
       const int first = MapScore::kSlots * (g / MapScore::kSlots);
       int perfect = 0;
       while (perfect < MapScore::kSlots && map.oldScore[static_cast<size_t>(first + perfect)] == 5) ++perfect;
-      if (perfect == MapScore::kSlots) MarkOnce(g / MapScore::kSlots + kPageAchievement);
+      if (perfect == MapScore::kSlots) markAchievement(g / MapScore::kSlots + kPageAchievement, MarkRule::G);
       bool allPages = true;
       for (int p = 0; p < MapScore::kPages; ++p) {
-        if (SaveStore::GetString(Key("achDoing", p + kPageAchievement), "0") != "1") allPages = false;
+        if (!AchievementMarks::StoredReached(p + kPageAchievement)) allPages = false;
       }
       if (allPages) markAchievement(kAllPagesAchievement);
     }
   }
-  if (g % MapScore::kSlots == 4) MarkOnce((g - 4) / MapScore::kSlots);
+  if (g % MapScore::kSlots == 4) markAchievement((g - 4) / MapScore::kSlots, MarkRule::G);
   record.Save();
 }
 

@@ -102,8 +102,6 @@ class StageMgr : public engine::Component {
   engine::GameObject* Units();
   void ShowClock();
   void FirstS(int g, int h);
-  // Marks achievement n unless it is marked already.
-  static void MarkOnce(int n);
 
   engine::RoutineHandle clock_;
   engine::WaitSeconds Delay50{kClockTick};

@@ -216,7 +216,7 @@ engine::Routine BuffOn::Rune4Start() {
   p.energySoon += static_cast<float>(buffLv[i] + 5) * (1 + 0.005f * static_cast<float>(a));
   energyTimeBuff[i] = engine::Clock::Now().AddSeconds(kRuneSeconds);
   buffExp[i] += 1;
-  markAchievement(kAchievement);
+  markAchievement(kAchievement, MarkRule::K);
   if (buffLv[i] < buffExp[i]) {
     buffLv[i] += 1;
     buffExp[i] = 0;
