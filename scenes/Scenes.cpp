@@ -29,6 +29,7 @@
 #include "items/ItemsPart.h"
 #include "items/economy/FieldItems.h"
 #include "items/hub/MenuHubPart.h"
+#include "rewards/MinePanel.h"
 #include "rewards/RewardsPart.h"
 #include "spirits/SpiritsPart.h"
 
@@ -60,6 +61,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildMenuHubPart,
     BuildAdsAndDeathPart,
     BuildCashPart,
+    BuildMinePanelPart,
     BuildHeroControlsPart,
     BuildCampaignPart,
     BuildReincarnationPart,
