@@ -85,8 +85,8 @@ void BuildPanel(engine::Engine& e, Character& collection) {
                                                     &"arti.page4"_text, &"arti.page5"_text};
   for (int p = 0; p < Character::kPages; ++p) {
     const std::string name = "Page" + std::to_string(p);
-    engine::Button& tab = Button(e, name.c_str(), panel, {0.1f + 0.2f * p, 0.84f}, {196, 88}, *pages[p]);
-    if (engine::Text* label = widgets::ButtonLabel(tab)) label->fontSize = 30;
+    engine::Button& tab = Button(e, name.c_str(), panel, {0.1f + 0.2f * p, 0.84f}, {206, 70}, *pages[p]);
+    if (engine::Text* label = widgets::ButtonLabel(tab)) label->fontSize = 28;
     engine::Image* picture = tab.gameObject().GetComponent<engine::Image>();
     if (picture != nullptr) picture->sprite = ArtifactTable::kTabPicture;
     collection.tabs[static_cast<size_t>(p)] = picture;
