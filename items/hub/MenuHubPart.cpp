@@ -451,7 +451,7 @@ void BuildMenuHubPart(engine::Engine& e) {
          }
        }}};
   for (const auto& [name, entry] : stations) {
-    State().panels.SetOpener(name, [entryRef, entry] {
+    State().panels.SetOpener(name, [entryRef, entry = entry] {
       if (InventoryUI* h = entryRef.get()) entry(*h);
     });
   }
