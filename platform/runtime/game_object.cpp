@@ -187,24 +187,32 @@ bool GameObject::Send(Name name, MethodArg arg) {
   if (!activeInHierarchy_) return false;
   MessageCache& cache = messageCache_;
   if (cache.name != name.id() || cache.version != componentsVersion_) {
-    cache.handlers.clear();
+    cache.count = 0;
+    cache.more.clear();
     for (const auto& c : components_) {
       if (const MethodEntry* entry = c->methods_->Find(name, MethodEntry::Kind::Method)) {
-        cache.handlers.emplace_back(c.get(), entry);
+        if (cache.count++ == 0) {
+          cache.first = {c.get(), entry};
+        } else {
+          cache.more.emplace_back(c.get(), entry);
+        }
       }
     }
     cache.name = name.id();
     cache.version = componentsVersion_;
   }
-  if (cache.handlers.empty()) return false;
-  if (cache.handlers.size() == 1) {
+  if (cache.count == 0) return false;
+  if (cache.count == 1) {
     // The common case, without a copy: one component answers.
-    auto [component, entry] = cache.handlers.front();
+    auto [component, entry] = cache.first;
     return Deliver(name, *component, *entry, arg);
   }
   // A handler may add or remove components (or send another message here),
   // so walk a copy and stop if the object dies.
-  auto handlers = cache.handlers;
+  std::vector<std::pair<Component*, const MethodEntry*>> handlers;
+  handlers.reserve(static_cast<size_t>(cache.count));
+  handlers.push_back(cache.first);
+  handlers.insert(handlers.end(), cache.more.begin(), cache.more.end());
   bool answered = false;
   const uint32_t version = componentsVersion_;
   for (auto [component, entry] : handlers) {

@@ -292,11 +292,15 @@ class GameObject {
   uint32_t sortOrder_ = 0;
 
   // The answering components of the last message name sent here; rebuilt
-  // when the name or the component list changes.
+  // when the name or the component list changes. The first is kept in place
+  // (one component answers nearly every message), so a pooled copy's first
+  // message allocates nothing; `more` holds the others.
   struct MessageCache {
     uint32_t name = 0;
     uint32_t version = ~0u;
-    std::vector<std::pair<Component*, const MethodEntry*>> handlers;
+    int count = 0;
+    std::pair<Component*, const MethodEntry*> first{};
+    std::vector<std::pair<Component*, const MethodEntry*>> more;
   };
   MessageCache messageCache_;
   uint32_t componentsVersion_ = 0;
