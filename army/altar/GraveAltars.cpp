@@ -7,6 +7,7 @@
 #include "army/altar/Remover.h"
 #include "army/altar/SlotMachineMgrSummon.h"
 #include "army/altar/Stat.h"
+#include "army/altar/SummonStart.h"
 #include "army/altar/Summon.h"
 #include "army/altar/SummonStat.h"
 #include "army/units/AllyTable.h"
@@ -256,6 +257,24 @@ Stat& BuildStatKeeper(engine::Engine& e, GameObject& station) {
     keeper.alarm = &mark;
   }
   return keeper;
+}
+
+SummonStart& BuildSummonStart(engine::Engine& e, GameObject& station) {
+  SummonStart& start = station.AddComponent<SummonStart>();
+  GameObject& canvas = Canvas(e, "AltarIntroCanvas");
+  GameObject& window = Frame(e, "AltarIntro", canvas, {0.5f, 0.5f}, {960, 1100}, "army.popup").gameObject();
+  window.GetComponent<engine::Image>()->raycastTarget = true;
+  Caption(e, "Title", window, {0.5f, 1}, {880, 90}, 48, "army.intro.title"_text, {0, -80});
+  Caption(e, "Info", window, {0.5f, 0.5f}, {840, 640}, 32, "army.intro.info"_text, {0, 40},
+          engine::TextAlign::MiddleLeft);
+  Control(e, "AltarIntroClose", window, {0.5f, 0}, {360, 110}, "army.popup.close"_text, 32, {0, 110})
+      .AddCall(start, "Off");
+  window.SetActive(false);
+  start.first = &window;
+  State().panels.AddPanelCloser([ref = engine::Ref<SummonStart>(&start)] {
+    if (SummonStart* s = ref.get()) s->Off();
+  });
+  return start;
 }
 
 }  // namespace game

@@ -199,6 +199,11 @@ void BuildStation(engine::Engine& e, GameObject& root, const TownSpot& s, Soul& 
     o.AddComponent<TutArrive>().spot = s.num;
     return;
   }
+  if (s.kind == "SummonStart") {
+    // Unseen: the way into the grave's altars.
+    BuildSummonStart(e, o);
+    return;
+  }
   engine::Look& look = o.AddComponent<engine::Look>();
   look.shape = engine::Look::Shape::Box;
   look.color = s.kind == "HpRecover" ? engine::Color{0.35f, 0.7f, 0.9f, 1} : engine::Color{0.7f, 0.6f, 0.3f, 1};

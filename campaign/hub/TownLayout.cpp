@@ -20,10 +20,14 @@ constexpr IntRange kNum{.min = 0, .max = 9};
 
 constexpr std::string_view kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
                                        "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
-                                       "NextStage1", "TutArrive", "TesterGo",   "Summon",    "Remover", "Stat"};
+                                       "NextStage1", "TutArrive", "TesterGo",   "Summon",    "Remover", "Stat",
+                                       "SummonStart"};
 
 // The army's stations stand in the grave, every other in the town.
-constexpr std::string_view kGraveKinds[] = {"Summon", "Remover", "Stat"};
+constexpr std::string_view kGraveKinds[] = {"Summon", "Remover", "Stat", "SummonStart"};
+
+// Volumes nobody sees: the town's arrival and the way into the grave's altars.
+bool Unseen(std::string_view kind) { return kind == "TutArrive" || kind == "SummonStart"; }
 
 // A name in both languages, or none when both cells are '-'.
 TextPair Names(const DataTable::Row& row, const DataTable& table, const char* ko, const char* en) {
@@ -47,8 +51,8 @@ std::vector<TownSpot> FromTable(const DataTable& table) {
     s.num = row.Int("num", kNum);
     s.label = Names(row, table, "label", "labelEng");
     s.keeper = Names(row, table, "keeper", "keeperEng");
-    if (s.label.ko.empty() != (s.kind == "TutArrive"))
-      row.Fail(s.kind == "TutArrive" ? "the unseen arrival has no label: '-'" : "a station needs its label");
+    if (s.label.ko.empty() != Unseen(s.kind))
+      row.Fail(Unseen(s.kind) ? "an unseen volume has no label: '-'" : "a station needs its label");
     s.where = row.Where();
     s.place = std::find(std::begin(kGraveKinds), std::end(kGraveKinds), s.kind) != std::end(kGraveKinds) ? "Grave"
                                                                                                        : "Town";

@@ -1,5 +1,6 @@
 // The grave's altars through the program itself: the hero goes to the grave,
-// walks up to the summon altar, summons two units of a cleared area's kind,
+// walks up to the summon altar (past the window that tells what the
+// altars are for), summons two units of a cleared area's kind,
 // leads them into the next area, brings them back to town and dismisses them
 // at the dismissal altar, and has his command back.
 #include <gtest/gtest.h>
@@ -78,6 +79,13 @@ TEST_F(ArmyAltarTest, SummonedUnitsFollowIntoTheNextAreaAndGiveTheirCommandBackW
   Do("tap \"TravelGrave\"");
   ASSERT_TRUE(WaitFor([] { return engine::Journal::Contains("toast", "Summoned objects appear."); }, 2));
   Wait(3);
+  // On the way the window that tells what the altars are for stops him.
+  Do("tap world -54 4");
+  ASSERT_TRUE(WaitFor([&] { return Shown("AltarIntro"); }, 10));
+  EXPECT_TRUE(Shown("AltarIntro"));
+  Do("tap \"AltarIntroClose\"");
+  Wait(0.5);
+  EXPECT_FALSE(Shown("AltarIntro"));
   Do("tap world -54 4");
   ASSERT_TRUE(WaitFor([&] { return Shown("AltarWindow"); }, 10));
   Wait(0.5);

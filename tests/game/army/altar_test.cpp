@@ -12,9 +12,11 @@
 #include "army/altar/SlotMachineMgrSummon.h"
 #include "army/altar/Stat.h"
 #include "army/altar/Summon.h"
+#include "army/altar/SummonStart.h"
 #include "army/altar/SummonStat.h"
 #include "army/units/RaisedUnit.h"
 #include "army_fixture.h"
+#include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "platform/runtime/journal.h"
 #include "platform/runtime/log.h"
@@ -520,6 +522,42 @@ TEST_F(AltarTest, TheStatKeeperMarksAWaitingPointAndOwnsTheBackLevelOnlyWithItsW
   EXPECT_EQ(PanelBack(), kBackNothing);
   EXPECT_TRUE(keeper.alarm->activeSelf());  // the first point needs no kill
   keeper.gameObject().SetActive(false);
+  EXPECT_EQ(PanelBack(), kBackNothing);
+}
+
+TEST_F(AltarTest, TheWayInTellsWhatTheAltarsAreForUntilClosedAndTheAltarWaits) {
+  SummonStart& way = *engine_->FindObjectOfType<SummonStart>(true);
+  Summon& altar = Altar();
+  // The hero at the grave's arrival, then across the way in.
+  auto put = [&](engine::Vec3 at) {
+    Hero().transform.SetPosition(at);
+    Run(0.2f);
+  };
+  put({-54, 0, -6});
+  put(way.transform().position());
+  ASSERT_TRUE(way.first->activeInHierarchy());
+  EXPECT_TRUE(CameraMovement::Instance().already);
+  EXPECT_EQ(PanelBack(), kBackPanel);
+  // The altar does not open over it.
+  put(altar.transform().position());
+  Run(1.5f);
+  EXPECT_FALSE(altar.window->activeSelf());
+  // The back key closes it, and the altar opens again.
+  PressBack();
+  EXPECT_FALSE(way.first->activeSelf());
+  EXPECT_FALSE(CameraMovement::Instance().already);
+  EXPECT_EQ(PanelBack(), kBackNothing);
+  put({-54, 0, 0});
+  put(altar.transform().position());
+  Run(1.5f);
+  EXPECT_TRUE(altar.window->activeSelf());
+  // Crossing it again shows it again; its close is the same.
+  altar.Off();
+  put({-54, 0, -6});
+  put(way.transform().position());
+  ASSERT_TRUE(way.first->activeSelf());
+  way.Off();
+  EXPECT_FALSE(way.first->activeSelf());
   EXPECT_EQ(PanelBack(), kBackNothing);
 }
 
