@@ -194,6 +194,9 @@ void BuildHeroPart(engine::Engine& e, engine::Vec3 start) {
   engine::NavAgent& agent = hero.AddComponent<engine::NavAgent>();
   agent.stoppingDistance = 0.2f;
   agent.angularSpeed = 720;
+  // He walks through his own army: idle allies in the mouth of a way would
+  // wedge him there for good; they make way for him instead.
+  agent.avoidsOthers = false;
   agent.SetEnabled(false);
   engine::Animator& anim = hero.AddComponent<engine::Animator>(HeroAnimator());
 

@@ -66,7 +66,8 @@ NavAgent::NavAgent(const NavAgent& other)
       radius(other.radius),
       pushDrag(other.pushDrag),
       updateRotation(other.updateRotation),
-      isStopped(other.isStopped) {}
+      isStopped(other.isStopped),
+      avoidsOthers(other.avoidsOthers) {}
 
 NavAgent::~NavAgent() {
   if (world_) world_->RemoveAgent(*this);
@@ -93,6 +94,14 @@ dtCrowdAgentParams NavAgent::CrowdParams() const {
   p.pathOptimizationRange = p.radius * 30;
   p.separationWeight = 2;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_SEPARATION;
+  if (!avoidsOthers) {
+    // The crowd looks for an agent's neighbours within its own query range:
+    // with none, nobody pushes it and it steers round nobody, while the
+    // others still find it in theirs and step aside.
+    p.collisionQueryRange = 0;
+    p.separationWeight = 0;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
+  }
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
   return p;
@@ -315,7 +324,8 @@ void NavAgent::BeforeCrowd(float delta) {
   dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
   const dtCrowdAgentParams want = CrowdParams();
   if (want.maxSpeed != ag->params.maxSpeed || want.maxAcceleration != ag->params.maxAcceleration ||
-      want.radius != ag->params.radius || want.height != ag->params.height) {
+      want.radius != ag->params.radius || want.height != ag->params.height ||
+      want.collisionQueryRange != ag->params.collisionQueryRange) {
     crowd->updateAgentParameters(crowdIndex_, &want);
   }
   if (crowdSpeed_ == 0) dtVset(ag->vel, 0, 0, 0);  // standing agents stop at once

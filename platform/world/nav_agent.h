@@ -45,6 +45,9 @@ class NavAgent : public Component {
   bool updateRotation = true;
   // Stopped agents keep their path and stand still.
   bool isStopped = false;
+  // False: it neither steers round other agents nor is pushed by them; they
+  // see it and make way (a hero who walks through his own followers).
+  bool avoidsOthers = true;
 
   // False, with a warning, when the agent is off, not on the mesh, or the
   // point is not finite or not on or near the mesh. False without a warning

@@ -69,6 +69,35 @@ class RoomTest : public CampaignTest {
   }
 };
 
+// Idle allies crowding the mouth of a narrow way never wedge the hero there:
+// he walks through his own army, which makes way.
+TEST_F(RoomTest, AlliesStandingInTheMouthOfAWayLetTheHeroThrough) {
+  Map().Score[0] = Map().Score[1] = 3;
+  Choose(2);
+  Map().Go(1);
+  Run(1.5f);
+  for (engine::GameObject* enemy : Enemies(2, 0)) engine_->Destroy(enemy);
+  Run(0.5f);
+  const LabyrinthRect& way = Authored(2).ways[0].floor;
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      engine::GameObject* group = MakeUnitGroup(*engine_, UnitHolder(), 0);
+      ASSERT_NE(group, nullptr);
+      engine::GameObject& unit = *group->children()[0];
+      unit.transform.SetPosition({way.minX + (static_cast<float>(col) + 0.5f) * (way.maxX - way.minX) / 4, 0,
+                                  way.minZ - 1 + 1.5f * static_cast<float>(row)});
+      unit.SetActive(true);
+    }
+  }
+  Run(0.5f);
+  PutHero({way.CenterX(), 0, way.minZ - 4});
+  const engine::Vec3 beyond{way.CenterX(), 0, way.maxZ + 6};
+  ASSERT_TRUE(PlayerMovement::Instance().WalkTo(beyond, beyond, true));
+  // Through the crowd to the way's far end, where the next room begins.
+  for (float walked = 0; walked < 10 && Hero().transform.position().z < way.maxZ - 1.5f; walked += 0.25f) Run(0.25f);
+  EXPECT_GE(Hero().transform.position().z, way.maxZ - 1.5f) << "wedged in the mouth of the way";
+}
+
 TEST_F(RoomTest, TheHeroIsRegisteredAtOnceAndTheMonstersWakeOneSecondLater) {
   const std::vector<engine::GameObject*> enemies = Enemies(0, 0);
   ASSERT_EQ(enemies.size(), 2u);
