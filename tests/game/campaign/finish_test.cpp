@@ -100,6 +100,29 @@ INSTANTIATE_TEST_SUITE_P(Table, RewardTest,
                                            // 60 x 2 x 2 x 1.5 + 1 x 3; 12 x 1.5 x 2; (1 + 2) x c x 1.35 x 2
                                            RewardCase{7, 2, 10, 3, 363, 36, 2430, 1944}));
 
+// The first-clear gold belongs to this life's record: after a reincarnation
+// (a best grade of the last life, none in this one) it is paid again, and an
+// area already cleared in this life pays none whatever the last life did.
+TEST_F(FinishTest, TheFirstClearGoldFollowsThisLifesRecordNotTheLastLifes) {
+  Map().Score[0] = 3;
+  Map().oldScore[0] = 0;
+  const float gold = Record().gold;
+  FinishAt(0, 1, 1, 5);
+  EXPECT_EQ(Text(Stage().firstGet), "already done");
+  EXPECT_NEAR(Record().gold - gold, 360, 0.05f) << "the grade's gold alone";
+}
+
+// NEXT needs a ticket left: with none the run goes back to town.
+TEST_F(FinishTest, TheContinueIsRefusedWithNoTicketLeft) {
+  FinishAt(0, 1, 1, 5);
+  Record().energy = 0;
+  Stage().NextStage();
+  EXPECT_EQ(Map().GoingStage, 0);
+  EXPECT_TRUE(Stage().finishPanel->activeSelf());
+  Run(1.6f);
+  EXPECT_EQ(engine_->activeScene(), 3);
+}
+
 TEST_F(FinishTest, AGradeBelowZeroIsAFailureWithNoRecordAndTheContinueReturns) {
   const float gold = Record().gold;
   FinishAt(0, 1, 1, -1);

@@ -13,6 +13,7 @@
 #include "state/SaveStore.h"
 #include "hero/MeleeDmg.h"
 #include "enemies/kinds/EnemyDuckBoss.h"
+#include "enemies/kinds/EnemyGolem.h"
 #include "enemies/kinds/KindRules.h"
 #include "enemy_fixture.h"
 #include "platform/runtime/random.h"
@@ -215,6 +216,45 @@ TEST_F(KindTest, BossTierDeathDropsAndVanishesAtOnce) {
     for (engine::GameObject* copy : ObjectPooler::GetAllPools(tag)) active += copy->activeInHierarchy();
     EXPECT_EQ(active, 1) << tag;
   }
+}
+
+// The drop rolls' edges: an orb below 10, a coin below 5, each its own draw.
+TEST_F(KindTest, ARaisableKindsDropsFollowTheirRollsEdges) {
+  HeroAt({0, 0, -15});
+  const struct {
+    int orbRoll, coinRoll;
+    int orbs, coins;
+  } cases[] = {{9, 5, 1, 0}, {10, 4, 0, 1}, {10, 5, 0, 0}};
+  auto active = [](const char* tag) {
+    int n = 0;
+    for (engine::GameObject* copy : ObjectPooler::GetAllPools(tag)) n += copy->activeInHierarchy();
+    return n;
+  };
+  for (const auto& c : cases) {
+    const int orbs = active("HpUp"), coins = active("CoinUp");
+    EnemyDuck& duck = Place<EnemyDuck>(EnemyClass::EnemyDuck, 0, {0, 0, 10});
+    Run(0.2f);
+    player->currentControl = 0;  // no raise offer: the body goes
+    engine::Random::ScriptInts({c.orbRoll, c.coinRoll});
+    BarOf(duck).currentHp = 0;
+    Run(0.2f);
+    EXPECT_EQ(active("HpUp") - orbs, c.orbs) << c.orbRoll;
+    EXPECT_EQ(active("CoinUp") - coins, c.coins) << c.coinRoll;
+    Run(2.2f);
+  }
+}
+
+// The golem tests for its death 2 s after its start and then every 2.1 s.
+TEST_F(KindTest, TheGolemFindsItsDeathEveryTwoPointOneSeconds) {
+  HeroAt({0, 0, -15});
+  EnemyGolem& golem = Place<EnemyGolem>(EnemyClass::EnemyGolem, 2, {0, 0, 10});
+  engine::Ref<engine::GameObject> root = golem.gameObject().parent();
+  Run(2.2f);  // past the first test
+  BarOf(golem).currentHp = 0;
+  Run(1.85f);  // 4.05 s: the next test is at 4.1 s
+  EXPECT_TRUE(root);
+  Run(0.15f);
+  EXPECT_FALSE(root);
 }
 
 TEST_F(KindTest, HitboxDamageIsSetASecondAfterStartAndSelectTellsTheAllies) {

@@ -91,9 +91,10 @@ TEST_F(MovementTest, DashCostsManaBoostsAndCoolsDownByGear) {
   EnterFight();
   data->skill3 = 3;
   data->level3 = 5;
-  const float mana = data->currentBullet, speed = data->movespeed;
+  data->currentBullet = 5;  // exactly the swift's cost is enough
+  const float speed = data->movespeed;
   movement->Dash();
-  EXPECT_FLOAT_EQ(data->currentBullet, mana - 5);
+  EXPECT_FLOAT_EQ(data->currentBullet, 0);
   EXPECT_FLOAT_EQ(data->movespeed, speed + 50);
   EXPECT_EQ(hero->layer(), PlayerMovement::kDashLayer);
   Run(0.2f);

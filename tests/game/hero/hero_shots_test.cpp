@@ -2,6 +2,8 @@
 // skills, and the pooled shots delivering their damage by contact.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/pool/ObjectPooler.h"
 #include "hero/projectiles/HeroShot.h"
 #include "hero/projectiles/PlayerWeaponAround.h"
@@ -94,6 +96,18 @@ TEST_F(ShotTest, MeteorAtLevelFiveFallsThreeTimesForOneCost) {
   int meteors = 0;
   for (const DamageSetArgs& h : EnemyOf(enemy).hits) meteors += h.amount == (1.3f + 0.2f * 5) * data->dmg ? 1 : 0;
   EXPECT_EQ(meteors, 3);
+
+  // The second meteor from level 3, the third only at level 5.
+  for (const auto& [level, falls] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{4, 2}}) {
+    EnemyOf(enemy).hits.clear();
+    Spirit(1, 1, level);
+    engine::Random::ScriptInts({0});
+    targeting->Attack();
+    Run(1.6f);
+    int n = 0;
+    for (const DamageSetArgs& h : EnemyOf(enemy).hits) n += h.amount == (1.3f + 0.2f * level) * data->dmg ? 1 : 0;
+    EXPECT_EQ(n, falls) << "level " << level;
+  }
 }
 
 TEST_F(ShotTest, SpiritProcsSendTheirDamageAndOwnMessages) {

@@ -312,6 +312,20 @@ TEST_F(DirectorTest, EnteringABossAreaStartsTheFirstPendingBossStory) {
   EXPECT_EQ(Started("Tutorial15"), 0);
 }
 
+// Whichever boss area he enters: the last one brings the first one's story
+// while it still waits.
+TEST_F(DirectorTest, EnteringTheLastBossAreaStartsTheFirstBossStoryStillPending) {
+  for (int i = 0; i < 44; ++i) Store("Score" + std::to_string(i), "3");
+  Store("tut0", "3");
+  Store("tut4", "1");
+  StartStoryWorld();
+  Choose(44);
+  Map().Go(1);
+  Run(1);
+  EXPECT_EQ(Started("Tutorial5"), 1);
+  EXPECT_EQ(Started("Tutorial45"), 0);
+}
+
 TEST_F(DirectorTest, EnteringArea0BeforeItsStoryStartsIt) {
   Store("tut1", "0");
   StartStoryWorld();
