@@ -522,6 +522,9 @@ void PlayerTargeting::InfoGo(int page) {
   Movement().Freeze();
   for (int i = 0; i <= 4; ++i) ShowChild(info, i, false);
   engine::ShowIfAlive(info, true);
+  // Over every HUD button: its close button sits where the rune button
+  // does, and took the tap meant for it.
+  if (engine::GameObject* panel = info.get()) panel->transform.SetAsLastSibling();
   ShowChild(info, page, true);
   if (page == 4) {
     Data();

@@ -382,7 +382,10 @@ TEST_F(ControlsTest, TheWorldsInformationPanelOpensFromTheHudInTownOnly) {
   EXPECT_FALSE(info->transform.GetChild(0)->gameObject().activeSelf());
   EXPECT_TRUE(info->transform.GetChild(4)->gameObject().activeSelf());
   EXPECT_EQ(targeting->chance->text, "30.0% Teeth Multishot\n20.0%");
-  engine::ui::FindWidget<engine::Button>(*engine_, "HUD/Info/InfoClose")->Press();
+  // A tap on its X closes it, whatever HUD button lies under it.
+  engine::GameObject* close = engine::ui::FindWidget(*engine_, "HUD/Info/InfoClose");
+  ASSERT_NE(close, nullptr);
+  engine::ui::TapAt(*engine_, engine::ui::ScreenPointOf(*close));
   EXPECT_FALSE(info->activeSelf());
 
   targeting->isTown = true;
