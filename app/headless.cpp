@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/renderer.h"
@@ -34,9 +36,17 @@ void PrintEntry(std::ostream& out, const engine::JournalEntry& e) {
 // A journal line as printed, without its time: "scene: 1 World".
 std::string Printed(const engine::JournalEntry& e) { return e.kind + ": " + e.text; }
 
+// The journal lines printed since the script line before the current one
+// ended: a wait or a check looks at these only, so an old line (the first
+// load of the world, a toast long gone) never satisfies a later one.
+std::vector<std::string>& FreshLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 bool JournalHolds(std::string_view text) {
-  for (const engine::JournalEntry& e : engine::Journal::Entries()) {
-    if (Printed(e).find(text) != std::string::npos) return true;
+  for (const std::string& line : FreshLines()) {
+    if (line.find(text) != std::string::npos) return true;
   }
   return false;
 }
@@ -112,7 +122,9 @@ std::string Unmet(GameHost& host, const ScriptCommand& c) {
   switch (c.kind) {
     case ScriptCommand::Kind::UntilJournal:
     case ScriptCommand::Kind::ExpectJournal:
-      return JournalHolds(c.widget) ? "" : "no journal line holds \"" + c.widget + "\"; " + LastJournalLine();
+      return JournalHolds(c.widget) ? ""
+                                    : "no journal line since the line before holds \"" + c.widget + "\"; " +
+                                          LastJournalLine();
     case ScriptCommand::Kind::UntilWidget:
       return WidgetShown(host, c.widget) ? "" : "no widget \"" + c.widget + "\" on screen";
     case ScriptCommand::Kind::ExpectStore: {
@@ -240,9 +252,16 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   }
 
   engine::Journal::Clear();
-  engine::Journal::SetListener([&out](const engine::JournalEntry& e) { PrintEntry(out, e); });
+  FreshLines().clear();
+  engine::Journal::SetListener([&out](const engine::JournalEntry& e) {
+    PrintEntry(out, e);
+    FreshLines().push_back(Printed(e));
+  });
   struct ListenerReset {
-    ~ListenerReset() { engine::Journal::SetListener(nullptr); }
+    ~ListenerReset() {
+      engine::Journal::SetListener(nullptr);
+      FreshLines().clear();
+    }
   } listenerReset;
 
   GameHost host(options);
@@ -292,6 +311,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         }
         waiting = nullptr;
         lastEnded = now;
+        FreshLines().clear();
       }
       if (next >= script.commands.size()) break;
       const ScriptCommand& c = script.commands[next];
@@ -305,6 +325,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
       }
       if (int code = RunCommand(host, c, out, err); code != 0) return code;
       lastEnded = now;
+      FreshLines().clear();
     }
     host.Step(dt);
     tellFailures();

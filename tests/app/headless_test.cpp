@@ -92,8 +92,15 @@ TEST_F(HeadlessTest, WaitsAndChecksPassOrStopTheRunWithWhatTheySaw) {
     const char* said;
   } cases[] = {
       {"at 0.5 until widget \"NoSuchPanel\" within 1\n", "script line 1: waited 1 s: no widget \"NoSuchPanel\" on screen"},
-      {"at 0.5 until \"scene: 9\" within 0.5\n", "script line 1: waited 0.5 s: no journal line holds \"scene: 9\"; last journal line"},
-      {"at 0.5 expect \"toast: never\"\n", "script line 1: check failed: no journal line holds"},
+      {"at 0.5 until \"scene: 9\" within 0.5\n",
+       "script line 1: waited 0.5 s: no journal line since the line before holds \"scene: 9\"; last journal line"},
+      {"at 0.5 expect \"toast: never\"\n", "script line 1: check failed: no journal line since the line before holds"},
+      // Only what came after the line before: the world loads once, so a
+      // second wait for its load waits in vain, and the title's load is old.
+      {"at 0.5 tap \"StartBtn\"\nat +0 until \"scene: 1 World\" within 10\nat +0 until \"scene: 1 World\" within 1\n",
+       "script line 3: waited 1 s: no journal line since the line before holds \"scene: 1 World\""},
+      {"at 0.5 tap \"StartBtn\"\nat +0 until \"scene: 1 World\" within 10\nat +1 expect \"scene: 0 Title\"\n",
+       "script line 3: check failed: no journal line since the line before holds \"scene: 0 Title\""},
       // The run above saved on quitting: the store holds its gold.
       {"at 0.5 expect store gold = -7\n", "script line 1: check failed: store gold = 1000.2"},
       {"at 0.5 expect hero alive\n", "script line 1: check failed: no player record"},
