@@ -46,6 +46,10 @@ class CameraTest : public testing::RecordTest {
  protected:
   void SetUp() override {
     RecordTest::SetUp();
+    // The opening seen: the story's scripts stay registered once a world has
+    // been built in this process, and the opening would take the camera to
+    // objects this scene lacks.
+    Seed({{"tut0", "1"}});
     world_ = std::make_unique<testing::RecordWorld>();
     world_->Create();
     engine::Engine& e = world_->engine;
