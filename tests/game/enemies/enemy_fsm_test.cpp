@@ -2,6 +2,7 @@
 // stun and the post-attack wait.
 #include <cmath>
 
+#include "core/pool/ObjectPooler.h"
 #include "enemies/kinds/EnemyDuck.h"
 #include "enemies/kinds/EnemyMage.h"
 #include "enemy_fixture.h"
@@ -82,6 +83,30 @@ TEST_F(FsmTest, PostAttackWaitTakesTheFourthSlotSlowdown) {
   Run(0.1f);
   EXPECT_FLOAT_EQ(duck.Delay5.seconds, 2.4f);
   EXPECT_FLOAT_EQ(duck.rearmWait.seconds, 2.0f);
+}
+
+// A ranged enemy whose chase brings the hero into reach halts where it is,
+// faces him and shoots a second later.
+TEST_F(FsmTest, ARangedEnemyThatComesInReachHaltsAndShootsOneSecondLater) {
+  HeroAt({0, 0, 0});
+  EnemyMage& mage = Place<EnemyMage>(EnemyClass::EnemyMage, 1, {0, 0, 4});
+  auto shots = [] {
+    int n = 0;
+    for (engine::GameObject* copy : ObjectPooler::GetAllPools("MageBolt")) n += copy->activeInHierarchy();
+    return n;
+  };
+  for (int i = 0; i < 600 && shots() == 0; ++i) Run(kFrame);  // its first shot, then the cooldown
+  ASSERT_GT(shots(), 0);
+  Run(0.5f);
+  const int before = shots();
+  mage.canAtk = false;
+  mage.currentState = FSMState::Move;  // the chase step, the hero in reach
+  Run(0.2f);
+  EXPECT_TRUE(mage.nvAgent->isStopped) << "halted in reach";
+  Run(0.7f);
+  EXPECT_EQ(shots(), before) << "no shot before the second is up";
+  Run(0.3f);
+  EXPECT_EQ(shots(), before + 1);
 }
 
 TEST_F(FsmTest, StunDuringThePostAttackWaitWaitsForItAndRangedEnemyRisesIntoIdle) {
