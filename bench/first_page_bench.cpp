@@ -30,9 +30,8 @@ namespace {
 
 constexpr float kFrame = bench::WorldRun::kFrame;
 constexpr int kAreas = 5;
-// Four raised units from the start (auto raising adds more). Six or more
-// raised units jam area 2's two-unit gate today: their agents crowd the
-// hero's at its mouth and he never gets through.
+// Four raised units from the start (auto raising adds more); the hero walks
+// through his own army, so a larger one no longer jams a narrow gate.
 constexpr int kArmy = 4;
 constexpr double kAreaLimit = 600;  // game seconds
 
