@@ -29,6 +29,7 @@
 #include "items/ItemsPart.h"
 #include "items/economy/FieldItems.h"
 #include "items/hub/MenuHubPart.h"
+#include "rewards/AchievementPanel.h"
 #include "rewards/MinePanel.h"
 #include "rewards/RewardsPart.h"
 #include "spirits/SpiritsPart.h"
@@ -62,6 +63,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildAdsAndDeathPart,
     BuildCashPart,
     BuildMinePanelPart,
+    BuildAchievementPart,
     BuildHeroControlsPart,
     BuildCampaignPart,
     BuildReincarnationPart,

@@ -18,6 +18,7 @@
 #include "enemies/units/UnitTable.h"
 #include "items/model/ItemDatabase.h"
 #include "items/model/ItemIcons.h"
+#include "rewards/AchievementTable.h"
 #include "scenes/Scenes.h"
 #include "spirits/ElementDatabase.h"
 
@@ -43,6 +44,7 @@ constexpr ShippedTable kShippedTables[] = {
     {"items.tsv", ItemDatabase::CheckShipped},
     {"item_icons.tsv", ItemIcons::CheckShipped},
     {"spirits.tsv", ElementDatabase::CheckShipped},
+    {"achievements.tsv", AchievementTable::CheckShipped},
     {"places.tsv", Places::CheckShipped},
     {"town.tsv", TownLayout::CheckShipped},
     {"town_story.tsv", TownStory::CheckShipped},
