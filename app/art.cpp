@@ -25,6 +25,8 @@ constexpr float kMaxTrail = 2;
 // units a second; a floor copy or a wall at most 100 units; a crop and a
 // border within an image of 16384 pixels a side (data/README.md).
 constexpr float kLargestScale = 10, kFastestTrail = 1000, kLargestCell = 100;
+// Every layer of a look is drawn each frame for every object wearing it.
+constexpr size_t kMostLayers = 16;
 constexpr game::IntRange kInImage{.min = 0, .max = 16384};
 
 // "#rrggbb" or "-" (no tint).
@@ -78,6 +80,7 @@ void ArtLibrary::ReadLooks(const std::string& looksFile, ArtTables& tables) {
     ArtLook look;
     look.key = row.NonEmpty("look");
     look.layers = row.Paths("layers", '+');
+    if (look.layers.size() > kMostLayers) row.Refuse("layers", "holds more than 16 layers");
     look.scale = row.Positive("scale", kLargestScale);
     look.tint = TintOf(row, "tint");
     enum class Drawn { Solid, Light, Ground };

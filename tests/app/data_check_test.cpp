@@ -159,6 +159,8 @@ TEST_F(DataCheckTest, EveryCountSizeAndTimeIsBoundedInItsLoader) {
       {"items.tsv", "weight", "5000000", "is above 1000000"},
       {"spirits.tsv", "weight", "5000000", "is above 1000000"},
       {"art.tsv", "scale", "1000", "is above 10"},
+      {"art.tsv", "layers", "a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt+a.txt",
+       "holds more than 16 layers"},
       {"art_places.tsv", "cell", "5000", "is above 100"},
       {"ui_art.tsv", "border", "100000", "is above 16384"},
   };
