@@ -13,6 +13,8 @@
 #include "campaign/hub/HubPanels.h"
 #include "campaign/hub/TownLayout.h"
 #include "core/camera/CameraMovement.h"
+#include "items/hub/InventoryUI.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/journal.h"
 #include "platform/ui/ui_find.h"
 #include "state/ArtifactEffects.h"
@@ -379,13 +381,13 @@ TEST_F(ArtifactTest, ASavesLevelsAndTokensOutOfRangeAreReadIntoRange) {
 }
 
 // Through the town: the artifact station opens the panel (no stand-in), one
-// artifact opens for one token, and after a restart both the level and the
-// attack it raised are still there.
+// artifact opens for one token, the stat panel shows the hit points it
+// raised, and after a restart the level and the hit points are still there.
 TEST_F(ArtifactTest, TheStationOpensThePanelAndAnOpeningForATokenSurvivesARestart) {
-  // The collector met; one artifact (the attack bonus of grade 1) open and one token.
-  Seed({{"tut10", "3"}, {"charCnt", "1"}, {"artifact120", "1"}, {"artifactSum", "1"}});
+  // The collector met; the hit points bonus of grade 1 open at its cap and one token.
+  Seed({{"tut10", "3"}, {"charCnt", "1"}, {"artifact118", "10"}, {"artifactSum", "1"}});
   StartWorld();
-  ASSERT_EQ(Levels().artifact1[20], 1);
+  ASSERT_EQ(Levels().artifact1[18], 10);
   const TownSpot* station = nullptr;
   for (const TownSpot& s : TownLayout::Shipped()) {
     if (s.kind == "CharShop") station = &s;
@@ -396,30 +398,41 @@ TEST_F(ArtifactTest, TheStationOpensThePanelAndAnOpeningForATokenSurvivesARestar
   ASSERT_TRUE(Panel().shown());
   EXPECT_FALSE(HubPanels::Current()->standIn->activeSelf());
   EXPECT_TRUE(CameraMovement::Instance().already);
-  const float dmg = Player().dmg;
+  const float hp = Player().maxHp;
   ASSERT_TRUE(engine::ui::TapWidget(*engine_, "CharCanvas/CharPop/Activate"));
   EXPECT_EQ(Levels().artifactSum, 2);
   EXPECT_EQ(Levels().charCnt, 0);
   int opened = -1;
   for (int i = 0; i < 25; ++i) {
-    if (i != 20 && Levels().artifact1[static_cast<size_t>(i)] == 1) opened = i;
+    if (i != 18 && Levels().artifact1[static_cast<size_t>(i)] == 1) opened = i;
   }
   ASSERT_GE(opened, 0);
-  // The attack bonus grows with the count; the attack artifact itself adds
-  // its own tenth.
-  const float expected = dmg + Player().dmgBasic * (0.002f + (opened == 5 ? 0.1f : 0));
-  EXPECT_NEAR(Player().dmg, expected, 1e-3f);
-  EXPECT_NEAR(PlayerData::Instance().dmg, expected, 1e-3f);
+  // The hit points bonus grows with the count (0.002 x its 10 levels); the
+  // hit points artifact itself adds its own tenth.
+  const float expected = hp + Player().maxHpBasic * (0.02f + (opened == 3 ? 0.1f : 0));
+  EXPECT_NEAR(Player().maxHp, expected, 1e-2f);
   ASSERT_TRUE(engine::ui::TapWidget(*engine_, "CharCanvas/CharPop/CharClose"));
   EXPECT_FALSE(Panel().shown());
   EXPECT_FALSE(CameraMovement::Instance().already);
+  auto statPanelShows = [&](const char* when) {
+    InventoryUI& hub = InventoryUI::Instance();
+    hub.ActiveStat();
+    const InventoryUI::StatTexts& t = hub.statTexts[1];  // the stat panel's
+    ASSERT_TRUE(t.hp && t.revTxt) << when;
+    EXPECT_EQ(t.hp->text, engine::Format::N0(expected - 0.1f)) << when;
+    EXPECT_NE(t.hp->text, engine::Format::N0(hp - 0.1f)) << when;
+    EXPECT_EQ(t.revTxt->text, "0") << when;
+    hub.DeActiveStat();
+  };
+  statPanelShows("after the opening");
 
   Reopen();
   StartWorld();
   EXPECT_EQ(Levels().artifact1[static_cast<size_t>(opened)], 1);
   EXPECT_EQ(Levels().artifactSum, 2);
   EXPECT_EQ(Levels().charCnt, 0);
-  EXPECT_NEAR(Player().dmg, expected, 1e-3f);
+  EXPECT_NEAR(Player().maxHp, expected, 1e-2f);
+  statPanelShows("after a restart");
 }
 
 }  // namespace
