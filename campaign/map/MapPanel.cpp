@@ -54,7 +54,7 @@ void BuildPage(engine::Engine& e, MapScore& map, GameObject& panel) {
     engine::Button& button = MakeButton(e, name.c_str(), slots, SlotAnchor(i), {380, 150}, "");
     // Child 0 is the area name (the button's label).
     if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = 34;
-    map.gradeImg[static_cast<size_t>(i)] = &Picture(e, "Badge", button.gameObject(), {1, 1}, {70, 70}, {1, 0.8f, 0.3f, 1});
+    map.gradeImg[static_cast<size_t>(i)] = &widgets::GradeBadge(e, "Badge", button.gameObject(), {1, 1}, {70, 70});
     map.gradeImg[static_cast<size_t>(i)]->gameObject().SetActive(false);
     Widget(e, "Frame", button.gameObject(), {0.5f, 0.5f}, {380, 150});
     GameObject& open = Picture(e, "Open", button.gameObject(), {0, 1}, {40, 40}, {0.4f, 1, 0.5f, 1}).gameObject();

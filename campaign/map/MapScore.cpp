@@ -116,7 +116,7 @@ void MapScore::ShowBadge(int slot, int grade) {
   if (grade == 0) {
     badge->gameObject().SetActive(false);
   } else if (grade >= 1 && grade <= 5) {
-    badge->sprite = gradeSprite[static_cast<size_t>(5 - grade)];
+    widgets::ShowGrade(badge, gradeSprite[static_cast<size_t>(5 - grade)]);
     badge->gameObject().SetActive(true);
   }
 }

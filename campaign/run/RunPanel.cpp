@@ -53,8 +53,10 @@ void BuildFinish(engine::Engine& e, StageMgr& stage, GameObject& canvas) {
   GameObject& panel = Panel(e, "FinishPanel", canvas, {960, 1400}, false);
   panel.GetComponent<engine::Image>()->color = campaign_ui::kPopupColor;
   stage.finishPanel = &panel;
-  stage.gradeSelf = &Picture(e, "GradeSelf", panel, {0.5f, 0.82f}, {260, 260}, {1, 0.75f, 0.3f, 1});
-  stage.gradeSelf2 = &Picture(e, "GradeFailed", panel, {0.5f, 0.82f}, {260, 260}, {0.5f, 0.2f, 0.2f, 1}).gameObject();
+  stage.gradeSelf = &widgets::GradeBadge(e, "GradeSelf", panel, {0.5f, 0.82f}, {260, 260});
+  engine::Image& failed = widgets::GradeBadge(e, "GradeFailed", panel, {0.5f, 0.82f}, {260, 260});
+  widgets::ShowGrade(&failed, "GradeX");
+  stage.gradeSelf2 = &failed.gameObject();
   stage.gradeSelf2->SetActive(false);
   Line(e, "StoneLabel", panel, {0.3f, 0.64f}, {400, 70}, 36, "run.finish.stones"_text);
   stage.stoneGet = &Line(e, "StoneGet", panel, {0.75f, 0.64f}, {300, 70}, 38);

@@ -190,13 +190,13 @@ void StageMgr::Finish() {
   // The grade picture.
   if (s >= 1 && s <= 5) {
     if (engine::Image* picture = gradeSelf.get()) {
-      picture->sprite = gradeImg[static_cast<size_t>(5 - s)];
+      widgets::ShowGrade(picture, gradeImg[static_cast<size_t>(5 - s)]);
       picture->gameObject().SetActive(true);
     }
     engine::ShowIfAlive(gradeSelf2, false);
   } else {
     if (engine::Image* picture = gradeSelf.get()) {
-      picture->sprite = gradeImg[5];
+      widgets::ShowGrade(picture, gradeImg[5]);
       picture->gameObject().SetActive(false);
     }
     engine::ShowIfAlive(gradeSelf2, true);

@@ -76,4 +76,22 @@ engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& 
   return image;
 }
 
+engine::Image& GradeBadge(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                          engine::Vec2 size, engine::Vec2 position) {
+  engine::Image& badge = Picture(e, name, parent, anchor, size, engine::Color::White(), position);
+  engine::Text& letter = Label(e, "Letter", badge.gameObject(), "", size.y * 0.62f);
+  letter.color = {1, 0.95f, 0.8f, 1};
+  return badge;
+}
+
+void ShowGrade(engine::Image* badge, const std::string& sprite) {
+  if (!badge) return;
+  badge->sprite = sprite;
+  // "GradeS" shows S; "GradeNone" nothing.
+  constexpr std::string_view kPrefix = "Grade";
+  std::string letter = sprite.starts_with(kPrefix) ? sprite.substr(kPrefix.size()) : "";
+  if (letter.size() != 1) letter.clear();
+  if (engine::GameObject* child = ChildOf(&badge->gameObject(), 0)) SetText(child->GetComponent<engine::Text>(), letter);
+}
+
 }  // namespace game::widgets

@@ -60,6 +60,14 @@ inline engine::Button& Button(engine::Engine& e, const char* name, engine::GameO
 engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Color color, engine::Vec2 position = {});
 
+// A grade badge: a framed picture (its sprite "GradeS" ... "GradeD", or
+// "GradeNone") with the grade's letter on it, so the grade reads even where
+// the picture is a plain frame.
+engine::Image& GradeBadge(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                          engine::Vec2 size, engine::Vec2 position = {});
+// Shows `sprite` on a badge made by GradeBadge, its letter with it.
+void ShowGrade(engine::Image* badge, const std::string& sprite);
+
 // Sets the text of a widget that may be unset.
 inline void SetText(engine::Text* t, const std::string& text) {
   if (t) t->text = text;

@@ -93,6 +93,10 @@ TEST_P(RewardTest, TheFinishPaysByAreaTicketsDifficultyAndGrade) {
   EXPECT_EQ(Text(Stage().itemGet), "+" + std::to_string(c.enhancement));
   EXPECT_EQ(Text(Stage().gradeGet), "+" + engine::Format::N0(c.gradeGold));
   EXPECT_EQ(Text(Stage().firstGet), "Extra Gold +" + engine::Format::N0(c.firstGold));
+  // The grade earned reads on its badge.
+  const engine::GameObject& badge = Stage().gradeSelf->gameObject();
+  EXPECT_TRUE(badge.activeSelf());
+  EXPECT_EQ(badge.transform.GetChild(0)->gameObject().GetComponent<engine::Text>()->text, c.s == 5 ? "S" : "B");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RewardTest,
@@ -129,6 +133,7 @@ TEST_F(FinishTest, AGradeBelowZeroIsAFailureWithNoRecordAndTheContinueReturns) {
   EXPECT_EQ(Text(Stage().firstGet), "Failed");
   EXPECT_FALSE(Stage().firstImg->activeSelf());
   EXPECT_TRUE(Stage().gradeSelf2->activeSelf());
+  EXPECT_EQ(Stage().gradeSelf2->transform.GetChild(0)->gameObject().GetComponent<engine::Text>()->text, "X");
   EXPECT_FALSE(Stage().gradeSelf->gameObject().activeSelf());
   EXPECT_NEAR(Record().gold - gold, 1.2f * 150, 0.01f);
   EXPECT_EQ(Map().Score[0], 0);

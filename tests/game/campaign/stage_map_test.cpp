@@ -153,6 +153,10 @@ TEST_F(StageMapTest, OpeningShowsThePageOfTheFirstUngradedAreaWithItsBadgesAndMa
   EXPECT_EQ(Map().mapName->text, "The Bone Road");
   EXPECT_EQ(Map().gradeImg[0]->sprite, Map().gradeSprite[0]);
   EXPECT_EQ(Map().gradeImg[1]->sprite, Map().gradeSprite[4]);
+  // The badge reads: its letter is on it.
+  auto letter = [&](int slot) { return Map().gradeImg[static_cast<size_t>(slot)]->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(letter(0), "S");
+  EXPECT_EQ(letter(1), "D");
   EXPECT_FALSE(Map().gradeImg[2]->gameObject().activeSelf());
   auto open = [&](int slot) {
     return Map().parent->transform.GetChild(slot)->GetChild(3)->gameObject().activeSelf();
