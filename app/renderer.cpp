@@ -12,6 +12,7 @@
 #include "platform/ui/letterbox.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/utf8.h"
+#include "platform/world/sky.h"
 
 namespace app {
 
@@ -169,6 +170,35 @@ void Renderer::Draw(SDL_Renderer* r, GameHost& host, int width, int height) {
   DrawUi(r, ui, height);
 }
 
+void Renderer::DrawSky(SDL_Renderer* r, GameHost& host, int width, int height) {
+  const engine::Sky* sky = host.engine().FindObjectOfType<engine::Sky>();
+  if (sky == nullptr || sky->material.empty()) return;
+  ArtLibrary& art = painter_.art();
+  static const std::string kNone;
+  const UiArt* picture = art.Ui("", kNone, sky->material);
+  SDL_Texture* texture = picture && !picture->image.empty() ? art.Texture(r, picture->image) : nullptr;
+  if (texture == nullptr) return;
+  SDL_Rect src = picture->crop;
+  if (src.w == 0) {
+    src.x = src.y = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+  }
+  const engine::UiBox view = engine::LetterboxViewport(static_cast<float>(width), static_cast<float>(height));
+  const float scale = view.h / static_cast<float>(src.h);
+  const int across = std::min(src.w, static_cast<int>(std::lround(view.w / scale)));
+  // Half a turn pans from one side to the other, the next half back, so the
+  // picture's two ends never meet in a seam.
+  const float phase = std::fmod(std::fabs(sky->GetFloat("_Rotation")) / 180.0f, 2.0f);
+  const float t = phase <= 1 ? phase : 2 - phase;
+  const SDL_Rect part{src.x + static_cast<int>(std::lround(t * static_cast<float>(src.w - across))), src.y, across,
+                      src.h};
+  const SDL_Color own = ToSdl(picture->colour);
+  SDL_SetTextureColorMod(texture, own.r, own.g, own.b);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_FRect dst{view.x, static_cast<float>(height) - view.yMax(), static_cast<float>(across) * scale, view.h};
+  SDL_RenderCopyF(r, texture, &part, &dst);
+}
+
 engine::UiBox Renderer::PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::UiBox>& keepOut,
                                   const engine::UiBox& view) {
   const engine::UiBox wanted{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
@@ -211,6 +241,7 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
   if (ToSdl(background).a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(r, &clip);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  DrawSky(r, host, width, height);
   if (camera) {
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
     const float size = camera->orthographicSize > 0.01f ? camera->orthographicSize : 0.01f;

@@ -31,6 +31,10 @@ class Renderer {
 
   // Draws the host's current frame on `target` of `width` x `height` pixels.
   void Draw(SDL_Renderer* target, GameHost& host, int width, int height);
+  // The scene's sky, where it has one with a picture (data/ui_art.tsv, a row
+  // named after its material): a panorama filling the view's height, its
+  // turn ("_Rotation", degrees) panning across it and back.
+  void DrawSky(SDL_Renderer* target, GameHost& host, int width, int height);
 
   // Renders the frame offscreen and writes it as a PNG (an empty path writes
   // nothing: a frame drawn for its report); false on failure.

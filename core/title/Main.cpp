@@ -50,6 +50,7 @@ void Main::Start() {
     // Written by the next flush of anyone.
     if (SaveStore::IsLoaded()) SaveStore::SetInt("language", language);
   }
+  if (relabel) relabel(language);
 
   Mixer().SetFloat("SFXVolumePara", SwitchOff("sfxSet") ? -80.0f : 0.5f);
   Mixer().SetFloat("BGMVolumePara", SwitchOff("bgmSet") ? -80.0f : 0.5f);
@@ -113,6 +114,7 @@ void Main::Language(int value) {
     SaveStore::SetInt("language", 1);
   }
   SaveStore::Flush();
+  if (relabel && (value == 0 || value == 1)) relabel(value);
 }
 
 void Main::RankingBtn() {

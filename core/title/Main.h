@@ -5,6 +5,7 @@
 // press of the back key within 1 s. While the save did not open, the start
 // button shows the save report instead: the game world never runs over a
 // save it could not read.
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -48,6 +49,9 @@ class Main : public engine::Component {
   engine::Ref<engine::GameObject> loading;  // the loading panel
   engine::Ref<SaveErrorPanel> saveError;    // the report of a save that did not open
   engine::Ref<engine::Sky> sky;             // the sky it turns
+  // Shows the title's labels in a language (0 Korean, 1 English): at the
+  // start and after each language button. Set by the scene builder.
+  std::function<void(int)> relabel;
 
   // The load started by the start button (empty before).
   std::shared_ptr<engine::AsyncLoad> load;

@@ -1,5 +1,9 @@
 #include "core/title/TitleScene.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/hud/Widgets.h"
 #include "core/language/DisplayLanguage.h"
 #include "core/language/Texts.h"
@@ -8,6 +12,8 @@
 #include "core/title/Between.h"
 #include "core/title/Main.h"
 #include "core/title/camera.h"
+#include "platform/device/device.h"
+#include "platform/device/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -44,18 +50,58 @@ void BuildTitle(engine::Engine& e) {
   main.revClip.clip = sounds.Clip("revClip");
   engine::Ref<Main> mainRef = &main;
 
+  // Every label of the title with its text, shown again in the language a
+  // language button picks.
+  struct Labelled {
+    engine::Ref<engine::Text> text;
+    const TextPair* pair;
+    std::string tail;
+  };
+  auto labels = std::make_shared<std::vector<Labelled>>();
   const int shown = DisplayLanguage();
-  MakeButton(e, "StartBtn", canvas, {0.5f, 0.3f}, {600, 160}, "title.start"_text.In(shown)).AddCall(main, "StartBtn");
-  MakeButton(e, "Korean", canvas, {0.3f, 0.15f}, {300, 100}, "title.korean"_text.In(shown)).AddListener([mainRef] {
+  auto labelled = [&](engine::Text* text, const TextPair& pair, std::string tail = {}) {
+    if (text) text->SetText(pair.In(shown) + tail);
+    labels->push_back({text, &pair, std::move(tail)});
+  };
+  // The game's name high over the turning background, the version in the
+  // corner where players look for it.
+  GameObject& name = widgets::Widget(e, "GameName", canvas, {0.5f, 0.74f}, {960, 260});
+  engine::Text& nameText = Label(e, "Text", name, "", 120);
+  nameText.color = {1.0f, 0.84f, 0.45f, 1};
+  labelled(&nameText, "title.name"_text);
+  GameObject& tagline = widgets::Widget(e, "Tagline", canvas, {0.5f, 0.66f}, {960, 90});
+  engine::Text& taglineText = Label(e, "Text", tagline, "", 40);
+  taglineText.color = {0.85f, 0.85f, 0.9f, 1};
+  labelled(&taglineText, "title.tagline"_text);
+  GameObject& version = widgets::Widget(e, "Version", canvas, {1, 0}, {360, 60}, {-190, 40});
+  engine::Text& versionText = Label(e, "Text", version, "", 28);
+  versionText.alignment = engine::TextAlign::MiddleRight;
+  labelled(&versionText, "title.version"_text, " " + engine::Services::Get().device->AppVersion());
+
+  engine::Button& start = MakeButton(e, "StartBtn", canvas, {0.5f, 0.3f}, {600, 160}, "");
+  start.AddCall(main, "StartBtn");
+  labelled(widgets::ButtonLabel(start), "title.start"_text);
+  engine::Button& korean = MakeButton(e, "Korean", canvas, {0.3f, 0.15f}, {300, 100}, "");
+  korean.AddListener([mainRef] {
     if (Main* m = mainRef.get()) m->Language(0);
   });
-  MakeButton(e, "English", canvas, {0.7f, 0.15f}, {300, 100}, "title.english"_text.In(shown)).AddListener([mainRef] {
+  labelled(widgets::ButtonLabel(korean), "title.korean"_text);
+  engine::Button& english = MakeButton(e, "English", canvas, {0.7f, 0.15f}, {300, 100}, "");
+  english.AddListener([mainRef] {
     if (Main* m = mainRef.get()) m->Language(1);
   });
+  labelled(widgets::ButtonLabel(english), "title.english"_text);
   MakeButton(e, "QuitBtn", canvas, {0.9f, 0.95f}, {160, 100}, "X").AddCall(main, "QuitBtn");
 
   GameObject& thanks = Panel(e, "Thanks", canvas, {900, 1200}, false);
-  MakeButton(e, "Close", thanks, {0.5f, 0.1f}, {300, 100}, "title.ok"_text.In(shown)).AddCall(main, "ThanksOff");
+  engine::Button& close = MakeButton(e, "Close", thanks, {0.5f, 0.1f}, {300, 100}, "");
+  close.AddCall(main, "ThanksOff");
+  labelled(widgets::ButtonLabel(close), "title.ok"_text);
+  main.relabel = [labels](int language) {
+    for (const Labelled& l : *labels) {
+      if (engine::Text* t = l.text.get()) t->SetText(l.pair->In(language) + l.tail);
+    }
+  };
   GameObject& loading = Panel(e, "Loading", canvas, widgets::kScreen, false);
   GameObject& alarm = Panel(e, "Alarm", canvas, {900, 160}, false);
   engine::Text& line = Label(e, "Text", alarm, "");

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "core/camera/CameraMovement.h"
+#include "core/language/Texts.h"
 #include "core/title/DoNotDestroy.h"
 #include "core/title/JoyStickMovement.h"
 #include "core/title/animatior.h"
@@ -159,6 +160,9 @@ TEST_P(TitleLanguageTest, FirstStartTakesTheSystemLanguage) {
   StartTitle(c.device);
   EXPECT_EQ(TitleMain().language, c.expected);
   EXPECT_EQ(SaveStore::GetInt("language", -1), c.expected);
+  // The labels are in that language from the first frame, the game's name too.
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/StartBtn/Label"), "title.start"_text.In(c.expected));
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/GameName/Text"), "title.name"_text.In(c.expected));
   if (c.notice) {
     EXPECT_TRUE(Shown("Canvas/Alarm"));
     EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Alarm/Text"), c.notice);
@@ -177,8 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Devices, TitleLanguageTest,
 
 TEST_F(TitleTest, LanguageButtonsStoreAndFlush) {
   StartTitle("Korean");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/StartBtn/Label"), "게임 시작");
   ASSERT_TRUE(engine::ui::Click(*engine_, "Canvas/English"));
   EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Alarm/Text"), "Language: English");
+  // Every label follows at once; the version stays where players look for it.
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/StartBtn/Label"), "START");
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "Canvas/Version/Text"),
+            "Version " + engine::Services::Get().device->AppVersion());
   Reopen();
   EXPECT_EQ(SaveStore::GetInt("language", -1), 1);
 }
