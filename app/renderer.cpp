@@ -658,6 +658,14 @@ Renderer::Layout Renderer::Fit(const engine::DrawItem& item, const SDL_Rect& box
     Layout l = measure(size, false);
     if (l.fits) return l;
   }
+  // A single word (a small button's label) goes on down to the least
+  // readable size before it would break between its characters.
+  bool oneWord = true;
+  for (const engine::TextRun& run : item.runs) oneWord = oneWord && run.text.find_first_of(" \n") == std::string::npos;
+  for (int size = least - 1; oneWord && size >= floorPixels; --size) {
+    Layout l = measure(size, false);
+    if (l.fits) return l;
+  }
   return measure(least, true);
 }
 

@@ -56,7 +56,8 @@ class Renderer {
   // 960-pixel-high screen, nor above its own size) at which it does, broken
   // between words when it wraps. One that fits at none of them is drawn at
   // the smallest, broken between characters where a word is too wide, and
-  // reported as not fitting.
+  // reported as not fitting; a single word (a button's label) first shrinks
+  // on down to kLeastPixels.
   static constexpr float kLeastShare = 0.6f;
   static constexpr float kLeastPixels = 11;
 

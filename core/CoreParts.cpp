@@ -175,8 +175,9 @@ void BuildSoundPart(engine::Engine& e) {
 
   // The HUD's options button, below the top bar on the right; the camera
   // hides it while it looks at a target.
-  engine::Button& open = *bilingual("OptionBtn", options, {1, 1}, {120, 90}, "options.menu"_text);
-  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {120, 90}, {-80, -250});
+  // As wide as its picture's shape, so that its label keeps between the ends.
+  engine::Button& open = *bilingual("OptionBtn", options, {1, 1}, {190, 76}, "options.menu"_text);
+  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {190, 76}, {-105, -250});
   open.AddCall(menu, "ActiveOption");
   if (CameraMovement* camera = engine::FindExisting<CameraMovement>()) camera->options = &open.gameObject();
 }

@@ -85,10 +85,12 @@ StageMgr& RunPanel::Build(engine::Engine& e, MapScore& map) {
 
   // The map shortcut, in the town only: an area entry hides it (`menu`).
   GameObject& menu = Widget(e, "Menu", canvas, {0, 1}, {0, 0});
-  campaign_ui::Button(e, "FastGo", menu, {0, 1}, {200, 110}, "run.map_button"_text)
+  // The HUD's buttons of the left column are shaped as their picture is
+  // (long and low), so that their labels keep between its ends.
+  campaign_ui::Button(e, "FastGo", menu, {0, 1}, {240, 84}, "run.map_button"_text)
       .gameObject()
       .GetComponent<engine::UiRect>()
-      ->Place({0, 1}, {200, 110}, {130, -180});
+      ->Place({0, 1}, {240, 84}, {140, -180});
   if (engine::Button* shortcut = menu.transform.GetChild(0)->gameObject().GetComponent<engine::Button>()) {
     shortcut->AddCall(map, "fastGo");
   }

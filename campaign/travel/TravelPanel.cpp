@@ -93,8 +93,8 @@ MapBase& TravelPanel::Build(engine::Engine& e) {
   // The HUD's travel button, under the map shortcut (hidden with it in the
   // labyrinth).
   if (GameObject* menu = MapScore::Instance().menu.get()) {
-    engine::Button& open = campaign_ui::Button(e, "TravelBtn", *menu, {0, 1}, {200, 110}, "travel.button"_text);
-    open.gameObject().GetComponent<engine::UiRect>()->Place({0, 1}, {200, 110}, {130, -300});
+    engine::Button& open = campaign_ui::Button(e, "TravelBtn", *menu, {0, 1}, {240, 84}, "travel.button"_text);
+    open.gameObject().GetComponent<engine::UiRect>()->Place({0, 1}, {240, 84}, {140, -300});
     open.AddCall(travel, "Open");
   }
   return travel;

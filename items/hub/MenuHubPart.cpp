@@ -355,8 +355,8 @@ void BuildHudRow(engine::Engine& e, InventoryUI& hub) {
   for (const Entry& b : {Entry{"InventoryBtn", "hub.menu.bag"_text, "InventoryActive", -420},
                          Entry{"EquipmentBtn", "hub.menu.equip"_text, "RayEquip", -540},
                          Entry{"StatBtn", "hub.menu.stat"_text, "ActiveStat", -660}}) {
-    engine::Button& button = widgets::Button(e, b.name, row, {0, 1}, {200, 110}, b.label);
-    button.gameObject().GetComponent<engine::UiRect>()->Place({0, 1}, {200, 110}, {130, b.y});
+    engine::Button& button = widgets::Button(e, b.name, row, {0, 1}, {240, 84}, b.label);
+    button.gameObject().GetComponent<engine::UiRect>()->Place({0, 1}, {240, 84}, {140, b.y});
     button.AddCall(hub, b.call);
     if (std::string(b.name) == "EquipmentBtn") {
       GameObject& mark = widgets::Picture(e, "EquipAlarm", button.gameObject(), {0.92f, 0.85f}, {30, 30},

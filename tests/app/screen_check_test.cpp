@@ -88,6 +88,16 @@ TEST_F(ScreenCheckTest, ALongNameShrinksIntoItsBoxAndOneFarTooLongIsNamed) {
   EXPECT_LE(name->ink.w, name->box.w + 1);
   EXPECT_FALSE(Names(problems, "AreaName"));
 
+  // One word on a small button shrinks further rather than break apart.
+  AddText("Travel", {0.5f, 0.3f}, {110, 60}, 60, "TRAVEL");
+  const std::vector<std::string> small = Problems();
+  const auto* travel = Drawn("TRAVEL");
+  ASSERT_NE(travel, nullptr);
+  EXPECT_TRUE(travel->fits);
+  EXPECT_LT(travel->drawnSize, 0.6f * travel->size);
+  EXPECT_LE(travel->ink.h, 30);  // one line
+  EXPECT_FALSE(Names(small, "Travel"));
+
   const auto* caption = Drawn("The longest caption nobody could ever fit in here");
   ASSERT_NE(caption, nullptr);
   EXPECT_FALSE(caption->fits);
