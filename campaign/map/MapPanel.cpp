@@ -51,12 +51,14 @@ void BuildPage(engine::Engine& e, MapScore& map, GameObject& panel) {
   map.parent = &slots;
   for (int i = 0; i < MapScore::kSlots; ++i) {
     const std::string name = "Slot" + std::to_string(i);
-    engine::Button& button = MakeButton(e, name.c_str(), slots, SlotAnchor(i), {380, 150}, "");
+    // Long and low as the button's picture is, so that an area's name keeps
+    // between its ends.
+    engine::Button& button = MakeButton(e, name.c_str(), slots, SlotAnchor(i), {440, 124}, "");
     // Child 0 is the area name (the button's label).
     if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = 34;
     map.gradeImg[static_cast<size_t>(i)] = &widgets::GradeBadge(e, "Badge", button.gameObject(), {1, 1}, {70, 70});
     map.gradeImg[static_cast<size_t>(i)]->gameObject().SetActive(false);
-    Widget(e, "Frame", button.gameObject(), {0.5f, 0.5f}, {380, 150});
+    Widget(e, "Frame", button.gameObject(), {0.5f, 0.5f}, {440, 124});
     GameObject& open = Picture(e, "Open", button.gameObject(), {0, 1}, {40, 40}, {0.4f, 1, 0.5f, 1}).gameObject();
     open.SetActive(false);
     Sibling& sibling = button.gameObject().AddComponent<Sibling>();
