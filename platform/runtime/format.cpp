@@ -186,8 +186,9 @@ std::string Format::Shown(float value, const Culture& culture) {
   } else {
     result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   }
-  std::string text(buffer, result.ptr);
-  if (text == "-0") text = "0";
+  std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  if (digits == "-0") digits.remove_prefix(1);
+  std::string text(digits);
   for (char& c : text) {
     if (c == '.') c = culture.decimalSeparator;
   }
