@@ -13,10 +13,10 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "army/units/Command.h"
@@ -135,9 +135,48 @@ TEST(ArtifactEffectsTest, ASumCountsOnlyTheHoldersAndTheOneGradeReadOnlyItsOwn) 
 // The game's sources outside the state layer and the collection read a bonus
 // through ArtifactLevels: a level read from a grade's list by hand could read
 // another index than the table's holders, and no test of the table would see it.
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+bool IsGradeDigit(char c) { return c >= '1' && c <= '5'; }
+
+// ".artifact3" / "->artifact3" as a whole word, or "Grade(3)[" with any spaces.
+bool ReadsAGradeByHand(std::string_view line) {
+  for (size_t at = line.find("artifact"); at != std::string_view::npos; at = line.find("artifact", at + 1)) {
+    const bool member = (at >= 1 && line[at - 1] == '.') || (at >= 2 && line.substr(at - 2, 2) == "->");
+    const size_t digit = at + 8;
+    if (member && digit < line.size() && IsGradeDigit(line[digit]) &&
+        (digit + 1 == line.size() || !IsWordChar(line[digit + 1]))) {
+      return true;
+    }
+  }
+  for (size_t at = line.find("Grade("); at != std::string_view::npos; at = line.find("Grade(", at + 1)) {
+    if (at > 0 && IsWordChar(line[at - 1])) continue;
+    size_t i = at + 6;
+    auto skipSpaces = [&] { while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i; };
+    skipSpaces();
+    if (i >= line.size() || !IsGradeDigit(line[i])) continue;
+    ++i;
+    skipSpaces();
+    if (i >= line.size() || line[i] != ')') continue;
+    ++i;
+    skipSpaces();
+    if (i < line.size() && line[i] == '[') return true;
+  }
+  return false;
+}
+
+TEST(ArtifactEffectsTest, TheByHandScanFindsWhatItLooksFor) {
+  EXPECT_TRUE(ReadsAGradeByHand("x = rec.artifact3[i];"));
+  EXPECT_TRUE(ReadsAGradeByHand("p->artifact1"));
+  EXPECT_TRUE(ReadsAGradeByHand("Grade( 2 ) [4]"));
+  EXPECT_FALSE(ReadsAGradeByHand("artifact3[i]"));
+  EXPECT_FALSE(ReadsAGradeByHand("rec.artifact32"));
+  EXPECT_FALSE(ReadsAGradeByHand("OtherGrade(2)[1]"));
+  EXPECT_FALSE(ReadsAGradeByHand("Grade(6)[1]"));
+}
+
 TEST(ArtifactEffectsTest, NoReaderIndexesAGradesLevelsByHand) {
   const std::filesystem::path root = std::filesystem::path(TEST_SOURCE_DIR).parent_path();
-  const std::regex byHand(R"((\.|->)artifact[1-5]\b|\bGrade\(\s*[1-5]\s*\)\s*\[)");
   std::vector<std::string> found;
   for (const char* folder : {"core", "hero", "enemies", "army", "items", "spirits", "rewards", "campaign", "scenes"}) {
     if (!std::filesystem::exists(root / folder)) continue;
@@ -147,7 +186,7 @@ TEST(ArtifactEffectsTest, NoReaderIndexesAGradesLevelsByHand) {
       std::ifstream in(entry.path());
       std::string line;
       for (int n = 1; std::getline(in, line); ++n) {
-        if (std::regex_search(line, byHand)) {
+        if (ReadsAGradeByHand(line)) {
           found.push_back(std::filesystem::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line);
         }
       }
@@ -203,7 +242,6 @@ TEST(ArtifactEffectsTest, EachEffectIsReadOnlyByTheSubsystemThatActsOnIt) {
       {E::kForestEmblems, {"spirits"}, true},
   };
   const std::filesystem::path root = std::filesystem::path(TEST_SOURCE_DIR).parent_path();
-  const std::regex named(R"(ArtifactEffect::(k[A-Za-z0-9]+))");
   std::map<std::string, std::set<std::string>> readBy;  // effect -> "folder/file"
   for (const char* folder : {"core", "hero", "enemies", "army", "items", "spirits", "rewards", "campaign", "scenes"}) {
     if (!std::filesystem::exists(root / folder)) continue;
@@ -214,8 +252,12 @@ TEST(ArtifactEffectsTest, EachEffectIsReadOnlyByTheSubsystemThatActsOnIt) {
       std::stringstream text;
       text << in.rdbuf();
       const std::string s = text.str();
-      for (std::sregex_iterator m(s.begin(), s.end(), named), end; m != end; ++m) {
-        readBy[(*m)[1].str()].insert(std::filesystem::relative(entry.path(), root).string());
+      const std::string_view prefix = "ArtifactEffect::k";
+      for (size_t at = s.find(prefix); at != std::string::npos; at = s.find(prefix, at + 1)) {
+        size_t end = at + prefix.size();
+        while (end < s.size() && std::isalnum(static_cast<unsigned char>(s[end]))) ++end;
+        readBy[s.substr(at + prefix.size() - 1, end - (at + prefix.size() - 1))].insert(
+            std::filesystem::relative(entry.path(), root).string());
       }
     }
   }
