@@ -29,7 +29,6 @@ constexpr float kRowWidth = 1040;
 constexpr float kFirstRowY = 1390, kRowStep = 262;
 
 const engine::Color kFrame{1, 1, 1, 1};
-const engine::Color kDim{0.75f, 0.75f, 0.8f, 1};
 
 // A framed box of the art package's menus (data/ui_art.tsv, by sprite).
 engine::Image& Frame(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
