@@ -81,6 +81,29 @@ void BuildGearPopup(engine::Engine& e, Miner& mine, GameObject& canvas) {
              [](Miner& m) { m.AxeClose(); });
 }
 
+// The miners at work: the gear in use and the hired miners.
+void BuildCrewPage(engine::Engine& e, Miner& mine, GameObject& canvas) {
+  GameObject& page = widgets::Panel(e, "MineCrew", canvas, {900, 760}, false);
+  page.GetComponent<engine::Image>()->color = kPopup;
+  mine.popSelf = &page;
+  Line(e, "Title", page, {0.5f, 0.9f}, {700, 80}, 46, "mine.crew"_text);
+  MineButton(e, "CrewClose", page, {0.92f, 0.9f}, {100, 100}, TextPair{"X", "X"}, mine,
+             [](Miner& m) { m.CrewClose(); });
+  Line(e, "ToolLabel", page, {0.5f, 0.74f}, {700, 60}, 34, "mine.crew.tool"_text);
+  GameObject& frame = widgets::Widget(e, "ToolFrame", page, {0.5f, 0.52f}, {240, 240});
+  frame.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.3f, 1};
+  engine::Image& tool = Picture(e, "ToolStart", page, {0.5f, 0.52f}, {200, 200}, kWhite);
+  tool.sprite = Sprite("mine.tool", 0);
+  mine.toolStart = &tool;
+  for (int i = 0; i < Miner::kIcons; ++i) {
+    const std::string name = "StartIcon" + std::to_string(i);
+    engine::Image& icon = Picture(e, name.c_str(), page, {0.14f + 0.144f * static_cast<float>(i), 0.2f},
+                                  {110, 110}, kWhite);
+    icon.sprite = "mine.minerOff";
+    mine.startCnt[static_cast<size_t>(i)] = &icon;
+  }
+}
+
 void BuildPanel(engine::Engine& e, Miner& mine, GameObject& canvas) {
   GameObject& panel = widgets::Panel(e, "MinePop", canvas, widgets::kScreen, false);
   mine.pop = &panel;
@@ -131,6 +154,7 @@ void BuildPanel(engine::Engine& e, Miner& mine, GameObject& canvas) {
   });
   MineButton(e, "Hire", panel, {0.28f, 0.11f}, {440, 140}, "mine.hire"_text, mine, [](Miner& m) { m.AddPop(); });
   MineButton(e, "Gear", panel, {0.72f, 0.11f}, {440, 140}, "mine.gear"_text, mine, [](Miner& m) { m.AxePop(); });
+  MineButton(e, "Crew", panel, {0.87f, 0.8f}, {240, 120}, "mine.crew"_text, mine, [](Miner& m) { m.CrewPop(); });
 }
 
 }  // namespace
@@ -142,6 +166,7 @@ void BuildMinePanelPart(engine::Engine& e) {
   BuildPanel(e, mine, canvas);
   BuildHirePopup(e, mine, canvas);
   BuildGearPopup(e, mine, canvas);
+  BuildCrewPage(e, mine, canvas);
 
   engine::Ref<Miner> self = &mine;
   PanelLevels& levels = State().panels;
@@ -156,6 +181,7 @@ void BuildMinePanelPart(engine::Engine& e) {
     if (m == nullptr) return;
     if (engine::GameObject* p = m->axePop.get(); p != nullptr && p->activeSelf()) m->AxeClose();
     if (engine::GameObject* p = m->addPop.get(); p != nullptr && p->activeSelf()) m->AddClose();
+    if (engine::GameObject* p = m->popSelf.get(); p != nullptr && p->activeSelf()) m->CrewClose();
   });
   if (AdmobManager* ads = e.FindObjectOfType<AdmobManager>()) {
     ads->mineDouble = [self] {

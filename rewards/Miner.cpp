@@ -294,6 +294,16 @@ void Miner::close() {
   FreeHero();
 }
 
+void Miner::CrewPop() {
+  engine::ShowIfAlive(popSelf, true);
+  State().panels.back = PanelLevels::kPopup;
+}
+
+void Miner::CrewClose() {
+  engine::ShowIfAlive(popSelf, false);
+  State().panels.back = PanelLevels::kPanel;
+}
+
 // ---- the equipment ----
 
 void Miner::AxePop() {

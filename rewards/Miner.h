@@ -58,6 +58,9 @@ class Miner : public engine::Component {
   void Add();
   void AddClose();
   void close();
+  // The page of the miners at work over the panel, and its close.
+  void CrewPop();
+  void CrewClose();
 
   // ---- the equipment ----
   void AxePop();

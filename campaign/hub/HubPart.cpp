@@ -34,6 +34,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
+#include "rewards/Miner.h"
 #include "state/GameState.h"
 
 namespace game {
@@ -188,6 +189,23 @@ void BuildTownStory(engine::Engine& e, GameObject& town) {
   }
 }
 
+// The mine's links into the town: its keeper, at whom the camera looks when
+// the axe is handed over, and the figures of the first and second miner
+// (figures 1 and 2 of the arrival volume), whom a hire shows.
+void LinkMine(GameObject& town) {
+  Miner& mine = Miner::Instance();
+  for (const TownSpot& s : TownLayout::Shipped()) {
+    if (s.place != "Town" || s.kind != "BasicShop3") continue;
+    if (GameObject* keeper = FindBelow(town, s.name + "Keeper")) mine.minerLook = keeper;
+  }
+  for (const TownStoryRow& r : TownStory::Shipped()) {
+    if (r.list != "figure" || (r.index != 1 && r.index != 2)) continue;
+    GameObject* figure = FindBelow(town, r.object);
+    if (figure == nullptr) continue;
+    (r.index == 1 ? mine.miner1 : mine.miner2) = figure;
+  }
+}
+
 void BuildStation(engine::Engine& e, GameObject& root, const TownSpot& s, Soul& soul) {
   GameObject& o = e.CreateObject(s.name, &root);
   o.transform.SetPosition({s.x, 0, s.z});
@@ -284,6 +302,7 @@ void BuildHubPart(engine::Engine& e) {
     }
   }
   BuildTownStory(e, *town);
+  LinkMine(*town);
   TravelPanel::Build(e);
 }
 

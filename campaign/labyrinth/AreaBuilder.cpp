@@ -12,6 +12,7 @@
 #include "platform/render/look.h"
 #include "platform/world/collider.h"
 #include "platform/world/navigation_world.h"
+#include "rewards/Miner.h"
 
 namespace game {
 
@@ -30,6 +31,9 @@ constexpr engine::Color kExitColor{0.35f, 0.55f, 0.95f, 1};
 constexpr float kVolumeHeight = 4;
 // Between a closed door and the volume of the way behind it.
 constexpr float kVolumeClearance = 1;
+// The reach of a find lying on the floor.
+constexpr float kFindRadius = 0.7f;
+constexpr engine::Color kAxeColor{0.7f, 0.85f, 0.95f, 1};
 
 engine::GameObject& Box(engine::Engine& e, const char* name, engine::GameObject& parent, const LabyrinthRect& r,
                         engine::Color color, int order) {
@@ -221,6 +225,23 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
       o.AddComponent<NextStage>();
     } else {
       o.AddComponent<Gate>();
+    }
+  }
+
+  // What lies to be found, under the area: shown with it.
+  for (const LabyrinthRoom& room : area.rooms) {
+    for (const LabyrinthFind& f : room.finds) {
+      engine::GameObject& find = e.CreateObject(kAxeObject, &root);
+      find.transform.SetPosition({f.at.x, 0, f.at.z});
+      engine::Look& look = find.AddComponent<engine::Look>();
+      look.shape = engine::Look::Shape::Disc;
+      look.color = kAxeColor;
+      look.width = 2 * kFindRadius;
+      look.order = 6;
+      engine::Collider& reach = find.AddComponent<engine::Collider>();
+      reach.SetSphere(kFindRadius);
+      reach.SetTrigger(true);
+      find.AddComponent<AxePickup>();
     }
   }
   return root;

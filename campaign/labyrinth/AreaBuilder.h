@@ -8,6 +8,7 @@
 //              with its door, open passage, way-on spot and monster group,
 //              and its stage traps under child 4 ("Traps")
 //     child 3  Ways: the gate volumes and the exit volume
+//     then     the finds of its rooms (the mithril axe, "MithrilAxe")
 //
 // The area's floor becomes its own place of the navigation mesh (named
 // LabyrinthArea::PlaceName()), built when the hero enters; each room's door
@@ -32,6 +33,8 @@ class AreaBuilder {
   // the monster group of `room`.
   using SummonerSpawner = std::function<void(int summonee, engine::GameObject& room, engine::Vec3 position)>;
   static constexpr int kTrapsChild = 4;
+  // The object of the mithril axe lying in its area.
+  static constexpr const char* kAxeObject = "MithrilAxe";
 
   static engine::GameObject& Build(engine::Engine& engine, const LabyrinthArea& area, const Spawner& spawn,
                                    const SummonerSpawner& summon = {});

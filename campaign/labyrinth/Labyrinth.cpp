@@ -176,6 +176,26 @@ void ReadSummoners(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   }
 }
 
+void ReadFinds(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "finds.tsv");
+  bool axe = false;
+  for (const DataTable::Row& row : table.rows()) {
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
+    LabyrinthRoom& room = RoomOf(row, area);
+    LabyrinthFind f;
+    f.kind = row.Enum<LabyrinthFindKind>("find", {{"axe", LabyrinthFindKind::Axe}});
+    if (f.kind == LabyrinthFindKind::Axe) {
+      if (axe) row.Fail("the labyrinth holds one mithril axe");
+      axe = true;
+    }
+    f.at = {area.originX + static_cast<float>(row.Int("x", kInArea)),
+            area.originZ + static_cast<float>(row.Int("z", kInArea))};
+    if (!room.floor.Contains(f.at.x, f.at.z)) row.Fail("the find lies off the floor of room " + row.Text("room"));
+    f.where = row.Where();
+    room.finds.push_back(std::move(f));
+  }
+}
+
 }  // namespace
 
 std::vector<LabyrinthRect> LabyrinthArea::Floors() const {
@@ -206,6 +226,7 @@ Labyrinth Labyrinth::Load(const std::filesystem::path& folder) {
   ReadMonsters(folder, labyrinth);
   ReadHazards(folder, labyrinth);
   ReadSummoners(folder, labyrinth);
+  ReadFinds(folder, labyrinth);
   return labyrinth;
 }
 

@@ -64,12 +64,23 @@ struct LabyrinthSummoner {
   LabyrinthWhere where;
 };
 
+// Something lying in a room to be found (data/labyrinth/finds.tsv): the
+// mithril axe of the mine.
+enum class LabyrinthFindKind { Axe };
+
+struct LabyrinthFind {
+  LabyrinthFindKind kind = LabyrinthFindKind::Axe;
+  LabyrinthSpot at;  // world position, on the room's floor
+  LabyrinthWhere where;
+};
+
 struct LabyrinthRoom {
   LabyrinthRect floor;  // also the room's volume
   LabyrinthSpot way;    // the way-on spot
   std::vector<LabyrinthMonsters> monsters;
   std::vector<LabyrinthHazard> hazards;
   std::optional<LabyrinthSummoner> summoner;
+  std::vector<LabyrinthFind> finds;
   LabyrinthWhere where;
 };
 
@@ -114,7 +125,7 @@ class Labyrinth {
   std::vector<LabyrinthArea> areas;
 
   // Reads the tables of `folder` (pages.tsv, areas.tsv, rooms.tsv, ways.tsv,
-  // monsters.tsv, hazards.tsv, summoners.tsv). Throws DataTableError "file:line: what is
+  // monsters.tsv, hazards.tsv, summoners.tsv, finds.tsv). Throws DataTableError "file:line: what is
   // wrong" for a row that breaks the grammar.
   static Labyrinth Load(const std::filesystem::path& folder);
   static std::filesystem::path DefaultFolder();

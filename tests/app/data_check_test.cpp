@@ -232,7 +232,7 @@ TEST_F(DataCheckTest, EveryTableOfTheDataFolderIsChecked) {
     (entry.path().parent_path().filename() == "labyrinth" ? labyrinth : others).push_back(entry.path());
   }
   ASSERT_GE(others.size(), 16u);
-  ASSERT_EQ(labyrinth.size(), 7u);
+  ASSERT_EQ(labyrinth.size(), 8u);
   auto broken = [](const fs::path& file) { std::ofstream(file) << "a\ta\n"; };
   auto named = [](const std::string& err, const fs::path& file) {
     return err.find(file.filename().string() + ":1: column 'a' appears twice") != std::string::npos;

@@ -128,6 +128,13 @@ TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
     Replace("hazards.tsv", 4, row);
     EXPECT_EQ(LoadError(), error);
   }
+  // The mithril axe lies on a floor, and only once.
+  SetUp();
+  Replace("finds.tsv", 5, "13\t2\taxe\t-9\t58");
+  EXPECT_EQ(LoadError(), "finds.tsv:5: the find lies off the floor of room 2");
+  SetUp();
+  Replace("finds.tsv", 5, "13\t2\taxe\t-5\t58\n12\t0\taxe\t0\t5");
+  EXPECT_EQ(LoadError(), "finds.tsv:6: the labyrinth holds one mithril axe");
   SetUp();
   Replace("summoners.tsv", 5, "3\t1\t0");
   EXPECT_EQ(LoadError(), "summoners.tsv:5: room 1 already has a summoner");

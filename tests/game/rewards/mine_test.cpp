@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "campaign/labyrinth/AreaBuilder.h"
 #include "core/ads/AdmobManager.h"
+#include "core/camera/CameraMovement.h"
 #include "core/hud/EffectSet.h"
 #include "game/campaign/campaign_fixture.h"
 #include "hero/PlayerMovement.h"
@@ -244,6 +246,91 @@ TEST_F(MineTest, TheAxeIsHandedOverOnceAndTheFieldAxeIsFoundOnlyAtTheBasicTier) 
   EXPECT_EQ(SaveStore::GetString("having1", ""), "1");
   Mine().Axe();
   EXPECT_TRUE(Toasted("The miners already have mithril axes"));
+  EXPECT_EQ(Record().axe, 2);
+}
+
+TEST_F(MineTest, TheTownGivesTheMineItsKeeperAndMinersAndThePageOfTheMinersAtWork) {
+  StartWorld();
+  ASSERT_NE(Mine().minerLook.get(), nullptr);
+  EXPECT_EQ(Mine().minerLook->name(), "MineKeeperKeeper");
+  ASSERT_NE(Mine().miner1.get(), nullptr);
+  ASSERT_NE(Mine().miner2.get(), nullptr);
+  EXPECT_EQ(Mine().miner1->name(), "Miner1");
+  EXPECT_EQ(Mine().miner2->name(), "Miner2");
+
+  // Each hire shows its miner in the town.
+  Record().gem = 1200;
+  Mine().AddPop();
+  Mine().Add();
+  EXPECT_TRUE(Mine().miner1->activeSelf());
+  EXPECT_FALSE(Mine().miner2->activeSelf());
+  Mine().AddPop();
+  Mine().Add();
+  EXPECT_TRUE(Mine().miner2->activeSelf());
+
+  // The page of the miners at work: the gear in use and a lit icon a share.
+  Record().axe = 3;
+  Mine().Go2(1);
+  Mine().CrewPop();
+  ASSERT_TRUE(Shown(Mine().popSelf));
+  EXPECT_EQ(State().panels.back, PanelLevels::kPopup);
+  EXPECT_EQ(Mine().toolStart->sprite, "mine.tool2");
+  for (int i = 0; i < Miner::kIcons; ++i) {
+    EXPECT_EQ(Mine().startCnt[static_cast<size_t>(i)]->sprite, i <= 2 ? "mine.minerOn" : "mine.minerOff") << i;
+  }
+  PressBack();
+  EXPECT_FALSE(Shown(Mine().popSelf));
+  EXPECT_TRUE(Shown(Mine().pop));
+  Mine().CrewPop();
+  Mine().close();
+  EXPECT_FALSE(Shown(Mine().popSelf));
+
+  // Handing the axe over turns the camera to the mine's keeper.
+  State().story.Set(13, 1);
+  Mine().Axe();
+  EXPECT_EQ(CameraMovement::Instance().Player.get(), Mine().minerLook.get());
+}
+
+TEST_F(MineTest, TheMithrilAxeLiesAtTheWhiteSummitAndIsFoundOnce) {
+  StartWorld();
+  Record().language = 1;
+  engine::GameObject* axe = nullptr;
+  for (AxePickup* pickup : engine_->FindObjectsOfType<AxePickup>(true)) axe = &pickup->gameObject();
+  ASSERT_NE(axe, nullptr);
+  EXPECT_EQ(engine_->FindObjectsOfType<AxePickup>(true).size(), 1u);
+  EXPECT_EQ(axe->name(), AreaBuilder::kAxeObject);
+  EXPECT_EQ(&axe->transform.parent()->gameObject(), &Area(13));
+  const engine::Vec3 at = axe->transform.position();
+
+  Map().Score[12] = 5;
+  Record().energy = 8;
+  Choose(13);
+  Map().Go(0);
+  Run(1.5f);
+  ASSERT_TRUE(axe->activeInHierarchy());
+  PutHero(at);
+  Run(0.5f);
+  EXPECT_EQ(Record().axe, 1);
+  EXPECT_EQ(SaveStore::GetString("axe", ""), "1");
+  EXPECT_TRUE(Toasted("Obtain <color=green>Mithril Ax</color>"));
+  EXPECT_FALSE(axe->activeSelf());
+
+  // Found and not handed over, it no longer shows in a world built again;
+  // the mine then owns the mithril piece without the story.
+  engine_->LoadScene(1);
+  Run(5);
+  for (AxePickup* pickup : engine_->FindObjectsOfType<AxePickup>(true)) axe = &pickup->gameObject();
+  Map().Score[12] = 5;
+  Record().energy = 8;
+  Choose(13);
+  Map().Go(0);
+  Run(1.5f);
+  EXPECT_FALSE(axe->activeSelf());
+  Mine().Choice(1);
+  Mine().Buy();
+  EXPECT_EQ(SaveStore::GetString("having1", ""), "1");
+  EXPECT_EQ(Record().axe, 1);
+  Mine().Change();
   EXPECT_EQ(Record().axe, 2);
 }
 
