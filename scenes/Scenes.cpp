@@ -29,6 +29,7 @@
 #include "items/ItemsPart.h"
 #include "items/economy/FieldItems.h"
 #include "items/hub/MenuHubPart.h"
+#include "items/shop/GoldShopsPart.h"
 #include "rewards/AchievementPanel.h"
 #include "rewards/MinePanel.h"
 #include "rewards/RewardsPart.h"
@@ -60,6 +61,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildHudPart,
     BuildHeroPanelsPart,
     BuildMenuHubPart,
+    BuildGoldShopsPart,
     BuildAdsAndDeathPart,
     BuildCashPart,
     BuildMinePanelPart,

@@ -268,6 +268,7 @@ void InventoryUI::ActiveShop(bool on) {
   ShowItemScreens(on);
   RedrawSlotUI();
   SetCellModes(on ? Mode::Shop : Mode::None);
+  if (shopCells) shopCells(on);
   if (on) {
     back = PanelLevels::kPanel;
     CameraMovement::Instance().uiCameraOff();
@@ -285,6 +286,7 @@ void InventoryUI::ActiveShop2(bool on) {
   ShowItemScreens(on);
   RedrawSlotUI();
   SetCellModes(on ? Mode::Shop2 : Mode::None);
+  if (shop2Cells) shop2Cells(on);
   if (on) {
     back = PanelLevels::kPanel;
     CameraMovement::Instance().uiCameraOff();

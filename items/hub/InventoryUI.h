@@ -13,6 +13,7 @@
 // bag, sells extra bag cells, fills the hero's stat texts, opens two web
 // pages and lights its reminder marks once after start-up.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "items/cells/EquipSlot.h"
@@ -73,6 +74,9 @@ class InventoryUI : public engine::Component {
   // set by their subsystems; a station entry whose panel is unset opens the
   // town's stand-in instead.
   engine::Ref<engine::GameObject> shop, shop2, shop3, shop4, gem;
+  // The gold shops' cells, filled from their stock as a shop opens and
+  // emptied as it closes (set with `shop` and `shop2`).
+  std::function<void(bool shown)> shopCells, shop2Cells;
   engine::Ref<engine::GameObject> shopImg;  // the backdrop behind the shops and the jewelers
   engine::Ref<engine::GameObject> fusionPop, gemPop, shopPop2, usePop, fusionGo, fusionPanel;
   // The two recipe sheets (the smithy's subsystem sets them).

@@ -10,6 +10,7 @@
 #include "campaign/hub/Grave.h"
 #include "campaign/hub/HpRecover.h"
 #include "campaign/hub/HubPanels.h"
+#include "items/hub/InventoryUI.h"
 #include "campaign/hub/Soul.h"
 #include "campaign/hub/TownLayout.h"
 #include "campaign/hub/TownStory.h"
@@ -154,21 +155,24 @@ TEST(TownLayoutTest, TheCheckNamesTheRowOfEachFault) {
 
 TEST_F(HubTest, AStationOpensItsPanelAfterTheLookAndTheBackKeyClosesIt) {
   CameraMovement& camera = CameraMovement::Instance();
+  InventoryUI& hub = InventoryUI::Instance();
   Enter("GoldShop");
   Run(1.0f);
-  EXPECT_FALSE(StandInShown());
+  EXPECT_FALSE(hub.isStoreActive);
   Run(0.5f);
-  ASSERT_TRUE(StandInShown());
+  ASSERT_TRUE(hub.isStoreActive);
+  EXPECT_TRUE(hub.shop->activeInHierarchy());
+  EXPECT_FALSE(StandInShown());
   EXPECT_EQ(Panels().open, HubPanels::kGoldShop);
-  // It names the station in the player's language, never the panel's code name.
-  EXPECT_EQ(Panels().title->text.substr(0, Panels().title->text.find('\n')), "잡화점");
   EXPECT_TRUE(camera.already);
   // While it is open no other station opens anything.
   Enter("Jewelers");
   Run(2);
   EXPECT_EQ(Panels().open, HubPanels::kGoldShop);
-  PressBack();
   EXPECT_FALSE(StandInShown());
+  PressBack();
+  EXPECT_FALSE(hub.isStoreActive);
+  EXPECT_FALSE(hub.shop->activeInHierarchy());
   EXPECT_FALSE(camera.already);
   EXPECT_FALSE(PlayerMovement::Instance().dontMove);
 }

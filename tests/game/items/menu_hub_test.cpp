@@ -298,6 +298,8 @@ TEST_F(MenuHubTest, AStationOpensItsPanelThroughTheHubOrTheStandIn) {
                         {panels::kJewelers, &InventoryUI::gem, &Slot::isGemMode}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // As before its subsystem sets the panel.
+    Hub().*c.panel = nullptr;
     town->Open(c.name);
     EXPECT_TRUE(town->StandInShown());
     EXPECT_FALSE((*Hub().slots[0]).*c.mode);

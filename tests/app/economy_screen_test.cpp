@@ -1,0 +1,105 @@
+// The gold shops, the collection book and the item draws as the program
+// draws them, in both languages: every text fits its box, none lies over
+// another, and no flat rectangle stands where a picture belongs. The frames
+// are written to the test's folder (ECONOMY_SHOTS names another to keep them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_host.h"
+#include "app/renderer.h"
+#include "app/screen_check.h"
+#include "core/record/PlayerData.h"
+#include "items/hub/InventoryUI.h"
+#include "items/model/Inventory.h"
+#include "items/model/ItemDatabase.h"
+#include "items/shop/ShopData.h"
+#include "items/shop/ShopSlot.h"
+#include "platform/device/services.h"
+#include "state/SaveStore.h"
+#include "world/world_test.h"
+
+namespace {
+
+class EconomyScreenTest : public game::testing::WorldTest {
+ protected:
+  EconomyScreenTest() : WorldTest(game::testing::WorldOptions::Program()) {}
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Host().BeginFrame();
+      Host().Step(kFrame);
+    }
+  }
+  // The frame's problems, the frame kept as `name`.png.
+  std::vector<std::string> Shot(const std::string& name) {
+    app::Renderer renderer;
+    renderer.report = true;
+    const char* keep = std::getenv("ECONOMY_SHOTS");
+    const std::string dir = keep ? keep : folder_->path().string();
+    std::string error;
+    EXPECT_TRUE(renderer.Screenshot(Host(), 540, 960, dir + "/" + name + ".png", &error)) << error;
+    return app::ScreenCheck{}.Problems(renderer.lastFrame());
+  }
+  struct Screen {
+    const char* name;
+    std::function<void()> open, close;
+  };
+  void Check(const std::vector<Screen>& screens) {
+    if (app::Renderer::DefaultFont().empty()) GTEST_SKIP() << "no font installed";
+    for (int language : {0, 1}) {
+      // A first start in that language.
+      game::SaveStore::Close();
+      engine::Services::Reset();
+      std::filesystem::remove_all(folder_->path() / "save");
+      app::Options options = HostOptions();
+      options.language = language;
+      ASSERT_TRUE(StartHost(options));
+      EnterTown(7);
+      for (const Screen& s : screens) {
+        SCOPED_TRACE(std::string(s.name) + (language == 0 ? " ko" : " en"));
+        s.open();
+        Frames(3);
+        EXPECT_EQ(Shot(std::string(s.name) + (language == 0 ? "_ko" : "_en")), std::vector<std::string>{});
+        s.close();
+        Frames(2);
+      }
+    }
+  }
+};
+
+TEST_F(EconomyScreenTest, TheGoldShopsAndTheirPopupsAreReadable) {
+  game::ShopData* shop = nullptr;
+  auto find = [&](int number) {
+    for (game::ShopData* s : Host().engine().FindObjectsOfType<game::ShopData>(true))
+      if (s->kind().number == number) shop = s;
+  };
+  game::InventoryUI* hub = nullptr;
+  Check({{"shop1",
+          [&] {
+            hub = &game::InventoryUI::Instance();
+            game::Inventory::instance->AddItem(game::ItemDatabase::instance->At(14), 1);
+            hub->RayShop();
+          },
+          [] {}},
+         {"shop1_item",
+          [&] {
+            find(1);
+            shop->OpenPopup(0);
+          },
+          [&] { shop->popOff(); }},
+         {"shop1_give", [&] { shop->GivePop(); }, [&] { shop->Close(); hub->DeActiveShop(); }},
+         {"shop2",
+          [&] {
+            find(2);
+            shop->shopSlots[0]->soldOut = true;
+            hub->RayShop2();
+          },
+          [] {}},
+         {"shop2_give", [&] { shop->GivePop(); }, [&] { shop->Close(); hub->DeActiveShop2(); }}});
+}
+
+}  // namespace
