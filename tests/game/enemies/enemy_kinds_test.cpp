@@ -200,6 +200,8 @@ TEST_F(KindTest, ShortOfCommandAtDeathTheBodyGoesAfterTwoSeconds) {
 
 TEST_F(KindTest, BossTierDeathDropsAndVanishesAtOnce) {
   HeroAt({0, 0, -15});
+  // Past the gold shops' first stocking, whose rolls would take the scripted draws.
+  Run(2.0f);
   EnemyDuckBoss& boss = Place<EnemyDuckBoss>(EnemyClass::EnemyDuckBoss, 4, {0, 0, 10});
   Run(0.2f);
   engine::Ref<engine::GameObject> root = boss.gameObject().parent();

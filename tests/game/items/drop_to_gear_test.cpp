@@ -27,6 +27,8 @@ engine::GameObject* LyingDrop() {
 
 TEST_F(DropToGearTest, ABossesWeaponIsPickedUpWornAndStillWornAfterARestart) {
   HeroAt({0, 0, -15});
+  // Past the gold shops' first stocking, whose rolls would take the scripted draws.
+  Run(2.0f);
   EnemyDuckBoss& boss = Place<EnemyDuckBoss>(EnemyClass::EnemyDuckBoss, 4, {0, 0, 10});
   Run(1.2f);
   boss.gameObject().GetComponentInChildren<HpBar>(true)->currentHp = 0;
