@@ -57,7 +57,8 @@ struct WorldPainter::Item {
   const ArtLook* art;
   float depth;
   int layer;  // 0 floors, 1 flat marks, 2 standing things
-  int order() const { return look ? look->order : 5; }
+  int order;
+  const engine::GameObject* wearer;  // a worn piece's wearer, else the object itself
 };
 
 namespace {
@@ -261,8 +262,20 @@ WorldPainter::Played& WorldPainter::Track(const engine::GameObject& object, doub
   return played;
 }
 
-bool WorldPainter::Sprite(SDL_Renderer* r, const engine::GameObject& object, const ArtLook& art, double now) {
-  const std::string section = SectionFor(object, art);
+const engine::GameObject* WorldPainter::WearerOf(const engine::GameObject& piece) {
+  for (const engine::GameObject* above = piece.parent(); above; above = above->parent()) {
+    const engine::Look* look = above->GetComponent<engine::Look>();
+    if (look && !look->worn) return look->enabled() ? above : nullptr;
+  }
+  return nullptr;
+}
+
+bool WorldPainter::Sprite(SDL_Renderer* r, const engine::GameObject& object, const ArtLook& art, double now,
+                          const engine::GameObject& body, const engine::Look* look) {
+  // A worn piece plays its wearer's animation, faces his way and stands on
+  // his feet; its own colour tints it.
+  const bool worn = look && look->worn;
+  const std::string section = SectionFor(body, art);
   Played& played = Track(object, now, art.trail);
   if (played.section != section) {
     played.section = section;
@@ -270,12 +283,12 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::GameObject& object, con
   }
   // The animator knows how long its state has run, so a frame drawn at any
   // moment (a screenshot too) shows the animation as far as it has got.
-  const engine::Animator* anim = AnimatorOf(object);
+  const engine::Animator* anim = AnimatorOf(body);
   const double elapsed = anim ? anim->stateTime() : now - played.since;
-  const engine::Vec3 feet = object.transform.position();
-  const int direction = DirectionFor(object.transform.forward());
+  const engine::Vec3 feet = body.transform.position();
+  const int direction = DirectionFor(body.transform.forward());
   const float k = pixelsPerUnit_ / kSpritePixels * art.scale;
-  const bool ally = object.tag() == "Summon";
+  const bool ally = body.tag() == "Summon";
   if (ally) Ring(r, feet, 0.7f * art.scale, {0.3f, 1.0f, 0.4f, 0.9f});
   // The afterimages: where it stood lately, fading with age, only where it
   // moved fast enough.
@@ -308,6 +321,7 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::GameObject& object, con
     const AnimCell* cell = s->Cell(s->FrameAt(elapsed), direction);
     if (!cell) continue;
     engine::Color tint = art.tint;
+    if (worn) tint = {tint.r * look->color.r, tint.g * look->color.g, tint.b * look->color.b, tint.a * look->color.a};
     if (ally) tint = {tint.r * 0.55f, tint.g, tint.b * 0.65f, tint.a};
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -429,13 +443,21 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     const engine::GameObject& o = look->gameObject();
     const engine::GameObject* parent = o.parent();
     const ArtLook* art = art_.Find(o.name(), parent ? parent->name() : std::string(), o.tag());
+    if (look->worn) {
+      // Right over its wearer (which the sort keeps before it), or not at all.
+      const engine::GameObject* wearer = WearerOf(o);
+      if (!art || !wearer) continue;
+      const engine::Look* worn = wearer->GetComponent<engine::Look>();
+      items.push_back({&o, look, nullptr, art, Depth(wearer->transform.position()), 2, worn->order, wearer});
+      continue;
+    }
     int layer = 2;
     if (look->order == 0 && look->shape == engine::Look::Shape::Box && o.tag() != "Wall") {
       layer = 0;
     } else if (art ? art->ground : (look->order < 5 && o.tag() != "Wall")) {
       layer = 1;
     }
-    items.push_back({&o, look, nullptr, art, Depth(look->transform().position()), layer});
+    items.push_back({&o, look, nullptr, art, Depth(look->transform().position()), layer, look->order, &o});
   }
   // Effects that play and have no look of their own.
   for (engine::ParticleEffect* effect : effects_) {
@@ -443,13 +465,13 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     if (!effect->isPlaying() || o.GetComponent<engine::Look>()) continue;
     const engine::GameObject* parent = o.parent();
     const ArtLook* art = art_.Find(o.name(), parent ? parent->name() : std::string(), o.tag());
-    items.push_back({&o, nullptr, effect, art, Depth(o.transform.position()), art && art->ground ? 1 : 2});
+    items.push_back({&o, nullptr, effect, art, Depth(o.transform.position()), art && art->ground ? 1 : 2, 5, &o});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.layer < 2) return a.order() < b.order();
+    if (a.layer < 2) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;  // farther first
-    return a.order() < b.order();
+    return a.order < b.order;
   });
   const double now = engine.time().time;
   // Trails lie over the ground, under everything that stands.
@@ -466,8 +488,10 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
       Floor(r, *item.look);
     } else if (item.look && item.object->tag() == "Wall" && item.look->shape == engine::Look::Shape::Box) {
       Block(r, *item.look);
-    } else if (item.art && Sprite(r, *item.object, *item.art, now)) {
+    } else if (item.art && Sprite(r, *item.object, *item.art, now, *item.wearer, item.look)) {
       // drawn
+    } else if (item.look && item.look->worn) {
+      // a piece without its picture is left out
     } else if (item.look) {
       Shape(r, *item.look);
     } else {

@@ -80,7 +80,13 @@ class WorldPainter {
   // starts over (a pooled copy taken again plays from its start), and its
   // path keeps the last `keep` seconds.
   Played& Track(const engine::GameObject& object, double now, double keep);
-  bool Sprite(SDL_Renderer* r, const engine::GameObject& object, const ArtLook& art, double now);
+  // Draws `object` as `art` in the animation, facing and place of `body`
+  // (the object itself, or a worn piece's wearer, whose look tints it).
+  bool Sprite(SDL_Renderer* r, const engine::GameObject& object, const ArtLook& art, double now,
+              const engine::GameObject& body, const engine::Look* look);
+  // The wearer of a worn piece: the nearest object above it with a look of
+  // its own; null when there is none or its look is switched off.
+  static const engine::GameObject* WearerOf(const engine::GameObject& piece);
   void Burst(SDL_Renderer* r, const engine::ParticleEffect& effect, double now);
   void TrailRibbon(SDL_Renderer* r, const engine::Trail& trail, double now);
   void Ring(SDL_Renderer* r, engine::Vec3 centre, float radius, engine::Color color);

@@ -1,6 +1,7 @@
 #include "items/ItemsPart.h"
 
 #include "items/cells/EquipData.h"
+#include "items/cells/HeroModel.h"
 #include "items/economy/FusionData.h"
 #include "items/model/BookMarks.h"
 #include "items/model/Inventory.h"
@@ -18,7 +19,7 @@ void BuildItemsPart(engine::Engine& e) {
   e.CreateObject("InvenList").AddComponent<InvenList>();
 }
 
-void BuildGearTrailsPart(engine::Engine& e) {
+void BuildHeroGearPart(engine::Engine& e) {
   engine::GameObject* hero = e.FindObjectWithTag("Player");
   if (hero == nullptr) return;
   PlayerData& record = PlayerData::Instance();
@@ -37,6 +38,11 @@ void BuildGearTrailsPart(engine::Engine& e) {
     p.trail->effect = &trail;
     p.trail->Mirror();
   }
+  // The worn pieces of the model, from the authored table.
+  const HeroModelParts model = BuildHeroModel(e, *hero, HeroModel::Load(HeroModel::DefaultFile()));
+  EquipData::Instance().parts = model.parts;
+  record.ShieldChar = model.shield;
+  record.HelmetChar = model.helmet;
 }
 
 }  // namespace game

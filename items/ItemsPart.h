@@ -7,8 +7,10 @@
 namespace game {
 
 void BuildItemsPart(engine::Engine& engine);
-// The ribbons that worn armour, gloves, shoes, helmets and trousers leave
-// behind the hero, switched by the gear rules; after the hero.
-void BuildGearTrailsPart(engine::Engine& engine);
+// What worn gear shows on the hero, switched by the gear rules; after the
+// hero: the ribbons that armour, gloves, shoes, helmets and trousers leave
+// behind him, and the pieces of his model (data/hero_model.tsv): the part
+// image of each gear slot and the shield and helmet decorations.
+void BuildHeroGearPart(engine::Engine& engine);
 
 }  // namespace game

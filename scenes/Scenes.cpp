@@ -54,7 +54,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildPoolPart,
     BuildTownPart,
     BuildHeroInTown,
-    BuildGearTrailsPart,
+    BuildHeroGearPart,
     BuildEnemiesPart,
     BuildArmyPart,
     BuildCameraPart,

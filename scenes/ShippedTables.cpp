@@ -16,6 +16,7 @@
 #include "core/pool/PoolList.h"
 #include "core/sound/SoundClips.h"
 #include "enemies/units/UnitTable.h"
+#include "items/cells/HeroModel.h"
 #include "items/model/ItemDatabase.h"
 #include "items/model/ItemIcons.h"
 #include "rewards/AchievementTable.h"
@@ -43,6 +44,7 @@ constexpr ShippedTable kShippedTables[] = {
     {"allies.tsv", AllyTable::CheckShipped},
     {"items.tsv", ItemDatabase::CheckShipped},
     {"item_icons.tsv", ItemIcons::CheckShipped},
+    {"hero_model.tsv", HeroModel::CheckShipped},
     {"spirits.tsv", ElementDatabase::CheckShipped},
     {"achievements.tsv", AchievementTable::CheckShipped},
     {"places.tsv", Places::CheckShipped},

@@ -5,7 +5,9 @@
 #include "core/record/PlayerData.h"
 #include "items/cells/EquipSlot.h"
 #include "items/model/Inventory.h"
+#include "items/model/ItemGrade.h"
 #include "items/model/ItemDatabase.h"
+#include "platform/render/look.h"
 #include "platform/runtime/engine.h"
 
 namespace game {
@@ -70,6 +72,14 @@ void EquipData::Restore(Item& item) {
 
 void EquipData::Show(int position, Item* item) {
   if (position < 0 || position >= kWornSlots) return;
+  if (engine::GameObject* part = parts[static_cast<size_t>(position)].get()) {
+    part->SetActive(item != nullptr);
+    if (part->transform.childCount() > 0) {
+      engine::GameObject& piece = part->transform.GetChild(0)->gameObject();
+      piece.SetActive(item != nullptr);
+      if (engine::Look* look = piece.GetComponent<engine::Look>(); look && item) look->color = GradeTint(item->itemGrade);
+    }
+  }
   if (EquipSlot* slot = slots[static_cast<size_t>(position)].get()) {
     if (item) {
       slot->item = item;

@@ -14,6 +14,7 @@
 #include "items/cells/EquipSlot.h"
 #include "items/cells/GearRules.h"
 #include "items/cells/GearSlot.h"
+#include "items/cells/HeroModel.h"
 #include "items/model/Item.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
@@ -34,6 +35,10 @@ class EquipData : public engine::Component {
   // The hub's panels the slots fill, and its stat texts' refresh (StatSet).
   WornPopup wornPopup;
   std::function<void()> statSet;
+  // The hero model's part images (set by the hero's gear part; any may be
+  // unset): a slot's is on, its first child shown and tinted by grade, while
+  // the slot holds an item.
+  std::array<engine::Ref<engine::GameObject>, kWornSlots> parts;
 
   // The item worn in slot `position` (0 weapon ... 8 spell book), or nullptr.
   Item* Worn(int position) const;

@@ -142,6 +142,8 @@ void DeEquipItem(PlayerData& p, const Item& item, const GearBonus& applied) {
     if (item.*s.skill != 0) p.record.*s.heroSkill = 0;
     if (item.*s.level != 0) p.record.*s.heroLevel = 0;
   }
+  // What the other worn gear still gives stays on the hero.
+  ShowDecorations(p, true);
   p.currentHp = p.maxHp;
   p.totalLv -= GradePoints(item);
   p.totalTxt = engine::Format::N1(p.totalLv * 2.5);

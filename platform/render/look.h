@@ -26,6 +26,11 @@ class Look : public Component {
   enum class LabelStyle { Sign, Name };
   LabelStyle labelStyle = LabelStyle::Sign;
   float labelHeight = 0;
+  // A piece worn by the nearest object above it with a look of its own (a
+  // layer of clothing or gear): drawn right over its wearer, in the wearer's
+  // animation and facing, its sprite tinted by `color`; without a sprite it is
+  // not drawn at all.
+  bool worn = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -21,6 +22,11 @@
 #include "core/GameSettings.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/DataTable.h"
+#include "core/record/PlayerData.h"
+#include "items/cells/EquipData.h"
+#include "items/model/Inventory.h"
+#include "items/model/ItemDatabase.h"
+#include "items/model/ItemGrade.h"
 #include "platform/device/services.h"
 #include "platform/render/look.h"
 #include "platform/runtime/log.h"
@@ -487,6 +493,75 @@ TEST_F(ArtScreenTest, AnAllyIsRingedInGreenAndAnEnemyIsNot) {
   const SDL_Point allyRing = Screen(at + engine::Vec3{4 + 0.7f, 0, 0});
   EXPECT_GT(Near(frame, allyRing, 3, 77, 255, 102), 0);
   EXPECT_EQ(Near(frame, enemyRing, 3, 77, 255, 102), 0);
+}
+
+TEST_F(ArtScreenTest, WornGearIsDrawnOnTheHeroInItsGradesTint) {
+  engine::Engine& e = host->engine();
+  engine::GameObject* hero = e.FindObjectWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  RunHostTo(3);
+  // A full-size frame, where the staff is more than a line.
+  const engine::Vec3 at = host->WorldCamera()->WorldToScreenPoint(hero->transform.position(), 1080, 1920);
+  const SDL_Point feet{static_cast<int>(at.x), 1920 - static_cast<int>(at.y)};
+  auto frame = [&] { return std::make_unique<game::testing::Picture>(*host, 1080, 1920); };
+  // Pixels of the hero's figure, above his feet, of a hue: red or magenta
+  // (green well under both red and blue).
+  enum class Hue { Red, Magenta };
+  auto figure = [&](const game::testing::Picture& f, Hue hue) {
+    int n = 0;
+    for (int y = feet.y - 100; y <= feet.y; ++y) {
+      for (int x = feet.x - 60; x <= feet.x + 60; ++x) {
+        const Uint8* p = static_cast<const Uint8*>(f.surface->pixels) + y * f.surface->pitch + x * 4;
+        const bool red = p[0] > 90 && p[1] < p[0] / 4 && p[2] < p[0] / 4;
+        const bool magenta = p[0] > 70 && p[2] > 70 && p[1] < std::min(p[0], p[2]) / 3;
+        if (hue == Hue::Red ? red : magenta) ++n;
+      }
+    }
+    return n;
+  };
+  const auto bare = frame();
+  EXPECT_EQ(figure(*bare, Hue::Magenta), 0);
+
+  // A rare wand, legendary armour (the first guard option) and legendary
+  // boots (the first dash option).
+  game::ItemDatabase& db = *game::ItemDatabase::instance;
+  game::Inventory& bag = *game::Inventory::instance;
+  game::EquipData& worn = game::EquipData::Instance();
+  for (int index : {12, 44, 84}) {
+    game::Item& item = *db.At(index);
+    ASSERT_TRUE(bag.AddItem(&item, 1));
+    ASSERT_TRUE(worn.Wear(bag.CellOf(&item))) << index;
+  }
+  host->BeginFrame();
+  host->Step(kFrame);
+  auto shown = [&](const char* name) {
+    const engine::GameObject* o = e.FindObject(name);
+    return o != nullptr && o->activeInHierarchy();
+  };
+  for (const char* piece : {"WornStaff", "WornRobe", "WornBoots", "WornBuckler", "WornLeatherHood"}) {
+    EXPECT_TRUE(shown(piece)) << piece;
+  }
+  for (const char* piece : {"WornHood", "WornGloves", "WornSkirt", "WornIronBuckler", "WornChainCoif"}) {
+    EXPECT_FALSE(shown(piece)) << piece;
+  }
+  const engine::Look* staff = e.FindObject("WornStaff")->GetComponent<engine::Look>();
+  EXPECT_TRUE(staff->worn);
+  EXPECT_EQ(staff->color, game::GradeTint(game::ItemGrade::Rare));
+  EXPECT_EQ(e.FindObject("WornRobe")->GetComponent<engine::Look>()->color, game::GradeTint(game::ItemGrade::Legend));
+  // The rare staff shows magenta, the legendary robe red, on the hero.
+  const auto dressed = frame();
+  EXPECT_GT(figure(*dressed, Hue::Magenta), 40);
+  EXPECT_GT(figure(*dressed, Hue::Red), figure(*bare, Hue::Red) + 400);
+
+  // Taken off, the staff and the shield go; the boots' helmet stays.
+  ASSERT_TRUE(worn.TakeOff(0));
+  ASSERT_TRUE(worn.TakeOff(1));
+  host->BeginFrame();
+  host->Step(kFrame);
+  EXPECT_FALSE(shown("HeroStaff"));
+  EXPECT_FALSE(shown("WornBuckler"));
+  EXPECT_TRUE(shown("WornLeatherHood"));
+  EXPECT_EQ(figure(*frame(), Hue::Magenta), 0);
 }
 
 TEST_F(ArtScreenTest, ATapOnTheScreenReachesTheGroundPointItShows) {

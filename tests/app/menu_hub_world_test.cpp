@@ -1,7 +1,8 @@
 // The menu hub through the program itself: the bag opened from the HUD, a
 // weapon that came into it put on from the equipment window, the hero's
 // attack on the stat panel, then the game quit by the back key and started
-// again, the weapon still worn and its attack still counted.
+// again, the weapon still worn, in the hero's hand, and its attack still
+// counted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "items/hub/InventoryUI.h"
 #include "items/model/Inventory.h"
 #include "items/model/ItemDatabase.h"
+#include "items/model/ItemGrade.h"
+#include "platform/render/look.h"
 #include "platform/device/input.h"
 #include "platform/device/services.h"
 #include "platform/runtime/format.h"
@@ -101,6 +104,11 @@ TEST_F(MenuHubWorldTest, AWeaponPutOnFromTheBagRaisesTheAttackAndStaysWornAfterA
   game::Item* worn = game::EquipData::Instance().Worn(0);
   ASSERT_NE(worn, nullptr);
   EXPECT_EQ(worn->itemNumber, 102);
+  // ...and in the hero's hand, in the rare grade's tint.
+  const engine::GameObject* staff = Engine().FindObject("WornStaff");
+  ASSERT_NE(staff, nullptr);
+  EXPECT_TRUE(staff->activeInHierarchy());
+  EXPECT_EQ(staff->GetComponent<engine::Look>()->color, game::GradeTint(game::ItemGrade::Rare));
   ASSERT_TRUE(Click("StatBtn"));
   Frames(2);
   EXPECT_EQ(Attack(), after);

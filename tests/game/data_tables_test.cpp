@@ -1,6 +1,7 @@
-// The authored item, item icon and spirit tables, the table reader's errors and its typed cell readers.
+// The authored item, item icon, hero model and spirit tables, the table reader's errors and its typed cell readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "core/record/DataTable.h"
+#include "items/cells/HeroModel.h"
 #include "items/model/ItemDatabase.h"
 #include "items/model/ItemIcons.h"
 #include "world/world_test.h"
@@ -65,6 +67,41 @@ TEST(DataTablesTest, EveryItemPictureHasOneIconOfTheSheet) {
     std::ofstream(file) << c.text;
     try {
       ItemIcons::Load(file);
+      ADD_FAILURE() << c.text;
+    } catch (const DataTableError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(DataTablesTest, TheHeroModelHasAPieceForEveryOptionGearGives) {
+  EXPECT_TRUE(HeroModel::CheckShipped().empty());
+  const std::vector<HeroPiece> shipped = HeroModel::Load(HeroModel::DefaultFile());
+  for (std::string_view part : {"staff", "body", "boots", "glove", "head", "pants"}) {
+    EXPECT_EQ(std::count_if(shipped.begin(), shipped.end(), [&](const HeroPiece& p) { return p.holder == part; }), 1)
+        << part;
+  }
+  const testing::TempFolder folder;
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const std::string head = "piece\tholder\toption\n";
+  for (const Case& c : {
+           Case{"Hat\tcap\t-\n", "model.tsv:2: column 'holder': 'cap' is not one of"},
+           Case{"Staff2\tstaff\t-\n", "model.tsv:2: column 'piece': 'Staff2' ends in a digit"},
+           Case{"Staff\tstaff\t-\nStaff\tbody\t-\n", "model.tsv:3: piece Staff appears twice"},
+           Case{"Staff\tstaff\t1\n", "model.tsv:2: column 'option': '1' is not -"},
+           Case{"Staff\tstaff\t-\nRod\tstaff\t-\n", "model.tsv:3: part image staff has a second piece"},
+           Case{"Buckler\tShieldChar\t2\n", "model.tsv:2: column 'option': '2' is not the next option of ShieldChar (1)"},
+           Case{"Buckler\tShieldChar\t-\n", "model.tsv:2: column 'option'"},
+           Case{"Buckler\tShieldChar\t1\nStaff\tstaff\t-\nKite\tShieldChar\t2\n",
+                "model.tsv:4: holder ShieldChar has rows apart"},
+       }) {
+    const std::filesystem::path file = folder.path() / "model.tsv";
+    std::ofstream(file) << head << c.text;
+    try {
+      HeroModel::Load(file);
       ADD_FAILURE() << c.text;
     } catch (const DataTableError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
