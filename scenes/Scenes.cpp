@@ -33,6 +33,7 @@
 #include "rewards/AchievementPanel.h"
 #include "rewards/MinePanel.h"
 #include "rewards/RewardsPart.h"
+#include "rewards/levelup/SlotPanel.h"
 #include "spirits/SpiritsPart.h"
 
 namespace game {
@@ -66,6 +67,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildCashPart,
     BuildMinePanelPart,
     BuildAchievementPart,
+    BuildSlotMachinePart,
     BuildHeroControlsPart,
     BuildCampaignPart,
     BuildReincarnationPart,
