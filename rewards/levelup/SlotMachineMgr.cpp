@@ -8,6 +8,7 @@
 #include "platform/runtime/random.h"
 #include "platform/ui/ui_rect.h"
 #include "rewards/levelup/SlotCards.h"
+#include "state/ArtifactEffects.h"
 #include "state/GameState.h"
 
 namespace game {
@@ -18,9 +19,6 @@ namespace {
 constexpr float kReelStep = 0.02f;
 constexpr float kDefaultDelay = 3;
 constexpr int kFullPrice = 1000, kPricePerLevel = 10;
-// The three artifacts whose levels cheapen the re-roll: grade 2 index 13,
-// grade 3 index 23, grade 5 index 17.
-constexpr size_t kArtifact2 = 13, kArtifact3 = 23, kArtifact5 = 17;
 
 float StripY(const engine::GameObject* strip) {
   const engine::UiRect* rect = strip != nullptr ? strip->GetComponent<engine::UiRect>() : nullptr;
@@ -47,9 +45,7 @@ void ApplyRow(PlayerData& p, int number, float sign) {
 }  // namespace
 
 int SlotMachineMgr::RerollPrice() {
-  const ArtifactRecord& a = State().artifacts;
-  const int levels = a.artifact2[kArtifact2] + a.artifact3[kArtifact3] + a.artifact5[kArtifact5];
-  return kFullPrice - kPricePerLevel * levels;
+  return kFullPrice - kPricePerLevel * ArtifactLevels(ArtifactEffect::kCardReroll);
 }
 
 void SlotMachineMgr::OnEnable() {

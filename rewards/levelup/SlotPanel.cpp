@@ -46,6 +46,8 @@ void BuildSlotMachinePart(engine::Engine& e) {
   if (panel == nullptr) return;
   // The panel grows to hold the reels; its gains stay at its top.
   if (engine::UiRect* rect = panel->GetComponent<engine::UiRect>()) rect->Place({0.5f, 0.5f}, kPanelSize);
+  // Opaque: the HUD's texts under so large a window would read through it.
+  if (engine::Image* back = panel->GetComponent<engine::Image>()) back->color.a = 1;
   Replace(*panel, "TitleBox", {0.5f, 0.94f}, {800, 110});
   Replace(*panel, "levGem", {0.5f, 0.87f}, {760, 90});
   Replace(*panel, "levGold", {0.5f, 0.82f}, {760, 90});
@@ -83,8 +85,8 @@ void BuildSlotMachinePart(engine::Engine& e) {
       picture.sprite = "slot.card3";
       slot.DisplayItemSlots[i].SlotSprite.push_back(&picture);
     }
-    engine::Text& result = widgets::Line(e, ("Result" + std::to_string(r)).c_str(), *panel, {kReelX[i], 0.3f},
-                                         {320, 520}, 26);
+    engine::Text& result = widgets::Line(e, ("Result" + std::to_string(r)).c_str(), *panel, {kReelX[i], 0.35f},
+                                         {320, 480}, 26);
     *results[i] = &result;
   }
 

@@ -26,6 +26,11 @@ namespace {
 class ProgressionTest : public WorldTest {
  protected:
   PlayerData& Record() { return PlayerData::Instance(); }
+  // The level-up panel closes with a card, once its default has come.
+  void ChooseCard() {
+    Run(3.1f);
+    ASSERT_TRUE(engine::ui::Click(*engine_, "levelUp/Reel0"));
+  }
   engine::DateTime Now() const { return engine::Clock::Now(); }
   void TearDown() override {
     engine::Random::ClearScript();
@@ -53,9 +58,7 @@ TEST_F(ProgressionTest, ExperienceRaisesAtMostOneLevelPerGain) {
     EXPECT_FLOAT_EQ(p.PlayerCurrentExp, c.expAfter) << c.level << " + " << c.gain;
     EXPECT_EQ(p.PlayerLvUpExp, c.threshold) << c.level << " + " << c.gain;
     Run(0.1f);
-    if (engine::GameObject* panel = p.levelUp.get(); panel && panel->activeSelf()) {
-      ASSERT_TRUE(engine::ui::Click(*engine_, "levelUp/CloseBtn"));
-    }
+    if (engine::GameObject* panel = p.levelUp.get(); panel && panel->activeSelf()) ChooseCard();
   }
 }
 
@@ -75,7 +78,7 @@ TEST_F(ProgressionTest, LevelUpPausesGrantsAndThePanelResumesAndSaves) {
   EXPECT_TRUE(p.levelUp->activeSelf());
   EXPECT_TRUE(engine::Journal::Contains("toast", "레벨이 올랐습니다."));
 
-  ASSERT_TRUE(engine::ui::Click(*engine_, "levelUp/CloseBtn"));
+  ChooseCard();
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FALSE(p.levelUp->activeSelf());
   EXPECT_EQ(SaveStore::GetString("PlayerLv", ""), "1");
@@ -98,7 +101,7 @@ TEST_F(ProgressionTest, ALevelReachedIsStoredWhileItsPanelIsUp) {
   EXPECT_NE(SaveStore::GetString("gold", ""), gold);
   EXPECT_NE(SaveStore::GetString("gem", ""), gem);
   EXPECT_TRUE(p.levelUp->activeSelf());
-  EXPECT_TRUE(engine::ui::FindWidget(*engine_, "levelUp/CloseBtn")->activeInHierarchy());
+  EXPECT_TRUE(engine::ui::FindWidget(*engine_, "levelUp/Reel0")->activeInHierarchy());
 }
 
 TEST_F(ProgressionTest, LevelUpTicketIsWonOnADrawOfOne) {
@@ -113,7 +116,7 @@ TEST_F(ProgressionTest, LevelUpTicketIsWonOnADrawOfOne) {
     Run(0.05f);
     EXPECT_EQ(p.energy, draw == 1 ? 4 : 3) << draw;
     EXPECT_EQ(p.levEnergy.value(), draw == 1 ? "+1" : "-") << draw;
-    ASSERT_TRUE(engine::ui::Click(*engine_, "levelUp/CloseBtn"));
+    ChooseCard();
   }
 }
 
