@@ -29,6 +29,7 @@
 #include "items/ItemsPart.h"
 #include "items/economy/FieldItems.h"
 #include "items/hub/MenuHubPart.h"
+#include "items/book/BookPart.h"
 #include "items/shop/GoldShopsPart.h"
 #include "rewards/AchievementPanel.h"
 #include "rewards/MinePanel.h"
@@ -63,6 +64,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildHeroPanelsPart,
     BuildMenuHubPart,
     BuildGoldShopsPart,
+    BuildBookPart,
     BuildAdsAndDeathPart,
     BuildCashPart,
     BuildMinePanelPart,

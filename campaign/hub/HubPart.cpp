@@ -5,6 +5,7 @@
 #include "army/altar/GraveAltars.h"
 #include "army/altar/Summon.h"
 #include "hero/UnitHolder.h"
+#include "items/book/BookPart.h"
 #include "campaign/hub/BasicShop.h"
 #include "campaign/hub/BasicShop1.h"
 #include "campaign/hub/BasicShop2.h"
@@ -243,6 +244,11 @@ void BuildStation(engine::Engine& e, GameObject& root, const TownSpot& s, Soul& 
     station.alarm = &mark;
     station.soul = &soul.gameObject();
     soul.alarm = &mark;
+  } else if (s.kind == "InvenShop") {
+    // The keeper's mark: shown while an entry of the book can be claimed.
+    GameObject& mark = campaign_ui::Disc(e, s.name + "Mark", &keeper, {0, 0, 1.2f}, {1.0f, 0.85f, 0.2f, 1}, 0.5f);
+    mark.SetActive(false);
+    BuildBookStation(o, mark);
   } else if (s.kind == "Grave") {
     BuildGrave(e, o, keeper);
   } else if (s.kind == "NextStage1") {

@@ -7,11 +7,15 @@
 // `InvenList` and stored as "do" + P + e and "done" + P + e ("1" set, default
 // "0"); the book writes only claimed flags and re-reads both from the store
 // before every scan. "list" + index = "1" notes that an item was ever owned.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -43,10 +47,14 @@ struct BookLayout {
   static std::string ListKey(int index) { return "list" + std::to_string(index); }
 };
 
-// The holder of the flags (find-or-create, object "InvenList").
+class ListSlot;
+
+// The holder of the flags (find-or-create, object "InvenList"), and the
+// book's panel (items/book/): its pages, the claims and the markers.
 class InvenList : public engine::Component {
  public:
   static InvenList& Instance();
+  static void Methods(engine::MethodTable& t);
 
   InvenList();
 
@@ -69,10 +77,43 @@ class InvenList : public engine::Component {
   // Whether every advanced item of the page holding `index` is reached or
   // claimed: the page's achievement.
   bool AdvancedRowComplete(const BookPage& page);
+  // Reached and not yet claimed.
+  bool Claimable(int P, int entry);
+
+  // ---- the panel (items/book/InvenList.cpp) ----
+  int pageSet = 0;   // the page last opened, 0 to 7
+  float total = 0;   // the open page's total
+  // The page's entry cells (one grid serves every page: cell e shows entry
+  // e of the open page); children by position: 0 the level label, 1 the
+  // item's picture, 2 the check mark, 3 the name, 4 the claim control.
+  std::vector<engine::Ref<engine::GameObject>> cells;
+  // The page tabs in page order; child 1 of each is its alarm dot.
+  std::array<engine::Ref<engine::GameObject>, BookLayout::kPages> partParent;
+  engine::Ref<engine::GameObject> soul;  // the book's panel
+  engine::Ref<engine::Text> acquired;
+  engine::Ref<engine::GameObject> activeEff, help, charPop;
+  engine::Ref<engine::GameObject> alarmMain, alarmMap, alarmDead;
+
+  // Shows page `page` (0 to 7).
+  void Open(int page);
+  // Reads every flag and lights the dot of every page with a claimable entry.
+  void Go();
+  // Claims entry `entry` of the open page, when it is reached and not yet
+  // claimed: the page's stat rises and the record is saved.
+  void Activate(int entry);
+  void Close();
+  void helpPop();
+  void helpOff();
+  // The start-up scan of the markers, 2.5 s after start.
+  void Check();
 
  protected:
-  // The flags as stored, before the first grant can test a page.
-  void Start() override { ReadFlags(); }
+  // The flags as stored, before the first grant can test a page; the
+  // markers' scan scheduled.
+  void Start() override;
+
+ private:
+  void SetAcquired(int P, bool claimColumn);
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "app/screen_check.h"
 #include "core/record/PlayerData.h"
 #include "items/hub/InventoryUI.h"
+#include "items/book/InvenShop.h"
+#include "items/model/BookMarks.h"
 #include "items/model/Inventory.h"
 #include "items/model/ItemDatabase.h"
 #include "items/shop/ShopData.h"
@@ -100,6 +102,26 @@ TEST_F(EconomyScreenTest, TheGoldShopsAndTheirPopupsAreReadable) {
           },
           [] {}},
          {"shop2_give", [&] { shop->GivePop(); }, [&] { shop->Close(); hub->DeActiveShop2(); }}});
+}
+
+TEST_F(EconomyScreenTest, TheCollectionBookIsReadable) {
+  Check({{"book1",
+          [&] {
+            game::InvenList& book = game::InvenList::Instance();
+            for (int k = 0; k < 5; ++k) book.Reach(14, k);
+            book.Claim(1, 20);
+            // As the station opens it.
+            Host().engine().FindObjectOfType<game::InvenShop>(true)->First();
+          },
+          [] {}},
+         {"book8", [] { game::InvenList::Instance().Open(7); }, [] {}},
+         {"book_help", [] { game::InvenList::Instance().helpPop(); },
+          [] {
+            game::InvenList& book = game::InvenList::Instance();
+            book.helpOff();
+            engine::ShowIfAlive(book.soul, false);
+            book.Close();
+          }}});
 }
 
 }  // namespace
