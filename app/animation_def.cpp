@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace app {
 
@@ -158,6 +159,96 @@ std::optional<AnimationDef> ParseAnimationDef(std::string_view text, const std::
       return fail("section [" + s.name + "] has no frames=");
     }
   }
+  return def;
+}
+
+std::optional<AnimationDef> ParseTileStill(std::string_view text, int tile, const std::string& name, std::string* error) {
+  AnimationDef def;
+  std::optional<AnimCell> found;
+  struct Frame {
+    int x = 0, y = 0;
+    float seconds = 0;
+  };
+  std::vector<Frame> frames;
+  int lineNo = 0;
+  auto fail = [&](const std::string& what) {
+    if (error) *error = name + ":" + std::to_string(lineNo) + ": " + what;
+    return std::nullopt;
+  };
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = Trim(text.substr(at, end - at));
+    at = end + 1;
+    ++lineNo;
+    if (line.rfind("img=", 0) == 0) {
+      def.image = std::string(Trim(line.substr(4)));
+      continue;
+    }
+    if (line.rfind("animation=", 0) == 0) {
+      // "animation=167;0,536,66ms;0,664,66ms;...": the tile's frames where it moves.
+      std::string_view rest = line.substr(10);
+      size_t semi = rest.find(';');
+      int id = 0;
+      if (!ParseInt(rest.substr(0, semi), id)) return fail("an animation starts with its tile's id");
+      if (id != tile) continue;
+      frames.clear();
+      while (semi != std::string_view::npos) {
+        rest = rest.substr(semi + 1);
+        semi = rest.find(';');
+        const std::string_view step = Trim(rest.substr(0, semi));
+        if (step.empty()) continue;
+        const size_t c1 = step.find(','), c2 = c1 == std::string_view::npos ? c1 : step.find(',', c1 + 1);
+        Frame frame;
+        if (c2 == std::string_view::npos || !ParseInt(step.substr(0, c1), frame.x) ||
+            !ParseInt(step.substr(c1 + 1, c2 - c1 - 1), frame.y) || !ParseDuration(step.substr(c2 + 1), frame.seconds) ||
+            frame.x < 0 || frame.y < 0 || frame.x > kSheet || frame.y > kSheet)
+          return fail("an animation's frame is x,y,duration");
+        if (frames.size() >= 256) return fail("an animation has at most 256 frames");
+        frames.push_back(frame);
+      }
+      continue;
+    }
+    if (line.rfind("tile=", 0) != 0) continue;
+    int f[7];
+    std::string_view rest = line.substr(5);
+    for (int i = 0; i < 7; ++i) {
+      const size_t comma = rest.find(',');
+      if (!ParseInt(rest.substr(0, comma), f[i]) || (comma == std::string_view::npos && i < 6))
+        return fail("a tile is seven whole numbers: id, x, y, w, h, offset x, offset y");
+      rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    if (f[0] != tile) continue;
+    if (f[3] <= 0 || f[4] <= 0 || f[1] < 0 || f[2] < 0 || f[1] > kSheet || f[2] > kSheet || f[3] > kSheet ||
+        f[4] > kSheet || std::abs(f[5]) > kSheet || std::abs(f[6]) > kSheet)
+      return fail("a tile's rectangle must lie on the sheet (at most 16384 pixels a side) with a size");
+    found = AnimCell{f[1], f[2], f[3], f[4], f[5], f[6], true};
+  }
+  lineNo = 1;
+  if (def.image.empty()) return fail("no img=");
+  if (!found) return fail("no tile " + std::to_string(tile));
+  // A tile that moves loops through its frames (a brazier's fire, a portal's
+  // glow); the others are a single frame.
+  AnimSection still;
+  still.name = "stance";
+  still.frames = frames.empty() ? 1 : static_cast<int>(frames.size());
+  still.seconds = 1;
+  still.type = frames.empty() ? AnimSection::Type::PlayOnce : AnimSection::Type::Looped;
+  if (!frames.empty()) {
+    still.seconds = 0;
+    for (const Frame& f : frames) still.seconds += f.seconds;
+    if (still.seconds > kLongestSection) return fail("an animation lasts at most 60 s");
+  }
+  for (int i = 0; i < still.frames; ++i) {
+    AnimCell cell = *found;
+    if (!frames.empty()) {
+      cell.x = frames[static_cast<size_t>(i)].x;
+      cell.y = frames[static_cast<size_t>(i)].y;
+    }
+    for (int d = 0; d < AnimSection::kDirections; ++d) still.cells.push_back(cell);
+  }
+  def.sections.push_back(std::move(still));
   return def;
 }
 

@@ -56,4 +56,12 @@ struct AnimationDef {
 // "name:line: what is wrong".
 std::optional<AnimationDef> ParseAnimationDef(std::string_view text, const std::string& name, std::string* error);
 
+// One tile of a tileset definition of the package as a still: a single
+// "stance" frame facing every way, its foot the tile's offset (the point that
+// stands on the ground). The definition holds `img=...` and lines
+// `tile=id,x,y,w,h,offsetX,offsetY`; other keys are passed over.
+//
+// A look's layer names it as "tilesetdefs/tileset_grassland.txt#102".
+std::optional<AnimationDef> ParseTileStill(std::string_view text, int tile, const std::string& name, std::string* error);
+
 }  // namespace app

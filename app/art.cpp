@@ -81,6 +81,13 @@ void ArtLibrary::ReadLooks(const std::string& looksFile, ArtTables& tables) {
     look.key = row.NonEmpty("look");
     look.layers = row.Paths("layers", '+');
     if (look.layers.size() > kMostLayers) row.Refuse("layers", "holds more than 16 layers");
+    for (const std::string& layer : look.layers) {
+      // A tile of a tileset: "tilesetdefs/tileset_x.txt#102".
+      const size_t hash = layer.find('#');
+      if (hash == std::string::npos) continue;
+      if (!game::ParseWholeNumber(std::string_view(layer).substr(hash + 1)) || layer.find('#', hash + 1) != std::string::npos)
+        row.Refuse("layers", "holds '" + layer + "', not a definition or a tileset's file#tile");
+    }
     look.scale = row.Positive("scale", kLargestScale);
     look.tint = TintOf(row, "tint");
     enum class Drawn { Solid, Light, Ground };
@@ -129,6 +136,12 @@ void ArtLibrary::ReadPlaces(const std::string& placesFile, ArtTables& tables) {
     p.wallTop = row.Colour("wall_top");
     p.wallFront = row.Colour("wall_front");
     p.wallHeight = row.Positive("wall_height", kLargestCell);
+    // The face towards the camera: a picture's crop, tinted by wall_front.
+    if (row.Unset("wall_image") != row.Unset("wall_crop")) row.Refuse("wall_crop", "must be set with wall_image, or both -");
+    if (!row.Unset("wall_image")) {
+      p.wallImage = row.Path("wall_image");
+      p.wallCrop = Crop(row, "wall_crop");
+    }
     p.line = row.line();
     tables.places.push_back(std::move(p));
   }
@@ -299,14 +312,24 @@ const AnimationDef* ArtLibrary::Def(const std::string& file) {
   auto it = defs_.find(file);
   if (it == defs_.end()) {
     std::optional<AnimationDef> def;
-    std::ifstream in(std::filesystem::path(folder_) / file, std::ios::binary);
+    // "tilesetdefs/tileset_x.txt#102": one tile of a tileset as a still.
+    const size_t hash = file.find('#');
+    const std::string path = file.substr(0, hash);
+    std::ifstream in(std::filesystem::path(folder_) / path, std::ios::binary);
     if (!in) {
-      engine::log::Warning("art: cannot read " + file + " in " + folder_ + "; its objects keep their shapes");
+      engine::log::Warning("art: cannot read " + path + " in " + folder_ + "; its objects keep their shapes");
     } else {
       std::stringstream text;
       text << in.rdbuf();
       std::string error;
-      def = ParseAnimationDef(text.str(), file, &error);
+      int tile = 0;
+      if (hash == std::string::npos) {
+        def = ParseAnimationDef(text.str(), file, &error);
+      } else if (engine::Format::TryParseInt(std::string_view(file).substr(hash + 1), tile)) {
+        def = ParseTileStill(text.str(), tile, path, &error);
+      } else {
+        error = file + ": not a tile number after '#'";
+      }
       if (!def) engine::log::Warning("art: " + error + "; its objects keep their shapes");
     }
     it = defs_.emplace(file, std::move(def)).first;

@@ -41,6 +41,8 @@ struct ArtPlace {
   engine::Color wallTop = engine::Color::White();
   engine::Color wallFront = engine::Color::White();
   float wallHeight = 1.5f;
+  std::string wallImage;         // empty: the wall's face is its flat colour
+  SDL_Rect wallCrop{0, 0, 0, 0};  // the part of it one wall height of face shows
   int line = 0;
 
   bool Matches(std::string_view place) const;

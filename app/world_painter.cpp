@@ -47,6 +47,8 @@ const engine::Animator* AnimatorOf(const engine::GameObject& object) {
   return anim;
 }  // sheet pixels that make one world unit at scale 1
 constexpr int kRingSegments = 28;
+// A wall is sorted among what stands by it in pieces of about this length.
+constexpr float kWallPiece = 1;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ struct WorldPainter::Item {
   int layer;  // 0 floors, 1 flat marks, 2 standing things
   int order;
   const engine::GameObject* wearer;  // a worn piece's wearer, else the object itself
+  float from = 0, to = 1;  // a wall's piece along its longer side
 };
 
 namespace {
@@ -196,9 +199,22 @@ void WorldPainter::Floor(SDL_Renderer* r, const engine::Look& look) {
   }
 }
 
-void WorldPainter::Block(SDL_Renderer* r, const engine::Look& look) {
+void WorldPainter::Block(SDL_Renderer* r, const engine::Look& look, float from, float to) {
+  engine::Vec3 whole[4];
+  BoxCorners(look, whole);
+  // The part [from, to] of the block along its longer side: a long wall is
+  // drawn piece by piece, each in its own depth among what stands by it.
+  const bool alongX = (whole[1] - whole[0]).Length() >= (whole[3] - whole[0]).Length();
   engine::Vec3 base[4];
-  BoxCorners(look, base);
+  if (alongX) {
+    const engine::Vec3 a = whole[1] - whole[0];
+    base[0] = whole[0] + a * from, base[1] = whole[0] + a * to;
+    base[2] = whole[3] + a * to, base[3] = whole[3] + a * from;
+  } else {
+    const engine::Vec3 a = whole[3] - whole[0];
+    base[0] = whole[0] + a * from, base[1] = whole[1] + a * from;
+    base[2] = whole[1] + a * to, base[3] = whole[0] + a * to;
+  }
   const ArtPlace* place = PlaceOf(look.gameObject());
   if (!place && reportStandIns) standIns_.push_back({&look.gameObject(), "a wall without its place's look"});
   const float h = place ? place->wallHeight : 1.5f;
@@ -206,19 +222,93 @@ void WorldPainter::Block(SDL_Renderer* r, const engine::Look& look) {
   const engine::Color front = place ? place->wallFront : Shade(look.color, 0.6f);
   engine::Vec3 raised[4];
   for (int i = 0; i < 4; ++i) raised[i] = base[i] + engine::Vec3{0, h, 0};
-  // The face towards the camera: the edge of the base nearest to it.
-  int nearest = 0;
-  float best = 1e30f;
+  SDL_Texture* face = place && !place->wallImage.empty() ? art_.Texture(r, place->wallImage) : nullptr;
+  if (!face && place && !place->wallImage.empty() && reportStandIns)
+    standIns_.push_back({&look.gameObject(), "an untextured wall"});
+  // Where along the whole wall this piece starts, for its picture to run on
+  // from the piece before.
+  const float wholeLength = std::max((whole[1] - whole[0]).Length(), (whole[3] - whole[0]).Length());
+  vertices_.clear();
+  indices_.clear();
+  const SDL_Color tint = ToSdl(front);
+  int tw = 1, th = 1;
+  if (face) SDL_QueryTexture(face, nullptr, nullptr, &tw, &th);
   for (int i = 0; i < 4; ++i) {
-    const float d = Depth((base[i] + base[(i + 1) % 4]) * 0.5f);
-    if (d < best) {
-      best = d;
-      nearest = i;
+    const int j = (i + 1) % 4;
+    const SDL_FPoint q[4] = {Project(base[i]), Project(base[j]), Project(raised[j]), Project(raised[i])};
+    float area = 0;
+    for (int k = 0; k < 4; ++k) area += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;
+    if (area >= 0) continue;  // turned away from the camera
+    if (!face) {
+      Polygon(r, {q[0], q[1], q[2], q[3]}, front);
+      continue;
+    }
+    // The face's picture, one copy a wall height along the face.
+    const SDL_Rect& crop = place->wallCrop;
+    const float u0 = static_cast<float>(crop.x) / tw, uw = static_cast<float>(crop.w) / tw;
+    const float v0 = static_cast<float>(crop.y) / th, v1 = static_cast<float>(crop.y + crop.h) / th;
+    const engine::Vec3 along = base[j] - base[i];
+    const float length = along.Length();
+    if (length < 1e-4f) continue;
+    // Long faces run on along the wall; the ends start afresh.
+    const bool side = std::fabs(length - (to - from) * wholeLength) < 1e-3f && to - from < 1;
+    float d = side ? from * wholeLength : 0;
+    const float dEnd = d + length;
+    const engine::Vec3 origin = base[i] - along * (d / length);
+    int copies = 0;
+    while (d < dEnd - 1e-4f && copies++ < 64) {
+      const float next = std::min(dEnd, (std::floor(d / h + 1e-4f) + 1) * h);
+      const float ua = u0 + uw * (d / h - std::floor(d / h + 1e-4f));
+      const float ub = ua + uw * (next - d) / h;
+      const engine::Vec3 p0 = origin + along * (d / length), p1 = origin + along * (next / length);
+      const int at = static_cast<int>(vertices_.size());
+      vertices_.push_back({Project(p0), tint, {ua, v1}});
+      vertices_.push_back({Project(p1), tint, {ub, v1}});
+      vertices_.push_back({Project(p1 + engine::Vec3{0, h, 0}), tint, {ub, v0}});
+      vertices_.push_back({Project(p0 + engine::Vec3{0, h, 0}), tint, {ua, v0}});
+      indices_.insert(indices_.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+      d = next;
     }
   }
-  const int a = nearest, b = (nearest + 1) % 4;
-  Polygon(r, {Project(base[a]), Project(base[b]), Project(raised[b]), Project(raised[a])}, front);
-  Polygon(r, {Project(raised[0]), Project(raised[1]), Project(raised[2]), Project(raised[3])}, top);
+  if (face && !indices_.empty()) {
+    SDL_SetTextureColorMod(face, 255, 255, 255);
+    SDL_SetTextureAlphaMod(face, 255);
+    SDL_SetTextureBlendMode(face, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, face, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+  // The top: the place's floor picture, a copy a floor cell, lit by the top's
+  // colour (a cap of the stone the floor is laid with).
+  SDL_Texture* stone = place ? art_.Texture(r, place->floorImage) : nullptr;
+  if (!stone) {
+    Polygon(r, {Project(raised[0]), Project(raised[1]), Project(raised[2]), Project(raised[3])}, top);
+    return;
+  }
+  int sw = 1, sh = 1;
+  SDL_QueryTexture(stone, nullptr, nullptr, &sw, &sh);
+  const SDL_Rect& crop = place->floorCrop;
+  const float u0 = static_cast<float>(crop.x) / sw, uw = static_cast<float>(crop.w) / sw;
+  const float v0 = static_cast<float>(crop.y) / sh, vh = static_cast<float>(crop.h) / sh;
+  const float cell = place->cell;
+  const float lengthPart = std::max((raised[1] - raised[0]).Length(), (raised[3] - raised[0]).Length());
+  const float across = std::min((raised[1] - raised[0]).Length(), (raised[3] - raised[0]).Length());
+  const float fromD = from * wholeLength;
+  const float ua = u0 + uw * (fromD / cell - std::floor(fromD / cell + 1e-4f));
+  const float ub = std::min(u0 + uw, ua + uw * lengthPart / cell);
+  const float vb = v0 + vh * std::min(1.0f, across / cell);
+  const SDL_Color lit = ToSdl(top);
+  vertices_.clear();
+  indices_.clear();
+  const float uv[4][2] = {{ua, vb}, {ub, vb}, {ub, v0}, {ua, v0}};
+  for (int i = 0; i < 4; ++i) {
+    // Along the wall's length the picture runs with u; across, with v.
+    const int k = alongX ? i : (i == 0 ? 0 : i == 1 ? 3 : i == 2 ? 2 : 1);
+    vertices_.push_back({Project(raised[i]), lit, {uv[k][0], uv[k][1]}});
+  }
+  indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+  SDL_SetTextureColorMod(stone, 255, 255, 255);
+  SDL_SetTextureAlphaMod(stone, 255);
+  SDL_RenderGeometry(r, stone, vertices_.data(), 4, indices_.data(), 6);
 }
 
 void WorldPainter::Shape(SDL_Renderer* r, const engine::Look& look) {
@@ -326,10 +416,14 @@ bool WorldPainter::Sprite(SDL_Renderer* r, const engine::GameObject& object, con
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     const SDL_Rect src{cell->x, cell->y, cell->w, cell->h};
+    // What lies flat on the ground (a rune, a portal's disc) is centred on
+    // its object; what stands, on its foot.
+    const float footX = art.ground ? static_cast<float>(cell->w) * 0.5f : static_cast<float>(cell->footX);
+    const float footY = art.ground ? static_cast<float>(cell->h) * 0.5f : static_cast<float>(cell->footY);
     auto place = [&](engine::Vec3 where) {
       const SDL_FPoint at = Project(where);
-      return SDL_FRect{at.x - static_cast<float>(cell->footX) * k, at.y - static_cast<float>(cell->footY) * k,
-                       static_cast<float>(cell->w) * k, static_cast<float>(cell->h) * k};
+      return SDL_FRect{at.x - footX * k, at.y - footY * k, static_cast<float>(cell->w) * k,
+                       static_cast<float>(cell->h) * k};
     };
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     for (const auto& [where, alpha] : ghosts) {
@@ -457,6 +551,25 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     } else if (art ? art->ground : (look->order < 5 && o.tag() != "Wall")) {
       layer = 1;
     }
+    if (o.tag() == "Wall" && look->shape == engine::Look::Shape::Box && !art) {
+      // A wall in pieces about a unit long, each sorted by its own middle:
+      // one depth for a whole wall put it behind or before all that stands
+      // along it.
+      const engine::Vec3 s = look->transform().lossyScale();
+      const float length = std::max(look->width * std::fabs(s.x), look->depth * std::fabs(s.z));
+      const int pieces = std::clamp(static_cast<int>(std::ceil(length / kWallPiece)), 1, 1000);
+      engine::Vec3 corners[4];
+      BoxCorners(*look, corners);
+      const bool alongX = (corners[1] - corners[0]).Length() >= (corners[3] - corners[0]).Length();
+      const engine::Vec3 start = alongX ? (corners[0] + corners[3]) * 0.5f : (corners[0] + corners[1]) * 0.5f;
+      const engine::Vec3 span = alongX ? corners[1] - corners[0] : corners[3] - corners[0];
+      for (int i = 0; i < pieces; ++i) {
+        const float from = static_cast<float>(i) / pieces, to = static_cast<float>(i + 1) / pieces;
+        items.push_back(
+            {&o, look, nullptr, art, Depth(start + span * ((from + to) * 0.5f)), layer, look->order, &o, from, to});
+      }
+      continue;
+    }
     items.push_back({&o, look, nullptr, art, Depth(look->transform().position()), layer, look->order, &o});
   }
   // Effects that play and have no look of their own.
@@ -486,8 +599,8 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     if (item.layer == 2 && !trailsDrawn) drawTrails();
     if (item.layer == 0) {
       Floor(r, *item.look);
-    } else if (item.look && item.object->tag() == "Wall" && item.look->shape == engine::Look::Shape::Box) {
-      Block(r, *item.look);
+    } else if (item.look && item.object->tag() == "Wall" && item.look->shape == engine::Look::Shape::Box && !item.art) {
+      Block(r, *item.look, item.from, item.to);
     } else if (item.art && Sprite(r, *item.object, *item.art, now, *item.wearer, item.look)) {
       // drawn
     } else if (item.look && item.look->worn) {

@@ -74,7 +74,8 @@ class WorldPainter {
   SDL_FPoint Project(engine::Vec3 world) const;
   float Depth(engine::Vec3 world) const;
   void Floor(SDL_Renderer* r, const engine::Look& look);
-  void Block(SDL_Renderer* r, const engine::Look& look);
+  // The part [from, to] of a wall block along its longer side.
+  void Block(SDL_Renderer* r, const engine::Look& look, float from, float to);
   void Shape(SDL_Renderer* r, const engine::Look& look);
   // Its record for this frame: an object not drawn in the frame before
   // starts over (a pooled copy taken again plays from its start), and its

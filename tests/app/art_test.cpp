@@ -100,6 +100,53 @@ TEST(AnimationDefTest, FramesFollowThePlayType) {
   EXPECT_EQ(def->Find("die")->Cell(0, 6)->x, 1);
 }
 
+// A tile of a tileset is a still facing every way on the tile's offset; a
+// tile that moves loops through its frames; what cannot be read names its line.
+TEST(AnimationDefTest, ATileOfATilesetIsAStillOrItsLoop) {
+  const char* tileset =
+      "img=images/tilesets/t.png\n\ntile=16,192,900,64,32,32,16\ntile=167,0,536,64,128,32,112\n"
+      "animation=167;0,536,66ms;0,664,66ms;96,418,66ms;\n";
+  auto still = app::ParseTileStill(tileset, 16, "t.txt", nullptr);
+  ASSERT_TRUE(still);
+  EXPECT_EQ(still->image, "images/tilesets/t.png");
+  const app::AnimSection* stance = still->Find("stance");
+  ASSERT_NE(stance, nullptr);
+  EXPECT_EQ(stance->frames, 1);
+  for (int d = 0; d < app::AnimSection::kDirections; ++d) {
+    const app::AnimCell* cell = stance->Cell(stance->FrameAt(5), d);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->x, 192);
+    EXPECT_EQ(cell->footY, 16);
+  }
+  auto fire = app::ParseTileStill(tileset, 167, "t.txt", nullptr);
+  ASSERT_TRUE(fire);
+  const app::AnimSection* burning = fire->Find("stance");
+  ASSERT_EQ(burning->frames, 3);
+  EXPECT_EQ(burning->type, app::AnimSection::Type::Looped);
+  EXPECT_EQ(burning->Cell(burning->FrameAt(0.07), 3)->y, 664);
+  EXPECT_EQ(burning->Cell(burning->FrameAt(0.14), 3)->x, 96);
+  EXPECT_EQ(burning->Cell(burning->FrameAt(0.21), 3)->y, 536);  // round again
+  EXPECT_EQ(burning->Cell(2, 0)->h, 128);                         // the tile's size and foot
+  EXPECT_EQ(burning->Cell(2, 0)->footY, 112);
+  struct Case {
+    const char* text;
+    int tile;
+    const char* error;
+  } cases[] = {
+      {"tile=1,0,0,4,4,0,0\n", 1, "t.txt:1: no img="},
+      {"img=a.png\ntile=1,0,0,4,4,0,0\n", 2, "t.txt:1: no tile 2"},
+      {"img=a.png\ntile=1,0,0,4\n", 1, "t.txt:2: a tile is seven"},
+      {"img=a.png\ntile=1,0,0,0,4,0,0\n", 1, "t.txt:2: a tile's rectangle"},
+      {"img=a.png\ntile=1,0,0,4,4,0,0\nanimation=1;0,0\n", 1, "t.txt:3: an animation's frame is"},
+      {"img=a.png\ntile=1,0,0,4,4,0,0\nanimation=1;0,0,61s\n", 1, "t.txt:1: an animation lasts at most 60 s"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(app::ParseTileStill(c.text, c.tile, "t.txt", &error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
 TEST(AnimationDefTest, BrokenDefinitionsNameTheirLine) {
   struct Case {
     const char* text;
@@ -142,6 +189,10 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
   for (const app::ArtPlace& place : art.places()) {
     EXPECT_TRUE(std::filesystem::is_regular_file(art.folder() + "/" + place.floorImage))
         << "art_places.tsv:" << place.line;
+    if (!place.wallImage.empty()) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(art.folder() + "/" + place.wallImage))
+          << "art_places.tsv:" << place.line;
+    }
   }
   // Every UI picture is an image of the package and its crop lies inside it.
   EXPECT_FALSE(art.ui().empty());
@@ -198,13 +249,30 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
   const game::testing::TempFolder folder;
   const std::string dir = folder.path().string();
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\ta.txt\t0\t-\tsolid\tswing\t-\n";
-  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n";
   {
     engine::log::Capture log;
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
     EXPECT_FALSE(art.available());
     EXPECT_TRUE(log.Contains("looks.tsv:2: column 'scale': '0' is not a positive number"));
   }
+  // A tile is named by its number; a wall's picture comes with its crop.
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nLamp\tt.txt#a\t1\t-\tsolid\tswing\t-\n";
+  {
+    engine::log::Capture log;
+    app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
+    EXPECT_TRUE(log.Contains("looks.tsv:2: column 'layers': 't.txt#a' holds 't.txt#a', not a definition or a tileset's file#tile"));
+  }
+  std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n"
+                                     << "Town\ta.png\t0,0,4,4\t2\t#000000\t#000000\t1\ta.png\t-\n";
+  {
+    engine::log::Capture log;
+    app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
+    EXPECT_FALSE(art.available());
+    EXPECT_TRUE(log.Contains("places.tsv:2: column 'wall_crop': '-' must be set with wall_image, or both -"));
+  }
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n";
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\n";
   struct UiCase {
     const char* row;
@@ -230,14 +298,14 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
   std::string parts = "1";
   for (int i = 0; i < 63; ++i) parts += "," + std::to_string(i + 2);
   for (const std::string& crop : {std::string("1,2,3,4,5,6"), parts}) {
-    std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n"
-                                       << "Town\ta.png\t" << crop << "\t2\t-\t-\t1\n";
+    std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n"
+                                       << "Town\ta.png\t" << crop << "\t2\t-\t-\t1\t-\t-\n";
     engine::log::Capture log;
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
     EXPECT_FALSE(art.available()) << crop;
     EXPECT_TRUE(log.Contains("places.tsv:2: column 'crop': '" + crop + "' is not 4 whole numbers")) << crop;
   }
-  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n";
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\tmissing.txt\t1\t-\tsolid\tswing\t-\n";
   {
     engine::log::Capture log;
