@@ -119,6 +119,11 @@ void InventoryUI::Start() {
     bag->redrawSlots = [self] {
       if (InventoryUI* hub = self.get()) hub->RedrawSlotUI();
     };
+    // A cell added or taken away (the last unit worn, sold or used) redraws
+    // the grid and its count.
+    bag->SubscribeChange([self] {
+      if (InventoryUI* hub = self.get()) hub->RedrawSlotUI();
+    });
     bag->closePanels = [self] {
       if (InventoryUI* hub = self.get()) {
         hub->DeActiveEquip();

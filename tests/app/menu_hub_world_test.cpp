@@ -81,6 +81,16 @@ TEST_F(MenuHubWorldTest, AWeaponPutOnFromTheBagRaisesTheAttackAndStaysWornAfterA
   Frames(2);
   EXPECT_EQ(game::EquipData::Instance().Worn(0), &wand);
   EXPECT_FALSE(game::Inventory::instance->Contains(&wand));
+  // The grid shows the bag without it: its cell moved on or emptied, and the
+  // count of cells one lower.
+  const int left = static_cast<int>(game::Inventory::instance->items.size());
+  EXPECT_EQ(engine::ui::TextOf(Engine(), "BagHead/Cells/Text"), std::to_string(left) + " / 150");
+  const engine::GameObject* icon = engine::ui::FindWidget(Engine(), (cellPath + "/Icon").c_str());
+  if (cell < left) {
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, game::Inventory::instance->items[cell]->itemImage);
+  } else {
+    EXPECT_FALSE(icon->activeInHierarchy());
+  }
   ASSERT_TRUE(Click("Equip/EquipClose"));
   Frames(2);
 
