@@ -120,6 +120,9 @@ engine::Routine CharEffLv::FadeInOut() {
 CharEffLv& CharEffLv::Build(engine::Engine& e, engine::GameObject& canvas) {
   using namespace widgets;
   engine::GameObject& panel = Panel(e, "CharEffLv", canvas, {1000, 1600}, false);
+  // Opened over the equipment window, it covers it: no stat of the window
+  // shows through its own.
+  panel.GetComponent<engine::Image>()->color = {0, 0, 0, 1};
   CharEffLv& c = panel.AddComponent<CharEffLv>();
   for (int k = 0; k < 6; ++k) {
     const std::string tab = "Tab" + std::to_string(k);
