@@ -30,6 +30,7 @@
 #include "items/economy/FieldItems.h"
 #include "items/hub/MenuHubPart.h"
 #include "items/book/BookPart.h"
+#include "items/draws/DrawsPart.h"
 #include "items/shop/GoldShopsPart.h"
 #include "rewards/AchievementPanel.h"
 #include "rewards/MinePanel.h"
@@ -66,6 +67,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildGoldShopsPart,
     BuildBookPart,
     BuildAdsAndDeathPart,
+    BuildItemDrawsPart,
     BuildCashPart,
     BuildMinePanelPart,
     BuildAchievementPart,

@@ -18,6 +18,7 @@
 #include "enemies/units/UnitTable.h"
 #include "items/cells/HeroModel.h"
 #include "items/model/ItemDatabase.h"
+#include "items/draws/ItemDecks.h"
 #include "items/model/ItemIcons.h"
 #include "rewards/AchievementTable.h"
 #include "scenes/Scenes.h"
@@ -44,6 +45,7 @@ constexpr ShippedTable kShippedTables[] = {
     {"allies.tsv", AllyTable::CheckShipped},
     {"items.tsv", ItemDatabase::CheckShipped},
     {"item_icons.tsv", ItemIcons::CheckShipped},
+    {"item_decks.tsv", ItemDecks::CheckShipped},
     {"hero_model.tsv", HeroModel::CheckShipped},
     {"spirits.tsv", ElementDatabase::CheckShipped},
     {"achievements.tsv", AchievementTable::CheckShipped},

@@ -242,12 +242,11 @@ void ItemPopups::ItemUse() {
     // a full bag keeps a box for its draw to refuse, and never lets a key or a
     // potion work for free.
     std::function<void()> effect;
-    bool consume = true;
     if (box) {
-      if (openBox) {
-        effect = [this, number] { openBox(number); };
-        consume = !bag->Full();
-      }
+      // The box is used up once its draw has dealt: a full bag, or a draw
+      // that closed its open panel instead, keeps it.
+      if (openBox && openBox(number)) bag->RemoveItem(clicked, index);
+      PlayerData::Instance().Save();
     } else if (number == kMagicKey) {
       if (magicStart) effect = magicStart;
     } else if (number == kExpScroll) {
@@ -259,7 +258,7 @@ void ItemPopups::ItemUse() {
       if (expStart) effect = expStart;
     }
     if (effect) {
-      if (consume && !bag->RemoveItem(clicked, index)) effect = nullptr;
+      if (!bag->RemoveItem(clicked, index)) effect = nullptr;
       if (effect) effect();
       PlayerData::Instance().Save();
     }

@@ -56,7 +56,8 @@ class ItemPopups : public engine::Component {
 
   // ---- hooks of other subsystems ----
   // Opens the draw of a box (item numbers 0, 1, 5, 7); set by the draws.
-  std::function<void(int itemNumber)> openBox;
+  // True when it dealt: only then is the box used up.
+  std::function<bool(int itemNumber)> openBox;
   // The stage map's magic key and experience potion (campaign).
   std::function<void()> magicStart, expStart;
   // Hands `item` to jeweler `k` (the jewelers' subsystem).
