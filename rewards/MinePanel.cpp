@@ -90,7 +90,7 @@ void BuildCrewPage(engine::Engine& e, Miner& mine, GameObject& canvas) {
   MineButton(e, "CrewClose", page, {0.92f, 0.9f}, {100, 100}, TextPair{"X", "X"}, mine,
              [](Miner& m) { m.CrewClose(); });
   Line(e, "ToolLabel", page, {0.5f, 0.74f}, {700, 60}, 34, "mine.crew.tool"_text);
-  GameObject& frame = widgets::Widget(e, "ToolFrame", page, {0.5f, 0.52f}, {240, 240});
+  GameObject& frame = widgets::Widget(e, "ToolFrame", page, {0.5f, 0.52f}, {280, 280});
   frame.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.3f, 1};
   engine::Image& tool = Picture(e, "ToolStart", page, {0.5f, 0.52f}, {200, 200}, kWhite);
   tool.sprite = Sprite("mine.tool", 0);

@@ -35,6 +35,8 @@
 #include "rewards/AchievementPanel.h"
 #include "rewards/MinePanel.h"
 #include "rewards/RewardsPart.h"
+#include "rewards/coupons/CouponPanel.h"
+#include "rewards/daily/DailyPanels.h"
 #include "rewards/levelup/SlotPanel.h"
 #include "spirits/SpiritsPart.h"
 
@@ -72,6 +74,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildMinePanelPart,
     BuildAchievementPart,
     BuildSlotMachinePart,
+    BuildDailyPart,
     BuildHeroControlsPart,
     BuildCampaignPart,
     BuildReincarnationPart,
@@ -79,6 +82,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildStoryPart,
     BuildQuestsPart,
     BuildSoundPart,
+    BuildCouponPart,  // after the options panel it adds its button to
     BuildStoryScenesPart,
     BuildRemindersPart,
 };

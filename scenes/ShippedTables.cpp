@@ -21,6 +21,7 @@
 #include "items/draws/ItemDecks.h"
 #include "items/model/ItemIcons.h"
 #include "rewards/AchievementTable.h"
+#include "rewards/coupons/CouponTable.h"
 #include "scenes/Scenes.h"
 #include "spirits/ElementDatabase.h"
 
@@ -49,6 +50,7 @@ constexpr ShippedTable kShippedTables[] = {
     {"hero_model.tsv", HeroModel::CheckShipped},
     {"spirits.tsv", ElementDatabase::CheckShipped},
     {"achievements.tsv", AchievementTable::CheckShipped},
+    {"coupons.tsv", CouponTable::CheckShipped},
     {"places.tsv", Places::CheckShipped},
     {"town.tsv", TownLayout::CheckShipped},
     {"town_story.tsv", TownStory::CheckShipped},

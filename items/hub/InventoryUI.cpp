@@ -25,6 +25,7 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_rect.h"
+#include "hero/PlayerMovement.h"
 #include "platform/world/nav_agent.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
@@ -105,6 +106,8 @@ void InventoryUI::Methods(engine::MethodTable& t) {
   t.Method("TutCheck", &InventoryUI::TutCheck);
   t.Method("Web", &InventoryUI::Web);
   t.Method("WebCoupon", &InventoryUI::WebCoupon);
+  t.Method("CouponGo", &InventoryUI::CouponGo);
+  t.Method("CouponConfirm", &InventoryUI::CouponConfirm);
   t.Method("SellBtn", &InventoryUI::SellBtn);
   t.Method("BackKey", &InventoryUI::BackKey);
   t.Method("BackAgain", &InventoryUI::BackAgain);
@@ -673,6 +676,20 @@ void InventoryUI::TutCheck() {
 void InventoryUI::Web() { OpenPage(kInfoPageUrl); }
 
 void InventoryUI::WebCoupon() { OpenPage(kCouponPageUrl); }
+
+void InventoryUI::CouponGo() {
+  back = PanelLevels::kPanel;
+  engine::ShowIfAlive(couponPop, true);
+  engine::ShowIfAlive(option, false);
+}
+
+void InventoryUI::CouponConfirm() {
+  const std::string code = CouponCode.get() != nullptr ? CouponCode->text() : std::string();
+  if (redeemCoupon) redeemCoupon(code);
+  back = PanelLevels::kNothing;
+  engine::ShowIfAlive(couponPop, false);
+  PlayerMovement::Instance().dontMove = false;
+}
 
 void InventoryUI::SellBtn() {
   // From the last cell to the first, so that a sale leaves the cells still

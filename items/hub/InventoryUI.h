@@ -14,6 +14,7 @@
 // pages and lights its reminder marks once after start-up.
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "items/cells/EquipSlot.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/ref.h"
 #include "platform/runtime/routine.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "state/GameState.h"
 
@@ -153,6 +155,15 @@ class InventoryUI : public engine::Component {
   void WebCoupon();
   // The bag cells marked for sale, each sold once (the shop's bulk sale).
   void SellBtn();
+
+  // ---- the coupon box (built, and its redemption set, by the rewards) ----
+  engine::Ref<engine::GameObject> couponPop, option;
+  engine::Ref<engine::InputField> CouponCode;
+  std::function<void(const std::string&)> redeemCoupon;
+  // Opens the box over the options panel.
+  void CouponGo();
+  // Redeems the code as typed and closes the box, whatever the outcome.
+  void CouponConfirm();
   engine::Routine FadeInOut();
 
   // ---- the back key ----

@@ -378,8 +378,9 @@ void BuildHudRow(engine::Engine& e, InventoryUI& hub) {
                          Named{"MailBtn", "hub.menu.mail"_text, panels::kMail},
                          Named{"EventBtn", "hub.menu.event"_text, panels::kEvent},
                          Named{"CashBtn", "hub.menu.cash"_text, panels::kCash}}) {
-    engine::Button& button = widgets::Button(e, b.name, row, {0, 1}, {200, 110}, b.label);
-    button.gameObject().GetComponent<engine::UiRect>()->Place({0, 1}, {200, 110}, {130, y});
+    // Long and low as the bag's, so that the label keeps between the ends.
+    engine::Button& button = widgets::Button(e, b.name, row, {0, 1}, {240, 84}, b.label);
+    button.gameObject().GetComponent<engine::UiRect>()->Place({0, 1}, {240, 84}, {140, y});
     const char* panel = b.panel;
     button.AddListener([panel] { State().panels.Open(panel); });
     button.gameObject().SetActive(false);
