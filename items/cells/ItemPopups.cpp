@@ -10,6 +10,7 @@
 #include "items/cells/EquipData.h"
 #include "items/cells/EquipSlot.h"
 #include "items/cells/Slot.h"
+#include "items/economy/Enhancement.h"
 #include "items/economy/FusionData.h"
 #include "items/hub/InventoryUI.h"
 #include "items/model/Inventory.h"
@@ -70,6 +71,8 @@ void ItemPopups::Methods(engine::MethodTable& t) {
   t.Method("GemSell", &ItemPopups::GemSell);
   t.Method("ItemFusion", &ItemPopups::ItemFusion);
   t.Method("ItemMp", &ItemPopups::ItemMp);
+  t.Method("LevUp", &ItemPopups::LevUp);
+  t.Method("LevUpAll", &ItemPopups::LevUpAll);
   t.Method("OffInfoEquip", &ItemPopups::OffInfoEquip);
   t.Method("OffUse", &ItemPopups::OffUse);
   t.Method("OffInfo", &ItemPopups::OffInfo);
@@ -349,6 +352,41 @@ void ItemPopups::ItemMp() {
     }
   }
   engine::ShowIfAlive(itemMp, false);
+}
+
+void ItemPopups::LevUp() { Enhance(false); }
+
+void ItemPopups::LevUpAll() { Enhance(true); }
+
+void ItemPopups::Enhance(bool all) {
+  Item* item = Checked();
+  if (item == nullptr || item->itemType == ItemType::Consumables) return;
+  switch (Enhancement::Raise(*item, all)) {
+    case Enhancement::Outcome::TooFewStones:
+      Toast("enhance.too_few_stones"_text);
+      return;
+    case Enhancement::Outcome::AtCap:
+      Toast("enhance.at_cap"_text);
+      return;
+    case Enhancement::Outcome::Raised:
+      break;
+  }
+  const int language = DisplayLanguage();
+  InventoryUI& hub = InventoryUI::Instance();
+  hub.RedrawSlot(clicked);
+  Click();
+  Toast("enhance.raised"_text);
+  // The popup again at the new level, with the comparison of its slot.
+  FillGear(*item);
+  SetText(levTxt, "enhance.rating"_text.In(language) + std::to_string(item->lev));
+  FillWorn(*item);
+  EquipData& worn = EquipData::Instance();
+  if (worn.IsWorn(item)) {
+    const int position = static_cast<int>(GearSlotForType(item->itemType));
+    if (position >= 0 && position < kWornSlots)
+      if (EquipSlot* slot = worn.slots[static_cast<size_t>(position)].get()) slot->UpdateSlotUI();
+    hub.StatSet();
+  }
 }
 
 // ---- closers ----

@@ -76,6 +76,9 @@ class ItemPopups : public engine::Component {
   void GemSell();
   void ItemFusion();
   void ItemMp();
+  // Enhancement of the tapped gear by one level, or as far as the stones go.
+  void LevUp();
+  void LevUpAll();
   // Sells the item of `cell` when it still holds `item`; false otherwise.
   bool SellCell(int cell, const Item* item);
 
@@ -104,6 +107,7 @@ class ItemPopups : public engine::Component {
   void FillGear(const Item& item);
   void FillWorn(const Item& tappedItem);
   void Click();
+  void Enhance(bool all);
   void Toast(const TextPair& text) const;
 };
 

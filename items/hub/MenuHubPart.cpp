@@ -292,8 +292,14 @@ void BuildPopups(engine::Engine& e, GameObject& canvas, ItemPopups& popups) {
   popups.stoneTxt = &Value(e, "Stones", info, {0.75f, 0.76f}, {440, 56}, 30, engine::TextAlign::MiddleRight);
   PopupStats(e, info, popups.tappedStats, 0.63f);
   popups.func2 = &Value(e, "Func", info, {0.5f, 0.23f}, {960, 120}, 28);
-  widgets::Button(e, "EquipBtn", info, {0.3f, 0.08f}, {380, 100}, "popup.equip"_text).AddCall(popups, "ItemEquip");
-  widgets::MakeButton(e, "Close", info, {0.75f, 0.08f}, {200, 100}, "X").AddCall(popups, "OffInfoEquip");
+  // Equip, enhance by one level, enhance as far as the stones go, close.
+  Small(widgets::Button(e, "EquipBtn", info, {0.15f, 0.08f}, {270, 100}, "popup.equip"_text))
+      .AddCall(popups, "ItemEquip");
+  Small(widgets::Button(e, "LevUpBtn", info, {0.42f, 0.08f}, {270, 100}, "popup.enhance"_text))
+      .AddCall(popups, "LevUp");
+  Small(widgets::Button(e, "LevUpAllBtn", info, {0.69f, 0.08f}, {270, 100}, "popup.enhance_all"_text), 26)
+      .AddCall(popups, "LevUpAll");
+  widgets::MakeButton(e, "Close", info, {0.9f, 0.08f}, {150, 100}, "X").AddCall(popups, "OffInfoEquip");
 
   GameObject& worn = Popup(e, "ItemInfoEquip2", canvas, {0.5f, 0.25f}, {1040, 860});
   popups.ItemInfoEquip2 = &worn;
