@@ -27,10 +27,12 @@
 #include "hero/HeroPart.h"
 #include "hero/projectiles/ShotTemplates.h"
 #include "items/ItemsPart.h"
-#include "items/economy/FieldItems.h"
-#include "items/hub/MenuHubPart.h"
 #include "items/book/BookPart.h"
 #include "items/draws/DrawsPart.h"
+#include "items/economy/FieldItems.h"
+#include "items/economy/SmithyPart.h"
+#include "items/hub/MenuHubPart.h"
+#include "items/jewelers/JewelersPart.h"
 #include "items/shop/GoldShopsPart.h"
 #include "rewards/AchievementPanel.h"
 #include "rewards/MinePanel.h"
@@ -70,6 +72,8 @@ constexpr WorldPart kWorldParts[] = {
     BuildBookPart,
     BuildAdsAndDeathPart,
     BuildItemDrawsPart,
+    BuildSmithyPart,
+    BuildJewelersPart,
     BuildCashPart,
     BuildMinePanelPart,
     BuildAchievementPart,
