@@ -88,7 +88,8 @@ void GemSlot::UpdateSlotUI(Item& shown) {
     icon->sprite = shown.itemImage;
     icon->gameObject().SetActive(true);
   }
-  if (engine::Text* t = cost.get()) t->text = engine::Format::N0(Price(shown.itemNumber));
+  if (engine::Text* t = cost.get())
+    t->text = engine::Format::N0(Price(shown.itemNumber)) + " " + "jeweler.gems"_text.In(DisplayLanguage());
   if (engine::Text* t = name.get()) t->text = shown.ColoredName(DisplayLanguage());
   engine::ShowIfAlive(adBtn, true);
 }

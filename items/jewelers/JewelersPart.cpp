@@ -53,10 +53,9 @@ GemSlot& BuildRow(engine::Engine& e, GameObject& panel, int i) {
   engine::Text& name = widgets::Line(e, "Name", row, {0.33f, 0.72f}, {400, 56}, 30);
   name.alignment = engine::TextAlign::MiddleLeft;
   slot.name = &name;
-  engine::Text& cost = widgets::Line(e, "Cost", row, {0.27f, 0.25f}, {280, 50}, 30);
+  engine::Text& cost = widgets::Line(e, "Cost", row, {0.33f, 0.25f}, {400, 50}, 30);
   cost.alignment = engine::TextAlign::MiddleLeft;
   slot.cost = &cost;
-  widgets::Line(e, "Gems", row, {0.45f, 0.25f}, {100, 50}, 26, "jeweler.gems"_text);
   engine::Text& countdown = widgets::Line(e, "Time", row, {0.63f, 0.5f}, {220, 56}, 32);
   slot.energyTxt = &countdown;
   engine::Button& collect =

@@ -53,7 +53,7 @@ TEST_F(JewelersTest, TwoHoursOfWorkPayTheTiersGemsOnce) {
   EXPECT_EQ(SaveStore::GetString("gemSlot0", "?"), "104");
   Frame();
   EXPECT_EQ(Jeweler(0).energyTxt->text, "01H59Min");
-  EXPECT_EQ(Jeweler(0).cost->text, "567");
+  EXPECT_EQ(Jeweler(0).cost->text, "567 gems");
   const int gems = static_cast<int>(Record().gem);
   // Too early: nothing is paid.
   Jeweler(0).Finish(0);
