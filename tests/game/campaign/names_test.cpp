@@ -13,6 +13,7 @@
 #include "campaign/hub/TownStory.h"
 #include "campaign/travel/Teleport.h"
 #include "core/language/Texts.h"
+#include "items/hub/InventoryUI.h"
 #include "core/sound/SoundManager.h"
 #include "game/campaign/campaign_fixture.h"
 #include "platform/device/services.h"
@@ -95,7 +96,9 @@ TEST_P(NamesTest, TheCombatButtonsAndTheStandInReadInThePlayersLanguage) {
     EXPECT_EQ(engine::ui::TextOf(*engine_, std::string("HUD/HeroButtons/") + name + "/Label"), text->In(Language()))
         << name;
   }
-  // The jewelers' panel is not built: its stand-in says whose door it is.
+  // Without its panel the jewelers' door opens the stand-in, which says whose
+  // door it is.
+  InventoryUI::Instance().gem = engine::Ref<engine::GameObject>();
   HubPanels& panels = *HubPanels::Current();
   panels.Open(HubPanels::kJewelers);
   const std::string shown = panels.title->text;
