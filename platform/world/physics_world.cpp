@@ -52,6 +52,31 @@ bool InsidePolygon(const b2Shape& shape, const b2Transform& xf, const b2AABB& bo
   return true;
 }
 
+// Half the thickness of a solid shape: the least distance from its centre
+// to its outline (a circle's radius, a box's smaller half side).
+float InnerRadius(const b2Shape& shape) {
+  if (shape.GetType() == b2Shape::e_circle) return shape.m_radius;
+  if (shape.GetType() != b2Shape::e_polygon) return 0;
+  const b2PolygonShape& polygon = static_cast<const b2PolygonShape&>(shape);
+  float inner = b2_maxFloat;
+  for (int i = 0; i < polygon.m_count; ++i) {
+    inner = std::min(inner, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
+  }
+  return inner + polygon.m_radius;
+}
+
+// How far from the body's origin the shape reaches.
+float OuterReach(const b2Shape& shape) {
+  if (shape.GetType() == b2Shape::e_circle) {
+    return static_cast<const b2CircleShape&>(shape).m_p.Length() + shape.m_radius;
+  }
+  if (shape.GetType() != b2Shape::e_polygon) return 0;
+  const b2PolygonShape& polygon = static_cast<const b2PolygonShape&>(shape);
+  float outer = 0;
+  for (int i = 0; i < polygon.m_count; ++i) outer = std::max(outer, polygon.m_vertices[i].Length());
+  return outer + polygon.m_radius;
+}
+
 bool SameRotation(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 // Places `body` where its object is, when code moved or turned the object.
@@ -198,12 +223,18 @@ PhysicsWorld* PhysicsWorld::Current() { return g_current; }
 
 void PhysicsWorld::Activate(Collider& c) {
   PutIn(colliders_, c, &Collider::index_);
-  if (c.static_) PutIn(statics_, c, &Collider::staticIndex_);
+  if (c.static_) {
+    PutIn(statics_, c, &Collider::staticIndex_);
+    staticsChanged_ = true;
+  }
 }
 
 void PhysicsWorld::Deactivate(Collider& c) {
   TakeOut(colliders_, c, &Collider::index_);
-  TakeOut(statics_, c, &Collider::staticIndex_);
+  if (c.staticIndex_ >= 0) {
+    TakeOut(statics_, c, &Collider::staticIndex_);
+    staticsChanged_ = true;
+  }
 }
 
 RigidBody* PhysicsWorld::RideTarget(const Collider& c) const {
@@ -362,6 +393,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 
 void PhysicsWorld::BuildFixtures(Collider& c) {
   DestroyFixtures(c);
+  if (c.static_) staticsChanged_ = true;
   const Transform& t = c.transform();
   const Vec3 scale = t.lossyScale();
   const float sx = std::fabs(scale.x), sz = std::fabs(scale.z);
@@ -498,6 +530,7 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
     Unhang(*c);
     Ride(*c, rb);
     TakeOut(statics_, *c, &Collider::staticIndex_);
+    staticsChanged_ = true;
   }
   UpdateBodyType(rb);
 }
@@ -539,7 +572,10 @@ void PhysicsWorld::ForgetBody(RigidBody& rb) {
       continue;
     }
     Hang(*c);
-    if (c->static_) PutIn(statics_, *c, &Collider::staticIndex_);
+    if (c->static_) {
+      PutIn(statics_, *c, &Collider::staticIndex_);
+      staticsChanged_ = true;
+    }
   }
 }
 
@@ -587,6 +623,7 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   const int parts = need > 1 ? (need < kMaxSubsteps ? static_cast<int>(need) : kMaxSubsteps) : 1;
   // What touched after any of the parts counts for the whole step.
   touches_.clear();
+  world_->SetContinuousPhysics(NeedsTimeOfImpact(fixedDelta / parts));
   for (int i = 0; i < parts; ++i) {
     StaticTriggers(i);
     world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
@@ -594,6 +631,52 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   }
   SyncOut();
   Contacts();
+}
+
+// Whether a body could pass through a shape in one Box2D step of `dt`. Box2D
+// stops a body at its time of impact only with static and kinematic shapes
+// (two moving bodies only push each other apart), and that costs a search of
+// the whole contact list for every impact: in a crowd pressed against walls
+// it grew with the square of the bodies. A circle or a box cannot pass
+// through another shape while the two move less between them in one step
+// than their two half thicknesses together (the contact then pushes it back
+// out the side it came from), so below that (with a tenth to spare) the
+// step runs without it.
+bool PhysicsWorld::NeedsTimeOfImpact(float dt) {
+  constexpr float kSpare = 0.9f;
+  if (staticsChanged_) {
+    staticsChanged_ = false;
+    thinnestStatic_ = b2_maxFloat;
+    for (const Collider* c : statics_) {
+      if (c->trigger_) continue;
+      for (const b2Fixture* f : c->fixtures_) thinnestStatic_ = std::min(thinnestStatic_, InnerRadius(*f->GetShape()));
+    }
+  }
+  // What each moving solid travels in the step, and the thinnest solid of
+  // each kind of body.
+  float thinnestKinematic = b2_maxFloat, thinnestDynamic = b2_maxFloat;
+  float kinematicTravel = 0, dynamicTravel = 0;
+  for (const RigidBody* rb : bodies_) {
+    const b2Body* body = rb->body_;
+    const bool kinematic = body->GetType() == b2_kinematicBody;
+    const float speed = body->GetLinearVelocity().Length();
+    const float turn = std::fabs(body->GetAngularVelocity());
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->IsSensor()) continue;
+      const b2Shape& shape = *f->GetShape();
+      if (body->IsBullet() && (speed > 0 || turn > 0)) return true;  // against every body: not worked out here
+      const float travel = (speed + turn * OuterReach(shape)) * dt;
+      float& thinnest = kinematic ? thinnestKinematic : thinnestDynamic;
+      float& fastest = kinematic ? kinematicTravel : dynamicTravel;
+      thinnest = std::min(thinnest, InnerRadius(shape));
+      fastest = std::max(fastest, travel);
+    }
+  }
+  if (dynamicTravel == 0 && kinematicTravel == 0) return false;
+  // A dynamic body against a static or kinematic shape, a kinematic one
+  // against a dynamic body (the thinnest with the fastest, the worst pair).
+  const float fixed = std::min(thinnestStatic_, thinnestKinematic);
+  return dynamicTravel + kinematicTravel > kSpare * (thinnestDynamic + fixed);
 }
 
 void PhysicsWorld::SyncIn() {

@@ -17,7 +17,12 @@
 //   2. Box2D steps, in up to 16 parts when a body is faster than Box2D lets
 //      a body move in one of its steps (2 units): velocities are kept as set
 //      up to 16 x 1.5 units per physics step (1200 units/s at 0.02 s); a
-//      pair that touched after any of the parts touched in this step
+//      pair that touched after any of the parts touched in this step.
+//      Box2D's continuous collision (a body stopped at its time of impact
+//      with a static or kinematic shape) runs only in the steps where a
+//      solid body could pass through a shape (it moves nearly as far as its
+//      own and the thinnest shape's half thicknesses together); slower, the
+//      contacts push it back out the side it came from
 //   3. objects with a rigid body follow their body
 //   4. contact hooks are delivered on the frame thread to every active,
 //      enabled component of both objects, each given the other collider:
@@ -146,6 +151,7 @@ class PhysicsWorld : public EngineSystem {
   // The step.
   void SyncIn();
   void SyncOut();
+  bool NeedsTimeOfImpact(float dt);
   void CollectTouches(int part);
   void Contacts();
   void KinematicTriggers(int part);
@@ -159,6 +165,9 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<Filter> filter_;
   LayerMatrix layers_;
   uint32_t appliedLayers_ = 0;
+  // The thinnest solid static shape, found again after statics_ changed.
+  bool staticsChanged_ = true;
+  float thinnestStatic_ = 0;
   uint64_t appliedLayerChanges_ = 0;  // GameObject::layerChanges() when last applied
   float floorHeight_ = 0;
   uint32_t nextId_ = 1;
