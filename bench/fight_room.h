@@ -43,6 +43,7 @@
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/log.h"
 #include "platform/world/nav_agent.h"
+#include "platform/world/physics_world.h"
 #include "state/GameState.h"
 
 namespace bench {
@@ -195,6 +196,7 @@ class FightRoom {
     const bool steady = quiet && framesSinceChange_ >= kSettleFrames;
     framesSinceChange_ = quiet ? framesSinceChange_ + 1 : 0;
     allocations_ += allocationsInFrame;
+    if (const engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) pairs_ += physics->pairCount();
     if (steady) {
       ++steadyFrames_;
       steadyAllocations_ += allocationsInFrame;
@@ -210,6 +212,7 @@ class FightRoom {
     totalKills_ = 0;
     frames_ = pausedFrames_ = steadyFrames_ = 0;
     allocations_ = steadyAllocations_ = 0;
+    pairs_ = 0;
     framesSinceChange_ = 0;
     hurt0_ = HurtEnemies();
   }
@@ -253,6 +256,11 @@ class FightRoom {
     state.counters["steady_frames"] = static_cast<double>(steadyFrames_);
     state.counters["allocs/steady_frame"] =
         steadyFrames_ ? static_cast<double>(steadyAllocations_) / static_cast<double>(steadyFrames_) : -1.0;
+    state.counters["steps/frame"] =
+        static_cast<double>(host_->engine().time().physicsStepCount - steps0_) / frames;
+    // Touching pairs (solid and trigger) after each frame's last step: in a
+    // room of fixed size they grow faster than the bodies as it fills.
+    state.counters["touching_pairs"] = static_cast<double>(pairs_) / frames;
     state.counters["kills"] = totalKills_;
     state.counters["enemies"] = Enemies();
     state.counters["allies"] = static_cast<double>(allies_.size());
@@ -381,6 +389,7 @@ class FightRoom {
   int kills_ = 0, totalKills_ = 0, hurt0_ = 0;
   int frames_ = 0, pausedFrames_ = 0, steadyFrames_ = 0, framesSinceChange_ = 0;
   long long allocations_ = 0, steadyAllocations_ = 0;
+  long long pairs_ = 0;
 };
 
 // Timed frames: `frames`, or BENCH_FRAMES from the environment (fewer for a
