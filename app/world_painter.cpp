@@ -542,7 +542,9 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
       const engine::GameObject* wearer = WearerOf(o);
       if (!art || !wearer) continue;
       const engine::Look* worn = wearer->GetComponent<engine::Look>();
-      items.push_back({&o, look, nullptr, art, Depth(wearer->transform.position()), 2, worn->order, wearer});
+      const bool under = (look->behind >> DirectionFor(wearer->transform.forward())) & 1u;
+      items.push_back({&o, look, nullptr, art, Depth(wearer->transform.position()), 2, worn->order - (under ? 1 : 0),
+                       wearer});
       continue;
     }
     int layer = 2;

@@ -16,6 +16,8 @@ bool IsDecoration(std::string_view holder) { return holder == HeroModel::kShield
 
 // The options the item table gives to a decoration, by the table's lines.
 constexpr IntRange kOptions{.min = 1, .max = 99};
+// The eight facings of a sprite sheet.
+constexpr IntRange kFacings{.min = 0, .max = 7};
 
 }  // namespace
 
@@ -54,6 +56,9 @@ std::vector<HeroPiece> HeroModel::Load(const std::filesystem::path& file) {
     } else {
       if (!row.Unset("option")) row.Refuse("option", "is not - (a part image has one piece and no option)");
       if (seen != lastOption.end()) row.Fail("part image " + piece.holder + " has a second piece");
+    }
+    if (!row.Unset("behind")) {
+      for (int facing : row.Ints("behind", ',', 1, 8, kFacings)) piece.behind |= 1u << facing;
     }
     lastOption[piece.holder] = piece.option;
     piece.line = row.line();
@@ -103,6 +108,7 @@ HeroModelParts BuildHeroModel(engine::Engine& e, engine::GameObject& hero, const
     engine::GameObject& object = e.CreateObject(piece.name, holder);
     engine::Look& look = object.AddComponent<engine::Look>();
     look.worn = true;
+    look.behind = piece.behind;
     look.order = body ? body->order : look.order;
     object.SetActive(false);
   }

@@ -25,6 +25,7 @@ struct HeroPiece {
   std::string name;    // the piece's object name, which its look in art.tsv is named by
   std::string holder;  // a part image or a decoration
   int option = 0;      // a decoration's skill option (1 ...); 0 for a part image
+  unsigned behind = 0;  // the facings (bit n: facing n) in which it is drawn under the hero
   int line = 0;
 };
 
@@ -39,7 +40,7 @@ class HeroModel {
   // Reads the table; throws DataTableError naming the file and line (an
   // unknown holder, a piece named twice or ending in a digit, a part image
   // with two pieces or an option, a decoration's options not 1, 2, 3 ... in
-  // order, a holder's rows apart).
+  // order, a holder's rows apart, a facing outside 0 to 7).
   static std::vector<HeroPiece> Load(const std::filesystem::path& file);
   // The boot's check: the table afresh, and a decoration for every skill 2
   // and skill 3 option of the item table (named by the item table's line).

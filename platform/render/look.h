@@ -31,6 +31,10 @@ class Look : public Component {
   // animation and facing, its sprite tinted by `color`; without a sprite it is
   // not drawn at all.
   bool worn = false;
+  // The wearer's facings (bit n: the n-th of the painter's eight) in which a
+  // worn piece is drawn under him instead of over him (a weapon held on the
+  // far side).
+  unsigned behind = 0;
 };
 
 }  // namespace engine

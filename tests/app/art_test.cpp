@@ -621,6 +621,16 @@ TEST_F(ArtScreenTest, WornGearIsDrawnOnTheHeroInItsGradesTint) {
   EXPECT_GT(figure(*dressed, Hue::Magenta), 40);
   EXPECT_GT(figure(*dressed, Hue::Red), figure(*bare, Hue::Red) + 400);
 
+  // Where he faces so that his body would hide it, the staff is drawn under
+  // him: less of it shows than drawn over him.
+  engine::Look& held = *e.FindObject("WornStaff")->GetComponent<engine::Look>();
+  const unsigned facing = 1u << app::WorldPainter::DirectionFor(hero->transform.forward());
+  held.behind = facing;
+  const int under = figure(*frame(), Hue::Magenta);
+  held.behind = 0;
+  const int over = figure(*frame(), Hue::Magenta);
+  EXPECT_LT(under, over);
+
   // Taken off, the staff and the shield go; the boots' helmet stays.
   ASSERT_TRUE(worn.TakeOff(0));
   ASSERT_TRUE(worn.TakeOff(1));

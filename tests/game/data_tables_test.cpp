@@ -86,16 +86,17 @@ TEST(DataTablesTest, TheHeroModelHasAPieceForEveryOptionGearGives) {
     const char* text;
     const char* message;
   };
-  const std::string head = "piece\tholder\toption\n";
+  const std::string head = "piece\tholder\toption\tbehind\n";
   for (const Case& c : {
-           Case{"Hat\tcap\t-\n", "model.tsv:2: column 'holder': 'cap' is not one of"},
-           Case{"Staff2\tstaff\t-\n", "model.tsv:2: column 'piece': 'Staff2' ends in a digit"},
-           Case{"Staff\tstaff\t-\nStaff\tbody\t-\n", "model.tsv:3: piece Staff appears twice"},
-           Case{"Staff\tstaff\t1\n", "model.tsv:2: column 'option': '1' is not -"},
-           Case{"Staff\tstaff\t-\nRod\tstaff\t-\n", "model.tsv:3: part image staff has a second piece"},
-           Case{"Buckler\tShieldChar\t2\n", "model.tsv:2: column 'option': '2' is not the next option of ShieldChar (1)"},
-           Case{"Buckler\tShieldChar\t-\n", "model.tsv:2: column 'option'"},
-           Case{"Buckler\tShieldChar\t1\nStaff\tstaff\t-\nKite\tShieldChar\t2\n",
+           Case{"Hat\tcap\t-\t-\n", "model.tsv:2: column 'holder': 'cap' is not one of"},
+           Case{"Staff2\tstaff\t-\t-\n", "model.tsv:2: column 'piece': 'Staff2' ends in a digit"},
+           Case{"Staff\tstaff\t-\t-\nStaff\tbody\t-\t-\n", "model.tsv:3: piece Staff appears twice"},
+           Case{"Staff\tstaff\t1\t-\n", "model.tsv:2: column 'option': '1' is not -"},
+           Case{"Staff\tstaff\t-\t-\nRod\tstaff\t-\t-\n", "model.tsv:3: part image staff has a second piece"},
+           Case{"Staff\tstaff\t-\t1,8\n", "model.tsv:2: column 'behind'"},
+           Case{"Buckler\tShieldChar\t2\t-\n", "model.tsv:2: column 'option': '2' is not the next option of ShieldChar (1)"},
+           Case{"Buckler\tShieldChar\t-\t-\n", "model.tsv:2: column 'option'"},
+           Case{"Buckler\tShieldChar\t1\t-\nStaff\tstaff\t-\t-\nKite\tShieldChar\t2\t-\n",
                 "model.tsv:4: holder ShieldChar has rows apart"},
        }) {
     const std::filesystem::path file = folder.path() / "model.tsv";
