@@ -1,16 +1,37 @@
 #pragma once
-// The gem shop. For now only the state of its three free claims and the
-// hooks the rewarded-ad service calls when a claim's ad has paid; the shop's
-// panel, buys and countdown routines come with the shop.
+// The gem shop, a panel of the menu hub: three tabs (packages, gems,
+// specials) whose buttons spend gems on gold, resurrection tokens and
+// enhancement stones; the three free claims, each paid by one rewarded ad
+// (40 gems and a magic key once a UTC day, a basic item draw every 12 hours)
+// with the routines that reopen them; the package labels; the memory
+// package's level milestones; and the grants the owned packages give, which
+// no control reaches (no purchase can be verified offline).
+#include <array>
+
 #include "platform/runtime/clock.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/ref.h"
+#include "platform/runtime/routine.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
 class Cash : public engine::Component {
  public:
   static Cash& Instance();
+  static void Methods(engine::MethodTable& t);
+  static constexpr int kMilestones = 10;
 
+  // ---- the panel (set by its part) ----
+  engine::Ref<engine::GameObject> shop;                  // the panel itself
+  std::array<engine::Ref<engine::GameObject>, 3> tab{};  // packages, gems, specials
+  engine::Ref<engine::GameObject> chance;                // the odds popup
+  engine::Ref<engine::Text> remain, remain2;             // the pity counters
+  engine::Ref<engine::Text> itemTime, keyTime;           // the item and key claims' status
+  engine::Ref<engine::Text> isBuy0, isBuy1, isBuy2;      // the packages' labels
+
+  // ---- the claims ----
   // 0 available, 1 taken and waiting for its reopening time.
   int gemActive = 0;
   int itemActive = 0;
@@ -20,13 +41,56 @@ class Cash : public engine::Component {
   engine::DateTime energyTimeGem;
   engine::DateTime energyTimeKey;
   engine::DateTime energyTimeItem;
+  engine::DateTime currentTime;
+  // The memory package owned, and its milestones paid.
+  int pack = 0;
+  std::array<int, kMilestones> packDone{};
 
+  // ---- the buys ----
+  void Gold(float amount);
+  void Char(float pack);
+  void itemPtGet();
+  void package();
+  void gem();
+  void special();
+  void chanceOpen();
+  void chanceOff();
+
+  // ---- the claims ----
+  void ActivateGem();
+  void ActivateKey();
+  void ActivateItem();
   // The free gems were claimed.
   void DoneGem();
   // The free magic key was claimed.
   void Done();
   // The free item draw was claimed.
   void DoneItem();
+  // The key claim open again.
+  void Reset();
+  void CheckGem();
+  void CheckKey();
+  void CheckItem();
+
+  // The shop shown (the claims' watches started, the labels and counters
+  // filled) and hidden.
+  void Shown();
+  void Hidden();
+
+  // ---- the memory package and the package grants ----
+  void LevelAch(int n);
+  void ElementPack();
+  void LevelPack();
+  void KeyPack();
+
+ private:
+  engine::Routine GemWatch();
+  engine::Routine KeyWatch();
+  engine::Routine ItemWatch();
+  void ItemLeft(engine::TimeSpan left);
+  bool Afford(float price) const;
+  void ShowPity();
+  engine::RoutineHandle gemWatch_, keyWatch_, itemWatch_;
 };
 
 }  // namespace game

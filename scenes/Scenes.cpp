@@ -35,6 +35,7 @@
 #include "items/jewelers/JewelersPart.h"
 #include "items/shop/GoldShopsPart.h"
 #include "rewards/AchievementPanel.h"
+#include "rewards/CashPanel.h"
 #include "rewards/MinePanel.h"
 #include "rewards/RewardsPart.h"
 #include "rewards/coupons/CouponPanel.h"
@@ -75,6 +76,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildSmithyPart,
     BuildJewelersPart,
     BuildCashPart,
+    BuildCashPanelPart,
     BuildMinePanelPart,
     BuildAchievementPart,
     BuildSlotMachinePart,
