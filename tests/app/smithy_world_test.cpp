@@ -120,6 +120,10 @@ TEST_F(SmithyWorldTest, EnhanceFuseAndFindItAllAfterARestart) {
     EXPECT_FLOAT_EQ(record.gold, 0);
     for (const std::string& p : Unreadable("fused_" + std::to_string(language))) ADD_FAILURE() << p;
     ASSERT_TRUE(Click("FusionPanel/Ok"));
+    ASSERT_TRUE(Click("Smithy3/Recipe"));
+    Frames(2);
+    for (const std::string& p : Unreadable("recipe_" + std::to_string(language))) ADD_FAILURE() << p;
+    ASSERT_TRUE(Click("Recipe/Close"));
     ASSERT_TRUE(Click("Smithy3/Close"));
     Frames(2);
 
@@ -132,6 +136,10 @@ TEST_F(SmithyWorldTest, EnhanceFuseAndFindItAllAfterARestart) {
     ASSERT_TRUE(Click("ItemMp/Action"));
     Frames(300);
     for (const std::string& p : Unreadable("essence_" + std::to_string(language))) ADD_FAILURE() << p;
+    ASSERT_TRUE(Click("Smithy4/Recipe"));
+    Frames(2);
+    for (const std::string& p : Unreadable("recipe_mp_" + std::to_string(language))) ADD_FAILURE() << p;
+    ASSERT_TRUE(Click("RecipeMp/Close"));
     ASSERT_TRUE(Click("Smithy4/Back"));
     ASSERT_TRUE(Click("Smithy4/Close"));
     Frames(2);
