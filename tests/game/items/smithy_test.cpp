@@ -191,6 +191,21 @@ TEST_F(SmithyTest, TheFirstSuccessStartsTheBlacksmithsQuestOnce) {
   EXPECT_TRUE(Hub().shop3->activeSelf());
 }
 
+// The batch's first success starts the quest as well, whichever action a
+// player fuses with first.
+TEST_F(SmithyTest, AFirstSuccessInTheBatchStartsTheQuestToo) {
+  StartWorld();
+  State().panels.Open(panels::kSmithy);
+  ASSERT_TRUE(Hub().shop3->activeSelf());
+  Grant(kNormalWand, 3);
+  Record().gold = 300;
+  engine::Random::ScriptInts({0});
+  Forge().FusionBtnAll();
+  EXPECT_EQ(Record().fusionQ, 1);
+  EXPECT_EQ(At(kWand1).count, 1);
+  EXPECT_FALSE(Hub().shop3->activeSelf());
+}
+
 // The batch tries each stack of three once; a success may give the next
 // index its third unit, tried later in the same press; what it cannot pay
 // is skipped.
