@@ -7,14 +7,17 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "army/AlliedTwin.h"
 #include "army/units/RaisedUnit.h"
 #include "campaign/labyrinth/Labyrinth.h"
+#include "enemies/fsm/FsmBase.h"
 #include "game/campaign/story/story_fixture.h"
 #include "hero/UnitHolder.h"
 #include "platform/ui/ui_find.h"
 #include "platform/world/camera.h"
+#include "platform/world/collider.h"
 
 namespace game::testing {
 namespace {
@@ -63,6 +66,20 @@ class AutoBattleTest : public StoryTest {
       if (u && unit->activeInHierarchy() && !u->dead) ++standing;
     }
     return standing;
+  }
+
+  // Fallen enemies lying to be raised (under the holder of units, as their
+  // death leaves them), and how many solid colliders they still have.
+  std::pair<int, int> LyingBodies() {
+    int lying = 0, solid = 0;
+    for (engine::GameObject* root : UnitHolder()->children()) {
+      for (FsmBase* fsm : root->GetComponentsInChildren<FsmBase>()) {
+        if (!fsm->dead) continue;
+        ++lying;
+        for (engine::Collider* c : fsm->gameObject().GetComponents<engine::Collider>()) solid += c->isTrigger() ? 0 : 1;
+      }
+    }
+    return {lying, solid};
   }
 
   // The army kept whole: the later areas' enemies would fell units of the
@@ -197,6 +214,10 @@ TEST_P(AutoBattleSweep, ALargeArmyFinishesTheArea) {
   ASSERT_TRUE(Stage().finishPanel->activeSelf()) << "not finished in " << t << " s: " << WhereHeIs(area);
   EXPECT_GT(Map().Score[static_cast<size_t>(area)], 0) << "finished in " << t << " s";
   EXPECT_EQ(ArmyStanding(), kArmy) << "the army stays with the hero";
+  // The fallen lie in the hero's way, none of them solid.
+  const std::pair<int, int> bodies = LyingBodies();
+  EXPECT_GT(bodies.first, 0) << "bodies wait to be raised";
+  EXPECT_EQ(bodies.second, 0) << "solid colliders on the bodies waiting to be raised";
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, AutoBattleSweep, ::testing::Range(0, MapScore::kAreas),
