@@ -121,16 +121,29 @@ bool TutorialMgr::Tapped() {
 
 void TutorialMgr::Click() const { SoundManager::instance().SFXPlay("click", click); }
 
+namespace {
+// Where both boxes are up, the line said last reads bright and the other
+// box's line fades, so the player sees which one to read.
+constexpr float kEarlierLineAlpha = 0.4f;
+
+void Latest(const engine::Ref<engine::Text>& now, const engine::Ref<engine::Text>& before) {
+  if (engine::Text* t = now.get()) t->color.a = 1;
+  if (engine::Text* t = before.get()) t->color.a = kEarlierLineAlpha;
+}
+}  // namespace
+
 void TutorialMgr::DiaLine(std::string_view text) {
   Show(self);
   Show(dia);
   if (engine::Text* t = slotDia.get()) t->SetText(std::string(text));
+  Latest(slotDia, slotMono);
 }
 
 void TutorialMgr::MonoLine(std::string_view text) {
   Show(self);
   Show(mono);
   if (engine::Text* t = slotMono.get()) t->SetText(std::string(text));
+  Latest(slotMono, slotDia);
 }
 
 void TutorialMgr::Show(const Object& object, bool on) { engine::ShowIfAlive(object, on); }

@@ -119,6 +119,15 @@ void BuildSoundPart(engine::Engine& e) {
   options.AddComponent<engine::Canvas>().sortOrder = 10;
   DoNotDestroy& menu = options.AddComponent<DoNotDestroy>();
   GameObject& panel = Panel(e, "OptionPanel", options, {960, 1400}, false);
+  // Modal: a shade over the whole screen takes every tap around the window,
+  // so nothing under it (the map, the HUD's buttons) opens while it is up;
+  // the window's frame is drawn over the shade.
+  panel.GetComponent<engine::Image>()->color = {0, 0, 0, 0};
+  GameObject& shade = Widget(e, "Shade", panel, {0.5f, 0.5f}, {2 * widgets::kScreen.x, 2 * widgets::kScreen.y});
+  shade.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
+  GameObject& frame = Widget(e, "Frame", panel, {0.5f, 0.5f}, {0, 0});
+  frame.GetComponent<engine::UiRect>()->Stretch();
+  frame.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
   GameObject& effect = Widget(e, "SwitchEffect", panel, {0.5f, 0.9f}, {200, 200});
   sound.SetSwitchEffect(&effect);
 

@@ -203,9 +203,12 @@ void BuildPanels(engine::Engine& e, TutorialMgr& director) {
   widgets::MakeButton(e, "EventClose2", pop2, {0.5f, 0.15f}, {300, 110}, "X").AddCall(director, "EventOff2");
   director.eventPop2 = &pop2;
 
-  // The quest caption, under the currencies.
-  GameObject& ing = widgets::Panel(e, "ing", *hud, {1000, 150}, false);
-  if (engine::UiRect* rect = ing.GetComponent<engine::UiRect>()) rect->Place({0.5f, 0.83f}, {1000, 150});
+  // The quest caption, at the bottom left, where neither the HUD's buttons,
+  // the run's clock lines nor the toasts are; the floor under it still takes
+  // the taps that walk the hero.
+  GameObject& ing = widgets::Panel(e, "ing", *hud, {560, 210}, false);
+  if (engine::UiRect* rect = ing.GetComponent<engine::UiRect>()) rect->Place({0, 0}, {560, 210}, {300, 215});
+  if (engine::Image* shade = ing.GetComponent<engine::Image>()) shade->raycastTarget = false;
   director.ing = &ing;
   director.ingTxt = &widgets::Label(e, "ingTxt", ing, "", 30);
 }

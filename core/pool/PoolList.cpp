@@ -4,12 +4,14 @@
 #include <unordered_set>
 
 #include "core/hud/DmgText.h"
+#include "core/hud/EffectSet.h"
 #include "core/pool/PoolerBasic.h"
 #include "core/pool/PoolerForest.h"
 #include "core/pool/PoolerTime.h"
 #include "core/pool/TextPool.h"
 #include "core/pool/TextPool2.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/image.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -33,14 +35,23 @@ void NoBody(engine::GameObject&, const DataTable::Row&) {}
 // its copy is out of the pool (the window draws it).
 void EffectBody(engine::GameObject& root, const DataTable::Row&) { root.AddComponent<engine::ParticleEffect>(); }
 
-// A toast: a strip at the top of the notice area with its rich-text label as
-// first child.
+// A toast: a strip across the top of the notice area, one row high, with its
+// rich-text label as first child (the area's width is the strip's, so the
+// toasts stay clear of the HUD's button columns at the screen's sides).
 void ToastBody(engine::GameObject& root, const DataTable::Row&) {
-  root.AddComponent<engine::UiRect>().Place({0.5f, 1.0f}, {1000, 110}, {0, -55});
+  engine::UiRect& strip = root.AddComponent<engine::UiRect>();
+  strip.anchorMin = {0, 1};
+  strip.anchorMax = {1, 1};
+  strip.sizeDelta = {0, EffectSet::kToastSpacing};
+  strip.anchoredPosition = {0, -EffectSet::kToastSpacing * 0.5f};
+  // On a dark strip of its own, so that it reads over a panel's texts too.
+  engine::Image& backing = root.AddComponent<engine::Image>();
+  backing.color = {0.05f, 0.05f, 0.08f, 0.9f};
+  backing.raycastTarget = false;
   engine::GameObject& label = root.engine().CreateObject("Text", &root);
   label.AddComponent<engine::UiRect>().Stretch();
   engine::Text& text = label.AddComponent<engine::Text>();
-  text.fontSize = 44;
+  text.fontSize = 40;
   text.raycastTarget = false;
 }
 

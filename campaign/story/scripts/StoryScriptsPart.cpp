@@ -53,10 +53,14 @@ GameObject* ChildNamed(GameObject& parent, std::string_view name) {
   return nullptr;
 }
 
-engine::Text& BoxText(engine::Engine& e, const char* name, GameObject& box, float fontSize) {
+// A box's text: inside its frame, under the speaker's label along its top,
+// beside the portrait at one end (`towards` moves it off that end).
+engine::Text& BoxText(engine::Engine& e, const char* name, GameObject& box, float fontSize, float towards) {
   GameObject& inner = widgets::Widget(e, name, box, {0.5f, 0.5f}, {0, 0});
-  inner.GetComponent<engine::UiRect>()->Stretch();
-  inner.GetComponent<engine::UiRect>()->sizeDelta = {-200, -60};  // inside the box's frame
+  engine::UiRect& rect = *inner.GetComponent<engine::UiRect>();
+  rect.Stretch();
+  rect.sizeDelta = {-320, -110};
+  rect.anchoredPosition = {towards, -25};
   engine::Text& text = inner.AddComponent<engine::Text>();
   text.fontSize = fontSize;
   text.raycastTarget = false;
@@ -143,12 +147,17 @@ void BuildStoryOverlay(engine::Engine& e, GameObject& hud, TutorialMgr& d) {
   self.AddComponent<engine::UiRect>().Stretch();
   self.AddComponent<engine::Image>().color = {0, 0, 0, 0.25f};
 
+  // The two boxes hold everything of theirs inside their frames (the
+  // speaker's label on the top strip, the portrait at one end), so that
+  // nothing of them lies over the HUD's buttons or the run's clock lines: the
+  // monologue box low, the hero's portrait at its left; the dialogue box
+  // under the clock lines, the speaker's portrait at its right.
   GameObject& mono = Box(e, "Mono", self, {0.5f, 0.17f}, {1000, 340}, {0.05f, 0.05f, 0.1f, 1});
-  engine::Text& slotMono = BoxText(e, "SlotMono", mono, 40);
-  GameObject& boy = Box(e, "Boy", mono, {0.12f, 1}, {180, 220}, {0.35f, 0.55f, 0.85f, 1});
-  boy.GetComponent<engine::UiRect>()->anchoredPosition = {0, 130};
+  engine::Text& slotMono = BoxText(e, "SlotMono", mono, 40, 110);
+  GameObject& boy = Box(e, "Boy", mono, {0, 0.5f}, {180, 220}, {0.35f, 0.55f, 0.85f, 1});
+  boy.GetComponent<engine::UiRect>()->anchoredPosition = {115, 0};
   widgets::Label(e, "BoyFace", boy, "", 30);
-  GameObject& monoName = widgets::Widget(e, "MonoName", mono, {0.5f, 1}, {520, 70}, {0, 50});
+  GameObject& monoName = widgets::Widget(e, "MonoName", mono, {0.5f, 1}, {640, 60}, {110, -40});
   engine::Text& monoLabel = monoName.AddComponent<engine::Text>();
   monoLabel.fontSize = 38;
   monoLabel.raycastTarget = false;
@@ -156,11 +165,11 @@ void BuildStoryOverlay(engine::Engine& e, GameObject& hud, TutorialMgr& d) {
   monoLabel.text = StoryLines::Shipped().Label(StoryLines::kHero)->korean;
   monoName.SetActive(false);
 
-  GameObject& dia = Box(e, "Dia", self, {0.5f, 0.72f}, {1000, 340}, {0.1f, 0.06f, 0.06f, 1});
-  engine::Text& slotDia = BoxText(e, "SlotDia", dia, 40);
-  GameObject& diaImage = Box(e, "DiaImage", dia, {0.88f, 1}, {180, 220}, {0.75f, 0.72f, 0.6f, 1});
-  diaImage.GetComponent<engine::UiRect>()->anchoredPosition = {0, 130};
-  GameObject& diaLabel = widgets::Widget(e, "DiaName", dia, {0.4f, 1}, {700, 70}, {0, 50});
+  GameObject& dia = Box(e, "Dia", self, {0.5f, 0.655f}, {1000, 340}, {0.1f, 0.06f, 0.06f, 1});
+  engine::Text& slotDia = BoxText(e, "SlotDia", dia, 40, -110);
+  GameObject& diaImage = Box(e, "DiaImage", dia, {1, 0.5f}, {180, 220}, {0.75f, 0.72f, 0.6f, 1});
+  diaImage.GetComponent<engine::UiRect>()->anchoredPosition = {-115, 0};
+  GameObject& diaLabel = widgets::Widget(e, "DiaName", dia, {0.5f, 1}, {640, 60}, {-110, -40});
   engine::Text& diaName = diaLabel.AddComponent<engine::Text>();
   diaName.fontSize = 38;
   diaName.raycastTarget = false;
