@@ -7,6 +7,7 @@
 #include "core/hud/EffectSet.h"
 #include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
+#include "items/draws/DrawsPart.h"
 #include "items/model/ItemDatabase.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/engine.h"
@@ -137,6 +138,21 @@ void Cash::itemPtGet() {
   p.Save();
   Toast("cash.stones_bought"_text);
 }
+
+void Cash::Draw(int kind, float price) {
+  if (!Afford(price)) return;
+  // The draw refuses a bag without room for all it deals (its own notice);
+  // the gems go only for a draw that dealt.
+  if (!DrawItems(static_cast<DrawKind>(kind))) return;
+  Record().gem -= price;
+  Record().Save();
+  ShowPity();
+}
+
+void Cash::itemBasic() { Draw(static_cast<int>(DrawKind::Basic), 50); }
+void Cash::itemSup() { Draw(static_cast<int>(DrawKind::Superior), 200); }
+void Cash::itemBasicMultiple() { Draw(static_cast<int>(DrawKind::BasicTen), 500); }
+void Cash::itemSupMultiple() { Draw(static_cast<int>(DrawKind::SuperiorTen), 2000); }
 
 void Cash::package() {
   engine::ShowIfAlive(tab[0], true);

@@ -50,6 +50,11 @@ class Cash : public engine::Component {
   void Gold(float amount);
   void Char(float pack);
   void itemPtGet();
+  // The item draws: one or ten, basic or superior; paid only once dealt.
+  void itemBasic();
+  void itemSup();
+  void itemBasicMultiple();
+  void itemSupMultiple();
   void package();
   void gem();
   void special();
@@ -89,6 +94,7 @@ class Cash : public engine::Component {
   engine::Routine ItemWatch();
   void ItemLeft(engine::TimeSpan left);
   bool Afford(float price) const;
+  void Draw(int kind, float price);
   void ShowPity();
   engine::RoutineHandle gemWatch_, keyWatch_, itemWatch_;
 };

@@ -95,7 +95,24 @@ void BuildSpecials(engine::Engine& e, Cash& cash, GameObject& tab, GameObject& p
   cash.remain = &Line(e, "Remain", tab, {0.82f, 0.9f}, {200, 70}, 40);
   Line(e, "Remain2Label", tab, {0.35f, 0.82f}, {600, 70}, 34, "cash.remain2"_text);
   cash.remain2 = &Line(e, "Remain2", tab, {0.82f, 0.82f}, {200, 70}, 40);
-  ShopButton(e, "ChanceOpen", tab, {0.5f, 0.7f}, {400, 110}, "cash.chance"_text, [](Cash& c) { c.chanceOpen(); });
+  struct Draw {
+    const char* name;
+    const TextPair& label;
+    float x, y;
+    void (Cash::*buy)();
+  };
+  const Draw draws[] = {
+      {"ItemBasic", "cash.draw.basic"_text, 0.27f, 0.68f, &Cash::itemBasic},
+      {"ItemSup", "cash.draw.sup"_text, 0.73f, 0.68f, &Cash::itemSup},
+      {"ItemBasicTen", "cash.draw.basic_ten"_text, 0.27f, 0.58f, &Cash::itemBasicMultiple},
+      {"ItemSupTen", "cash.draw.sup_ten"_text, 0.73f, 0.58f, &Cash::itemSupMultiple},
+  };
+  for (const Draw& d : draws) {
+    void (Cash::*buy)() = d.buy;
+    engine::Button& button = ShopButton(e, d.name, tab, {d.x, d.y}, {470, 110}, d.label, [buy](Cash& c) { (c.*buy)(); });
+    if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = 30;
+  }
+  ShopButton(e, "ChanceOpen", tab, {0.5f, 0.48f}, {400, 110}, "cash.chance"_text, [](Cash& c) { c.chanceOpen(); });
   GameObject& chance = widgets::Panel(e, "Chance", panel, {900, 900}, false);
   chance.GetComponent<engine::Image>()->color = widgets::kPopupColor;
   Line(e, "Title", chance, {0.5f, 0.88f}, {700, 90}, 44, "cash.chance"_text);

@@ -150,5 +150,32 @@ TEST_F(CashTest, AMilestonePaysOnceUntilThePackageIsTakenAgain) {
   EXPECT_EQ(State().grants.bag->Count(160), keys + 10);
 }
 
+TEST_F(CashTest, AnItemDrawIsPaidOnlyWhenItDealt) {
+  StartWorld();
+  Record().language = 1;
+  ASSERT_TRUE(State().panels.Open(panels::kCash));
+  PlayerData& p = Record();
+  Inventory& bag = *Inventory::instance;
+  const size_t cells = bag.items.size();
+  p.gem = 49;
+  Shop().itemBasic();
+  EXPECT_TRUE(Toasted("Not enough gems"));
+  EXPECT_FLOAT_EQ(p.gem, 49);
+  // A full bag: the draw says so and the gems stay.
+  p.gem = 500;
+  const int slots = bag.slotCnt;
+  bag.slotCnt = static_cast<int>(bag.items.size());
+  Shop().itemBasicMultiple();
+  EXPECT_FLOAT_EQ(p.gem, 500);
+  bag.slotCnt = slots;
+  Shop().itemBasicMultiple();
+  EXPECT_FLOAT_EQ(p.gem, 0);
+  EXPECT_GT(bag.items.size(), cells);
+  p.gem = 200;
+  Shop().itemSup();
+  EXPECT_FLOAT_EQ(p.gem, 0);
+  EXPECT_EQ(engine::ui::TextOf(*engine_, "CashShop/Specials/Remain/Text"), SaveStore::GetString("defItem", "10"));
+}
+
 }  // namespace
 }  // namespace game::testing
