@@ -108,7 +108,7 @@ bool EquipData::Wear(int cell) {
       bag->RemoveItem(cell, index);
       Show(position, item);
       worn = true;
-    } else if (!bag->Full()) {
+    } else if (!bag->Full() && bag->canAccept(*old, 1)) {
       stocks.erase(std::find(stocks.begin(), stocks.end(), old));
       DeEquipItem(*old);
       stocks.push_back(item);
@@ -129,7 +129,8 @@ bool EquipData::TakeOff(int position) {
   Inventory* bag = Inventory::instance;
   Item* item = Worn(position);
   bool moved = false;
-  if (item && bag && !bag->Full()) {
+  // Only where the bag takes it back: a unit taken off is never lost.
+  if (item && bag && !bag->Full() && bag->canAccept(*item, 1)) {
     stocks.erase(std::find(stocks.begin(), stocks.end(), item));
     DeEquipItem(*item);
     bag->AddItem(item, 1);
