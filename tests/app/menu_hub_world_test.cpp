@@ -2,7 +2,7 @@
 // weapon that came into it put on from the equipment window, the hero's
 // attack on the stat panel, then the game quit by the back key and started
 // again, the weapon still worn, in the hero's hand, and its attack still
-// counted.
+// counted; the legendary armour's shield is back on him too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,8 @@ namespace {
 
 // The rare wand of the shipped database: attack 12.
 constexpr int kWand = 12;
+// The legendary leather armour: the first guard option.
+constexpr int kLegendArmour = 44;
 
 class MenuHubWorldTest : public game::testing::WorldTest {
  protected:
@@ -58,6 +60,10 @@ TEST_F(MenuHubWorldTest, AWeaponPutOnFromTheBagRaisesTheAttackAndStaysWornAfterA
   game::ItemDatabase& db = *game::ItemDatabase::instance;
   game::Item& wand = *db.At(kWand);
   ASSERT_TRUE(game::Inventory::instance->AddItem(&wand, 1));
+  // Legendary armour with its shield, worn before anything is counted.
+  game::Item& armour = *db.At(kLegendArmour);
+  ASSERT_TRUE(game::Inventory::instance->AddItem(&armour, 1));
+  ASSERT_TRUE(game::EquipData::Instance().Wear(game::Inventory::instance->CellOf(&armour)));
 
   ASSERT_TRUE(Click("StatBtn"));
   Frames(2);
@@ -119,6 +125,10 @@ TEST_F(MenuHubWorldTest, AWeaponPutOnFromTheBagRaisesTheAttackAndStaysWornAfterA
   ASSERT_NE(staff, nullptr);
   EXPECT_TRUE(staff->activeInHierarchy());
   EXPECT_EQ(staff->GetComponent<engine::Look>()->color, game::GradeTint(game::ItemGrade::Rare));
+  // The armour's shield is back on his arm once the record has loaded.
+  const engine::GameObject* shield = Engine().FindObject("WornBuckler");
+  ASSERT_NE(shield, nullptr);
+  EXPECT_TRUE(shield->activeInHierarchy());
   ASSERT_TRUE(Click("StatBtn"));
   Frames(2);
   EXPECT_EQ(Attack(), after);
