@@ -98,10 +98,11 @@ void BM_FirstPageAutoBattleWithArmy(benchmark::State& state) {
       player.currentHp = player.maxHp;
       host.BeginFrame();
       if (e.time().timeScale == 0) {
-        // A story line or the level-up panel: answered after half a second.
+        // A story line, answered after half a second, or the level-up
+        // panel, which closes with a card once its default has come (3 s).
         if (++pausedFrames % 30 == 0) {
           if (Shown(host, "levelUp")) {
-            engine::ui::Click(e, "levelUp/CloseBtn");
+            if (pausedFrames % 210 == 0) engine::ui::Click(e, "levelUp/Reel0");
           } else {
             const engine::Vec2 p = host.ui().view().ToScreen({540, 960}, {1080, 1920});
             input.Tap(p.x, p.y);
