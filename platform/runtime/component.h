@@ -134,6 +134,9 @@ class Component {
   int listIndex_[3] = {-1, -1, -1};
   std::vector<RoutineSlot*> routines_;
   int pendingInvokes_ = 0;
+  // The calls made since it last had none lie between these two in the
+  // engine's list (kept in the order they were made), which is searched.
+  uint64_t firstCallOrder_ = 0, lastCallOrder_ = 0;
 };
 
 enum HookBit : uint8_t {

@@ -170,6 +170,8 @@ void Engine::Schedule(Component& c, Name name, float delay, float rate) {
     log::Warning("repeating call '" + name.str() + "' needs a positive rate; calling it once");
     rate = -1;
   }
+  if (c.pendingInvokes_ == 0) c.firstCallOrder_ = nextCallOrder_;
+  c.lastCallOrder_ = nextCallOrder_;
   calls_.push_back(PendingCall{Ref<Component>(&c), name, time_.time + delay, rate, nextCallOrder_++, false});
   ++c.pendingInvokes_;
 }
@@ -181,16 +183,32 @@ void Engine::DropCall(PendingCall& call) {
   if (Component* c = call.target.get()) --c->pendingInvokes_;
 }
 
+// Where the component's pending calls lie in `calls_`: between the first
+// and the last it made since it had none. The list stays in the order the
+// calls were made (appended, swept in place), so two binary searches find
+// them; a scan of the whole list per cancel grew with every call pending in
+// the scene (each of a fight's shots cancels its lifetime when it ends).
+std::pair<size_t, size_t> Engine::CallsOf(const Component& c) const {
+  auto before = [](const PendingCall& call, uint64_t order) { return call.order < order; };
+  const auto first = std::lower_bound(calls_.begin(), calls_.end(), c.firstCallOrder_, before);
+  const auto last = std::lower_bound(first, calls_.end(), c.lastCallOrder_ + 1, before);
+  return {static_cast<size_t>(first - calls_.begin()), static_cast<size_t>(last - calls_.begin())};
+}
+
 void Engine::CancelCalls(Component& c, const Name* name) {
   if (c.pendingInvokes_ == 0) return;
-  for (PendingCall& call : calls_) {
+  const auto [first, last] = CallsOf(c);
+  for (size_t i = first; i < last; ++i) {
+    PendingCall& call = calls_[i];
     if (call.target.get() == &c && (name == nullptr || call.name == *name)) DropCall(call);
   }
 }
 
 bool Engine::HasCalls(const Component& c, const Name* name) const {
   if (c.pendingInvokes_ == 0) return false;
-  for (const PendingCall& call : calls_) {
+  const auto [first, last] = CallsOf(c);
+  for (size_t i = first; i < last; ++i) {
+    const PendingCall& call = calls_[i];
     if (!call.cancelled && call.target.get() == &c && (name == nullptr || call.name == *name)) return true;
   }
   return false;

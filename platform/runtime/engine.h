@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/component.h"
@@ -271,6 +272,7 @@ class Engine {
   void SwitchScene(int buildIndex);
   void Schedule(Component& c, Name name, float delay, float rate);
   void CancelCalls(Component& c, const Name* name);
+  std::pair<size_t, size_t> CallsOf(const Component& c) const;
   void DropCall(PendingCall& call);
   bool HasCalls(const Component& c, const Name* name) const;
   void PhysicsPhase();
