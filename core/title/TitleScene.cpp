@@ -129,6 +129,16 @@ void BuildTitle(engine::Engine& e) {
   main.saveError = &report;
 }
 
-void BuildBetween(engine::Engine& e) { e.CreateObject("Between").AddComponent<Between>().num = 1; }
+void BuildBetween(engine::Engine& e) {
+  e.CreateObject("Between").AddComponent<Between>().num = 1;
+  // The loader between a run and the town: the package's backdrop and a
+  // line that says what is happening, not a blank screen.
+  GameObject& canvas = e.CreateObject("BetweenCanvas");
+  canvas.AddComponent<engine::Canvas>();
+  GameObject& backdrop = Panel(e, "Loading", canvas, widgets::kScreen, true);
+  GameObject& line = widgets::Widget(e, "Line", backdrop, {0.5f, 0.45f}, {900, 120});
+  engine::Text& text = Label(e, "Text", line, "", 48);
+  text.SetText("between.loading"_text.In(DisplayLanguage()));
+}
 
 }  // namespace game
