@@ -1,6 +1,7 @@
 #include "core/hud/PlayerHpBar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/record/PlayerData.h"
 #include "platform/runtime/engine.h"
@@ -21,6 +22,10 @@ void PlayerHpBar::Start() {
 }
 
 engine::Routine PlayerHpBar::UpdateExc() {
+  // The numbers are written into one string kept for the routine's life and
+  // copied into the text only when they changed, so a long number (over
+  // the fifteen characters a string holds in place) allocates only once.
+  std::string line;
   while (true) {
     if (const PlayerData* p = playerData.get()) {
       if (engine::Slider* bar = hpBar.get()) bar->SetValue(p->currentHp / p->maxHp);
@@ -28,8 +33,13 @@ engine::Routine PlayerHpBar::UpdateExc() {
       if (engine::Slider* bar = controlBar.get()) bar->SetValue(p->currentControl / p->control);
       if (engine::Slider* bar = hudHp.get()) bar->SetValue(p->currentHp / p->maxHp);
       if (engine::Slider* bar = hudMp.get()) bar->SetValue(p->currentBullet / p->bullet);
-      auto show = [](engine::Text* text, float value, float most) {
-        if (text) text->SetText(engine::Format::N0(std::max(value, 0.0f)) + " / " + engine::Format::N0(most));
+      auto show = [&line](engine::Text* text, float value, float most) {
+        if (!text) return;
+        line.clear();
+        line += engine::Format::N0(std::max(value, 0.0f));
+        line += " / ";
+        line += engine::Format::N0(most);
+        if (text->text != line) text->text = line;
       };
       show(hudHpTxt.get(), p->currentHp, p->maxHp);
       show(hudMpTxt.get(), p->currentBullet, p->bullet);
