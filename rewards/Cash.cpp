@@ -421,6 +421,8 @@ void Cash::LevelPack() {
   Reward("cash.pack.memory_on"_text);
 }
 
+void Cash::Gem(int amount) { Record().GemGet(amount); }
+
 void Cash::KeyPack() {
   // The stage map's magic key, for ten minutes.
   if (engine::GameObject* map = engine::Engine::Current().FindObject("MapCanvas")) {

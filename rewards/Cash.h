@@ -87,6 +87,8 @@ class Cash : public engine::Component {
   void ElementPack();
   void LevelPack();
   void KeyPack();
+  // Gems with no payment: reached by no control.
+  void Gem(int amount);
 
  private:
   engine::Routine GemWatch();

@@ -184,6 +184,13 @@ TEST_F(DailyTest, TheMailboxPaysEachSlotByItsPackageAndReopensAtSix) {
   Run(2);
   EXPECT_EQ(Stored("mailActive0"), "0");
 
+  // The pass popup opens over the mailbox and closes.
+  ASSERT_TRUE(engine::ui::Click(*engine_, "MailPop/PassBtn"));
+  Pass& pass = *engine_->FindObjectOfType<Pass>(true);
+  EXPECT_TRUE(pass.passPop->activeSelf());
+  ASSERT_TRUE(engine::ui::Click(*engine_, "PassPop/PassClose"));
+  EXPECT_FALSE(pass.passPop->activeSelf());
+
   Mailbox().Close();
   EXPECT_EQ(State().panels.back, PanelLevels::kNothing);
 }
