@@ -24,6 +24,7 @@
 #include "rewards/coupons/CouponTable.h"
 #include "scenes/Scenes.h"
 #include "spirits/ElementDatabase.h"
+#include "spirits/forest/ForestTable.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ constexpr ShippedTable kShippedTables[] = {
     {"achievements.tsv", AchievementTable::CheckShipped},
     {"coupons.tsv", CouponTable::CheckShipped},
     {"places.tsv", Places::CheckShipped},
+    {"forest.tsv", ForestTable::CheckShipped},
     {"town.tsv", TownLayout::CheckShipped},
     {"town_story.tsv", TownStory::CheckShipped},
     {"labyrinth/", LabyrinthCheck::CheckShipped},

@@ -22,6 +22,7 @@
 #include "campaign/hub/TownStory.h"
 #include "campaign/hub/TutArrive.h"
 #include "campaign/Marks.h"
+#include "campaign/forest/ForestArea.h"
 #include "campaign/tester/TesterGo.h"
 #include "campaign/Places.h"
 #include "campaign/travel/NextStage1.h"
@@ -255,6 +256,8 @@ void BuildStation(engine::Engine& e, GameObject& root, const TownSpot& s, Soul& 
     o.AddComponent<NextStage1>().goal = &TravelPanel::BuildField(e);
   } else if (s.kind == "TesterGo") {
     BuildTesterGo(e, o);
+  } else if (s.kind == "Forest") {
+    BuildForestArea(e, o);
   } else if (s.kind == "Summon") {
     Summon& altar = BuildSummonAltar(e, o);
     altar.number = s.num;
