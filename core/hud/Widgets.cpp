@@ -48,7 +48,9 @@ GameObject& Panel(engine::Engine& e, const char* name, GameObject& parent, Vec2 
   } else {
     rect.Place({0.5f, 0.5f}, size);
   }
-  o.AddComponent<engine::Image>().color = fullScreen ? engine::Color{0.04f, 0.04f, 0.06f, 1} : engine::Color{0, 0, 0, 0.8f};
+  // Opaque enough that nothing under a window (the HUD, the world's signs)
+  // shows through its texts.
+  o.AddComponent<engine::Image>().color = fullScreen ? engine::Color{0.04f, 0.04f, 0.06f, 1} : engine::Color{0, 0, 0, 0.95f};
   o.SetActive(shown);
   return o;
 }
