@@ -155,8 +155,10 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
     Volume(o, room.floor, true);
     RoomCondition& condition = o.AddComponent<RoomCondition>();
 
-    // The door closes the mouth of the way after the room.
-    const LabyrinthRect mouth{way.floor.minX, way.floor.minZ, way.floor.maxX, way.floor.minZ + kDoorDepth};
+    // The door closes the mouth of the way after the room, on the side the
+    // way leaves it by.
+    const LabyrinthSide side = SideOf(room.floor, way.floor);
+    const LabyrinthRect mouth = MouthOf(way.floor, side, kDoorDepth);
     engine::GameObject& door = Box(e, "Door", o, mouth, kDoorColor, 2);
     door.SetTag("Wall");
     Volume(door, mouth, false);
@@ -170,7 +172,8 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
     engine::Look& mark = opend.AddComponent<engine::Look>();
     mark.shape = engine::Look::Shape::Ring;
     mark.color = kOpenColor;
-    mark.width = way.floor.maxX - way.floor.minX;
+    const bool acrossX = side == LabyrinthSide::North || side == LabyrinthSide::South || side == LabyrinthSide::None;
+    mark.width = acrossX ? way.floor.maxX - way.floor.minX : way.floor.maxZ - way.floor.minZ;
     mark.order = 3;
     opend.transform.SetPosition({room.way.x, 0.5f, room.way.z - RoomCondition::kHiddenOffset});
     engine::GameObject& spot = e.CreateObject("NextGate", &o);
@@ -218,7 +221,22 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
     // The volume starts a little past the door, so that a hero waiting at a
     // closed door is not yet in it.
     LabyrinthRect volume = way.floor;
-    volume.minZ = std::min(volume.maxZ - 1, volume.minZ + kDoorDepth + kVolumeClearance);
+    const float past = kDoorDepth + kVolumeClearance;
+    switch (SideOf(area.rooms[static_cast<size_t>(way.after)].floor, way.floor)) {
+      case LabyrinthSide::North:
+      case LabyrinthSide::None:
+        volume.minZ = std::min(volume.maxZ - 1, volume.minZ + past);
+        break;
+      case LabyrinthSide::South:
+        volume.maxZ = std::max(volume.minZ + 1, volume.maxZ - past);
+        break;
+      case LabyrinthSide::East:
+        volume.minX = std::min(volume.maxX - 1, volume.minX + past);
+        break;
+      case LabyrinthSide::West:
+        volume.maxX = std::max(volume.minX + 1, volume.maxX - past);
+        break;
+    }
     engine::GameObject& o = Box(e, way.exit ? "Exit" : "Gate", ways, volume, way.exit ? kExitColor : kGateColor, 1);
     Volume(o, volume, true);
     if (way.exit) {

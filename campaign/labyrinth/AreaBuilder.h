@@ -23,7 +23,7 @@ namespace game {
 class AreaBuilder {
  public:
   static constexpr int kFloorChild = 0, kStartChild = 1, kRoomsChild = 2, kWaysChild = 3;
-  // Depth of a room's door along z, at the mouth of the way after it.
+  // Depth of a room's door, across the mouth of the way after it.
   static constexpr float kDoorDepth = 1;
 
   // Puts an asleep enemy of `kind` at `position` into the monster group of

@@ -1,13 +1,14 @@
 #pragma once
 // The authored labyrinth (data/labyrinth/, grammar in data/README.md): the
 // nine map pages, the 45 areas with their start spots, the chain of rooms of
-// each area along +z with their way-on spots, the gates between the rooms and
+// each area with their way-on spots, the gates between the rooms and
 // the exit after the last one, the monster groups, stage traps and summoners
 // of the rooms.
 //
 // Area geometry is written in whole units relative to the area's origin
 // (its world x and z); the loader adds the origin, so every position held
 // here is a world position on the ground plane.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,36 @@ struct LabyrinthRect {
   float CenterX() const { return (minX + maxX) * 0.5f; }
   float CenterZ() const { return (minZ + maxZ) * 0.5f; }
 };
+
+// The side of a room a way leaves it by: the way's floor lies against that
+// side of the room's floor, over a stretch of it.
+enum class LabyrinthSide { North, South, East, West, None };
+inline LabyrinthSide SideOf(const LabyrinthRect& room, const LabyrinthRect& way) {
+  const bool acrossX = way.minX < room.maxX && room.minX < way.maxX;
+  const bool acrossZ = way.minZ < room.maxZ && room.minZ < way.maxZ;
+  if (acrossX && way.minZ == room.maxZ) return LabyrinthSide::North;
+  if (acrossX && way.maxZ == room.minZ) return LabyrinthSide::South;
+  if (acrossZ && way.minX == room.maxX) return LabyrinthSide::East;
+  if (acrossZ && way.maxX == room.minX) return LabyrinthSide::West;
+  return LabyrinthSide::None;
+}
+// The strip `depth` deep at the end of `way` that lies against `side` of its
+// room (the way itself when it meets no side).
+inline LabyrinthRect MouthOf(const LabyrinthRect& way, LabyrinthSide side, float depth) {
+  switch (side) {
+    case LabyrinthSide::North:
+      return {way.minX, way.minZ, way.maxX, std::min(way.maxZ, way.minZ + depth)};
+    case LabyrinthSide::South:
+      return {way.minX, std::max(way.minZ, way.maxZ - depth), way.maxX, way.maxZ};
+    case LabyrinthSide::East:
+      return {way.minX, way.minZ, std::min(way.maxX, way.minX + depth), way.maxZ};
+    case LabyrinthSide::West:
+      return {std::max(way.minX, way.maxX - depth), way.minZ, way.maxX, way.maxZ};
+    case LabyrinthSide::None:
+      break;
+  }
+  return way;
+}
 
 struct LabyrinthSpot {
   float x = 0, z = 0;

@@ -51,6 +51,21 @@ void CheckSpots(const LabyrinthArea& area, std::vector<std::string>& out) {
   }
 }
 
+// A way's door closes the side where it meets the room before it, and a gate
+// leads into the next room: each way lies against both along a stretch.
+void CheckWays(const LabyrinthArea& area, std::vector<std::string>& out) {
+  for (size_t w = 0; w < area.ways.size(); ++w) {
+    const LabyrinthWay& way = area.ways[w];
+    if (SideOf(area.rooms[w].floor, way.floor) == LabyrinthSide::None) {
+      out.push_back(way.where + ": the way does not meet a side of room " + std::to_string(w));
+    }
+    if (!way.exit && w + 1 < area.rooms.size() &&
+        SideOf(area.rooms[w + 1].floor, way.floor) == LabyrinthSide::None) {
+      out.push_back(way.where + ": the gate does not meet a side of room " + std::to_string(w + 1));
+    }
+  }
+}
+
 void CheckKinds(const LabyrinthArea& area, const LabyrinthCheck::KindExists& kindExists,
                 std::vector<std::string>& out) {
   for (const LabyrinthRoom& room : area.rooms) {
@@ -112,6 +127,7 @@ std::vector<std::string> LabyrinthCheck::Check(const Labyrinth& labyrinth, const
   CheckOverlaps(labyrinth, places, out);
   for (const LabyrinthArea& area : labyrinth.areas) {
     CheckSpots(area, out);
+    CheckWays(area, out);
     CheckKinds(area, kindExists, out);
   }
   CheckWalks(labyrinth, out);
