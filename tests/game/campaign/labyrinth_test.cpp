@@ -106,23 +106,23 @@ class BrokenLabyrinthTest : public ::testing::Test {
 };
 
 TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
-  Replace("rooms.tsv", 5, "0\t1\t7\t20\t-7\t36\t0\t35");
-  EXPECT_EQ(LoadError(), "rooms.tsv:5: a rectangle needs min below max");
+  Replace("rooms.tsv", 7, "0\t1\t-14\t3\t-26\t14\t-22\t13");
+  EXPECT_EQ(LoadError(), "rooms.tsv:7: a rectangle needs min below max");
   SetUp();
-  Replace("ways.tsv", 4, "0\t0\tdoor\t-2\t16\t2\t20");
-  EXPECT_EQ(LoadError(), "ways.tsv:4: column 'kind': 'door' is not one of gate, exit");
+  Replace("ways.tsv", 6, "0\t0\tdoor\t-14\t4\t-7\t8");
+  EXPECT_EQ(LoadError(), "ways.tsv:6: column 'kind': 'door' is not one of gate, exit");
   SetUp();
   Replace("monsters.tsv", 5, "0\t1\t0\t0");
   EXPECT_EQ(LoadError(), "monsters.tsv:5: column 'count': '0' is below 1");
   SetUp();
-  Replace("ways.tsv", 5, "0\t1\tgate\t-2\t36\t2\t42");
-  EXPECT_EQ(LoadError(), "ways.tsv:5: the way after the last room is the exit, every other one a gate");
+  Replace("ways.tsv", 7, "0\t1\tgate\t-24\t14\t-20\t20");
+  EXPECT_EQ(LoadError(), "ways.tsv:7: the way after the last room is the exit, every other one a gate");
   const std::pair<const char*, const char*> traps[] = {
-      {"0\t1\tlaser\t9\t24\t3\t12", "hazards.tsv:4: the trap stands off the floor of room 1"},
-      {"0\t1\tspike\t0\t24\t3\t12", "hazards.tsv:4: column 'trap': 'spike' is not one of laser, skull, floor"},
-      {"0\t1\tskull\t0\t24\t0\t2", "hazards.tsv:4: column 'value': '0' is not a positive number"},
-      {"0\t1\tfloor\t0\t24\t2.5\t4", "hazards.tsv:4: column 'value': '2.5' is not a whole number"},
-      {"0\t5\tfloor\t0\t24\t20\t4", "hazards.tsv:4: area 0 has no room 5"}};
+      {"0\t1\tlaser\t9\t8\t3\t12", "hazards.tsv:4: the trap stands off the floor of room 1"},
+      {"0\t1\tspike\t-20\t8\t3\t12", "hazards.tsv:4: column 'trap': 'spike' is not one of laser, skull, floor"},
+      {"0\t1\tskull\t-20\t8\t0\t2", "hazards.tsv:4: column 'value': '0' is not a positive number"},
+      {"0\t1\tfloor\t-20\t8\t2.5\t4", "hazards.tsv:4: column 'value': '2.5' is not a whole number"},
+      {"0\t5\tfloor\t-20\t8\t20\t4", "hazards.tsv:4: area 0 has no room 5"}};
   for (const auto& [row, error] : traps) {
     SetUp();
     Replace("hazards.tsv", 4, row);
@@ -130,10 +130,10 @@ TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
   }
   // The mithril axe lies on a floor, and only once.
   SetUp();
-  Replace("finds.tsv", 5, "13\t2\taxe\t-9\t58");
+  Replace("finds.tsv", 5, "13\t2\taxe\t9\t51");
   EXPECT_EQ(LoadError(), "finds.tsv:5: the find lies off the floor of room 2");
   SetUp();
-  Replace("finds.tsv", 5, "13\t2\taxe\t-5\t58\n12\t0\taxe\t0\t5");
+  Replace("finds.tsv", 5, "13\t2\taxe\t-14\t51\n12\t0\taxe\t0\t5");
   EXPECT_EQ(LoadError(), "finds.tsv:6: the labyrinth holds one mithril axe");
   SetUp();
   Replace("summoners.tsv", 5, "3\t1\t0");
@@ -173,14 +173,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, BrokenAreaTest,
     ::testing::Values(
         // The way-on spot in the wall.
-        ProblemCase{"rooms.tsv", 4, "0\t0\t-7\t0\t7\t16\t9\t15",
-                    "rooms.tsv:4: way-on spot (49, 15) is not on the room's floor"},
-        // Room 1 two units past the end of the gate before it.
-        ProblemCase{"rooms.tsv", 5, "0\t1\t-7\t22\t7\t38\t0\t37",
-                    "ways.tsv:5: the exit cannot be reached from the start spot of area 0"},
-        ProblemCase{"areas.tsv", 5, "1\tx\tx\t42\t0\t0\t3", "areas.tsv:5: area 1 overlaps area 0"},
+        ProblemCase{"rooms.tsv", 6, "0\t0\t-7\t0\t7\t11\t9\t6",
+                    "rooms.tsv:6: way-on spot (76, 7) is not on the room's floor"},
+        // Room 1 two units past the end of the gate before it (west of it).
+        ProblemCase{"rooms.tsv", 7, "0\t1\t-28\t3\t-16\t14\t-24\t13",
+                    "ways.tsv:7: the exit cannot be reached from the start spot of area 0"},
+        ProblemCase{"rooms.tsv", 7, "0\t1\t-28\t3\t-16\t14\t-24\t13",
+                    "ways.tsv:6: the gate does not meet a side of room 1"},
+        // The gate moved off room 0's side: its door would close nothing.
+        ProblemCase{"ways.tsv", 6, "0\t0\tgate\t-14\t12\t-8\t16",
+                    "ways.tsv:6: the way does not meet a side of room 0"},
+        ProblemCase{"areas.tsv", 5, "1\tx\tx\t69\t1\t0\t3", "areas.tsv:5: area 1 overlaps area 0"},
         ProblemCase{"areas.tsv", 4, "0\tx\tx\t0\t0\t0\t3", "areas.tsv:4: area 0 overlaps Town"},
-        ProblemCase{"areas.tsv", 4, "0\tx\tx\t40\t0\t0\t-3", "areas.tsv:4: start spot (40, -3) is not in room 0"}));
+        ProblemCase{"areas.tsv", 4, "0\tx\tx\t67\t1\t0\t-3", "areas.tsv:4: start spot (67, -2) is not in room 0"}));
 
 }  // namespace
 }  // namespace game::testing

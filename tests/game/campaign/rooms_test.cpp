@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign/labyrinth/Labyrinth.h"
 #include "state/SaveStore.h"
@@ -45,9 +46,19 @@ class RoomTest : public CampaignTest {
     const LabyrinthRect& r = Authored(area).rooms[static_cast<size_t>(room)].floor;
     return {r.CenterX(), 0, r.CenterZ()};
   }
+  // A unit short of the far end of the way after room `after`.
   engine::Vec3 InGate(int area, int after) {
     const LabyrinthRect& r = Authored(area).ways[static_cast<size_t>(after)].floor;
-    return {r.CenterX(), 0, r.maxZ - 1};
+    switch (SideOf(Authored(area).rooms[static_cast<size_t>(after)].floor, r)) {
+      case LabyrinthSide::South:
+        return {r.CenterX(), 0, r.minZ + 1};
+      case LabyrinthSide::East:
+        return {r.maxX - 1, 0, r.CenterZ()};
+      case LabyrinthSide::West:
+        return {r.minX + 1, 0, r.CenterZ()};
+      default:
+        return {r.CenterX(), 0, r.maxZ - 1};
+    }
   }
   // Whether a walk from room 0 of `area` to its gate ends before the door.
   bool BarredWalk(int area) {
@@ -57,7 +68,8 @@ class RoomTest : public CampaignTest {
     engine::NavAgent& agent = walker.AddComponent<engine::NavAgent>();
     const engine::Vec3 gate = InGate(area, 0);
     agent.SetDestination(gate);
-    const bool barred = agent.destination().z < gate.z - 1;
+    const engine::Vec3 end = agent.destination();
+    const bool barred = std::hypot(end.x - gate.x, end.z - gate.z) > 1;
     engine_->Destroy(&walker);
     return barred;
   }
@@ -72,13 +84,16 @@ class RoomTest : public CampaignTest {
 // Idle allies crowding the mouth of a narrow way never wedge the hero there:
 // he walks through his own army, which makes way.
 TEST_F(RoomTest, AlliesStandingInTheMouthOfAWayLetTheHeroThrough) {
-  Map().Score[0] = Map().Score[1] = 3;
-  Choose(2);
+  // Area 8 leaves its first room by a short narrow way north.
+  const LabyrinthRect& way = Authored(8).ways[0].floor;
+  ASSERT_EQ(SideOf(Authored(8).rooms[0].floor, way), LabyrinthSide::North);
+  ASSERT_LE(way.maxX - way.minX, 4);
+  for (int a = 0; a < 8; ++a) Map().Score[static_cast<size_t>(a)] = 3;
+  Choose(8);
   Map().Go(1);
   Run(1.5f);
-  for (engine::GameObject* enemy : Enemies(2, 0)) engine_->Destroy(enemy);
+  for (engine::GameObject* enemy : Enemies(8, 0)) engine_->Destroy(enemy);
   Run(0.5f);
-  const LabyrinthRect& way = Authored(2).ways[0].floor;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 4; ++col) {
       engine::GameObject* group = MakeUnitGroup(*engine_, UnitHolder(), 0);
