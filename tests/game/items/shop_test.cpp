@@ -4,6 +4,7 @@
 // shipped world found again after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "campaign/hub/HubPanels.h"
@@ -105,8 +106,12 @@ TEST_F(ShopTest, TheStockIsKeptAcrossARestartAndCheckedAsItLoads) {
   StartWorld();
   const std::vector<int> first = Stock(1), second = Stock(2);
   for (int cell = 0; cell < ShopKind::kCells; ++cell) {
-    EXPECT_EQ(SaveStore::GetString("stocks" + std::to_string(cell), "0"), std::to_string(first[static_cast<size_t>(cell)]));
-    EXPECT_EQ(At(first[static_cast<size_t>(cell)]).itemCost, ShopKind::First().PriceOf(first[static_cast<size_t>(cell)]));
+    const int index = first[static_cast<size_t>(cell)];
+    EXPECT_EQ(SaveStore::GetString("stocks" + std::to_string(cell), "0"), std::to_string(index));
+    // An item both shops stock carries the price of whichever stocked it last.
+    if (std::find(second.begin(), second.end(), index) == second.end()) {
+      EXPECT_EQ(At(index).itemCost, ShopKind::First().PriceOf(index));
+    }
   }
   Reopen();
   StartWorld();
