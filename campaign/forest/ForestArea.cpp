@@ -9,6 +9,7 @@
 #include "core/language/DisplayLanguage.h"
 #include "core/language/Texts.h"
 #include "enemies/EnemyParts.h"
+#include "platform/render/look.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
@@ -51,6 +52,11 @@ GameObject& BuildTree(engine::Engine& e, GameObject& place, const ForestLayout& 
   tree.transform.SetPosition(layout.tree);
   tree.SetLayer(layers::kUnit);
   tree.AddComponent<engine::Collider>().SetSphere(1.5f);
+  engine::Look& look = tree.AddComponent<engine::Look>();
+  look.shape = engine::Look::Shape::Disc;
+  look.color = {0.3f, 0.6f, 0.3f, 1};
+  look.width = 3;
+  look.order = 5;
   RevivedForest& spirit = tree.AddComponent<RevivedForest>();
   spirit.maxHp = spirit.currentHp = layout.treeHp;
   GameObject& canvas = e.CreateObject("ForestTreeCanvas", &tree);
@@ -125,15 +131,15 @@ void BuildForestArea(engine::Engine& e, GameObject& zone) {
   widgets::MakeButton(e, "ForestClose", entry, {0.5f, 0.07f}, {260, 90}, "X").AddCall(gate, "closeBtn");
 
   // The start confirmation over it.
-  GameObject& confirm = widgets::Panel(e, "ForestConfirm", canvas, {860, 520}, false);
+  GameObject& confirm = widgets::Panel(e, "ForestConfirm", canvas, widgets::kScreen, false);
   score.goPopUp = &confirm;
-  widgets::Label(e, "Text", widgets::Widget(e, "ConfirmText", confirm, {0.5f, 0.68f}, {800, 220}),
+  widgets::Label(e, "Text", widgets::Widget(e, "ConfirmText", confirm, {0.5f, 0.6f}, {900, 220}),
                  "forest.confirm"_text.In(language), 44);
   engine::Button& startButton =
-      widgets::MakeButton(e, "ForestStart", confirm, {0.5f, 0.3f}, {380, 130}, "forest.start"_text.In(language));
+      widgets::MakeButton(e, "ForestStart", confirm, {0.5f, 0.45f}, {380, 130}, "forest.start"_text.In(language));
   startButton.AddCall(gate, "closeBtn");
   startButton.AddCall(score, "Go");
-  widgets::MakeButton(e, "ForestConfirmClose", confirm, {0.5f, 0.08f}, {240, 80}, "X").AddCall(score, "goPopClose");
+  widgets::MakeButton(e, "ForestConfirmClose", confirm, {0.5f, 0.35f}, {240, 90}, "X").AddCall(score, "goPopClose");
 
   engine::Ref<Forest> gateRef = &gate;
   engine::Ref<ForestScore> scoreRef = &score;
