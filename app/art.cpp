@@ -142,6 +142,10 @@ void ArtLibrary::ReadPlaces(const std::string& placesFile, ArtTables& tables) {
       p.wallImage = row.Path("wall_image");
       p.wallCrop = Crop(row, "wall_crop");
     }
+    if (!row.Unset("surround")) {
+      p.surround = true;
+      p.surroundTint = row.Colour("surround");
+    }
     p.line = row.line();
     tables.places.push_back(std::move(p));
   }

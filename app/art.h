@@ -43,6 +43,8 @@ struct ArtPlace {
   float wallHeight = 1.5f;
   std::string wallImage;         // empty: the wall's face is its flat colour
   SDL_Rect wallCrop{0, 0, 0, 0};  // the part of it one wall height of face shows
+  bool surround = false;          // the floor's picture also lies all around the place...
+  engine::Color surroundTint = engine::Color::White();  // ...lit by this colour
   int line = 0;
 
   bool Matches(std::string_view place) const;

@@ -49,6 +49,8 @@ const engine::Animator* AnimatorOf(const engine::GameObject& object) {
 constexpr int kRingSegments = 28;
 // A wall is sorted among what stands by it in pieces of about this length.
 constexpr float kWallPiece = 1;
+// How far around a place its surround reaches, in world units.
+constexpr float kSurroundReach = 120;
 
 }  // namespace
 
@@ -194,6 +196,53 @@ void WorldPainter::Floor(SDL_Renderer* r, const engine::Look& look) {
     }
   }
   if (!indices_.empty()) {
+    SDL_RenderGeometry(r, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+}
+
+void WorldPainter::Surround(SDL_Renderer* r, const ArtPlace& place, engine::Vec3 centre) {
+  SDL_Texture* texture = art_.Texture(r, place.floorImage);
+  if (!texture) return;
+  int tw = 1, th = 1;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const SDL_Rect& crop = place.floorCrop;
+  const float u0 = static_cast<float>(crop.x) / tw, u1 = static_cast<float>(crop.x + crop.w) / tw;
+  const float v0 = static_cast<float>(crop.y) / th, v1 = static_cast<float>(crop.y + crop.h) / th;
+  // Copies twice a floor cell, as far as the farthest view reaches; those
+  // off the view are skipped.
+  const float cell = place.cell * 2;
+  const int n = static_cast<int>(std::ceil(kSurroundReach / cell));
+  const SDL_Color tint = ToSdl(place.surroundTint);
+  vertices_.clear();
+  indices_.clear();
+  for (int j = -n; j < n; ++j) {
+    for (int i = -n; i < n; ++i) {
+      const engine::Vec3 w[4] = {centre + engine::Vec3{i * cell, 0, j * cell},
+                                 centre + engine::Vec3{(i + 1) * cell, 0, j * cell},
+                                 centre + engine::Vec3{(i + 1) * cell, 0, (j + 1) * cell},
+                                 centre + engine::Vec3{i * cell, 0, (j + 1) * cell}};
+      SDL_FPoint p[4];
+      float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+      for (int k = 0; k < 4; ++k) {
+        p[k] = Project(w[k]);
+        minX = std::min(minX, p[k].x);
+        maxX = std::max(maxX, p[k].x);
+        minY = std::min(minY, p[k].y);
+        maxY = std::max(maxY, p[k].y);
+      }
+      if (maxX < 0 || minX > width_ || maxY < 0 || minY > height_) continue;
+      const int base = static_cast<int>(vertices_.size());
+      vertices_.push_back({p[0], tint, {u0, v1}});
+      vertices_.push_back({p[1], tint, {u1, v1}});
+      vertices_.push_back({p[2], tint, {u1, v0}});
+      vertices_.push_back({p[3], tint, {u0, v0}});
+      indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  }
+  if (!indices_.empty()) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(r, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   }
@@ -589,6 +638,12 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     return a.order < b.order;
   });
   const double now = engine.time().time;
+  // The ground around the places that have one, under everything.
+  for (const engine::GameObject* root : engine.roots()) {
+    if (!root->activeInHierarchy()) continue;
+    const ArtPlace* place = art_.Place(root->name());
+    if (place && place->surround) Surround(r, *place, root->transform.position());
+  }
   // Trails lie over the ground, under everything that stands.
   bool trailsDrawn = false;
   auto drawTrails = [&] {

@@ -74,6 +74,9 @@ class WorldPainter {
   SDL_FPoint Project(engine::Vec3 world) const;
   float Depth(engine::Vec3 world) const;
   void Floor(SDL_Renderer* r, const engine::Look& look);
+  // The ground all around a place whose look has a surround (the fields
+  // beyond the town), under its floors.
+  void Surround(SDL_Renderer* r, const ArtPlace& place, engine::Vec3 centre);
   // The part [from, to] of a wall block along its longer side.
   void Block(SDL_Renderer* r, const engine::Look& look, float from, float to);
   void Shape(SDL_Renderer* r, const engine::Look& look);

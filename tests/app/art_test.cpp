@@ -249,7 +249,7 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
   const game::testing::TempFolder folder;
   const std::string dir = folder.path().string();
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\ta.txt\t0\t-\tsolid\tswing\t-\n";
-  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\tsurround\n";
   {
     engine::log::Capture log;
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
@@ -264,15 +264,15 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
     EXPECT_TRUE(log.Contains("looks.tsv:2: column 'layers': 't.txt#a' holds 't.txt#a', not a definition or a tileset's file#tile"));
   }
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\n";
-  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n"
-                                     << "Town\ta.png\t0,0,4,4\t2\t#000000\t#000000\t1\ta.png\t-\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\tsurround\n"
+                                     << "Town\ta.png\t0,0,4,4\t2\t#000000\t#000000\t1\ta.png\t-\t-\n";
   {
     engine::log::Capture log;
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
     EXPECT_FALSE(art.available());
     EXPECT_TRUE(log.Contains("places.tsv:2: column 'wall_crop': '-' must be set with wall_image, or both -"));
   }
-  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\tsurround\n";
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\n";
   struct UiCase {
     const char* row;
@@ -298,14 +298,14 @@ TEST(ArtTablesTest, ABrokenTableOrAMissingPackageLeavesThePlainShapes) {
   std::string parts = "1";
   for (int i = 0; i < 63; ++i) parts += "," + std::to_string(i + 2);
   for (const std::string& crop : {std::string("1,2,3,4,5,6"), parts}) {
-    std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n"
-                                       << "Town\ta.png\t" << crop << "\t2\t-\t-\t1\t-\t-\n";
+    std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\tsurround\n"
+                                       << "Town\ta.png\t" << crop << "\t2\t-\t-\t1\t-\t-\t-\n";
     engine::log::Capture log;
     app::ArtLibrary art(dir, dir + "/looks.tsv", dir + "/places.tsv");
     EXPECT_FALSE(art.available()) << crop;
     EXPECT_TRUE(log.Contains("places.tsv:2: column 'crop': '" + crop + "' is not 4 whole numbers")) << crop;
   }
-  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\n";
+  std::ofstream(dir + "/places.tsv") << "place\tfloor\tcrop\tcell\twall_top\twall_front\twall_height\twall_image\twall_crop\tsurround\n";
   std::ofstream(dir + "/looks.tsv") << "look\tlayers\tscale\ttint\tdrawn\tattack\ttrail\nHero\tmissing.txt\t1\t-\tsolid\tswing\t-\n";
   {
     engine::log::Capture log;
