@@ -24,6 +24,7 @@
 #include "platform/device/input.h"
 #include "platform/device/services.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/ref.h"
 #include "platform/ui/ui_find.h"
 
 namespace {
@@ -93,6 +94,7 @@ void BM_FirstPageAutoBattleWithArmy(benchmark::State& state) {
     map.Go(0);
     engine::Input& input = *engine::Services::Get().input;
     int area = 0, pausedFrames = 0;
+    engine::Ref<engine::GameObject> next;
     double areaStart = e.time().time;
     while (failed.empty()) {
       player.currentHp = player.maxHp;
@@ -110,7 +112,12 @@ void BM_FirstPageAutoBattleWithArmy(benchmark::State& state) {
         }
       }
       host.Step(kFrame);
-      if (Shown(host, "NextStageBtn") && map.GoingStage == area && map.Score[static_cast<size_t>(area)] > 0) {
+      // The finish panel's button, found once and kept: a search of the
+      // interface by name every frame was a tenth of the run's instructions,
+      // the benchmark's own and not the game's.
+      if (!next) next = engine::ui::FindWidget(e, "NextStageBtn");
+      const bool finished = next && next->activeInHierarchy();
+      if (finished && map.GoingStage == area && map.Score[static_cast<size_t>(area)] > 0) {
         ++cleared;
         if (++area == kAreas) break;
         engine::ui::Click(e, "NextStageBtn");
