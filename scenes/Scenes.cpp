@@ -42,6 +42,7 @@
 #include "rewards/daily/DailyPanels.h"
 #include "rewards/levelup/SlotPanel.h"
 #include "spirits/SpiritsPart.h"
+#include "spirits/panel/SpiritPanel.h"
 
 namespace game {
 
@@ -75,6 +76,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildItemDrawsPart,
     BuildSmithyPart,
     BuildJewelersPart,
+    BuildSpiritPanelPart,
     BuildCashPart,
     BuildCashPanelPart,
     BuildMinePanelPart,

@@ -1,8 +1,10 @@
 #include "spirits/ElementDatabase.h"
 
+#include <set>
 #include <string>
 
 #include "core/record/DataTable.h"
+#include "items/model/ItemIcons.h"
 #include "spirits/SpiritsSave.h"
 #include "state/GameState.h"
 
@@ -50,6 +52,18 @@ std::vector<Element> ElementDatabase::LoadTable(const std::filesystem::path& fil
 DataProblems ElementDatabase::CheckShipped() {
   DataProblems problems;
   TryLoad(problems, [] { LoadTable(DefaultTable()); });
+  if (!problems.empty()) return problems;
+  // Every spirit's picture is a cell of the icon sheet.
+  std::set<std::string, std::less<>> icons;
+  TryLoad(problems, [&] {
+    for (ItemIcon& icon : ItemIcons::Load(ItemIcons::DefaultFile())) icons.insert(std::move(icon.image));
+  });
+  if (!problems.empty()) return problems;
+  TryLoad(problems, [&] {
+    DataTable table = DataTable::Load(DefaultTable());
+    for (const auto& row : table.rows())
+      if (!icons.count(row.Text("elementImage"))) row.Refuse("elementImage", "has no icon in item_icons.tsv");
+  });
   return problems;
 }
 

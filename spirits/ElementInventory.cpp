@@ -1,6 +1,7 @@
 #include "spirits/ElementInventory.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
@@ -33,6 +34,12 @@ Element* Entry(int index) {
   return &db->elementDB[static_cast<size_t>(index)];
 }
 
+// The database entry of a spirit, found by its number.
+Element* EntryOf(const Element* spirit) {
+  ElementDatabase* db = ElementDatabase::instance;
+  return (db && spirit) ? db->FindByNumber(spirit->elementNumber) : nullptr;
+}
+
 }  // namespace
 
 int ElementInventory::Count(int index) const {
@@ -40,9 +47,14 @@ int ElementInventory::Count(int index) const {
   return entry != nullptr ? entry->count : 0;
 }
 
-bool ElementInventory::CanAccept(int index, int /*count*/) const {
+bool ElementInventory::CanTake(const Element* spirit) const {
+  const Element* entry = EntryOf(spirit);
+  return entry != nullptr && (entry->count > 0 || !Full());
+}
+
+bool ElementInventory::CanAccept(int index, int count) const {
   const Element* entry = Entry(index);
-  return entry != nullptr && (entry->count != 0 || static_cast<int>(items.size()) < SlotCnt);
+  return entry != nullptr && count > 0 && CanTake(entry);
 }
 
 bool ElementInventory::Add(int index, int count) {
@@ -52,8 +64,9 @@ bool ElementInventory::Add(int index, int count) {
 
 bool ElementInventory::Remove(int index, int count) {
   Element* entry = Entry(index);
-  if (entry == nullptr || entry->count < count) return false;
+  if (entry == nullptr || count < 0 || entry->count < count) return false;
   entry->count -= count;
+  if (entry->count == 0) DropCell(entry);
   return true;
 }
 
@@ -63,22 +76,31 @@ void ElementInventory::SortAndRedraw() {
     if (a->IsEgg() != b->IsEgg()) return a->IsEgg();
     return a->elementNumber % 5 > b->elementNumber % 5;
   });
-  if (redrawSlots) redrawSlots();
+  Redraw();
+}
+
+void ElementInventory::DropCell(const Element* entry) {
+  auto cell = std::find(items.begin(), items.end(), entry);
+  if (cell != items.end()) items.erase(cell);
 }
 
 bool ElementInventory::AddItem(Element* spirit, int count) {
-  ElementDatabase* db = ElementDatabase::instance;
-  Element* entry = (db && spirit) ? db->FindByNumber(spirit->elementNumber) : nullptr;
+  Element* entry = EntryOf(spirit);
   if (!entry) {
     engine::log::Warning("ElementInventory.AddItem: the spirit is not in the spirit database");
     return false;
   }
+  // A count of 0 would leave a cell that owns nothing.
+  if (count < 1) return false;
   if (entry->count == 0) {
-    if (static_cast<int>(items.size()) >= SlotCnt) return false;
-    items.push_back(spirit);
-    spirit->count = count;
+    if (Full()) return false;
+    // The cell is the database entry itself, whatever the caller passed.
+    if (std::find(items.begin(), items.end(), entry) == items.end()) items.push_back(entry);
     entry->count = count;
   } else {
+    // An owned kind that lost its cell (a damaged save) gets one back where
+    // there is room.
+    if (std::find(items.begin(), items.end(), entry) == items.end() && !Full()) items.push_back(entry);
     entry->count += count;
   }
   SortAndRedraw();
@@ -86,10 +108,53 @@ bool ElementInventory::AddItem(Element* spirit, int count) {
 }
 
 bool ElementInventory::AddItem(Element* spirit) {
-  if (!spirit || static_cast<int>(items.size()) >= SlotCnt) return false;
-  items.push_back(spirit);
+  Element* entry = EntryOf(spirit);
+  if (!entry || Full()) return false;
+  if (std::find(items.begin(), items.end(), entry) != items.end()) {
+    engine::log::Warning("ElementInventory: spirit " + std::to_string(entry->elementNumber) +
+                         " is stored in two cells; the second is left out");
+    return false;
+  }
+  items.push_back(entry);
   SortAndRedraw();
   return true;
 }
+
+void ElementInventory::RemoveItem(int cell, int index) {
+  Element* entry = Entry(index);
+  if (entry == nullptr || cell < 0 || static_cast<size_t>(cell) >= items.size() ||
+      items[static_cast<size_t>(cell)] != entry)
+    return;
+  if (entry->count > 1) {
+    --entry->count;
+    return;
+  }
+  entry->count = 0;
+  items.erase(items.begin() + cell);
+}
+
+void ElementInventory::RemoveItem(Element* spirit) {
+  Element* entry = EntryOf(spirit);
+  if (entry == nullptr) return;
+  if (entry->count > 1) {
+    --entry->count;
+    Redraw();
+    return;
+  }
+  entry->count = 0;
+  DropCell(entry);
+}
+
+bool CanGrantSpirit(int index, int count) {
+  const GrantTarget* storage = State().grants.spirits;
+  return storage != nullptr && storage->CanAccept(index, count);
+}
+
+bool GrantSpirit(int index, int count) {
+  GrantTarget* storage = State().grants.spirits;
+  return storage != nullptr && storage->CanAccept(index, count) && storage->Add(index, count);
+}
+
+int EggIndex(int number) { return number >= 55 && number <= 60 ? 45 + (number - 55) : -1; }
 
 }  // namespace game

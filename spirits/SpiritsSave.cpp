@@ -1,6 +1,7 @@
 #include "spirits/SpiritsSave.h"
 
 #include <string>
+#include <vector>
 
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
@@ -25,6 +26,11 @@ class SpiritsPart : public SavedPart {
       }
     }
     for (size_t p = 0; p < db->elementDB.size(); ++p) SpiritEntryFields().Load(db->elementDB[p], std::to_string(p));
+    // A cell whose count came back as none owns nothing: it goes.
+    if (ElementInventory* storage = ElementInventory::instance) {
+      std::erase_if(storage->items, [](const Element* spirit) { return spirit == nullptr || spirit->count < 1; });
+      storage->Redraw();
+    }
   }
 
   void Save() override {
@@ -44,7 +50,7 @@ class SpiritsPart : public SavedPart {
 const StoredFields<Element>& SpiritEntryFields() {
   static const StoredFields<Element> fields = [] {
     StoredFields<Element> f("ElementDatabase");
-    f.Int("elementCnt", &Element::count, 0);
+    f.Int("elementCnt", &Element::count, 0, {.low = 0});
     return f;
   }();
   return fields;

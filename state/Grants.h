@@ -17,8 +17,8 @@ class GrantTarget {
   virtual bool CanAccept(int index, int count) const = 0;
   // Grants `count` units; false when refused, with nothing changed.
   virtual bool Add(int index, int count) = 0;
-  // Takes `count` units off the entry's count (its cell stays); false, with
-  // nothing changed, when fewer are owned.
+  // Takes `count` units off the entry's count (an emptied cell goes); false,
+  // with nothing changed, when fewer are owned.
   virtual bool Remove(int index, int count) = 0;
 };
 

@@ -37,6 +37,8 @@ inline constexpr const char* kJewelers = "ActiveGem";
 inline constexpr const char* kDeathTokens = "Soul";
 inline constexpr const char* kMine = "Mine";
 inline constexpr const char* kArtifacts = "Character";
+inline constexpr const char* kEggAltars = "ElementAltars";
+inline constexpr const char* kSpiritShop = "ElementShop";
 // The menu hub's row.
 inline constexpr const char* kSpirits = "ElementInventoryActive";
 inline constexpr const char* kCash = "ActiveCash";

@@ -29,6 +29,8 @@ class HubPanels : public engine::Component {
   static constexpr const char* kJewelers = panels::kJewelers;
   static constexpr const char* kSmithy = panels::kSmithy;
   static constexpr const char* kEssence = panels::kEssence;
+  static constexpr const char* kEggAltars = panels::kEggAltars;
+  static constexpr const char* kSpiritShop = panels::kSpiritShop;
 
   // The scene's hub panels; null when the scene has none.
   static HubPanels* Current();

@@ -11,6 +11,7 @@
 #include "campaign/hub/BasicShop2.h"
 #include "campaign/hub/BasicShop3.h"
 #include "campaign/hub/CharShop.h"
+#include "campaign/hub/ElementStation.h"
 #include "campaign/hub/GemShop.h"
 #include "campaign/hub/Grave.h"
 #include "campaign/hub/HpRecover.h"
@@ -125,6 +126,8 @@ void AddStation(GameObject& o, const TownSpot& s) {
   else if (s.kind == "CharShop") o.AddComponent<CharShop>();
   else if (s.kind == "GemShop") o.AddComponent<GemShop>();
   else if (s.kind == "SmithShop") o.AddComponent<SmithShop>().num = s.num;
+  else if (s.kind == "ElementAltar") o.AddComponent<ElementStation>().panel = HubPanels::kEggAltars;
+  else if (s.kind == "ElementShop") o.AddComponent<ElementStation>().panel = HubPanels::kSpiritShop;
 }
 
 // The grave: its place (off until the portal switches it on), the arrival
@@ -285,6 +288,8 @@ const char* PanelOf(const TownSpot& s) {
   if (s.kind == "CharShop") return HubPanels::kArtifacts;
   if (s.kind == "GemShop") return HubPanels::kJewelers;
   if (s.kind == "SmithShop") return s.num == 0 ? HubPanels::kSmithy : HubPanels::kEssence;
+  if (s.kind == "ElementAltar") return HubPanels::kEggAltars;
+  if (s.kind == "ElementShop") return HubPanels::kSpiritShop;
   return nullptr;
 }
 

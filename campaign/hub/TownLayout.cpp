@@ -21,7 +21,7 @@ constexpr IntRange kNum{.min = 0, .max = 9};
 constexpr std::string_view kKinds[] = {"BasicShop", "BasicShop1", "BasicShop2", "BasicShop3",
                                        "CharShop",  "GemShop",    "SmithShop",  "HpRecover", "Grave",
                                        "NextStage1", "TutArrive", "TesterGo",   "Summon",    "Remover", "Stat",
-                                       "SummonStart", "InvenShop", "Forest"};
+                                       "SummonStart", "InvenShop", "Forest", "ElementAltar", "ElementShop"};
 
 // The army's stations stand in the grave, every other in the town.
 constexpr std::string_view kGraveKinds[] = {"Summon", "Remover", "Stat", "SummonStart"};

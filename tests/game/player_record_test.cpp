@@ -309,6 +309,7 @@ TEST_P(CorruptCountTest, LoadsWhatCanBeLoadedAndSkipsTheRest) {
   Store("equ1", "36");
   Store("elementInv0", "4242");
   Store("elementInv1", "14");
+  Store("elementCnt14", "1");
   Store("fus0", "");
   Store("fus1", "101");
   RecordWorld world;

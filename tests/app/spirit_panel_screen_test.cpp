@@ -1,0 +1,90 @@
+// The spirit panel as a player sees it, in both languages: the storage grid
+// with its icons, the equip slots, both altars (one counting down) and the
+// popups, each readable and drawn with the art package.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/game_host.h"
+#include "app/renderer.h"
+#include "app/screen_check.h"
+#include "core/record/PlayerData.h"
+#include "platform/device/services.h"
+#include "platform/ui/ui_find.h"
+#include "spirits/ElementDatabase.h"
+#include "spirits/ElementInventory.h"
+#include "spirits/panel/ElementSlot.h"
+#include "state/SaveStore.h"
+#include "state/StoredValue.h"
+#include "world/world_test.h"
+
+namespace {
+
+class SpiritPanelScreenTest : public game::testing::WorldTest {
+ protected:
+  SpiritPanelScreenTest() : WorldTest(game::testing::WorldOptions::Program()) {}
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Host().BeginFrame();
+      Host().Step(kFrame);
+    }
+  }
+  bool Click(const char* path) { return engine::ui::Click(Host().engine(), path); }
+  // What a player cannot read on the frame now; the frame kept as `name`.
+  std::vector<std::string> Problems(const std::string& name) {
+    app::Renderer renderer;
+    renderer.report = true;
+    std::string error;
+    const std::string path = folder_->path().string() + "/" + name;
+    EXPECT_TRUE(renderer.Screenshot(Host(), Host().screenWidth(), Host().screenHeight(), path, &error)) << error;
+    if (const char* keep = std::getenv("SPIRIT_SHOTS")) {
+      std::string copy = std::string(keep) + "/" + name;
+      renderer.Screenshot(Host(), Host().screenWidth(), Host().screenHeight(), copy, &error);
+    }
+    return app::ScreenCheck{}.Problems(renderer.lastFrame());
+  }
+};
+
+TEST_F(SpiritPanelScreenTest, ThePanelAndItsPopupsReadInBothLanguages) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    // Each language from a first start of its own.
+    game::SaveStore::Close();
+    engine::Services::Reset();
+    std::filesystem::remove_all(folder_->path() / "save");
+    app::Options options = HostOptions();
+    options.language = language;
+    ASSERT_TRUE(StartHost(options));
+    EnterTown(7);
+    game::ElementDatabase& db = *game::ElementDatabase::instance;
+    game::ElementInventory& storage = *game::ElementInventory::instance;
+    for (int index : {45, 47, 50, 4, 14, 23, 31, 40, 51, 0, 7}) ASSERT_TRUE(storage.AddItem(&db.elementDB[static_cast<size_t>(index)], 3));
+    game::SaveStore::SetString("elementFusionSlot1", "57");
+    game::SaveStore::SetString("elementFusionTime", game::FormatStoredDate(engine::Clock::Now().AddHours(5.5)));
+    game::SaveStore::SetString("elementEquip1", "14");
+    ASSERT_TRUE(Click("SpiritBtn"));
+    Frames(3);
+    const std::string lang = language == 0 ? "ko" : "en";
+    for (const std::string& p : Problems("spirits_" + lang + ".png")) ADD_FAILURE() << p;
+    // A spirit's popup, an egg's, the worn spirit's, the altar's purchase and the help.
+    struct Popup {
+      const char* open;
+      const char* close;
+    };
+    for (const Popup& p : {Popup{"Cells/ElementSlot3", "ItemEquip/Close"}, Popup{"Cells/ElementSlot0", "ItemUse/Close"},
+                           Popup{"EquipSlots/EquipSlot1", "ItemInfoEquip/Close"}, Popup{"Altar2/AddAltar", "UnlockPop/Close"},
+                           Popup{"ElementPanel/Help", "Help/Close"}}) {
+      SCOPED_TRACE(p.open);
+      ASSERT_TRUE(Click(p.open));
+      Frames(2);
+      const std::string name = std::string("spirits_") + lang + "_" + std::to_string(std::string(p.close).size()) + ".png";
+      for (const std::string& problem : Problems(name)) ADD_FAILURE() << problem;
+      ASSERT_TRUE(Click(p.close));
+      Frames(2);
+    }
+  }
+}
+
+}  // namespace
