@@ -4,10 +4,12 @@
 
 #include "core/ads/AdmobManager.h"
 #include "core/camera/CameraMovement.h"
+#include "core/hud/EffectSet.h"
 #include "core/hud/Widgets.h"
 #include "core/language/Texts.h"
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundClips.h"
+#include "items/hub/InventoryUI.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/list_layout.h"
@@ -202,11 +204,31 @@ void Close(engine::Engine& e, GameObject& popup, ElementSlot& first, const char*
   widgets::MakeButton(e, "Close", popup, anchor, {200, 100}, "X").AddCall(first, call);
 }
 
+// The menu's spirit button shows once the story has opened the spirit menu
+// (the forest found).
+class SpiritMenuLock : public engine::Component {
+ public:
+  engine::Ref<GameObject> button;
+  void Update() override {
+    GameObject* b = button.get();
+    const bool open = State().story.spiritMenuOpen();
+    if (b != nullptr && b->activeSelf() != open) b->SetActive(open);
+  }
+};
+
 }  // namespace
 
 void OpenSpiritPanel() {
   GameObject* panel = Links().panel.get();
   if (panel == nullptr) return;
+  if (!State().story.spiritMenuOpen()) {
+    // A station that looked at its keeper gives the camera back.
+    CameraMovement& camera = CameraMovement::Instance();
+    camera.uiCameraOn();
+    camera.Base();
+    EffectSet::Instance().TextSet(PlayerData::Instance().Pick("spirit.locked"_text));
+    return;
+  }
   CameraMovement::Instance().uiCameraOff();
   panel->SetActive(true);
   State().panels.back = PanelLevels::kPanel;
@@ -334,6 +356,11 @@ void BuildSpiritPanelPart(engine::Engine& e) {
     };
   }
 
+  if (InventoryUI* hub = e.FindObjectOfType<InventoryUI>(true)) {
+    for (const InventoryUI::RowButton& b : hub->rowButtons)
+      if (std::string_view(b.panel) == panels::kSpirits) canvas.AddComponent<SpiritMenuLock>().button = b.button;
+  }
+
   // Opened by the hub's row and the town's altars; closed by the back key.
   PanelLevels& levels = State().panels;
   levels.SetOpener(panels::kSpirits, [] { OpenSpiritPanel(); });
@@ -355,7 +382,9 @@ void BuildSpiritPanelPart(engine::Engine& e) {
 
   // The ad service's altar rewards are the altars' ad cuts.
   engine::Ref<ElementFusionSlot> one = &altar1, two = &altar2;
-  AdmobManager& ads = AdmobManager::Instance();
+  AdmobManager* service = e.FindObjectOfType<AdmobManager>(true);
+  if (service == nullptr) return;
+  AdmobManager& ads = *service;
   ads.altar1 = [one] {
     ElementFusionSlot* a = one.get();
     return a != nullptr && a->AdGet1();

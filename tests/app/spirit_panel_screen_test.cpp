@@ -16,6 +16,7 @@
 #include "spirits/ElementDatabase.h"
 #include "spirits/ElementInventory.h"
 #include "spirits/panel/ElementSlot.h"
+#include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 #include "world/world_test.h"
@@ -58,6 +59,8 @@ TEST_F(SpiritPanelScreenTest, ThePanelAndItsPopupsReadInBothLanguages) {
     options.language = language;
     ASSERT_TRUE(StartHost(options));
     EnterTown(7);
+    game::State().story.Set(game::StoryProgress::kForest, game::StoryProgress::kOpen);
+    Frames(2);
     game::ElementDatabase& db = *game::ElementDatabase::instance;
     game::ElementInventory& storage = *game::ElementInventory::instance;
     for (int index : {45, 47, 50, 4, 14, 23, 31, 40, 51, 0, 7}) ASSERT_TRUE(storage.AddItem(&db.elementDB[static_cast<size_t>(index)], 3));

@@ -26,6 +26,11 @@ class SpiritWorld : public WorldTest {
     options_.language = 0;
     options_.boot = 1.0f;
   }
+  void SetUp() override {
+    WorldTest::SetUp();
+    // The spirit menu is open (the forest found).
+    Seed({{"tut15", "1"}});
+  }
   ElementInventory& Storage() { return *ElementInventory::instance; }
   Element& At(int index) { return ElementDatabase::instance->elementDB[static_cast<size_t>(index)]; }
   PlayerData& Record() { return PlayerData::Instance(); }

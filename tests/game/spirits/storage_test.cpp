@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hero/PlayerTargeting.h"
+#include "items/hub/InventoryUI.h"
 #include "spirits/SpiritsSave.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
@@ -217,6 +218,35 @@ TEST_F(SpiritStorageTest, AnEnglishTapShowsEnglishAndChangesNoName) {
   PressBack();
   EXPECT_FALSE(Panel().itemEquip->activeSelf());
   EXPECT_EQ(State().panels.back, PanelLevels::kPanel);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Before the story opens the spirit menu its button stays hidden and the
+// town's altars only say so.
+TEST_F(SpiritStorageTest, TheSpiritMenuOpensWithTheForest) {
+  Seed({{"tut15", "0"}});
+  StartWorld();
+  engine::GameObject* button = nullptr;
+  for (const InventoryUI::RowButton& b : InventoryUI::Instance().rowButtons)
+    if (std::string(b.panel) == panels::kSpirits) button = b.button.get();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->activeSelf());
+  State().panels.Open(panels::kEggAltars);
+  EXPECT_FALSE(SpiritPanelShown());
+  EXPECT_EQ(Notice(), "정령의 숲을 찾으면 정령을 다룰 수 있습니다.");
+  State().story.Set(StoryProgress::kForest, StoryProgress::kOpen);
+  Frame();
+  EXPECT_TRUE(button->activeSelf());
+  State().panels.Open(panels::kSpirits);
+  EXPECT_TRUE(SpiritPanelShown());
+  PressBack();
+  EXPECT_FALSE(SpiritPanelShown());
+  EXPECT_EQ(State().panels.back, PanelLevels::kNothing);
 }
 
 }  // namespace
