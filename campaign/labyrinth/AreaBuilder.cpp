@@ -10,6 +10,7 @@
 #include "campaign/story/Trigger.h"
 #include "enemies/hazards/TrapBuilders.h"
 #include "platform/render/look.h"
+#include "spirits/drops/ElementFieldItems.h"
 #include "platform/world/collider.h"
 #include "platform/world/navigation_world.h"
 #include "rewards/Miner.h"
@@ -249,6 +250,12 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
   // What lies to be found, under the area: shown with it.
   for (const LabyrinthRoom& room : area.rooms) {
     for (const LabyrinthFind& f : room.finds) {
+      if (f.kind == LabyrinthFindKind::Spirit) {
+        engine::GameObject& spot = e.CreateObject("SpiritDrop", &root);
+        spot.transform.SetPosition({f.at.x, 0.5f, f.at.z});
+        spot.AddComponent<ElementDropSpot>();
+        continue;
+      }
       engine::GameObject& find = e.CreateObject(kAxeObject, &root);
       find.transform.SetPosition({f.at.x, 0, f.at.z});
       engine::Look& look = find.AddComponent<engine::Look>();

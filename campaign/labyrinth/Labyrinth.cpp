@@ -183,7 +183,7 @@ void ReadFinds(const std::filesystem::path& folder, Labyrinth& labyrinth) {
     LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
     LabyrinthRoom& room = RoomOf(row, area);
     LabyrinthFind f;
-    f.kind = row.Enum<LabyrinthFindKind>("find", {{"axe", LabyrinthFindKind::Axe}});
+    f.kind = row.Enum<LabyrinthFindKind>("find", {{"axe", LabyrinthFindKind::Axe}, {"spirit", LabyrinthFindKind::Spirit}});
     if (f.kind == LabyrinthFindKind::Axe) {
       if (axe) row.Fail("the labyrinth holds one mithril axe");
       axe = true;

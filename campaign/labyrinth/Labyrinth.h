@@ -97,7 +97,7 @@ struct LabyrinthSummoner {
 
 // Something lying in a room to be found (data/labyrinth/finds.tsv): the
 // mithril axe of the mine.
-enum class LabyrinthFindKind { Axe };
+enum class LabyrinthFindKind { Axe, Spirit };
 
 struct LabyrinthFind {
   LabyrinthFindKind kind = LabyrinthFindKind::Axe;

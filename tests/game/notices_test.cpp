@@ -163,8 +163,8 @@ TEST(PoolListTest, AuthoredListHoldsEveryTagTheGameSpawns) {
       "EnemyPotatoThunder", "MageBolt", "GolemBolt", "EnemyLaserShot", "MeleeClip", "ShootClip", "DashClip",
       "mp", "mp1", "ComeBack", "ComeBack2", "ComeBack3", "DustExplosion", "dyingEff", "GolemExp", "MeteoExp",
       "Hit", "RangeHit", "iceEff", "laserEff", "poisionEff", "spiritEff", "beam", "CoinUp", "HpUp",
-      "FieldItem", "Potion", "DmgTxt", "DmgTxtCri", "ItemText", "ItemText2"};
-  ASSERT_EQ(spawned.size(), 45u);
+      "FieldItem", "ElementFieldItem", "Potion", "DmgTxt", "DmgTxtCri", "ItemText", "ItemText2"};
+  ASSERT_EQ(spawned.size(), 46u);
   PoolWorld world;
   world.LoadAuthoredPools();
   std::set<std::string> listed;
