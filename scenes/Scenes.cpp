@@ -42,7 +42,9 @@
 #include "rewards/daily/DailyPanels.h"
 #include "rewards/levelup/SlotPanel.h"
 #include "spirits/SpiritsPart.h"
+#include "spirits/drops/ElementFieldItems.h"
 #include "spirits/panel/SpiritPanel.h"
+#include "spirits/shop/SpiritShopPanel.h"
 
 namespace game {
 
@@ -77,6 +79,7 @@ constexpr WorldPart kWorldParts[] = {
     BuildSmithyPart,
     BuildJewelersPart,
     BuildSpiritPanelPart,
+    BuildSpiritShopPart,
     BuildCashPart,
     BuildCashPanelPart,
     BuildMinePanelPart,
@@ -105,6 +108,7 @@ void RegisterSubsystems() {
     RegisterArmyShotTemplates();
     RegisterPickupTemplates();
     RegisterItemTemplates();
+    RegisterSpiritTemplates();
     return true;
   }();
   (void)registered;

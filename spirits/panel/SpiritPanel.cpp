@@ -43,6 +43,7 @@ struct PanelLinks {
   engine::Ref<GameObject> panel;
   std::vector<engine::Ref<ElementSlot>> cells;
   engine::Ref<ElementFusionSlot> altar1, altar2;
+  engine::Ref<GameObject> alarm;
 };
 
 PanelLinks& Links() {
@@ -231,6 +232,7 @@ void OpenSpiritPanel() {
   }
   CameraMovement::Instance().uiCameraOff();
   panel->SetActive(true);
+  engine::ShowIfAlive(Links().alarm, false);
   State().panels.back = PanelLevels::kPanel;
   if (ElementInventory* storage = ElementInventory::instance) storage->Redraw();
 }
@@ -358,7 +360,16 @@ void BuildSpiritPanelPart(engine::Engine& e) {
 
   if (InventoryUI* hub = e.FindObjectOfType<InventoryUI>(true)) {
     for (const InventoryUI::RowButton& b : hub->rowButtons)
-      if (std::string_view(b.panel) == panels::kSpirits) canvas.AddComponent<SpiritMenuLock>().button = b.button;
+      if (std::string_view(b.panel) == panels::kSpirits) {
+        canvas.AddComponent<SpiritMenuLock>().button = b.button;
+        // The menu's mark of an egg ready on an altar.
+        if (GameObject* button = b.button.get()) {
+          GameObject& mark = widgets::Picture(e, "ElementAlarm", *button, {0.92f, 0.85f}, {30, 30}, {1, 0.25f, 0.2f, 1}).gameObject();
+          mark.SetActive(false);
+          hub->elementAlarm = &mark;
+          Links().alarm = &mark;
+        }
+      }
   }
 
   // Opened by the hub's row and the town's altars; closed by the back key.

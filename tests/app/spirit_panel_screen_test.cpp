@@ -87,6 +87,15 @@ TEST_F(SpiritPanelScreenTest, ThePanelAndItsPopupsReadInBothLanguages) {
       ASSERT_TRUE(Click(p.close));
       Frames(2);
     }
+    // The spirit shop, from the town's station by name, and its buy popup.
+    ASSERT_TRUE(Click("ElementPanel/ElementClose"));
+    Frames(2);
+    game::State().panels.Open(game::panels::kSpiritShop);
+    Frames(3);
+    for (const std::string& problem : Problems("shop_" + lang + ".png")) ADD_FAILURE() << problem;
+    ASSERT_TRUE(Click("Offer4/BuyBtn"));
+    Frames(2);
+    for (const std::string& problem : Problems("shop_" + lang + "_buy.png")) ADD_FAILURE() << problem;
   }
 }
 
