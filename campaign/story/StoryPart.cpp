@@ -19,6 +19,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
 #include "state/GameState.h"
+#include "spirits/panel/ElementSlot.h"
 
 namespace game {
 
@@ -227,6 +228,12 @@ void BuildStoryPart(engine::Engine& e) {
   if (ItemPopups* popups = e.FindObjectOfType<ItemPopups>(true)) {
     for (size_t i = 0; i < popups->itemAlarm.size() && i < director.itemAlarm.size(); ++i)
       popups->itemAlarm[i] = director.itemAlarm[i];
+  }
+  // Wearing the first spirit hides the marks that point the way to the altars.
+  for (ElementSlot* cell : e.FindObjectsOfType<ElementSlot>(true)) {
+    if (cell->slotnum != 0) continue;
+    for (size_t i = 0; i < cell->alarm.size() && i < director.elementAlarm.size(); ++i)
+      cell->alarm[i] = director.elementAlarm[i];
   }
 }
 

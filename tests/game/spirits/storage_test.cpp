@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hero/PlayerTargeting.h"
+#include "campaign/TutorialMgr.h"
 #include "items/hub/InventoryUI.h"
 #include "spirits/SpiritsSave.h"
 #include "state/GameState.h"
@@ -247,6 +248,32 @@ TEST_F(SpiritStorageTest, TheSpiritMenuOpensWithTheForest) {
   PressBack();
   EXPECT_FALSE(SpiritPanelShown());
   EXPECT_EQ(State().panels.back, PanelLevels::kNothing);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The tree spirit's reward paid, marks point to the altars; the first spirit
+// worn in slot 1 takes them away and closes the story step.
+TEST_F(SpiritStorageTest, TheFirstSpiritWornHidesTheMarksToTheAltars) {
+  StartWorld();
+  TutorialMgr& director = TutorialMgr::Instance();
+  ASSERT_FALSE(director.elementAlarm.empty());
+  for (const engine::Ref<engine::GameObject>& mark : director.elementAlarm) engine::ShowIfAlive(mark, true);
+  State().story.Set(StoryProgress::kForest, StoryProgress::kForestRewardWaits);
+  Grant(Spirit(0, 0));
+  Open();
+  Equip(Spirit(0, 0));
+  EXPECT_EQ(State().story.Slot(StoryProgress::kForest), StoryProgress::kForestPaid);
+  EXPECT_EQ(SaveStore::GetString("tut15", ""), "3");
+  for (const engine::Ref<engine::GameObject>& mark : director.elementAlarm) {
+    if (const engine::GameObject* m = mark.get()) {
+      EXPECT_FALSE(m->activeSelf());
+    }
+  }
 }
 
 }  // namespace
