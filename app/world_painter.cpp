@@ -638,9 +638,16 @@ void WorldPainter::Paint(SDL_Renderer* r, engine::Engine& engine, const engine::
     return a.order < b.order;
   });
   const double now = engine.time().time;
-  // The ground around the places that have one, under everything.
+  // The ground around the places that have one, under everything; not while
+  // a place without one is on (an area of the labyrinth keeps its dark, though
+  // the town stays on beside it).
+  bool surrounds = true;
   for (const engine::GameObject* root : engine.roots()) {
-    if (!root->activeInHierarchy()) continue;
+    const ArtPlace* place = root->activeInHierarchy() ? art_.Place(root->name()) : nullptr;
+    if (place && !place->surround) surrounds = false;
+  }
+  for (const engine::GameObject* root : engine.roots()) {
+    if (!surrounds || !root->activeInHierarchy()) continue;
     const ArtPlace* place = art_.Place(root->name());
     if (place && place->surround) Surround(r, *place, root->transform.position());
   }
