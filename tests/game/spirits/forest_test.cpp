@@ -16,6 +16,8 @@
 #include "spirits/forest/RevivedForest.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
+#include "hero/PlayerMovement.h"
+#include "spirits/ElementDatabase.h"
 
 namespace game::testing {
 namespace {
@@ -46,6 +48,7 @@ TEST(ForestRulesTest, RewardAndGrowthByKills) {
 
 class ForestTest : public EnemyWorldTest {
  protected:
+  ForestTest() { options_.openingSeen = true; }
   void SetUp() override {
     EnemyWorldTest::SetUp();
     State().story.Set(StoryProgress::kForest, StoryProgress::kForestRewardWaits);
@@ -188,6 +191,41 @@ TEST_F(ForestTest, TheZoneByStorySlot) {
   WalkIn();
   EXPECT_FALSE(gate->Shown());
   EXPECT_EQ(Toasts("Cannot enter yet. <color=red>(Need to clear 3-5)</color>"), 1);
+}
+
+// The story from the zone: at the first visit the tree spirit's story plays
+// (no popup, the slot left at 1); a run started then stores "tut15" = "2",
+// and the next start of the world plays the forest's finish, which gives
+// spirit 5 and stores the slot as 3.
+TEST_F(ForestTest, TheFirstVisitsStoryThenTheRunThenTheFinishAtTheNextStart) {
+  State().story.Set(StoryProgress::kForest, StoryProgress::kOpen);
+  WalkIn();
+  Run(1);
+  EXPECT_FALSE(gate->Shown());
+  EXPECT_TRUE(PlayerMovement::Instance().dontMove);
+  for (int i = 0; i < 5; ++i) {
+    Run(1);
+    Tap(540, 1300);
+  }
+  Run(2);
+  EXPECT_FALSE(PlayerMovement::Instance().dontMove);
+  EXPECT_EQ(State().story.Slot(StoryProgress::kForest), StoryProgress::kOpen);
+  player->energyForest = 1;
+  score->Go();
+  EXPECT_EQ(SaveStore::GetString("tut15", ""), "2");
+  EXPECT_EQ(State().story.Slot(StoryProgress::kForest), StoryProgress::kOpen);
+  const int before = ElementDatabase::instance->elementDB[5].count;
+  // A save past the start steps the director takes before the forest.
+  SaveStore::SetString("tut0", "3");
+  SaveStore::SetString("tut1", "0");
+  StartWorld();
+  for (int i = 0; i < 6; ++i) {
+    Run(1.5f);
+    Tap(540, 1300);
+  }
+  Run(2);
+  EXPECT_EQ(ElementDatabase::instance->elementDB[5].count, before + 1);
+  EXPECT_EQ(SaveStore::GetString("tut15", ""), "3");
 }
 
 TEST_F(ForestTest, TheNinetiethKillBringsTemplateZeroWithAThousand) {
