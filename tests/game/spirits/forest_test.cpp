@@ -16,6 +16,8 @@
 #include "spirits/forest/RevivedForest.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
+#include "state/StoredValue.h"
+#include "platform/runtime/clock.h"
 #include "hero/PlayerMovement.h"
 #include "spirits/ElementDatabase.h"
 
@@ -145,6 +147,14 @@ TEST_F(ForestTest, TheTicketTakenStaysTakenWhenTheProgramIsKilledAtOnce) {
   score->Go();
   Reopen();  // the program killed: what was not flushed is gone
   EXPECT_NEAR(std::stof(SaveStore::GetString("energyForest", "")), 0.1f, 1e-5f);
+  EXPECT_EQ(ParseStoredDate(SaveStore::GetString("energyTimeForest", "")), engine::Clock::Now());
+  // The refill: 0.1 stays until 120 minutes have passed, then 1.1.
+  engine::Clock::Advance(engine::TimeSpan::FromMinutes(119));
+  Run(5.5f);
+  EXPECT_NEAR(player->energyForest, 0.1f, 1e-5f);
+  engine::Clock::Advance(engine::TimeSpan::FromMinutes(1));
+  Run(5.5f);
+  EXPECT_NEAR(player->energyForest, 1.1f, 1e-5f);
 }
 
 TEST_F(ForestTest, ARunThatEndsLowerKeepsTheStoredBestWithoutTheShopOpened) {
@@ -235,6 +245,9 @@ TEST_F(ForestTest, TheNinetiethKillBringsTemplateZeroWithAThousand) {
   score->killCnt = 89;
   EnemyForest* e = Enemies()[0];
   e->forestHpBar->currentHp = 0;
+  // A hit after the health ran out still lands; the enemy dies at the next test.
+  e->gameObject().SendMessage("DamageSet", DamageSetArgs{50, 0});
+  EXPECT_LT(e->forestHpBar->currentHp, 0);
   Run(0.3f);
   // Dead once: one kill, one replacement, however the bar is hit after.
   EXPECT_EQ(score->killCnt, 90);
