@@ -10,16 +10,13 @@
 #include "core/sound/SoundManager.h"
 #include "platform/runtime/format.h"
 #include "spirits/ElementInventory.h"
+#include "spirits/forest/ForestScore.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
 
 namespace game {
 
-int ElementShopSlot::maxCnt = 0;
-int ElementShopSlot::sold0 = 0;
-int ElementShopSlot::sold1 = 0;
-int ElementShopSlot::sold2 = 0;
 int ElementShopSlot::chosen = -1;
 
 namespace {
@@ -34,8 +31,8 @@ int Stored(const char* key) {
   return value ? *value : 0;
 }
 
-int& Sold(int offer) {
-  return offer == 4 ? ElementShopSlot::sold0 : offer == 5 ? ElementShopSlot::sold1 : ElementShopSlot::sold2;
+int& Sold(ForestScore& forest, int offer) {
+  return offer == 4 ? forest.sold0 : offer == 5 ? forest.sold1 : forest.sold2;
 }
 
 const TextPair& Bought(int offer) {
@@ -64,18 +61,20 @@ int ElementShopSlot::Threshold(int offer, int sold) {
 }
 
 void ElementShopSlot::Show() {
-  maxCnt = Stored("maxCnt");
-  sold2 = Stored("sold2");
-  sold1 = Stored("sold1");
-  sold0 = Stored("sold0");
+  ForestScore& forest = ForestScore::Instance();
+  forest.maxCnt = ForestScore::StoredBest();
+  forest.sold2 = Stored("sold2");
+  forest.sold1 = Stored("sold1");
+  forest.sold0 = Stored("sold0");
   Refresh();
 }
 
 void ElementShopSlot::Refresh() {
   const PlayerData& record = PlayerData::Instance();
+  const ForestScore& forest = ForestScore::Instance();
   if (engine::Text* t = charTxt.get()) t->text = record.Pick("spirit.shop.emblems"_text) + " " + engine::Format::N0(record.elementCnt);
-  if (engine::Text* t = maxTxt.get()) t->text = record.Pick("spirit.shop.best"_text) + " " + std::to_string(maxCnt);
-  const int sold[3] = {sold0, sold1, sold2};
+  if (engine::Text* t = maxTxt.get()) t->text = record.Pick("spirit.shop.best"_text) + " " + std::to_string(forest.maxCnt);
+  const int sold[3] = {forest.sold0, forest.sold1, forest.sold2};
   for (int i = 0; i < 3; ++i)
     if (engine::Text* t = reqNum[static_cast<size_t>(i)].get()) t->text = std::to_string(Threshold(4 + i, sold[i]));
 }
@@ -100,8 +99,9 @@ void ElementShopSlot::Buy() {
     // An egg with no cell to go to is refused before anything is taken.
     const bool room = egg < 0 || CanGrantSpirit(egg);
     if (offer >= 4 && offer <= 6) {
-      int& sold = Sold(offer);
-      if (maxCnt < Threshold(offer, sold)) {
+      ForestScore& forest = ForestScore::Instance();
+      int& sold = Sold(forest, offer);
+      if (forest.maxCnt < Threshold(offer, sold)) {
         Notice("spirit.shop.kills_short"_text);
       } else if (!room) {
         Notice("spirit.storage.no_space"_text);

@@ -3,8 +3,8 @@
 // the panel's steps). Spirit emblems buy the three mystery eggs and stones;
 // the forest's best kill count gives the three better eggs, each a
 // threshold that grows with every egg taken. The best kill count ("maxCnt")
-// and the eggs taken ("sold0" .. "sold2") are read from the store each time
-// the shop is shown.
+// and the eggs taken ("sold0" .. "sold2") are read from the store into the
+// forest's service (ForestScore) each time the shop is shown.
 #include <array>
 
 #include "platform/runtime/component.h"
@@ -30,9 +30,6 @@ class ElementShopSlot : public engine::Component {
   // the others.
   static int Threshold(int offer, int sold);
 
-  // The forest's best kill count and the eggs taken from offers 4 to 6, as
-  // the shop last read them.
-  static int maxCnt, sold0, sold1, sold2;
   // The offer whose buy popup is up.
   static int chosen;
 

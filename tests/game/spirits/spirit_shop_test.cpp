@@ -3,6 +3,7 @@
 // storage cannot take.
 #include <gtest/gtest.h>
 
+#include "spirits/forest/ForestScore.h"
 #include "spirits/shop/ElementShopSlot.h"
 #include "spirits/shop/SpiritShopPanel.h"
 #include "state/GameState.h"
@@ -58,6 +59,8 @@ TEST_F(SpiritShopTest, ABestOf119TakesTheAdvancedEggOnceAndNoEmblems) {
   OpenShop();
   EXPECT_EQ(Offer(0).maxTxt->text, "최대 처치 수: 119");
   EXPECT_EQ(Offer(0).reqNum[0]->text, "60");
+  // Read into the forest's service, which keeps the record.
+  EXPECT_EQ(ForestScore::Instance().maxCnt, 119);
   Buy(4);
   EXPECT_EQ(At(48).count, 1);
   EXPECT_EQ(SaveStore::GetString("sold0", ""), "1");
