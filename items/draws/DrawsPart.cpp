@@ -1,6 +1,7 @@
 #include "items/draws/DrawsPart.h"
 
 #include <string>
+#include <vector>
 
 #include "core/ads/AdmobManager.h"
 #include "core/hud/Widgets.h"
@@ -164,6 +165,18 @@ void BuildItemDrawsPart(engine::Engine& e) {
   RandomSelect2& supplyDraw = Member<RandomSelect2>(deck);
   place(supplyDraw, Holder(e, "DeckParent2", *supply.first, false), single);
   CloseWith(e, *supply.first, {&supplyDraw});
+
+  // The back key puts the cards away as their X does: at a popup's level (a
+  // box used from the bag) and at a panel's (the gem shop's draws), so that no
+  // press leaves a frozen draw up behind a closed panel.
+  std::vector<engine::Ref<ItemDraw>> members;
+  for (ItemDraw* d : deck.GetComponents<ItemDraw>()) members.emplace_back(d);
+  auto putAway = [members] {
+    for (const engine::Ref<ItemDraw>& r : members)
+      if (ItemDraw* d = r.get(); d != nullptr && d->Open()) d->Off();
+  };
+  State().panels.AddPopupCloser(putAway);
+  State().panels.AddPanelCloser(putAway);
 
   // The boxes of the bag: the box is used up only when its draw dealt.
   if (ItemPopups* popups = e.FindObjectOfType<ItemPopups>(true)) {

@@ -24,6 +24,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
+#include "state/GameState.h"
+#include "state/PanelLevels.h"
 #include "state/SaveStore.h"
 #include "world/world_test.h"
 
@@ -227,6 +229,34 @@ TEST_F(DrawsTest, ABoxFromTheBagAndTheAdsFreeItemDrawIntoTheBag) {
   const int now = Units();
   EXPECT_TRUE(ads.itemDraw());
   EXPECT_EQ(Units(), now + 1);
+}
+
+// The back key puts a draw's cards away as their X does: a draw of the gem
+// shop closes with the shop, a box's draw over the equipment window leaves
+// the window up; the game runs on either way.
+TEST_F(DrawsTest, TheBackKeyPutsTheCardsAwayWithThePanelUnderThem) {
+  StartWorld();
+  ASSERT_TRUE(State().panels.Open(panels::kCash));
+  ASSERT_EQ(State().panels.back, PanelLevels::kPanel);
+  ASSERT_TRUE(DrawItems(DrawKind::SuperiorTen));
+  ASSERT_TRUE(Draw<MultipleSupRandomSelect>().Open());
+  PressBack();
+  EXPECT_FALSE(Draw<MultipleSupRandomSelect>().Open());
+  EXPECT_EQ(State().panels.back, PanelLevels::kNothing);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+  constexpr int kItemBox = 0;
+  ASSERT_TRUE(Bag().AddItem(&At(kItemBox), 1));
+  InventoryUI& hub = InventoryUI::Instance();
+  hub.RayEquip();
+  hub.slots[static_cast<size_t>(Bag().CellOf(&At(kItemBox)))]->Tap();
+  engine_->FindObjectOfType<ItemPopups>(true)->ItemUse();
+  ASSERT_TRUE(Draw<RandomSelect>().Open());
+  const int level = State().panels.back;
+  PressBack();
+  EXPECT_FALSE(Draw<RandomSelect>().Open());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_EQ(hub.equip->activeSelf(), level == PanelLevels::kPopup);
 }
 
 }  // namespace
