@@ -42,6 +42,7 @@
 #include "enemies/bars/HpBar.h"
 #include "hero/PlayerTargeting.h"
 #include "platform/runtime/log.h"
+#include "platform/world/collider.h"
 #include "platform/world/nav_agent.h"
 #include "platform/world/physics_world.h"
 #include "state/GameState.h"
@@ -95,8 +96,15 @@ class FightRoom {
       for (int i = 0; i < 240; ++i) host.Step(kFrame);  // the fade, the room's wake
       engine::GameObject* area = e.FindObject("Area0");
       room_ = Child(Child(area, game::AreaBuilder::kRoomsChild), 0);
-      halfWidth_ = 6;
-      halfDepth_ = 7;
+      // Within the room's floor (its volume's box), kept 1 unit from its
+      // walls (the mesh keeps 0.6 from them).
+      const engine::Collider* volume = room_ ? room_->GetComponent<engine::Collider>() : nullptr;
+      if (!volume) {
+        why = "the room has no volume";
+        return false;
+      }
+      halfWidth_ = std::max(1.0f, 0.5f * volume->size().x - 1);
+      halfDepth_ = std::max(1.0f, 0.5f * volume->size().z - 1);
     } else if (hero_) {
       // The hero at the town's origin, alone in the room registry, and a
       // room before him: enemies beyond 4 units, his allies round him.
@@ -261,6 +269,7 @@ class FightRoom {
     // Touching pairs (solid and trigger) after each frame's last step: in a
     // room of fixed size they grow faster than the bodies as it fills.
     state.counters["touching_pairs"] = static_cast<double>(pairs_) / frames;
+    state.counters["room_units"] = (2 * halfWidth_ + 2) * (2 * halfDepth_ + 2);  // floor area, for area 0
     state.counters["kills"] = totalKills_;
     state.counters["enemies"] = Enemies();
     state.counters["allies"] = static_cast<double>(allies_.size());
@@ -373,7 +382,7 @@ class FightRoom {
   engine::GameObject* room_ = nullptr;
   engine::Vec3 at_, center_;
   // The bodies stand within this much of the room's centre (area 0's first
-  // room is 14 x 16 units; the mesh keeps 0.6 from its walls).
+  // room less 1 unit by each wall; the mesh keeps 0.6 from them).
   float halfWidth_ = 6, halfDepth_ = 7;
   std::vector<engine::GameObject*> shots_;
   std::vector<engine::Ref<engine::GameObject>> allies_;
