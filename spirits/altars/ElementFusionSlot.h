@@ -9,6 +9,7 @@
 //   "elementFusionSlot1", "elementFusionSlot2"   the egg's number, "0" empty
 //   "elementFusionTime", "elementFusionTime2"    the hatch moment (a stored date)
 //   "adDone1", "adDone2"                         "1" once the ad cut was used
+#include <optional>
 #include <string>
 
 #include "platform/runtime/clock.h"
@@ -81,7 +82,6 @@ class ElementFusionSlot : public engine::Component {
   int& AdDone() { return slotnum == 0 ? adDone1 : adDone2; }
   engine::Text* Countdown() const { return (slotnum == 0 ? energyTxt : energyTxt2).get(); }
   const engine::Ref<engine::GameObject>& AdButton() const { return slotnum == 0 ? ad1 : ad2; }
-  std::string Key(const char* stem) const;
   // The stored hatch moment; nullopt when it does not read.
   std::optional<engine::DateTime> StoredHatch(engine::DateTime now) const;
   void Refresh();
