@@ -21,6 +21,7 @@
 #include "app/world_painter.h"
 #include "core/GameSettings.h"
 #include "core/pool/ObjectPooler.h"
+#include "campaign/hub/TownLayout.h"
 #include "core/record/DataTable.h"
 #include "core/record/PlayerData.h"
 #include "items/cells/EquipData.h"
@@ -241,6 +242,14 @@ TEST(ArtTablesTest, EveryShippedLookAndPlaceIsInThePackage) {
   EXPECT_EQ(art.Find("Twin", "EnemyMage11(Clone)", "Summon")->key, "EnemyMage");
   EXPECT_EQ(art.Find("Potato(Clone)", "", "Potato")->key, "Potato");
   EXPECT_EQ(art.Find("Nothing", "", "Untagged"), nullptr);
+  // Every station of the town and the grave, and the keeper by it, has a look
+  // of its own (drawn plain, it would be a flat box).
+  for (const game::TownSpot& s : game::TownLayout::Shipped()) {
+    if (s.kind == "TutArrive" || s.kind == "SummonStart") continue;
+    EXPECT_NE(art.Find(s.name, "", "Untagged"), nullptr) << s.where << " " << s.name;
+    const std::string keeper = s.name + (s.kind == "HpRecover" ? "Fire" : "Keeper");
+    EXPECT_NE(art.Find(keeper, "", "Untagged"), nullptr) << s.where << " " << keeper;
+  }
   EXPECT_EQ(art.Place("Area12")->floorImage, "images/tilesets/tileset_cave.png");
   EXPECT_EQ(art.Place("Town")->floorImage, "images/tilesets/tileset_grassland.png");
 }
