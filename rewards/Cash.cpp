@@ -12,7 +12,10 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/format.h"
+#include "platform/ui/image.h"
 #include "rewards/daily/DailyGrants.h"
+#include "spirits/ElementDatabase.h"
+#include "spirits/ElementInventory.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
@@ -154,6 +157,61 @@ void Cash::itemSup() { Draw(static_cast<int>(DrawKind::Superior), 200); }
 void Cash::itemBasicMultiple() { Draw(static_cast<int>(DrawKind::BasicTen), 500); }
 void Cash::itemSupMultiple() { Draw(static_cast<int>(DrawKind::SuperiorTen), 2000); }
 
+// The step of a spirit egg from the roll u (0 to 99); the 820-gem egg's
+// counter at 1 or below makes it a sure special and starts it again at 5.
+struct EggRoll {
+  float price;
+  int step;
+  int counterAfter;  // the 820-gem egg only
+};
+
+EggRoll RollEgg(int egg, int u, int counter) {
+  if (egg == 0) return {100, u <= 89 ? 0 : 1, counter};
+  if (egg == 1) return {280, u <= 59 ? 0 : u <= 89 ? 1 : 2, counter};
+  if (counter <= 1) return {820, 3, 5};
+  return {820, u <= 39 ? 0 : u <= 79 ? 1 : u <= 94 ? 2 : 3, counter - 1};
+}
+
+void Cash::Element(int egg) {
+  const int u = engine::Random::Range(0, 100);
+  const ElementDatabase* db = ElementDatabase::instance;
+  if (egg >= 0 && egg <= 2) defElement = StoredInt("defElement", "5");
+  const EggRoll roll = RollEgg(egg, u, defElement);
+  if (egg >= 0 && egg <= 2 && db != nullptr && Afford(roll.price)) {
+    const int index = engine::Random::Range(0, 9) * 5 + roll.step;
+    // A spirit the storage cannot take costs nothing and leaves the counter
+    // as it was.
+    if (index >= static_cast<int>(db->elementDB.size()) || !GrantSpirit(index)) {
+      Toast("spirit.storage.no_space"_text);
+    } else {
+      Record().GemGet(-static_cast<int>(roll.price));
+      if (egg == 2) {
+        defElement = roll.counterAfter;
+        SaveStore::SetString("defElement", FormatStoredInt(defElement));
+      }
+      Reveal(db->elementDB[static_cast<size_t>(index)], roll.step);
+    }
+  }
+  Record().Save();
+  SetText(remain2, SaveStore::GetString("defElement", "5"));
+}
+
+void Cash::Reveal(const game::Element& spirit, int step) {
+  static const TextPair* const kColours[] = {nullptr, &"cash.egg.colour1"_text, &"cash.egg.colour2"_text,
+                                             &"cash.egg.colour3"_text};
+  std::string notice = kColours[step] != nullptr ? Pick(*kColours[step]) : std::string();
+  notice += (Record().language == 1 ? spirit.elementNameEng : spirit.elementName) + Pick("cash.egg.released"_text);
+  EffectSet::Instance().TextSet(notice);
+  engine::GameObject* eff = Eff.get();
+  if (eff == nullptr) return;
+  eff->SetActive(false);
+  eff->SetActive(true);
+  if (eff->transform.childCount() == 0) return;
+  if (auto* picture = eff->transform.GetChild(0)->gameObject().GetComponent<engine::Image>()) {
+    picture->sprite = spirit.elementImage;
+  }
+}
+
 void Cash::package() {
   engine::ShowIfAlive(tab[0], true);
   engine::ShowIfAlive(tab[1], false);
@@ -208,6 +266,7 @@ void Cash::Shown() {
 
 void Cash::Hidden() {
   engine::ShowIfAlive(chance, false);
+  engine::ShowIfAlive(Eff, false);
   engine::ShowIfAlive(shop, false);
 }
 

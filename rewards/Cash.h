@@ -1,7 +1,7 @@
 #pragma once
 // The gem shop, a panel of the menu hub: three tabs (packages, gems,
 // specials) whose buttons spend gems on gold, resurrection tokens and
-// enhancement stones; the three free claims, each paid by one rewarded ad
+// enhancement stones, item draws and spirit eggs; the three free claims, each paid by one rewarded ad
 // (40 gems and a magic key once a UTC day, a basic item draw every 12 hours)
 // with the routines that reopen them; the package labels; the memory
 // package's level milestones; and the grants the owned packages give, which
@@ -17,6 +17,8 @@
 
 namespace game {
 
+struct Element;
+
 class Cash : public engine::Component {
  public:
   static Cash& Instance();
@@ -28,6 +30,7 @@ class Cash : public engine::Component {
   std::array<engine::Ref<engine::GameObject>, 3> tab{};  // packages, gems, specials
   engine::Ref<engine::GameObject> chance;                // the odds popup
   engine::Ref<engine::Text> remain, remain2;             // the pity counters
+  engine::Ref<engine::GameObject> Eff;                   // the egg's reveal; its first child the picture
   engine::Ref<engine::Text> itemTime, keyTime;           // the item and key claims' status
   engine::Ref<engine::Text> isBuy0, isBuy1, isBuy2;      // the packages' labels
 
@@ -42,6 +45,9 @@ class Cash : public engine::Component {
   engine::DateTime energyTimeKey;
   engine::DateTime energyTimeItem;
   engine::DateTime currentTime;
+  // The eggs' pity counter: the 820-gem egg is a sure special once it is
+  // down to 1.
+  int defElement = 5;
   // The memory package owned, and its milestones paid.
   int pack = 0;
   std::array<int, kMilestones> packDone{};
@@ -55,6 +61,9 @@ class Cash : public engine::Component {
   void itemSup();
   void itemBasicMultiple();
   void itemSupMultiple();
+  // A spirit egg, 0 to 2 (100, 280, 820 gems): paid only once the storage
+  // took the spirit.
+  void Element(int egg);
   void package();
   void gem();
   void special();
@@ -98,6 +107,8 @@ class Cash : public engine::Component {
   bool Afford(float price) const;
   void Draw(int kind, float price);
   void ShowPity();
+  // The egg's notice and its reveal with the spirit's picture.
+  void Reveal(const game::Element& spirit, int step);
   engine::RoutineHandle gemWatch_, keyWatch_, itemWatch_;
 };
 

@@ -113,6 +113,19 @@ void BuildSpecials(engine::Engine& e, Cash& cash, GameObject& tab, GameObject& p
     if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = 30;
   }
   ShopButton(e, "ChanceOpen", tab, {0.5f, 0.48f}, {400, 110}, "cash.chance"_text, [](Cash& c) { c.chanceOpen(); });
+  const TextPair* const eggs[] = {&"cash.egg0"_text, &"cash.egg1"_text, &"cash.egg2"_text};
+  for (int egg = 0; egg < 3; ++egg) {
+    const std::string name = "Egg" + std::to_string(egg);
+    const float x = 0.18f + 0.32f * static_cast<float>(egg);
+    engine::Button& button = ShopButton(e, name.c_str(), tab, {x, 0.37f}, {310, 140}, *eggs[egg],
+                                        [egg](Cash& c) { c.Element(egg); });
+    if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = 30;
+  }
+  // The reveal: the spirit's picture, hidden until an egg gave one.
+  GameObject& eff = widgets::Widget(e, "Eff", tab, {0.5f, 0.17f}, {260, 260});
+  widgets::Picture(e, "Spirit", eff, {0.5f, 0.5f}, {240, 240}, {1, 1, 1, 1});
+  eff.SetActive(false);
+  cash.Eff = &eff;
   GameObject& chance = widgets::Panel(e, "Chance", panel, {900, 900}, false);
   chance.GetComponent<engine::Image>()->color = widgets::kPopupColor;
   Line(e, "Title", chance, {0.5f, 0.88f}, {700, 90}, 44, "cash.chance"_text);

@@ -1,17 +1,25 @@
 // The gem shop in the shipped world: the gem-priced buys and their price
 // check, the tabs, the three free claims and their reopening by the UTC and
 // the local clock, one watch a claim however often it is tapped, and the
-// memory package's milestones paid once (and again after the package).
+// memory package's milestones paid once (and again after the package); the
+// spirit eggs with their pity counter, paid only when the storage took the
+// spirit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/record/PlayerData.h"
 #include "game/campaign/campaign_fixture.h"
 #include "items/model/Inventory.h"
 #include "platform/runtime/journal.h"
+#include "platform/runtime/random.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_find.h"
 #include "rewards/Cash.h"
+#include "spirits/ElementDatabase.h"
+#include "spirits/ElementInventory.h"
 #include "state/GameState.h"
 #include "state/SaveStore.h"
 
@@ -24,6 +32,7 @@ class CashTest : public CampaignTest {
   bool Toasted(const std::string& text) { return engine::Journal::Contains("toast", text); }
   bool Rewarded(const std::string& text) { return engine::Journal::Contains("reward", text); }
   std::string Stored(const std::string& key) { return SaveStore::GetString(key, ""); }
+  Element& Spirit(int index) { return ElementDatabase::instance->elementDB[static_cast<size_t>(index)]; }
 };
 
 TEST_F(CashTest, GemsBuyGoldTokensAndStonesOnlyWhenTheyCoverThePrice) {
@@ -175,6 +184,82 @@ TEST_F(CashTest, AnItemDrawIsPaidOnlyWhenItDealt) {
   Shop().itemSup();
   EXPECT_FLOAT_EQ(p.gem, 0);
   EXPECT_EQ(engine::ui::TextOf(*engine_, "CashShop/Specials/Remain/Text"), SaveStore::GetString("defItem", "10"));
+}
+
+TEST_F(CashTest, EggsRollTheirStepAndTheDearOneIsASureSpecialEveryFifthBuy) {
+  StartWorld();
+  Record().language = 1;
+  ASSERT_TRUE(State().panels.Open(panels::kCash));
+  PlayerData& p = Record();
+  struct Case {
+    int egg;
+    float gems;
+    int u, kind;
+    int index;  // the spirit given (kind x 5 + step), -1 none
+    const char* counter;
+  };
+  // From a fresh store: the 820-gem egg counts 4, 3, 2, 1, then a sure
+  // special starts it again at 5; a special won by the roll counts down.
+  const Case cases[] = {
+      {2, 820, 0, 0, 0, "4"},   {2, 820, 79, 1, 6, "3"},  {2, 819, 0, 2, -1, "3"}, {2, 820, 94, 2, 12, "2"},
+      {2, 820, 95, 3, 18, "1"}, {2, 820, 0, 4, 23, "5"},  {0, 100, 89, 5, 25, "5"}, {0, 100, 90, 5, 26, "5"},
+      {1, 280, 59, 6, 30, "5"}, {1, 280, 89, 7, 36, "5"}, {1, 280, 90, 8, 42, "5"}, {3, 1000, 0, 0, -1, "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "egg " << c.egg << " roll " << c.u);
+    p.gem = c.gems;
+    const int before = c.index >= 0 ? Spirit(c.index).count : 0;
+    engine::Random::ScriptInts({c.u, c.kind});
+    Shop().Element(c.egg);
+    engine::Random::ClearScript();
+    EXPECT_FLOAT_EQ(p.gem, c.index >= 0 ? 0 : c.gems);
+    if (c.index >= 0) {
+      EXPECT_EQ(Spirit(c.index).count, before + 1);
+    }
+    EXPECT_EQ(SaveStore::GetString("defElement", "5"), c.counter);
+    EXPECT_EQ(engine::ui::TextOf(*engine_, "CashShop/Specials/Remain2/Text"), c.counter);
+  }
+  EXPECT_TRUE(Toasted("Not enough gems"));
+  EXPECT_TRUE(Toasted(Spirit(0).elementNameEng + "Released and stays with you"));
+  EXPECT_TRUE(Toasted("<color=yellow>" + Spirit(23).elementNameEng + "Released and stays with you"));
+  // The reveal shows the last spirit's own picture.
+  ASSERT_TRUE(Shop().Eff->activeSelf());
+  EXPECT_EQ(engine::ui::FindWidget<engine::Image>(*engine_, "CashShop/Specials/Eff/Spirit")->sprite,
+            Spirit(42).elementImage);
+}
+
+TEST_F(CashTest, AnEggTheStorageCannotTakeCostsNothingAndKeepsTheCounter) {
+  StartWorld();
+  ElementInventory& storage = *ElementInventory::instance;
+  storage.SlotCnt = static_cast<int>(storage.items.size());
+  ASSERT_EQ(Spirit(23).count, 0);
+  Record().gem = 820;
+  SaveStore::SetString("defElement", "1");
+  engine::Random::ScriptInts({0, 4});
+  Shop().Element(2);
+  engine::Random::ClearScript();
+  EXPECT_FLOAT_EQ(Record().gem, 820);
+  EXPECT_EQ(Spirit(23).count, 0);
+  EXPECT_EQ(Stored("defElement"), "1");
+  EXPECT_TRUE(Toasted("정령 보관소에 자리가 없습니다."));
+}
+
+TEST_F(CashTest, AnEggBoughtInTheShopIsInTheStorageAfterARestart) {
+  StartWorld();
+  Record().gem = 100;
+  ASSERT_TRUE(State().panels.Open(panels::kCash));
+  Frame();
+  ASSERT_TRUE(engine::ui::TapWidget(*engine_, "CashShop/SpecialTab"));
+  engine::Random::ScriptInts({0, 2});
+  ASSERT_TRUE(engine::ui::TapWidget(*engine_, "CashShop/Specials/Egg0"));
+  engine::Random::ClearScript();
+  EXPECT_FLOAT_EQ(Record().gem, 0);
+  Reopen();
+  StartWorld();
+  EXPECT_EQ(Spirit(10).count, 1);
+  EXPECT_FLOAT_EQ(Record().gem, 0);
+  const std::vector<Element*>& cells = ElementInventory::instance->items;
+  EXPECT_NE(std::find(cells.begin(), cells.end(), &Spirit(10)), cells.end());
 }
 
 }  // namespace
