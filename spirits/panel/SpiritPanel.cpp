@@ -285,9 +285,9 @@ void BuildSpiritPanelPart(engine::Engine& e) {
   widgets::MakeButton(e, "ElementClose", panel, {0.92f, 0.955f}, {110, 110}, "X").AddListener([] { CloseSpiritPanel(); });
   Small(widgets::MakeButton(e, "Help", panel, {0.08f, 0.955f}, {110, 110}, "?"), 48).AddCall(first, "helpPop");
 
-  // The second altar is sold over its box until it is built.
+  // The second altar is sold over its box until it is built, under its name.
   GameObject* box2 = &altar2.gameObject();
-  engine::Button& add = Small(widgets::Button(e, "AddAltar", *box2, {0.5f, 0.5f}, {480, 240}, "spirit.unlock.button"_text), 32);
+  engine::Button& add = Small(widgets::Button(e, "AddAltar", *box2, {0.5f, 0.4f}, {460, 180}, "spirit.unlock.button"_text), 32);
   add.AddCall(first, "addPop");
   first.unlockBtn = &add.gameObject();
 
