@@ -1,17 +1,13 @@
 #include "spirits/SpiritGrades.h"
 
+#include "core/language/Texts.h"
 #include "core/record/GradeLabels.h"
+#include "items/model/ItemGrade.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kSlotEnglish[kGradeCount] = {
-    "<color=orange>Legendary</color>", "<color=yellow>Special</color>", "<color=purple>Rare</color>",
-    "<color=green>Advanced</color>",   "<color=white>Normal</color>",   "<color=red>Myth</color>"};
-constexpr const char* kCellEnglish[kGradeCount] = {
-    "<color=orange>LEGEN</color>", "<color=yellow>SPEC</color>", "<color=purple>RARE</color>",
-    "<color=green>ADV</color>",    "<color=white>NORM</color>",  "<color=red>MYTH</color>"};
 constexpr engine::Color kFrames[kGradeCount] = {{1, 0, 0, 1}, {1, 0.92156863f, 0.015686275f, 1}, {1, 0, 1, 1},
                                                 {0, 1, 0, 1}, {1, 1, 1, 1},                     {1, 0, 0, 1}};
 
@@ -26,11 +22,13 @@ std::string_view SpiritColorTag(ElementGrade grade) { return kGradeColorTag[Inde
 
 std::string SpiritGradeLabel(ElementGrade grade, SpiritScreen screen, int language) {
   const int g = Index(grade);
-  if (language != 0) return screen == SpiritScreen::Cell ? kCellEnglish[g] : kSlotEnglish[g];
-  std::string label(kGradeColorTag[g]);
-  label += kGradeKorean[g];
-  label += "</color>";
-  return label;
+  // The storage cells read as the bag's cells do; the equip slots name the
+  // grade in full in English.
+  if (screen == SpiritScreen::Cell) return GradeLabel(static_cast<ItemGrade>(g), GradeScreen::Cell, language);
+  static const TextPair* const kSlot[kGradeCount] = {
+      &"spirit.grade.legend"_text, &"spirit.grade.special"_text, &"spirit.grade.rare"_text,
+      &"spirit.grade.advance"_text, &"spirit.grade.normal"_text, &"spirit.grade.myth"_text};
+  return kSlot[g]->In(language);
 }
 
 engine::Color SpiritFrame(ElementGrade grade, SpiritScreen screen) {
