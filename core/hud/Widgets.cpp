@@ -96,4 +96,19 @@ void ShowGrade(engine::Image* badge, const std::string& sprite) {
   if (engine::GameObject* child = ChildOf(&badge->gameObject(), 0)) SetText(child->GetComponent<engine::Text>(), letter);
 }
 
+engine::GameObject& Framed(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                           engine::Vec2 size, const char* sprite, bool shown) {
+  engine::GameObject& o = Widget(e, name, parent, anchor, size);
+  engine::Image& image = o.AddComponent<engine::Image>();
+  image.sprite = sprite;
+  image.color = {1, 1, 1, 1};
+  o.SetActive(shown);
+  return o;
+}
+
+engine::Button& Small(engine::Button& button, float font) {
+  if (engine::Text* label = ButtonLabel(button)) label->fontSize = font;
+  return button;
+}
+
 }  // namespace game::widgets

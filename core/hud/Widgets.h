@@ -60,6 +60,13 @@ inline engine::Button& Button(engine::Engine& e, const char* name, engine::GameO
 engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Color color, engine::Vec2 position = {});
 
+// A widget drawn as the picture `sprite`, untinted, shown or hidden: the
+// frames and boxes of the panels.
+engine::GameObject& Framed(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
+                           engine::Vec2 size, const char* sprite, bool shown = true);
+// `button` with its label at `font` points.
+engine::Button& Small(engine::Button& button, float font = 30);
+
 // A grade badge: a framed picture (its sprite "GradeS" ... "GradeD", or
 // "GradeNone") with the grade's letter on it, so the grade reads even where
 // the picture is a plain frame.

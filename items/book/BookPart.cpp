@@ -23,6 +23,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
 
 // The most entries a page holds (the first page's 150), five to a row: an
 // item's row of five reads across.
@@ -30,16 +31,6 @@ constexpr int kCells = 150;
 constexpr int kColumns = 5;
 constexpr Vec2 kCell{196, 236};
 constexpr float kGap = 10;
-
-GameObject& Box(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, const char* sprite,
-                bool shown) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  o.SetActive(shown);
-  return o;
-}
 
 const TextPair& TabLabel(int page) {
   static const TextPair* labels[] = {&"book.tab1"_text, &"book.tab2"_text, &"book.tab3"_text, &"book.tab4"_text,
@@ -78,7 +69,7 @@ void BuildBookPart(engine::Engine& e) {
   InventoryUI& hub = InventoryUI::Instance();
   GameObject* canvas = &hub.gameObject();
   InvenList& book = InvenList::Instance();
-  GameObject& panel = Box(e, "Book", *canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
+  GameObject& panel = Framed(e, "Book", *canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
   if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Stretch();
   book.soul = &panel;
   widgets::Line(e, "Title", panel, {0.3f, 0.955f}, {560, 90}, 52, "book.title"_text);
@@ -135,7 +126,7 @@ void BuildBookPart(engine::Engine& e) {
   for (int i = 0; i < kCells; ++i) BuildCell(e, content, book, i);
   layout.Apply();
 
-  GameObject& help = Box(e, "BookHelp", panel, {0.5f, 0.5f}, {920, 760}, "hub.popup", false);
+  GameObject& help = Framed(e, "BookHelp", panel, {0.5f, 0.5f}, {920, 760}, "hub.popup", false);
   widgets::Line(e, "Text", help, {0.5f, 0.58f}, {820, 480}, 32, "book.help"_text);
   widgets::MakeButton(e, "Close", help, {0.5f, 0.12f}, {200, 100}, "X").AddCall(book, "helpOff");
   book.help = &help;

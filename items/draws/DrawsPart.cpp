@@ -25,17 +25,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
 
 // Over the hub and the pausing panels (19, 20), under the notices (40).
 constexpr int kDeckSortOrder = 30;
-
-GameObject& Box(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, const char* sprite) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  return o;
-}
 
 // A card view template: the item's picture and name under the card's back.
 template <class View>
@@ -48,7 +41,7 @@ GameObject& CardTemplate(engine::Engine& e, const char* name, Vec2 size, bool ta
   engine::Text& label = widgets::Line(e, "Name", o, {0.5f, 0.18f}, {size.x * 0.92f, size.y * 0.2f}, size.x * 0.11f);
   view.itemName = &label;
   label.gameObject().SetActive(false);
-  GameObject& back = Box(e, "Back", o, {0.5f, 0.5f}, size, "draw.back");
+  GameObject& back = Framed(e, "Back", o, {0.5f, 0.5f}, size, "draw.back");
   view.back = &back;
   if (tap) o.AddComponent<engine::Button>().AddCall(view, "Go");
   return o;
@@ -128,7 +121,7 @@ void BuildItemDrawsPart(engine::Engine& e) {
   const Panels special = MemberPanels(e, deck, "SpecialDeck", "draw.special"_text);
   const Panels supply = MemberPanels(e, deck, "SupplyDeck", "draw.supply"_text);
 
-  GameObject& empty = Box(e, "Empty", deck, {0.5f, 0.5f}, {860, 200}, "hub.popup");
+  GameObject& empty = Framed(e, "Empty", deck, {0.5f, 0.5f}, {860, 200}, "hub.popup");
   widgets::Line(e, "Text", empty, {0.5f, 0.5f}, {800, 160}, 40, "bag.full"_text);
   empty.SetActive(false);
 

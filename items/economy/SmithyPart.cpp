@@ -18,20 +18,12 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
+using widgets::Small;
 
 // The panels lie where the equipment window does: under the bag's head,
 // over the bag grid.
 constexpr Vec2 kPanelSize{1040, 660};
-
-GameObject& Framed(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
-                   const char* sprite, bool shown) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  o.SetActive(shown);
-  return o;
-}
 
 GameObject& PanelOf(engine::Engine& e, const char* name, GameObject& frame) {
   GameObject& panel = Framed(e, name, frame, {0.5f, 0.5f}, kPanelSize, "hub.panel", false);
@@ -42,11 +34,6 @@ GameObject& PanelOf(engine::Engine& e, const char* name, GameObject& frame) {
 engine::Text& Caption(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, float font,
                       const TextPair& text) {
   return widgets::Line(e, name, parent, anchor, size, font, text);
-}
-
-engine::Button& Small(engine::Button& button, float font) {
-  if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = font;
-  return button;
 }
 
 // A cell with an item's picture, hidden while it holds nothing.

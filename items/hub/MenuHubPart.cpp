@@ -27,6 +27,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
+using widgets::Small;
 
 // Over the rune panel (18), under the panels that pause the game (20: the
 // awakening panel the equipment window opens among them), the notices (40)
@@ -49,17 +51,6 @@ const TextPair& StatLabel(int i) {
   return *labels[i];
 }
 
-// A framed box of the art package (data/ui_art.tsv: the sprite's row).
-GameObject& Box(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, const char* sprite,
-                bool shown = true) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  o.SetActive(shown);
-  return o;
-}
-
 engine::Text& Value(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, float font,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter) {
   engine::Text& t = widgets::Line(e, name, parent, anchor, size, font);
@@ -72,12 +63,6 @@ engine::Text& Caption(engine::Engine& e, const char* name, GameObject& parent, V
   engine::Text& t = widgets::Line(e, name, parent, anchor, size, font, text);
   t.alignment = align;
   return t;
-}
-
-// A button whose label fits a narrow button in both languages.
-engine::Button& Small(engine::Button& button, float font = 30) {
-  if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = font;
-  return button;
 }
 
 // ---- the bag ----
@@ -194,7 +179,7 @@ void PlaceGearSlot(GameObject& parent, const char* name, Vec2 anchor) {
 }
 
 void BuildEquip(engine::Engine& e, GameObject& frame, InventoryUI& hub) {
-  GameObject& window = Box(e, "Equip", frame, {0.5f, 0.5f}, {1040, 660}, "hub.panel", false);
+  GameObject& window = Framed(e, "Equip", frame, {0.5f, 0.5f}, {1040, 660}, "hub.panel", false);
   if (engine::UiRect* rect = window.GetComponent<engine::UiRect>()) rect->Place({0.5f, 1}, {1040, 660}, {0, -600});
   hub.equip = &window;
   GameObject& gear = Widget(e, "GearSlots", window, {0.26f, 0.5f}, {510, 510});
@@ -219,12 +204,12 @@ void BuildEquip(engine::Engine& e, GameObject& frame, InventoryUI& hub) {
 }
 
 void BuildStatPanel(engine::Engine& e, GameObject& canvas, InventoryUI& hub) {
-  GameObject& panel = Box(e, "StatPanel", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
+  GameObject& panel = Framed(e, "StatPanel", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
   if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Stretch();
   hub.stat = &panel;
   Caption(e, "Title", panel, {0.4f, 0.94f}, {700, 100}, 56, "hub.stat.title"_text, engine::TextAlign::MiddleLeft);
   widgets::MakeButton(e, "StatClose", panel, {0.9f, 0.94f}, {110, 110}, "X").AddCall(hub, "DeActiveStat");
-  GameObject& box = Box(e, "StatBox", panel, {0.5f, 0.5f}, {960, 1500}, "hub.panel");
+  GameObject& box = Framed(e, "StatBox", panel, {0.5f, 0.5f}, {960, 1500}, "hub.panel");
   if (engine::UiRect* rect = box.GetComponent<engine::UiRect>()) rect->Place({0.5f, 0.48f}, {960, 1500});
   InventoryUI::StatTexts& texts = hub.statTexts[1];
   StatRows(e, box, texts, 0.95f, 0.054f, 560, 300, 38);
@@ -254,7 +239,7 @@ void BuildStatPanel(engine::Engine& e, GameObject& canvas, InventoryUI& hub) {
 // ---- the popups ----
 
 GameObject& Popup(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size) {
-  GameObject& o = Box(e, name, parent, anchor, size, "hub.popup", false);
+  GameObject& o = Framed(e, name, parent, anchor, size, "hub.popup", false);
   return o;
 }
 
@@ -424,7 +409,7 @@ void BuildMenuHubPart(engine::Engine& e) {
   GameObject& popupsObject = e.CreateObject("ItemPopups", &canvas);
   ItemPopups& popups = popupsObject.AddComponent<ItemPopups>();
 
-  GameObject& frame = Box(e, "Inventory", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
+  GameObject& frame = Framed(e, "Inventory", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
   if (engine::UiRect* rect = frame.GetComponent<engine::UiRect>()) rect->Stretch();
   hub.inventory = &frame;
   BuildBag(e, frame, hub, popups);

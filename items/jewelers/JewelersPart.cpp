@@ -20,23 +20,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
+using widgets::Small;
 
 constexpr Vec2 kPanelSize{1040, 660};
-
-GameObject& Framed(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size,
-                   const char* sprite, bool shown) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  o.SetActive(shown);
-  return o;
-}
-
-engine::Button& Small(engine::Button& button, float font) {
-  if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = font;
-  return button;
-}
 
 GemSlot& BuildRow(engine::Engine& e, GameObject& panel, int i) {
   const float y = 0.74f - 0.19f * static_cast<float>(i);

@@ -20,6 +20,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
+using widgets::Small;
 
 // The stat rows of the item popup, in ShopData::stats order.
 const TextPair& StatLabel(int i) {
@@ -29,25 +31,10 @@ const TextPair& StatLabel(int i) {
   return *labels[i];
 }
 
-GameObject& Box(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, const char* sprite,
-                bool shown) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  o.SetActive(shown);
-  return o;
-}
-
 engine::Text& Value(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, float font) {
   engine::Text& t = widgets::Line(e, name, parent, anchor, size, font);
   t.alignment = engine::TextAlign::MiddleCenter;
   return t;
-}
-
-engine::Button& Small(engine::Button& button, float font) {
-  if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = font;
-  return button;
 }
 
 // Five cells to a row, three rows.
@@ -87,7 +74,7 @@ struct ShopLook {
 
 ShopData& BuildShop(engine::Engine& e, GameObject& frame, GameObject& canvas, ShopData& (*add)(GameObject&),
                     ShopSlot& (*addCell)(GameObject&), const ShopLook& look, InventoryUI& hub, GameObject** panelOut) {
-  GameObject& panel = Box(e, look.panel, frame, {0.5f, 1}, {1040, 700}, "hub.panel", false);
+  GameObject& panel = Framed(e, look.panel, frame, {0.5f, 1}, {1040, 700}, "hub.panel", false);
   if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Place({0.5f, 1}, {1040, 700}, {0, -620});
   // The stock lives on an object of its own, which is on from the start
   // whether the panel is shown or not.
@@ -104,7 +91,7 @@ ShopData& BuildShop(engine::Engine& e, GameObject& frame, GameObject& canvas, Sh
   for (int i = 0; i < ShopKind::kCells; ++i) BuildCell(e, panel, shop, addCell, i);
 
   // The item popup, over the item screens.
-  GameObject& pop = Box(e, (std::string(look.panel) + "Pop").c_str(), canvas, {0.5f, 0.6f}, {960, 860}, "hub.popup",
+  GameObject& pop = Framed(e, (std::string(look.panel) + "Pop").c_str(), canvas, {0.5f, 0.6f}, {960, 860}, "hub.popup",
                         false);
   shop.shopPop = &pop;
   shop.name = &Value(e, "Name", pop, {0.5f, 0.91f}, {880, 70}, 44);
@@ -120,7 +107,7 @@ ShopData& BuildShop(engine::Engine& e, GameObject& frame, GameObject& canvas, Sh
   widgets::MakeButton(e, "Close", pop, {0.75f, 0.09f}, {200, 100}, "X").AddCall(shop, "popOff");
 
   // The donation popup: the next level's cost, the odds lines, the fee.
-  GameObject& give = Box(e, (std::string(look.panel) + "GivePop").c_str(), canvas, {0.5f, 0.55f}, {900, 760},
+  GameObject& give = Framed(e, (std::string(look.panel) + "GivePop").c_str(), canvas, {0.5f, 0.55f}, {900, 760},
                          "hub.popup", false);
   shop.givePop = &give;
   widgets::Line(e, "Title", give, {0.5f, 0.9f}, {800, 70}, 44, "shop.donate"_text);

@@ -30,6 +30,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
+using widgets::Small;
 
 // With the menu hub's panels: over the rune panel, under the pausing panels,
 // the notices and the popups.
@@ -51,26 +53,11 @@ PanelLinks& Links() {
   return links;
 }
 
-GameObject& Box(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, const char* sprite,
-                bool shown = true) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  o.SetActive(shown);
-  return o;
-}
-
 engine::Text& Value(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, float font,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter) {
   engine::Text& t = widgets::Line(e, name, parent, anchor, size, font);
   t.alignment = align;
   return t;
-}
-
-engine::Button& Small(engine::Button& button, float font) {
-  if (engine::Text* label = widgets::ButtonLabel(button)) label->fontSize = font;
-  return button;
 }
 
 // ---- the grid ----
@@ -160,7 +147,7 @@ void BuildEquipSlots(engine::Engine& e, GameObject& panel, ElementEquipData& dat
 ElementFusionSlot& BuildAltar(engine::Engine& e, GameObject& panel, int n, ElementFusionData& data,
                               const engine::AudioClip* clip) {
   const std::string name = "Altar" + std::to_string(n);
-  GameObject& box = Box(e, name.c_str(), panel, {n == 1 ? 0.26f : 0.74f, 0.675f}, {500, 260}, "hub.panel");
+  GameObject& box = Framed(e, name.c_str(), panel, {n == 1 ? 0.26f : 0.74f, 0.675f}, {500, 260}, "hub.panel");
   ElementFusionSlot& altar = box.AddComponent<ElementFusionSlot>();
   altar.slotnum = n - 1;
   altar.menuClip = clip;
@@ -198,7 +185,7 @@ ElementFusionSlot& BuildAltar(engine::Engine& e, GameObject& panel, int n, Eleme
 // ---- the popups ----
 
 GameObject& Popup(engine::Engine& e, const char* name, GameObject& parent, Vec2 size) {
-  return Box(e, name, parent, {0.5f, 0.5f}, size, "hub.popup", false);
+  return Framed(e, name, parent, {0.5f, 0.5f}, size, "hub.popup", false);
 }
 
 void Close(engine::Engine& e, GameObject& popup, ElementSlot& first, const char* call, Vec2 anchor) {
@@ -258,7 +245,7 @@ void BuildSpiritPanelPart(engine::Engine& e) {
   GameObject& canvas = e.CreateObject("ElementCanvas");
   canvas.AddComponent<engine::Canvas>().sortOrder = kSortOrder;
   canvas.AddComponent<engine::UiRect>().Stretch();
-  GameObject& panel = Box(e, "ElementPanel", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
+  GameObject& panel = Framed(e, "ElementPanel", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
   if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Stretch();
   Links().panel = &panel;
   GameObject& holders = Widget(e, "Lists", panel, {0, 0}, {0, 0});

@@ -24,6 +24,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using widgets::Widget;
+using widgets::Framed;
 
 constexpr int kSortOrder = 19;
 
@@ -56,16 +57,6 @@ const Offer& OfferAt(int i) {
 engine::Text& Aligned(engine::Text& text, engine::TextAlign alignment) {
   text.alignment = alignment;
   return text;
-}
-
-GameObject& Box(engine::Engine& e, const char* name, GameObject& parent, Vec2 anchor, Vec2 size, const char* sprite,
-                bool shown = true) {
-  GameObject& o = Widget(e, name, parent, anchor, size);
-  engine::Image& image = o.AddComponent<engine::Image>();
-  image.sprite = sprite;
-  image.color = {1, 1, 1, 1};
-  o.SetActive(shown);
-  return o;
 }
 
 void BuildRow(engine::Engine& e, GameObject& content, int i, const engine::AudioClip* clip) {
@@ -131,7 +122,7 @@ void BuildSpiritShopPart(engine::Engine& e) {
   GameObject& canvas = e.CreateObject("ElementShopCanvas");
   canvas.AddComponent<engine::Canvas>().sortOrder = kSortOrder;
   canvas.AddComponent<engine::UiRect>().Stretch();
-  GameObject& panel = Box(e, "ElementShop", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
+  GameObject& panel = Framed(e, "ElementShop", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
   if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Stretch();
   Links().panel = &panel;
   widgets::Line(e, "Title", panel, {0.5f, 0.955f}, {600, 90}, 56, "spirit.shop.title"_text);
@@ -156,14 +147,14 @@ void BuildSpiritShopPart(engine::Engine& e) {
   list.Apply();
 
   // The buy popup acts on the offer last tapped; the help.
-  GameObject& buy = Box(e, "ElementBuy", panel, {0.5f, 0.5f}, {900, 520}, "hub.popup", false);
+  GameObject& buy = Framed(e, "ElementBuy", panel, {0.5f, 0.5f}, {900, 520}, "hub.popup", false);
   widgets::Line(e, "Text", buy, {0.5f, 0.64f}, {820, 200}, 40, "spirit.shop.buy_confirm"_text);
   widgets::Button(e, "Confirm", buy, {0.3f, 0.18f}, {330, 110}, "spirit.shop.buy"_text).AddListener([] {
     const int chosen = ElementShopSlot::chosen;
     if (chosen < 0 || chosen >= static_cast<int>(Links().slots.size())) return;
     if (ElementShopSlot* slot = Links().slots[static_cast<size_t>(chosen)].get()) slot->Buy();
   });
-  GameObject& help = Box(e, "ElementShopHelp", panel, {0.5f, 0.5f}, {960, 900}, "hub.popup", false);
+  GameObject& help = Framed(e, "ElementShopHelp", panel, {0.5f, 0.5f}, {960, 900}, "hub.popup", false);
   widgets::Line(e, "Text", help, {0.5f, 0.58f}, {880, 660}, 34, "spirit.shop.help"_text);
   GameObject& effect = widgets::Picture(e, "BuyGlow", panel, {0.5f, 0.43f}, {1020, 1560}, {1, 0.9f, 0.5f, 0.1f}).gameObject();
   effect.SetActive(false);
