@@ -54,14 +54,11 @@ void BuildRow(engine::Engine& e, Achievement& board, GameObject& content, int n)
   Picture(e, "Grade", row, {0.07f, 0.5f}, {96, 96}, {1, 1, 1, 1}).sprite = "ach.grade";
   Aligned(Line(e, "Name", row, {0.43f, 0.8f}, {560, 56}, 36), engine::TextAlign::MiddleLeft);
   Aligned(Line(e, "Effect", row, {0.43f, 0.47f}, {560, 84}, 24), engine::TextAlign::UpperLeft);
-  // The statuses are written in dark, red and green: on a light plate.
-  engine::Text& status = Line(e, "Status", row, {0.86f, 0.78f}, {250, 56}, 30);
-  status.color = {0.1f, 0.1f, 0.1f, 1};
-  if (GameObject* plate = status.gameObject().parent()) {
-    engine::Image& back = plate->AddComponent<engine::Image>();
-    back.color = {0.86f, 0.86f, 0.82f, 1};
-    back.raycastTarget = false;
-  }
+  // The statuses are written in black, red and green: on a light plate of
+  // snowy stone in a stone frame.
+  GameObject& frame = widgets::Framed(e, "Status", row, {0.86f, 0.78f}, {250, 56}, "ach.status");
+  GameObject& plate = widgets::Framed(e, "Plate", frame, {0.5f, 0.5f}, {234, 40}, "ach.plate");
+  widgets::Label(e, "Text", plate, "", 30).color = {0.1f, 0.1f, 0.1f, 1};
   GameObject& marker = Picture(e, "Marker", row, {0.955f, 0.88f}, {30, 30}, {1, 0.25f, 0.2f, 1}).gameObject();
   marker.SetActive(false);
   Aligned(Line(e, "Reward", row, {0.43f, 0.17f}, {560, 50}, 28), engine::TextAlign::MiddleLeft);
