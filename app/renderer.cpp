@@ -318,7 +318,8 @@ void Renderer::DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& item
       if (report) {
         engine::UiBox shown = box;
         if (item.clipped) shown = Intersection(shown, item.clip);
-        report_.images.push_back({item.object, shown, item.color.a, picture, item.worldSpace, order_++});
+        report_.images.push_back(
+            {item.object, shown, item.color.a, picture, item.worldSpace, order_++, !item.sprite.empty()});
       }
     } else {
       // A text on a framed picture (a button's label, a window's line) keeps

@@ -80,6 +80,7 @@ class Renderer {
     bool picture = false;  // a picture of the art package, else its flat rectangle
     bool world = false;
     size_t order = 0;
+    bool named = false;  // it names a sprite: it is meant to show a picture
   };
   struct FrameReport {
     std::vector<DrawnText> texts;

@@ -94,9 +94,13 @@ std::vector<std::string> ScreenCheck::Problems(const Renderer::FrameReport& fram
   }
   if (art) {
     const float screen = frame.view.w * frame.view.h;
+    const float smallest = kSmallest * frame.view.h / 960;
     for (const DrawnImage& image : frame.images) {
-      if (image.picture || image.alpha < kShade || image.box.w * image.box.h >= 0.9f * screen) continue;
-      if (image.box.w <= 0 || image.box.h <= 0) continue;
+      if (image.picture || image.alpha < kUnseen || image.box.w <= 0 || image.box.h <= 0) continue;
+      if (!image.named) {
+        if (image.alpha < kShade || image.box.w * image.box.h >= 0.9f * screen) continue;
+        if (image.box.w < smallest || image.box.h < smallest) continue;
+      }
       if (HiddenBetween(frame.images, image.order, kLast, image.box)) continue;
       problems.push_back("a flat rectangle " + Box(image.box) + " where a picture belongs: " + PathOf(image.object));
     }

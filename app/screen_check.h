@@ -19,10 +19,17 @@ struct ScreenCheck {
   bool overlap = true;  // no two texts over one another
   bool art = true;      // no flat stand-in where art belongs
 
-  // An image is opaque (hides what is under it) from this alpha on; a flat
-  // one below `kShade` is a shade over the world, not a stand-in.
+  // An image is opaque (hides what is under it) from this alpha on.
   static constexpr float kOpaque = 0.85f;
+  // What a flat (pictureless) image may be. One that names a sprite wants a
+  // picture: drawn flat, it is a stand-in whatever its size or alpha (unless
+  // it is all but invisible, below `kUnseen`). One that names none is a
+  // stand-in unless it is a shade (below `kShade`: it dims what lies under
+  // it), a backdrop (it fills the picture), or a line or a dot (narrower or
+  // lower than `kSmallest` pixels of a 960-pixel-high picture).
   static constexpr float kShade = 0.6f;
+  static constexpr float kUnseen = 0.05f;
+  static constexpr float kSmallest = 8;
 
   std::vector<std::string> Problems(const Renderer::FrameReport& frame) const;
 };

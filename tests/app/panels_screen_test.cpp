@@ -1,10 +1,12 @@
 // Every panel and popup of the town's screens, opened one at a time as the
-// program draws it, in both languages: each of its texts fits its box and
-// none lies over another.
+// program draws it, in both languages: each of its texts fits its box, none
+// lies over another, and none of its widgets draws a flat stand-in where a
+// picture belongs; the town's HUD under them the same.
 // A panel here is a switched-off screen widget with a picture of its own, at
-// least a thirtieth of the screen, under one of the screen canvases; panels
-// that need a state to show (a shop's stock, a book page) have their own
-// screen tests beside this one, which opens them bare.
+// least a thirtieth of the screen, under one of the screen canvases. Panels
+// whose pictures their opener fills in (a row's icon, a portrait) are opened
+// by it; the others are switched on bare. Panels that need a state to show
+// (a shop's stock, a book page) have their own screen tests beside this one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,10 @@
 #include "app/game_host.h"
 #include "app/renderer.h"
 #include "app/screen_check.h"
+#include "army/altar/Summon.h"
+#include "artifacts/Character.h"
+#include "hero/runes/Buff.h"
+#include "items/model/BookMarks.h"
 #include "platform/device/services.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/canvas.h"
@@ -43,6 +49,38 @@ class PanelsScreenTest : public game::testing::WorldTest {
       Panels(child, out);
     }
   }
+
+  // Switches `panel` on as the game opens it.
+  void Open(const std::string& path, engine::GameObject& panel) {
+    engine::Engine& e = Host().engine();
+    if (path == "CharCanvas/CharPop") {
+      game::Character::Instance().Open(0);
+    } else if (path == "CanvasUI/Book") {
+      panel.SetActive(true);
+      game::InvenList::Instance().Open(0);
+    } else if (path == "BuffCanvas/BuffPop" && e.FindObjectOfType<game::Buff>()) {
+      e.FindObjectOfType<game::Buff>()->Pop();
+    } else if (path == "AltarCanvas/AltarWindow" && e.FindObjectOfType<game::Summon>(true)) {
+      e.FindObjectOfType<game::Summon>(true)->First();
+    }
+    panel.SetActive(true);
+  }
+
+  // What the frame drawn now shows wrongly of the widgets under `path`.
+  std::vector<std::string> Problems(const std::string& path) {
+    for (int i = 0; i < 3; ++i) {
+      Host().BeginFrame();
+      Host().Step(kFrame);
+    }
+    app::Renderer renderer;
+    renderer.report = true;
+    std::string error;
+    EXPECT_TRUE(renderer.Screenshot(Host(), 540, 960, "", &error)) << error;
+    std::vector<std::string> ours;
+    for (const std::string& p : app::ScreenCheck{}.Problems(renderer.lastFrame()))
+      if (p.find(path) != std::string::npos) ours.push_back(p);
+    return ours;
+  }
 };
 
 TEST_F(PanelsScreenTest, EveryTownPanelIsReadableInBothLanguages) {
@@ -61,27 +99,15 @@ TEST_F(PanelsScreenTest, EveryTownPanelIsReadableInBothLanguages) {
       if (canvas && !canvas->isWorldSpace() && root->activeSelf()) Panels(*root, panels);
     }
     EXPECT_GT(panels.size(), 10u);
+    {
+      SCOPED_TRACE(language == 0 ? "HUD ko" : "HUD en");
+      EXPECT_EQ(Problems("HUD/"), std::vector<std::string>{});
+    }
     for (engine::GameObject* panel : panels) {
       const std::string path = app::PathOf(panel);
       SCOPED_TRACE(path + (language == 0 ? " ko" : " en"));
-      panel->SetActive(true);
-      for (int i = 0; i < 3; ++i) {
-        Host().BeginFrame();
-        Host().Step(kFrame);
-      }
-      app::Renderer renderer;
-      renderer.report = true;
-      std::string error;
-      ASSERT_TRUE(renderer.Screenshot(Host(), 540, 960, "", &error)) << error;
-      std::vector<std::string> ours;
-      // Opened bare, a panel shows its pictures only once its opener has
-      // filled them in (its own test opens it so); its texts must read as
-      // they stand.
-      app::ScreenCheck texts;
-      texts.art = false;
-      for (const std::string& p : texts.Problems(renderer.lastFrame()))
-        if (p.find(path) != std::string::npos) ours.push_back(p);
-      EXPECT_EQ(ours, std::vector<std::string>{});
+      Open(path, *panel);
+      EXPECT_EQ(Problems(path), std::vector<std::string>{});
       panel->SetActive(false);
     }
   }
