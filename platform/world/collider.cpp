@@ -1,6 +1,7 @@
 #include "platform/world/collider.h"
 
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/log.h"
 #include "platform/world/physics_world.h"
 #include "platform/world/rigid_body.h"
 
@@ -14,6 +15,7 @@ Collider::Collider(const Collider& other)
       height_(other.height_),
       direction_(other.direction_),
       center_(other.center_),
+      moreBoxes_(other.moreBoxes_),
       trigger_(other.trigger_) {}
 
 Collider::~Collider() {
@@ -35,6 +37,7 @@ void Collider::Rebuild() {
 
 void Collider::SetSphere(float radius, Vec3 center) {
   shape_ = ColliderShape::Sphere;
+  moreBoxes_.clear();
   radius_ = radius;
   center_ = center;
   Rebuild();
@@ -44,11 +47,25 @@ void Collider::SetBox(Vec3 size, Vec3 center) {
   shape_ = ColliderShape::Box;
   size_ = size;
   center_ = center;
+  moreBoxes_.clear();
+  Rebuild();
+}
+
+void Collider::SetBoxes(const std::vector<ColliderBox>& boxes) {
+  if (boxes.empty()) {
+    log::Warning("physics: collider on '" + name() + "' given no boxes; it keeps its shape");
+    return;
+  }
+  shape_ = ColliderShape::Box;
+  size_ = boxes.front().size;
+  center_ = boxes.front().center;
+  moreBoxes_.assign(boxes.begin() + 1, boxes.end());
   Rebuild();
 }
 
 void Collider::SetCapsule(float radius, float height, int direction, Vec3 center) {
   shape_ = ColliderShape::Capsule;
+  moreBoxes_.clear();
   radius_ = radius;
   height_ = height;
   direction_ = direction;

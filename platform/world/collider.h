@@ -30,6 +30,12 @@ class RigidBody;
 
 enum class ColliderShape { Sphere, Box, Capsule };
 
+// One box of a collider made of several (`Collider::SetBoxes`).
+struct ColliderBox {
+  Vec3 size{1, 1, 1};  // the full extent on each axis
+  Vec3 center{};
+};
+
 class Collider : public Component {
  public:
   Collider() = default;
@@ -42,6 +48,12 @@ class Collider : public Component {
   void SetSphere(float radius, Vec3 center = {});
   // `size` is the full extent on each axis.
   void SetBox(Vec3 size, Vec3 center = {});
+  // A union of boxes (a room with alcoves), one volume: a body that moves
+  // from one box into another touching it stays in the collider, with one
+  // Enter when it comes into the first and one Exit when it has left them
+  // all. The first box is size() and center(), the others moreBoxes().
+  // Needs at least one box.
+  void SetBoxes(const std::vector<ColliderBox>& boxes);
   // `height` is the full length including both caps; `direction` is the
   // axis the capsule lies along: 0 x, 1 y (upright), 2 z.
   void SetCapsule(float radius, float height, int direction = 1, Vec3 center = {});
@@ -52,6 +64,8 @@ class Collider : public Component {
   float height() const { return height_; }
   int direction() const { return direction_; }
   Vec3 center() const { return center_; }
+  // The boxes after the first of a box collider set by SetBoxes; none after SetBox.
+  const std::vector<ColliderBox>& moreBoxes() const { return moreBoxes_; }
 
   bool isTrigger() const { return trigger_; }
   void SetTrigger(bool trigger);
@@ -75,6 +89,7 @@ class Collider : public Component {
   float height_ = 2.0f;
   int direction_ = 1;
   Vec3 center_{};
+  std::vector<ColliderBox> moreBoxes_;
   bool trigger_ = false;
 
   // World state, never copied.

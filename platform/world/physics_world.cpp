@@ -403,7 +403,14 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
   bool valid = c.center_.IsFinite() && scale.IsFinite();
   switch (c.shape_) {
     case ColliderShape::Sphere: valid = valid && finite(c.radius_) && c.radius_ * flat > 0; break;
-    case ColliderShape::Box: valid = valid && c.size_.IsFinite() && c.size_.x * sx > 0 && c.size_.z * sz > 0; break;
+    case ColliderShape::Box: {
+      auto sized = [&](Vec3 size, Vec3 center) {
+        return size.IsFinite() && center.IsFinite() && size.x * sx > 0 && size.z * sz > 0;
+      };
+      valid = valid && sized(c.size_, c.center_);
+      for (const ColliderBox& b : c.moreBoxes_) valid = valid && sized(b.size, b.center);
+      break;
+    }
     case ColliderShape::Capsule:
       valid = valid && finite(c.radius_) && finite(c.height_) && c.radius_ * flat > 0 && c.direction_ >= 0 &&
               c.direction_ <= 2;
@@ -463,7 +470,12 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
 
   switch (c.shape_) {
     case ColliderShape::Sphere: addCircle(offset, c.radius_ * flat); break;
-    case ColliderShape::Box: addBox(offset, 0.5f * c.size_.x * sx, 0.5f * c.size_.z * sz); break;
+    case ColliderShape::Box:
+      addBox(offset, 0.5f * c.size_.x * sx, 0.5f * c.size_.z * sz);
+      for (const ColliderBox& b : c.moreBoxes_) {
+        addBox(b2Vec2(b.center.x * scale.x, b.center.z * scale.z), 0.5f * b.size.x * sx, 0.5f * b.size.z * sz);
+      }
+      break;
     case ColliderShape::Capsule: {
       if (c.direction_ == 1) {
         addCircle(offset, c.radius_ * flat);

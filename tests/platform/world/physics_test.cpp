@@ -149,6 +149,35 @@ TEST_F(PhysicsTest, TurnedTriggerHoldsWhatIsInsideItAndNotWhatIsOnlyInItsBounds)
   EXPECT_GE(edge, 9);
 }
 
+// A room and the alcove beside it are one volume: a body walking from the
+// room into the alcove and on out of it comes in once and leaves once, and
+// is held at every step in between, on the seam too.
+TEST_F(PhysicsTest, TriggerOfSeveralBoxesIsOneVolume) {
+  GameObject& room = engine.CreateObject("Room");
+  room.transform.SetPosition({0, 0, 5});
+  auto& volume = room.AddComponent<Collider>();
+  // The room 4 x 4 around its object, the alcove 2 deep east of it.
+  volume.SetBoxes({{{4, 2, 4}, {}}, {{2, 2, 2}, {3, 0, 0}}});
+  volume.SetTrigger(true);
+  EXPECT_EQ(volume.moreBoxes().size(), 1u);
+  auto& roomHooks = room.AddComponent<Recorder>();
+  Body("Hero", {-4, 0, 5}, 0.4f, {6, 0, 0});
+  Body("Beside", {3, 0, 6.8f}, 0.4f);  // north of the alcove, within the bounds of both boxes only
+  Frames(120);
+
+  ASSERT_EQ(roomHooks.Count("TriggerEnter"), 1);
+  ASSERT_EQ(roomHooks.Count("TriggerExit"), 1);
+  const int64_t enter = roomHooks.Steps("TriggerEnter")[0];
+  const int64_t exit = roomHooks.Steps("TriggerExit")[0];
+  EXPECT_EQ(static_cast<int64_t>(roomHooks.Steps("TriggerStay").size()), exit - enter);
+  // From x = -2.4 to 4.4, 6.8 units at 6 units/s: the alcove's 2 units too.
+  EXPECT_NEAR(static_cast<double>(exit - enter), 68.0, 2.0);
+  for (const Recorder::Entry& e : roomHooks.log) EXPECT_EQ(e.other, "Hero");
+  // SetBox makes it one box again.
+  volume.SetBox({4, 2, 4});
+  EXPECT_TRUE(volume.moreBoxes().empty());
+}
+
 TEST_F(PhysicsTest, KinematicBodiesMeetTriggersButNotStaticSolids) {
   GameObject& room = Static("Room", {0, 0, 5}, {4, 2, 2}, true);
   auto& roomHooks = room.AddComponent<Recorder>();
