@@ -55,6 +55,19 @@ void Volume(engine::GameObject& o, const LabyrinthRect& r, bool trigger) {
   c.SetTrigger(trigger);
 }
 
+// One trigger volume over a room's floor and its side parts, around the
+// object standing at the centre of the room's own floor.
+void RoomVolume(engine::GameObject& o, const LabyrinthRoom& room) {
+  std::vector<engine::ColliderBox> boxes;
+  const float x = room.floor.CenterX(), z = room.floor.CenterZ();
+  for (const LabyrinthRect& r : room.Parts()) {
+    boxes.push_back({{r.maxX - r.minX, kVolumeHeight, r.maxZ - r.minZ}, {r.CenterX() - x, 0, r.CenterZ() - z}});
+  }
+  engine::Collider& c = o.AddComponent<engine::Collider>();
+  c.SetBoxes(boxes);
+  c.SetTrigger(true);
+}
+
 // The stretches of [a, b] not covered by `cuts`.
 std::vector<std::pair<float, float>> Subtract(float a, float b, std::vector<std::pair<float, float>> cuts) {
   std::sort(cuts.begin(), cuts.end());
@@ -123,6 +136,26 @@ std::vector<engine::Vec3> AreaBuilder::MonsterSpots(const LabyrinthRect& floor, 
   return spots;
 }
 
+std::vector<engine::Vec3> AreaBuilder::SideSpots(const LabyrinthRect& floor, int count) {
+  std::vector<engine::Vec3> spots;
+  if (count <= 0) return spots;
+  // A grid over the whole part, a unit clear of its walls, its rows along
+  // the longer side.
+  const float width = floor.maxX - floor.minX, depth = floor.maxZ - floor.minZ;
+  const bool wide = width >= depth;
+  const float along = std::max(0.0f, (wide ? width : depth) - 2), across = std::max(0.0f, (wide ? depth : width) - 2);
+  const int perRow = std::clamp(static_cast<int>(along / 1.5f) + 1, 1, count);
+  const int rows = (count + perRow - 1) / perRow;
+  for (int i = 0; i < count; ++i) {
+    const float a = (static_cast<float>(i % perRow) + 0.5f) / static_cast<float>(perRow);
+    const float b = (static_cast<float>(i / perRow) + 0.5f) / static_cast<float>(rows);
+    const float x = wide ? a : b, z = wide ? b : a;
+    spots.push_back({floor.CenterX() + (x - 0.5f) * (wide ? along : across), 0,
+                     floor.CenterZ() + (z - 0.5f) * (wide ? across : along)});
+  }
+  return spots;
+}
+
 engine::Vec3 AreaBuilder::SummonerSpot(const LabyrinthRect& floor) { return {floor.CenterX(), 0, floor.maxZ - 1.5f}; }
 
 engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& area, const Spawner& spawn,
@@ -153,7 +186,7 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
     const LabyrinthWay& way = area.ways[i];
     engine::GameObject& o = e.CreateObject("Room" + std::to_string(i), &rooms);
     o.transform.SetPosition({room.floor.CenterX(), 0, room.floor.CenterZ()});
-    Volume(o, room.floor, true);
+    RoomVolume(o, room);
     RoomCondition& condition = o.AddComponent<RoomCondition>();
 
     // The door closes the mouth of the way after the room, on the side the
@@ -182,12 +215,17 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
     e.CreateObject("Monsters", &o);
 
     if (spawn) {
-      int total = 0;
-      for (const LabyrinthMonsters& group : room.monsters) total += group.count;
-      std::vector<engine::Vec3> spots = MonsterSpots(room.floor, total);
-      size_t next = 0;
+      // Each part's groups stand together: over the far half of the room's
+      // own floor, over the whole of a side part.
+      const size_t parts = room.sides.size() + 1;
+      std::vector<int> total(parts, 0);
+      for (const LabyrinthMonsters& group : room.monsters) total[static_cast<size_t>(group.part)] += group.count;
+      std::vector<std::vector<engine::Vec3>> spots{MonsterSpots(room.floor, total[0])};
+      for (size_t p = 1; p < parts; ++p) spots.push_back(SideSpots(room.sides[p - 1].floor, total[p]));
+      std::vector<size_t> next(parts, 0);
       for (const LabyrinthMonsters& group : room.monsters) {
-        for (int n = 0; n < group.count; ++n) spawn(group.kind, o, spots[next++]);
+        const size_t p = static_cast<size_t>(group.part);
+        for (int n = 0; n < group.count; ++n) spawn(group.kind, o, spots[p][next[p]++]);
       }
     }
     if (summon && room.summoner) summon(room.summoner->summonee, o, SummonerSpot(room.floor));
@@ -210,10 +248,10 @@ engine::GameObject& AreaBuilder::Build(engine::Engine& e, const LabyrinthArea& a
 
   // The area's story starts in its first room.
   if (Trigger::HasStory(area.index) && !area.rooms.empty()) {
-    const LabyrinthRect& first = area.rooms.front().floor;
+    const LabyrinthRoom& first = area.rooms.front();
     engine::GameObject& story = e.CreateObject(Trigger::kObjectName, &root);
-    story.transform.SetPosition({first.CenterX(), 0, first.CenterZ()});
-    Volume(story, first, true);
+    story.transform.SetPosition({first.floor.CenterX(), 0, first.floor.CenterZ()});
+    RoomVolume(story, first);
     story.AddComponent<Trigger>();
   }
 

@@ -2,10 +2,12 @@
 // Builds one authored labyrinth area into the world scene:
 //
 //   the area object "Area<k>" (off until the area is entered)
-//     child 0  Floor: the drawn floors and the walls around them
+//     child 0  Floor: the drawn floors (rooms, their side parts, ways) and
+//              the walls around them
 //     child 1  Start: the hero's start spot
 //     child 2  Rooms: one room object per room (see RoomCondition.h), each
-//              with its door, open passage, way-on spot and monster group,
+//              with its volume over its floor and its side parts, its door,
+//              open passage, way-on spot and monster group,
 //              and its stage traps under child 4 ("Traps")
 //     child 3  Ways: the gate volumes and the exit volume
 //     then     the finds of its rooms (the mithril axe, "MithrilAxe")
@@ -43,6 +45,8 @@ class AreaBuilder {
 
   // Where the enemies of a room stand: `count` spots over its far half.
   static std::vector<engine::Vec3> MonsterSpots(const LabyrinthRect& floor, int count);
+  // Where the enemies of a side part stand: `count` spots over all of it.
+  static std::vector<engine::Vec3> SideSpots(const LabyrinthRect& floor, int count);
   // The wall pieces around an area's floors: each side of each floor, less
   // the stretches where another floor joins it, `Labyrinth::kWall` thick
   // outside the floor.

@@ -16,6 +16,9 @@ namespace {
 constexpr IntRange kOrigin{.min = -4000, .max = 4000};
 constexpr IntRange kInArea{.min = -512, .max = 512};
 constexpr IntRange kRooms{.min = 0, .max = 15};
+// At most 8 side parts a room, numbered from 1 (0 is the room's own floor).
+constexpr int kSideParts = 8;
+constexpr IntRange kPart{.min = 0, .max = kSideParts};
 constexpr IntRange kGroup{.min = 1, .max = 50};
 constexpr int kMonstersInRoom = 100;
 constexpr size_t kTrapsInRoom = 16;
@@ -104,6 +107,20 @@ void ReadRooms(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   }
 }
 
+void ReadSides(const std::filesystem::path& folder, Labyrinth& labyrinth) {
+  DataTable table = DataTable::Load(folder / "sides.tsv");
+  for (const DataTable::Row& row : table.rows()) {
+    LabyrinthArea& area = labyrinth.areas[static_cast<size_t>(AreaOf(row, labyrinth))];
+    LabyrinthRoom& room = RoomOf(row, area);
+    const int part = row.Int("part", {.min = 1, .max = kSideParts});
+    if (part != static_cast<int>(room.sides.size()) + 1) {
+      row.Fail("part must be " + std::to_string(room.sides.size() + 1) +
+               ": the side parts of a room count from 1 in order");
+    }
+    room.sides.push_back({RectOf(row, area), row.Where()});
+  }
+}
+
 void ReadWays(const std::filesystem::path& folder, Labyrinth& labyrinth) {
   DataTable table = DataTable::Load(folder / "ways.tsv");
   for (const DataTable::Row& row : table.rows()) {
@@ -133,13 +150,17 @@ void ReadMonsters(const std::filesystem::path& folder, Labyrinth& labyrinth) {
     LabyrinthRoom& room = RoomOf(row, area);
     const int kind = row.Int("kind", kUnitKind);
     const int count = row.Int("count", kGroup);
+    const int part = row.Int("part", kPart);
+    if (part > static_cast<int>(room.sides.size())) {
+      row.Fail("room " + row.Text("room") + " has no side part " + std::to_string(part) + " in sides.tsv");
+    }
     int inRoom = count;
     for (const LabyrinthMonsters& group : room.monsters) inRoom += group.count;
     if (inRoom > kMonstersInRoom) {
       row.Fail("room " + row.Text("room") + " would hold " + std::to_string(inRoom) + " monsters, more than " +
                std::to_string(kMonstersInRoom));
     }
-    room.monsters.push_back({kind, count, row.Where()});
+    room.monsters.push_back({kind, count, part, row.Where()});
   }
 }
 
@@ -153,7 +174,7 @@ void ReadHazards(const std::filesystem::path& folder, Labyrinth& labyrinth) {
         "trap", {{"laser", LabyrinthTrap::Laser}, {"skull", LabyrinthTrap::Skull}, {"floor", LabyrinthTrap::Floor}});
     h.at = {area.originX + static_cast<float>(row.Int("x", kInArea)),
             area.originZ + static_cast<float>(row.Int("z", kInArea))};
-    if (!room.floor.Contains(h.at.x, h.at.z)) row.Fail("the trap stands off the floor of room " + row.Text("room"));
+    if (!room.Contains(h.at.x, h.at.z)) row.Fail("the trap stands off the floor of room " + row.Text("room"));
     if (h.trap == LabyrinthTrap::Floor) {
       h.value = static_cast<float>(row.Int("value", kDrain));
     } else {
@@ -190,7 +211,7 @@ void ReadFinds(const std::filesystem::path& folder, Labyrinth& labyrinth) {
     }
     f.at = {area.originX + static_cast<float>(row.Int("x", kInArea)),
             area.originZ + static_cast<float>(row.Int("z", kInArea))};
-    if (!room.floor.Contains(f.at.x, f.at.z)) row.Fail("the find lies off the floor of room " + row.Text("room"));
+    if (!room.Contains(f.at.x, f.at.z)) row.Fail("the find lies off the floor of room " + row.Text("room"));
     f.where = row.Where();
     room.finds.push_back(std::move(f));
   }
@@ -198,9 +219,23 @@ void ReadFinds(const std::filesystem::path& folder, Labyrinth& labyrinth) {
 
 }  // namespace
 
+std::vector<LabyrinthRect> LabyrinthRoom::Parts() const {
+  std::vector<LabyrinthRect> parts{floor};
+  for (const LabyrinthSidePart& side : sides) parts.push_back(side.floor);
+  return parts;
+}
+
+bool LabyrinthRoom::Contains(float x, float z) const {
+  if (floor.Contains(x, z)) return true;
+  return std::any_of(sides.begin(), sides.end(), [x, z](const LabyrinthSidePart& s) { return s.floor.Contains(x, z); });
+}
+
 std::vector<LabyrinthRect> LabyrinthArea::Floors() const {
   std::vector<LabyrinthRect> floors;
   for (const LabyrinthRoom& room : rooms) floors.push_back(room.floor);
+  for (const LabyrinthRoom& room : rooms) {
+    for (const LabyrinthSidePart& side : room.sides) floors.push_back(side.floor);
+  }
   for (const LabyrinthWay& way : ways) floors.push_back(way.floor);
   return floors;
 }
@@ -222,6 +257,7 @@ Labyrinth Labyrinth::Load(const std::filesystem::path& folder) {
   ReadPages(folder, labyrinth);
   ReadAreas(folder, labyrinth);
   ReadRooms(folder, labyrinth);
+  ReadSides(folder, labyrinth);
   ReadWays(folder, labyrinth);
   ReadMonsters(folder, labyrinth);
   ReadHazards(folder, labyrinth);

@@ -2,8 +2,9 @@
 // The authored labyrinth (data/labyrinth/, grammar in data/README.md): the
 // nine map pages, the 45 areas with their start spots, the chain of rooms of
 // each area with their way-on spots, the gates between the rooms and
-// the exit after the last one, the monster groups, stage traps and summoners
-// of the rooms.
+// the exit after the last one, the side parts of the rooms (alcoves and side
+// chambers joined to a room's floor), the monster groups, stage traps and
+// summoners of the rooms.
 //
 // Area geometry is written in whole units relative to the area's origin
 // (its world x and z); the loader adds the origin, so every position held
@@ -71,6 +72,15 @@ using LabyrinthWhere = std::string;
 struct LabyrinthMonsters {
   int kind = 0;  // a unit kind of data/units.tsv
   int count = 1;
+  // Where the group stands: 0 on the room's own floor, n in its side part n.
+  int part = 0;
+  LabyrinthWhere where;
+};
+
+// A side part of a room (data/labyrinth/sides.tsv): more floor joined to the
+// room's (an alcove, a side chamber), walled with it and inside its volume.
+struct LabyrinthSidePart {
+  LabyrinthRect floor;
   LabyrinthWhere where;
 };
 
@@ -106,13 +116,19 @@ struct LabyrinthFind {
 };
 
 struct LabyrinthRoom {
-  LabyrinthRect floor;  // also the room's volume
+  LabyrinthRect floor;  // the room's own floor; the ways leave it
+  std::vector<LabyrinthSidePart> sides;  // side parts 1, 2, ... in order
   LabyrinthSpot way;    // the way-on spot
   std::vector<LabyrinthMonsters> monsters;
   std::vector<LabyrinthHazard> hazards;
   std::optional<LabyrinthSummoner> summoner;
   std::vector<LabyrinthFind> finds;
   LabyrinthWhere where;
+
+  // The room's floor and then its side parts: together the room's volume.
+  std::vector<LabyrinthRect> Parts() const;
+  // On the floor of the room or of one of its side parts.
+  bool Contains(float x, float z) const;
 };
 
 // The stretch after a room: a gate to the next room, or the area's exit.
@@ -132,7 +148,7 @@ struct LabyrinthArea {
   std::vector<LabyrinthWay> ways;  // in room order; the last is the exit
   LabyrinthWhere where;
 
-  // Every floor rectangle: rooms, then gates and the exit.
+  // Every floor rectangle: rooms, their side parts, then gates and the exit.
   std::vector<LabyrinthRect> Floors() const;
   // The rectangle around every floor.
   LabyrinthRect Bounds() const;
@@ -155,8 +171,8 @@ class Labyrinth {
   std::vector<LabyrinthPage> pages;
   std::vector<LabyrinthArea> areas;
 
-  // Reads the tables of `folder` (pages.tsv, areas.tsv, rooms.tsv, ways.tsv,
-  // monsters.tsv, hazards.tsv, summoners.tsv, finds.tsv). Throws DataTableError "file:line: what is
+  // Reads the tables of `folder` (pages.tsv, areas.tsv, rooms.tsv, sides.tsv,
+  // ways.tsv, monsters.tsv, hazards.tsv, summoners.tsv, finds.tsv). Throws DataTableError "file:line: what is
   // wrong" for a row that breaks the grammar.
   static Labyrinth Load(const std::filesystem::path& folder);
   static std::filesystem::path DefaultFolder();

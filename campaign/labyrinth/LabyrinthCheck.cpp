@@ -1,5 +1,6 @@
 #include "campaign/labyrinth/LabyrinthCheck.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "enemies/units/UnitTable.h"
@@ -19,6 +20,9 @@ std::string Point(float x, float z) {
 
 // How far from the mesh a spot may stand and still count as on it.
 constexpr float kOnMesh = 0.5f;
+// A side part is 2 units each way at least, and its opening into the room 3
+// units wide at least: the hero, the units and the enemies pass it.
+constexpr float kSideLeast = 2, kOpening = 3;
 
 void CheckOverlaps(const Labyrinth& labyrinth, const std::vector<PlaceRect>& places, std::vector<std::string>& out) {
   const auto& areas = labyrinth.areas;
@@ -62,6 +66,65 @@ void CheckWays(const LabyrinthArea& area, std::vector<std::string>& out) {
     if (!way.exit && w + 1 < area.rooms.size() &&
         SideOf(area.rooms[w + 1].floor, way.floor) == LabyrinthSide::None) {
       out.push_back(way.where + ": the gate does not meet a side of room " + std::to_string(w + 1));
+    }
+  }
+}
+
+// The stretch along which `b` lies against a side of `a` (0 when it does not).
+float Shared(const LabyrinthRect& a, const LabyrinthRect& b) {
+  switch (SideOf(a, b)) {
+    case LabyrinthSide::North:
+    case LabyrinthSide::South:
+      return std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX);
+    case LabyrinthSide::East:
+    case LabyrinthSide::West:
+      return std::min(a.maxZ, b.maxZ) - std::max(a.minZ, b.minZ);
+    case LabyrinthSide::None:
+      break;
+  }
+  return 0;
+}
+
+// A side part joins its room through an opening wide enough to walk
+// through (on the room's floor or an earlier side part of the room), lies on
+// no other floor, and keeps a wall's width from every floor of the other rooms and
+// from the ways, so that no opening leads round a door into them.
+void CheckSides(const LabyrinthArea& area, std::vector<std::string>& out) {
+  for (size_t r = 0; r < area.rooms.size(); ++r) {
+    const LabyrinthRoom& room = area.rooms[r];
+    for (size_t k = 0; k < room.sides.size(); ++k) {
+      const LabyrinthSidePart& side = room.sides[k];
+      const LabyrinthRect& f = side.floor;
+      if (f.maxX - f.minX < kSideLeast || f.maxZ - f.minZ < kSideLeast) {
+        out.push_back(side.where + ": the side part is narrower than 2 units");
+      }
+      float opening = Shared(room.floor, f);
+      for (size_t j = 0; j < k; ++j) opening = std::max(opening, Shared(room.sides[j].floor, f));
+      if (opening < kOpening) {
+        out.push_back(side.where + ": the side part does not meet room " + std::to_string(r) +
+                      " (nor an earlier side part of it) along 3 units or more");
+      }
+      for (size_t o = 0; o < area.rooms.size(); ++o) {
+        const std::vector<LabyrinthRect> parts = area.rooms[o].Parts();
+        for (size_t p = 0; p < parts.size(); ++p) {
+          if (o == r && p == k + 1) continue;
+          const std::string what = p == 0 ? "room " + std::to_string(o) : "side part " + std::to_string(p) + " of room " + std::to_string(o);
+          if (f.Overlaps(parts[p])) {
+            out.push_back(side.where + ": the side part lies on the floor of " + what);
+          } else if (o != r && f.Grown(Labyrinth::kWall).Overlaps(parts[p])) {
+            out.push_back(side.where + ": the side part lies against " + what + ", with no wall between");
+          }
+        }
+      }
+      for (size_t w = 0; w < area.ways.size(); ++w) {
+        const LabyrinthRect& way = area.ways[w].floor;
+        const std::string what = (area.ways[w].exit ? "the exit after room " : "the gate after room ") + std::to_string(w);
+        if (f.Overlaps(way)) {
+          out.push_back(side.where + ": the side part lies on the floor of " + what);
+        } else if (f.Grown(Labyrinth::kWall).Overlaps(way)) {
+          out.push_back(side.where + ": the side part lies against " + what + ", with no wall between");
+        }
+      }
     }
   }
 }
@@ -128,6 +191,7 @@ std::vector<std::string> LabyrinthCheck::Check(const Labyrinth& labyrinth, const
   for (const LabyrinthArea& area : labyrinth.areas) {
     CheckSpots(area, out);
     CheckWays(area, out);
+    CheckSides(area, out);
     CheckKinds(area, kindExists, out);
   }
   CheckWalks(labyrinth, out);

@@ -3,8 +3,9 @@
 // areas (nor an area and another place of the world) overlap, each start
 // spot stands in its first room, each way-on spot stands on its room's floor
 // on the navigation mesh, each way lies against a side of the room before it
-// (and a gate against the next room), each area's exit can be walked to from its start,
-// and every unit kind named exists. Each problem names the row it comes from
+// (and a gate against the next room), each side part joins its room through
+// an opening and keeps a wall from the other rooms and the ways, each area's
+// exit can be walked to from its start, and every unit kind named exists. Each problem names the row it comes from
 // ("rooms.tsv:12: ...").
 #include <functional>
 #include <string>

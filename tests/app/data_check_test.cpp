@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                "units.tsv:4: column 'moveSpeed': 'fast' is not a positive number"},
         Broken{"allies.tsv", 6, "1\tinf\t100\t10\t2\t3.5\t0\tA\tA\t-\t-", "allies.tsv:6: column 'maxHp': 'inf'"},
         // Checks across tables.
-        Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2", "monsters.tsv:4: column 'kind': '99' is above 44"},
+        Broken{"labyrinth/monsters.tsv", 4, "0\t0\t99\t2\t0", "monsters.tsv:4: column 'kind': '99' is above 44"},
         Broken{"town.tsv", 6, "Far\tGemShop\t500\t500\t2\t2\t0\tX\tX\t-\t-", "town.tsv:6: 'Far' cannot be reached from the start"},
         // What an artifact does is the game's: the panel may not say otherwise.
         Broken{"artifacts.tsv", 16, "1\t12\tticketCountdown\tarti.runGold\ta\tb\tc\td",
@@ -142,6 +142,9 @@ TEST_F(DataCheckTest, EveryCountSizeAndTimeIsBoundedInItsLoader) {
       {"labyrinth/monsters.tsv", "kind", "99", "is above 44"},
       {"labyrinth/summoners.tsv", "summonee", "99", "is above 44"},
       {"labyrinth/rooms.tsv", "maxZ", "100000", "is above 512"},
+      {"labyrinth/sides.tsv", "minX", "100000", "is above 512"},
+      {"labyrinth/sides.tsv", "part", "9", "is above 8"},
+      {"labyrinth/monsters.tsv", "part", "9", "is above 8"},
       {"labyrinth/areas.tsv", "z", "100000", "is above 4000"},
       {"labyrinth/hazards.tsv", "size", "1000", "is above 64"},
       {"labyrinth/hazards.tsv", "value", "1000", "is above 60", "trap=laser"},
@@ -232,7 +235,7 @@ TEST_F(DataCheckTest, EveryTableOfTheDataFolderIsChecked) {
     (entry.path().parent_path().filename() == "labyrinth" ? labyrinth : others).push_back(entry.path());
   }
   ASSERT_GE(others.size(), 16u);
-  ASSERT_EQ(labyrinth.size(), 8u);
+  ASSERT_EQ(labyrinth.size(), 9u);
   auto broken = [](const fs::path& file) { std::ofstream(file) << "a\ta\n"; };
   auto named = [](const std::string& err, const fs::path& file) {
     return err.find(file.filename().string() + ":1: column 'a' appears twice") != std::string::npos;

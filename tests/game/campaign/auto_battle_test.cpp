@@ -123,8 +123,11 @@ class AutoBattleTest : public StoryTest {
     const LabyrinthArea& authored = Labyrinth::Shipped().areas[static_cast<size_t>(area)];
     std::string at = "hero at (" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.z)) + ")";
     for (size_t r = 0; r < authored.rooms.size(); ++r) {
-      const LabyrinthRect& f = authored.rooms[r].floor;
-      if (p.x >= f.minX && p.x <= f.maxX && p.z >= f.minZ && p.z <= f.maxZ) at += " in room " + std::to_string(r);
+      const LabyrinthRoom& room = authored.rooms[r];
+      if (room.floor.Contains(p.x, p.z)) at += " in room " + std::to_string(r);
+      for (size_t k = 0; k < room.sides.size(); ++k) {
+        if (room.sides[k].floor.Contains(p.x, p.z)) at += " in side part " + std::to_string(k + 1) + " of room " + std::to_string(r);
+      }
     }
     for (size_t w = 0; w < authored.ways.size(); ++w) {
       const LabyrinthRect& f = authored.ways[w].floor;

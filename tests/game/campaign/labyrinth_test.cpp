@@ -112,7 +112,7 @@ TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
   Replace("ways.tsv", 6, "0\t0\tdoor\t-14\t4\t-7\t8");
   EXPECT_EQ(LoadError(), "ways.tsv:6: column 'kind': 'door' is not one of gate, exit");
   SetUp();
-  Replace("monsters.tsv", 5, "0\t1\t0\t0");
+  Replace("monsters.tsv", 5, "0\t1\t0\t0\t0");
   EXPECT_EQ(LoadError(), "monsters.tsv:5: column 'count': '0' is below 1");
   SetUp();
   Replace("ways.tsv", 7, "0\t1\tgate\t-24\t14\t-20\t20");
@@ -140,18 +140,25 @@ TEST_F(BrokenLabyrinthTest, ARowAgainstTheGrammarStopsTheLoadAtItsLine) {
   EXPECT_EQ(LoadError(), "summoners.tsv:5: room 1 already has a summoner");
   // A unit kind that units.tsv does not have, by its loader with its line.
   SetUp();
-  Replace("monsters.tsv", 4, "0\t0\t99\t2");
+  Replace("monsters.tsv", 4, "0\t0\t99\t2\t0");
   EXPECT_EQ(LoadError(), "monsters.tsv:4: column 'kind': '99' is above 44");
   SetUp();
   Replace("summoners.tsv", 4, "0\t1\t99");
   EXPECT_EQ(LoadError(), "summoners.tsv:4: column 'summonee': '99' is above 44");
   // Groups of up to 50, rooms of up to 100 monsters.
   SetUp();
-  Replace("monsters.tsv", 4, "0\t0\t0\t100000");
+  Replace("monsters.tsv", 4, "0\t0\t0\t100000\t0");
   EXPECT_EQ(LoadError(), "monsters.tsv:4: column 'count': '100000' is above 50");
   SetUp();
-  Replace("monsters.tsv", 4, "0\t0\t0\t50\n0\t0\t0\t50\n0\t0\t0\t1");
+  Replace("monsters.tsv", 4, "0\t0\t0\t50\t0\n0\t0\t0\t50\t0\n0\t0\t0\t1\t0");
   EXPECT_EQ(LoadError(), "monsters.tsv:6: room 0 would hold 101 monsters, more than 100");
+  // Side parts count from 1 in their room, and a group stands on one its room has.
+  SetUp();
+  Replace("sides.tsv", 7, "2\t1\t3\t-27\t-8\t-19\t-3");
+  EXPECT_EQ(LoadError(), "sides.tsv:7: part must be 2: the side parts of a room count from 1 in order");
+  SetUp();
+  Replace("monsters.tsv", 4, "0\t0\t0\t2\t1");
+  EXPECT_EQ(LoadError(), "monsters.tsv:4: room 0 has no side part 1 in sides.tsv");
 }
 
 struct ProblemCase {
@@ -183,6 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The gate moved off room 0's side: its door would close nothing.
         ProblemCase{"ways.tsv", 6, "0\t0\tgate\t-14\t12\t-8\t16",
                     "ways.tsv:6: the way does not meet a side of room 0"},
+        // Area 2's second room has a side chamber behind a passage (rows 6 and 7).
+        ProblemCase{"sides.tsv", 6, "2\t1\t1\t-24\t-4\t-21\t-1",
+                    "sides.tsv:6: the side part does not meet room 1 (nor an earlier side part of it) along 3 units"},
+        ProblemCase{"sides.tsv", 6, "2\t1\t1\t-23\t-3\t-21\t0",
+                    "sides.tsv:6: the side part does not meet room 1 (nor an earlier side part of it) along 3 units"},
+        ProblemCase{"sides.tsv", 7, "2\t1\t2\t-27\t-4\t-19\t-3", "sides.tsv:7: the side part is narrower than 2 units"},
+        ProblemCase{"sides.tsv", 7, "2\t1\t2\t-26\t-3\t-20\t2", "sides.tsv:7: the side part lies on the floor of room 1"},
+        // Beside the gate into room 1: an opening round its door.
+        ProblemCase{"sides.tsv", 6, "2\t1\t1\t-16\t6\t-12\t12",
+                    "sides.tsv:6: the side part lies against the gate after room 0, with no wall between"},
+        ProblemCase{"sides.tsv", 6, "2\t1\t1\t-16\t2\t-5\t5", "sides.tsv:6: the side part lies on the floor of room 0"},
         ProblemCase{"areas.tsv", 5, "1\tx\tx\t69\t1\t0\t3", "areas.tsv:5: area 1 overlaps area 0"},
         ProblemCase{"areas.tsv", 4, "0\tx\tx\t0\t0\t0\t3", "areas.tsv:4: area 0 overlaps Town"},
         ProblemCase{"areas.tsv", 4, "0\tx\tx\t67\t1\t0\t-3", "areas.tsv:4: start spot (67, -2) is not in room 0"}));

@@ -275,5 +275,47 @@ TEST_F(RoomTest, StandingInAGateHoldsTheClockAndLeavingItLetsItRun) {
   EXPECT_EQ(Stage().timeFill->color.g, 0);
 }
 
+// A room with a side part is one room wherever in it one stands: the
+// enemies standing in the side part are the room's, and a hero who walks
+// from the room's floor into the side part of the cleared room and back has
+// not left it (it is switched off only once he goes on).
+TEST_F(RoomTest, TheSidePartOfARoomIsInsideTheRoom) {
+  // Area 6's first room has an alcove with an enemy in it.
+  const LabyrinthRoom& authored = Authored(6).rooms[0];
+  ASSERT_FALSE(authored.sides.empty());
+  const LabyrinthRect& side = authored.sides[0].floor;
+  ASSERT_TRUE(std::any_of(authored.monsters.begin(), authored.monsters.end(),
+                          [](const LabyrinthMonsters& g) { return g.part == 1; }));
+  for (int a = 0; a < 6; ++a) Map().Score[static_cast<size_t>(a)] = 3;
+  Choose(6);
+  Map().Go(1);
+  Run(1.5f);
+  const std::vector<engine::GameObject*> enemies = Enemies(6, 0);
+  int inSide = 0;
+  for (engine::GameObject* enemy : enemies) {
+    const engine::Vec3 p = enemy->transform.GetChild(1)->position();
+    if (side.Contains(p.x, p.z)) ++inSide;
+    EXPECT_EQ(Registered(*enemy), 1) << "at (" << p.x << ", " << p.z << ")";
+  }
+  EXPECT_GE(inSide, 1) << "no enemy stands in the side part";
+  for (engine::GameObject* enemy : enemies) engine_->Destroy(enemy);
+  Run(0.1f);
+  RoomCondition& room = Condition(6, 0);
+  ASSERT_TRUE(room.isClearRoom);
+  const engine::Vec3 floor = Center(6, 0);
+  // Into the far end of the side part, and back.
+  PutHero({side.CenterX() + (side.CenterX() - floor.x > 0 ? 1.0f : -1.0f) * 0.5f * (side.maxX - side.minX - 1.5f),
+           0, side.CenterZ() + (side.CenterZ() - floor.z > 0 ? 1.0f : -1.0f) * 0.5f * (side.maxZ - side.minZ - 1.5f)});
+  Run(0.5f);
+  EXPECT_TRUE(Room(6, 0).activeSelf()) << "the room was left at the side part";
+  PutHero(floor);
+  Run(0.5f);
+  EXPECT_TRUE(Room(6, 0).activeSelf());
+  EXPECT_EQ(Registry().PlayerListInRoom.size(), 1u);
+  PutHero(InGate(6, 0));
+  Run(0.5f);
+  EXPECT_FALSE(Room(6, 0).activeSelf()) << "a cleared room left behind";
+}
+
 }  // namespace
 }  // namespace game::testing
