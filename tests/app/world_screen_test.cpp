@@ -1,6 +1,6 @@
 // What the player sees of the shipped scenes through the program itself:
-// the world's opening fade, the title's save-error panel, and the language
-// of a first start kept across a quit.
+// the world's opening fade and its first view, the title's save-error panel,
+// and the language of a first start kept across a quit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "app/game_host.h"
 #include "app/headless.h"
+#include "core/camera/CameraMovement.h"
 #include "core/record/DataTable.h"
 #include "state/SaveStore.h"
 #include "state/StoredValue.h"
@@ -61,6 +62,30 @@ TEST_F(WorldScreenTest, OpeningFadeGoesFromBlackToLight) {
   // Half way through the fade the town already shows: not black, then light.
   EXPECT_GT(seen[1], seen[3] / 4);
   EXPECT_LT(seen[0], seen[3] / 4);
+}
+
+TEST_F(WorldScreenTest, TheOpeningsFirstViewFramesTheTown) {
+  ASSERT_TRUE(StartHost());
+  app::GameHost& host = Host();
+  RunHostTo(0.5);
+  ASSERT_TRUE(engine::ui::Click(host.engine(), "StartBtn"));
+  // The far look at its start and once it has zoomed in: the town square's
+  // north and south walls (data/places.tsv) both in the picture, the north
+  // one in its upper half, so no half of the screen is empty ground.
+  for (double at : {2.4, 5.5}) {
+    RunHostTo(at);
+    const game::CameraMovement* movement = host.engine().FindObjectOfType<game::CameraMovement>();
+    ASSERT_TRUE(movement && movement->uiCamera.get());
+    const engine::Camera& camera = *movement->uiCamera.get();
+    const float north = camera.WorldToScreenPoint({0, 0, 22}, 540, 960).y;
+    const float south = camera.WorldToScreenPoint({0, 0, -22}, 540, 960).y;
+    SCOPED_TRACE(at);
+    ASSERT_GT(camera.orthographicSize, 30);
+    EXPECT_GT(north, 480);
+    EXPECT_LT(north, 960);
+    EXPECT_GT(south, 0);
+    EXPECT_LT(south, 480);
+  }
 }
 
 TEST_F(WorldScreenTest, SaveErrorPanelIsReadableAndCoversTheTitle) {
