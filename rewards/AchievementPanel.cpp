@@ -121,10 +121,11 @@ void BuildPanel(engine::Engine& e, Achievement& board) {
 void BuildHudButton(engine::Engine& e, Achievement& board) {
   GameObject* hud = e.FindObject("HUD");
   if (hud == nullptr) return;
-  // Long and low as its picture, so that its label keeps between the ends.
+  // Long and low as its picture, so that its label keeps between the ends;
+  // a gap below the rune button.
   engine::Button& open = BoardButton(e, "AchieveBtn", *hud, {1, 1}, {190, 76}, "board.button"_text, board,
                                      [](Achievement& b) { b.On(); });
-  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {190, 76}, {-105, -420});
+  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {190, 76}, {-105, -480});
   GameObject& badge = Picture(e, "AchAlarm", open.gameObject(), {0.92f, 0.85f}, {30, 30}, {1, 0.25f, 0.2f, 1})
                           .gameObject();
   badge.SetActive(board.alarmShown);
