@@ -199,33 +199,55 @@ void Renderer::DrawSky(SDL_Renderer* r, GameHost& host, int width, int height) {
   SDL_RenderCopyF(r, texture, &part, &dst);
 }
 
-engine::UiBox Renderer::PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::UiBox>& keepOut,
-                                  const engine::UiBox& view) {
-  const engine::UiBox wanted{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
-  auto inside = [&](float x) { return std::clamp(x, view.x, std::max(view.x, view.xMax() - size.x)); };
-  auto clear = [&](float x) {
+bool Renderer::PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::UiBox>& keepOut,
+                          const engine::UiBox& view, engine::UiBox& placed) {
+  const float gap = std::max(2.0f, size.y * 0.1f);
+  auto clear = [&](const engine::UiBox& b) {
     for (const engine::UiBox& k : keepOut) {
-      if (x < k.xMax() && k.x < x + size.x && wanted.y < k.yMax() && k.y < wanted.yMax()) return false;
+      if (b.x < k.xMax() + gap && k.x - gap < b.xMax() && b.y < k.yMax() + gap && k.y - gap < b.yMax()) return false;
     }
     return true;
   };
-  // Where it wants to be, else just beside one of the buttons in its row,
-  // whichever clear place is nearest.
-  constexpr float kGap = 6;
-  float best = inside(wanted.x);
-  if (clear(best)) return {best, wanted.y, size.x, size.y};
-  float bestShift = -1;
-  for (const engine::UiBox& k : keepOut) {
-    if (!(wanted.y < k.yMax() && k.y < wanted.yMax())) continue;
-    for (float x : {inside(k.x - kGap - size.x), inside(k.xMax() + kGap)}) {
-      const float shift = std::fabs(x - wanted.x);
-      if (clear(x) && (bestShift < 0 || shift < bestShift)) {
-        best = x;
-        bestShift = shift;
+  // Sideways by steps of a sixth of its height, while its centre stays over
+  // the label by half its height; a row costs more than its height sideways.
+  const float reach = std::max(0.0f, size.x / 2 - std::min(size.x, size.y) / 2);
+  const float step = std::max(1.0f, size.y / 6);
+  const float row = size.y + gap;
+  float best = -1;
+  for (int r : {0, 1, -1, 2, -2}) {
+    const float y = centre.y - size.y / 2 + static_cast<float>(r) * row;
+    if (y < view.y || y + size.y > view.yMax()) continue;
+    const float rowCost = 1.5f * std::fabs(static_cast<float>(r)) * row;
+    for (int k = 0; static_cast<float>(k) * step <= reach; ++k) {
+      const float dx = static_cast<float>(k) * step;
+      if (best >= 0 && rowCost + dx >= best) break;
+      for (float shift : {dx, -dx}) {
+        const engine::UiBox b{centre.x - size.x / 2 + shift, y, size.x, size.y};
+        if (b.x < view.x || b.xMax() > view.xMax() || !clear(b)) continue;
+        best = rowCost + dx;
+        placed = b;
+        break;
       }
     }
   }
-  return {best, wanted.y, size.x, size.y};
+  return best >= 0;
+}
+
+std::vector<engine::UiBox> Renderer::HudBoxes(const std::vector<engine::DrawItem>& ui, const engine::UiBox& view) {
+  std::vector<engine::UiBox> boxes;
+  const float whole = 0.9f * view.w * view.h;
+  for (const engine::DrawItem& item : ui) {
+    if (item.kind == engine::DrawItem::Kind::Image && item.color.a < 0.05f) continue;
+    if (item.kind == engine::DrawItem::Kind::Text) {
+      bool empty = true;
+      for (const engine::TextRun& run : item.runs) empty = empty && run.text.empty();
+      if (empty || item.color.a < 0.05f) continue;
+    }
+    const engine::UiBox box = item.clipped ? Intersection(item.rect, item.clip) : item.rect;
+    if (box.w <= 0 || box.h <= 0 || box.w * box.h >= whole) continue;
+    boxes.push_back(box);
+  }
+  return boxes;
 }
 
 void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
@@ -246,14 +268,10 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
     const float size = camera->orthographicSize > 0.01f ? camera->orthographicSize : 0.01f;
     painter_.Paint(r, host.engine(), *camera, fw, fh, view.h / (2.0f * size));
-    // Labels keep clear of the HUD's buttons, on a dark strip so that they
-    // read over any floor.
-    keepOut_.clear();
-    for (const engine::DrawItem& item : ui) {
-      if (item.kind != engine::DrawItem::Kind::Image || item.worldSpace || !item.object) continue;
-      if (item.object->GetComponent<engine::Button>() || item.object->GetComponent<engine::PointerEvents>())
-        keepOut_.push_back(item.rect);
-    }
+    // Labels keep clear of what the HUD draws and of each other, on a dark
+    // strip so that they read over any floor: the keepers' names (shown only
+    // near the hero) first, then the signs from the middle of the view out.
+    keepOut_ = HudBoxes(ui, view);
     labelBoxes_.clear();
     const float fontSize = std::max(12.0f, view.h / 60.0f);
     const int pixelSize = static_cast<int>(std::lround(fontSize));
@@ -261,9 +279,10 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
     const float nameSize = std::max(11.0f, fontSize * 0.85f);
     const int namePixels = static_cast<int>(std::lround(nameSize));
     TTF_Font* nameFont = Font(namePixels);
+    const engine::Vec2 middle = view.center();
+    wishes_.clear();
     for (engine::Look* look : painter_.looks()) {
       if (!look->enabled() || look->label.empty()) continue;
-      // A name floats over a head in gold on a light strip; a sign sits on a dark one.
       const bool name = look->labelStyle == engine::Look::LabelStyle::Name;
       const float size = name ? nameSize : fontSize;
       engine::Vec3 p = camera->WorldToScreenPoint(
@@ -274,18 +293,28 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
       if (p.x + boxSize.x / 2 < view.x || p.x - boxSize.x / 2 > view.xMax() || p.y + boxSize.y / 2 < view.y ||
           p.y - boxSize.y / 2 > view.yMax())
         continue;
-      const engine::UiBox box = PlaceLabel({p.x, p.y}, boxSize, keepOut_, view);
+      wishes_.push_back({look, {p.x, p.y}, boxSize, name, std::hypot(p.x - middle.x, p.y - middle.y)});
+    }
+    std::stable_sort(wishes_.begin(), wishes_.end(), [](const LabelWish& a, const LabelWish& b) {
+      if (a.name != b.name) return a.name;
+      return a.fromMiddle < b.fromMiddle;
+    });
+    for (const LabelWish& wish : wishes_) {
+      engine::UiBox box;
+      if (!PlaceLabel(wish.centre, wish.size, keepOut_, view, box)) continue;
+      keepOut_.push_back(box);
       labelBoxes_.push_back(box);
-      SetColor(r, {0, 0, 0, name ? 0.35f : 0.55f});
+      SetColor(r, {0, 0, 0, wish.name ? 0.35f : 0.55f});
       const SDL_Rect strip = ToSdlRect(box, height);
       SDL_RenderFillRect(r, &strip);
+      // A name floats over a head in gold on a light strip; a sign sits on a dark one.
       engine::DrawItem& item = label_;
       item.kind = engine::DrawItem::Kind::Text;
       item.rect = box;
-      item.fontSize = size;
+      item.fontSize = wish.name ? nameSize : fontSize;
       item.runs.resize(1);
-      item.runs[0].text = look->label;
-      item.runs[0].color = name ? engine::Color{1.0f, 0.86f, 0.5f, 1} : engine::Color::White();
+      item.runs[0].text = wish.look->label;
+      item.runs[0].color = wish.name ? engine::Color{1.0f, 0.86f, 0.5f, 1} : engine::Color::White();
       DrawText(r, TextJob{&item, height, true, item.rect});
     }
   }

@@ -48,7 +48,8 @@ class Renderer {
   size_t cachedTextCount() const { return texts_.size(); }
 
   // Where the last frame drew the world's labels (station names): screen
-  // boxes, origin bottom-left.
+  // boxes, origin bottom-left. A label that had no clear place is not among
+  // them (nor drawn).
   const std::vector<engine::UiBox>& labelBoxes() const { return labelBoxes_; }
 
   // A text is drawn at its size when it fits its box; else at the largest
@@ -97,11 +98,18 @@ class Renderer {
   bool report = false;
   const FrameReport& lastFrame() const { return report_; }
 
-  // A world label of `size` pixels meant to be centred at `centre`, moved
-  // sideways to the nearest place inside `view` clear of every box of
-  // `keepOut` (the HUD's buttons); where there is none, it stays.
-  static engine::UiBox PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::UiBox>& keepOut,
-                                  const engine::UiBox& view);
+  // Where a world label of `size` pixels meant to be centred at `centre`
+  // goes: the nearest place inside `view` clear of every box of `keepOut`
+  // (what the HUD draws, the labels placed before it) by a small gap, moved
+  // sideways no further than keeps `centre` over the label, or up or down by
+  // up to two rows. False where there is none: the label is not drawn rather
+  // than drawn under the HUD, over another label or away from its thing.
+  static bool PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vector<engine::UiBox>& keepOut,
+                         const engine::UiBox& view, engine::UiBox& placed);
+  // What the world's labels keep clear of in a frame of `view`: every image
+  // and text of the UI draw list that shows, the bars over heads too (not a
+  // shade or backdrop over the whole picture).
+  static std::vector<engine::UiBox> HudBoxes(const std::vector<engine::DrawItem>& ui, const engine::UiBox& view);
 
  private:
   void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height, const std::vector<engine::DrawItem>& ui);
@@ -161,6 +169,13 @@ class Renderer {
   engine::DrawItem label_;
   std::vector<engine::UiBox> labelBoxes_;
   std::vector<engine::UiBox> keepOut_;  // scratch
+  struct LabelWish {
+    const engine::Look* look;
+    engine::Vec2 centre, size;
+    bool name;    // a keeper's name over his head, else a sign
+    float fromMiddle;  // how far its centre lies from the middle of the view
+  };
+  std::vector<LabelWish> wishes_;  // scratch
   FrameReport report_;
   // The readable part of each framed picture drawn this frame, by its object.
   std::unordered_map<const engine::GameObject*, engine::UiBox> contents_;

@@ -504,22 +504,28 @@ TEST_F(ArtScreenTest, ATrailFadesBehindWhatMovesAndTheDashLeavesAfterimages) {
   SDL_FreeSurface(surface);
 }
 
-TEST(WorldLabelTest, ALabelMovesInwardOffTheButtonsAndStaysInTheView) {
+TEST(WorldLabelTest, ALabelMovesALittleOffWhatIsThereOrIsNotDrawn) {
   const engine::UiBox view{0, 0, 1080, 1920};
-  const std::vector<engine::UiBox> buttons = {{935, 645, 110, 110}, {935, 775, 110, 110}, {0, 700, 150, 150}};
+  const std::vector<engine::UiBox> hud = {{935, 645, 110, 110}, {935, 775, 110, 110}, {0, 700, 150, 150},
+                                          {440, 1400, 200, 40}};  // the last: a label placed before
   struct Case {
     engine::Vec2 centre;
-    float x;  // where the label's box starts
+    bool placed;
+    engine::Vec2 at;  // where the label's box starts
   } cases[] = {
-      {{540, 1000}, 440},  // clear of everything: centred
-      {{970, 800}, 729},   // under the right column: moved left of it
-      {{80, 760}, 156},    // under a button on the left: moved right of it
-      {{1060, 100}, 880},  // past the edge: kept inside the view
+      {{540, 1000}, true, {440, 980}},   // clear of everything: centred
+      {{240, 760}, true, {160, 740}},    // its end under a button: moved off it sideways
+      {{970, 800}, false, {}},           // under the right column: too far from any clear place
+      {{990, 100}, true, {876.67f, 80}},  // over the edge: kept inside the view
+      {{1075, 100}, false, {}},          // its thing at the edge: not inside without leaving it
+      {{540, 1420}, true, {440, 1444}},  // on another label: a row up
   };
   for (const Case& c : cases) {
-    const engine::UiBox box = app::Renderer::PlaceLabel(c.centre, {200, 40}, buttons, view);
-    EXPECT_FLOAT_EQ(box.x, c.x) << c.centre.x << "," << c.centre.y;
-    EXPECT_FLOAT_EQ(box.y, c.centre.y - 20);
+    engine::UiBox box;
+    ASSERT_EQ(app::Renderer::PlaceLabel(c.centre, {200, 40}, hud, view, box), c.placed) << c.centre.x << "," << c.centre.y;
+    if (!c.placed) continue;
+    EXPECT_NEAR(box.x, c.at.x, 0.01f) << c.centre.x << "," << c.centre.y;
+    EXPECT_NEAR(box.y, c.at.y, 0.01f) << c.centre.x << "," << c.centre.y;
   }
 }
 
