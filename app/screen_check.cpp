@@ -92,6 +92,23 @@ std::vector<std::string> ScreenCheck::Problems(const Renderer::FrameReport& fram
       }
     }
   }
+  if (overlap) {
+    // A world label under a screen widget is cut; one under it whole is not
+    // seen (above), and a shade or backdrop over the whole picture leaves it
+    // as it is.
+    const float whole = 0.9f * frame.view.w * frame.view.h;
+    for (const DrawnText* t : seen) {
+      if (!t->world || t->object) continue;
+      for (const DrawnImage& image : frame.images) {
+        if (image.world || image.order < t->order || image.alpha < kUnder || image.box.w * image.box.h >= whole)
+          continue;
+        const engine::UiBox meet = Meet(image.box, t->ink);
+        if (meet.w < 2 || meet.h < 2) continue;
+        problems.push_back(Name(*t) + " lies half under " + PathOf(image.object) + " at " + Box(meet));
+        break;
+      }
+    }
+  }
   if (art) {
     const float screen = frame.view.w * frame.view.h;
     const float smallest = kSmallest * frame.view.h / 960;

@@ -3,7 +3,8 @@
 // drew with its report on: a text that does not fit its box even at the
 // smallest size it may shrink to, a screen text running off the picture, two
 // texts drawn over one another (unless an opaque picture drawn between them
-// covers where they meet), a flat rectangle where a picture of the art
+// covers where they meet), a world label (a station's sign) with a screen
+// widget over part of it, a flat rectangle where a picture of the art
 // package belongs, a world object drawn as its plain stand-in shape. Texts
 // and images that a later opaque one covers whole are not seen, so they are
 // not checked. Each problem names the widget by its path.
@@ -30,6 +31,8 @@ struct ScreenCheck {
   static constexpr float kShade = 0.6f;
   static constexpr float kUnseen = 0.05f;
   static constexpr float kSmallest = 8;
+  // A world label is cut by a screen image over part of it from this alpha on.
+  static constexpr float kUnder = 0.25f;
 
   std::vector<std::string> Problems(const Renderer::FrameReport& frame) const;
 };

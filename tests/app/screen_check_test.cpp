@@ -1,6 +1,7 @@
 // What a player cannot read: texts shrink into their boxes down to a least
 // size, and the screen check names what still does not fit, texts over one
-// another and flat rectangles where a picture belongs.
+// another, a world label cut by a widget and flat rectangles where a picture
+// belongs.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -134,6 +135,44 @@ TEST_F(ScreenCheckTest, AFlatRectangleWhereAPictureBelongsIsNamedButAShadeOrALin
   EXPECT_FALSE(Names(problems, "Shade"));
   EXPECT_FALSE(Names(problems, "Rule"));
   EXPECT_FALSE(Names(problems, "Catcher"));
+}
+
+TEST(ScreenCheckFrameTest, AWorldLabelPartlyUnderAScreenWidgetIsNamed) {
+  // A station's sign on the world, then one screen image drawn after it.
+  struct Case {
+    const char* what;
+    engine::UiBox image;
+    float alpha;
+    bool after;
+    bool named;
+  } cases[] = {
+      {"a button over its end", {180, 400, 100, 40}, 0.9f, true, true},
+      {"a faint strip over its end", {180, 400, 100, 40}, 0.3f, true, true},
+      {"a button beside it", {260, 400, 100, 40}, 0.9f, true, false},
+      {"a button drawn before it", {180, 400, 100, 40}, 0.9f, false, false},
+      {"a shade over the whole picture", {0, 0, 540, 960}, 0.5f, true, false},
+      {"an opaque window over all of it", {50, 300, 400, 300}, 1, true, false},
+      {"a touch area that shows nothing", {180, 400, 100, 40}, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    app::Renderer::FrameReport frame;
+    frame.view = {0, 0, 540, 960};
+    app::Renderer::DrawnText label;
+    label.text = "Collection Book";
+    label.box = label.ink = {100, 405, 140, 25};
+    label.world = true;
+    label.order = c.after ? 0 : 1;
+    frame.texts.push_back(label);
+    app::Renderer::DrawnImage image;
+    image.box = c.image;
+    image.alpha = c.alpha;
+    image.picture = true;
+    image.order = c.after ? 1 : 0;
+    frame.images.push_back(image);
+    const std::vector<std::string> problems = app::ScreenCheck{}.Problems(frame);
+    const bool named = !problems.empty() && problems[0].find("'Collection Book' (world label) lies half under") == 0;
+    EXPECT_EQ(named, c.named) << c.what << ": " << (problems.empty() ? "" : problems[0]);
+  }
 }
 
 }  // namespace
