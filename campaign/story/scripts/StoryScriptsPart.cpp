@@ -6,6 +6,7 @@
 #include "campaign/Places.h"
 #include "campaign/TutorialMgr.h"
 #include "campaign/map/MapScore.h"
+#include "campaign/story/GivesWay.h"
 #include "campaign/story/StoryScripts.h"
 #include "campaign/story/scripts/StoryLines.h"
 #include "campaign/story/scripts/StoryScenes.h"
@@ -189,6 +190,9 @@ void BuildStoryOverlay(engine::Engine& e, GameObject& hud, TutorialMgr& d) {
   d.slotDia = &slotDia;
   d.diaName = &diaName;
   d.diaImage = &diaImage;
+  // The quest caption lies where the monologue box is: it gives way while a
+  // line plays and is back, as it was, after.
+  if (GameObject* caption = d.ing.get()) caption->AddComponent<GivesWay>().over = &self;
 }
 
 void BuildOpeningObjects(engine::Engine& e, TutorialMgr& d, const OpeningLayout& layout) {
