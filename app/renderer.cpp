@@ -24,6 +24,12 @@ struct TextJob {
 };
 
 namespace {
+// A colour no brighter than this in any channel is dark: a see-through fill
+// of it dims what lies under it (a shade).
+constexpr float kDark = 0.35f;
+}  // namespace
+
+namespace {
 
 SDL_Color ToSdl(engine::Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -347,8 +353,9 @@ void Renderer::DrawUi(SDL_Renderer* r, const std::vector<engine::DrawItem>& item
       if (report) {
         engine::UiBox shown = box;
         if (item.clipped) shown = Intersection(shown, item.clip);
+        const bool dark = std::max({item.color.r, item.color.g, item.color.b}) <= kDark;
         report_.images.push_back(
-            {item.object, shown, item.color.a, picture, item.worldSpace, order_++, !item.sprite.empty()});
+            {item.object, shown, item.color.a, picture, item.worldSpace, order_++, !item.sprite.empty(), dark});
       }
     } else {
       // A text on a framed picture (a button's label, a window's line) keeps

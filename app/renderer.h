@@ -82,6 +82,7 @@ class Renderer {
     bool world = false;
     size_t order = 0;
     bool named = false;  // it names a sprite: it is meant to show a picture
+    bool dark = false;   // its colour is dark (a shade, when see-through)
   };
   struct FrameReport {
     std::vector<DrawnText> texts;

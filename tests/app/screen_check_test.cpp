@@ -125,13 +125,15 @@ TEST_F(ScreenCheckTest, AFlatRectangleWhereAPictureBelongsIsNamedButAShadeOrALin
   AddImage("Badge", {0.3f, 0.3f}, {80, 80}, 1);
   AddImage("Shade", {0.7f, 0.3f}, {80, 80}, 0.3f);
   AddImage("Rule", {0.5f, 0.6f}, {600, 6}, 1);
-  // A sprite without a picture is a stand-in even see-through; an unseen
-  // tap catcher is not.
-  AddImage("Glow", {0.3f, 0.8f}, {80, 80}, 0.3f).sprite = "no.such.picture";
+  // A sprite without a picture is a stand-in even see-through, and so is a
+  // bright see-through square; an unseen tap catcher is not.
+  AddImage("Icon", {0.3f, 0.8f}, {80, 80}, 0.3f).sprite = "no.such.picture";
+  AddImage("Flare", {0.5f, 0.8f}, {80, 80}, 0.4f).color = {1, 0.9f, 0.4f, 0.4f};
   AddImage("Catcher", {0.7f, 0.8f}, {200, 200}, 0).sprite = "no.such.picture";
   const std::vector<std::string> problems = Problems();
   EXPECT_TRUE(Names(problems, "where a picture belongs: Canvas/Badge"));
-  EXPECT_TRUE(Names(problems, "where a picture belongs: Canvas/Glow"));
+  EXPECT_TRUE(Names(problems, "where a picture belongs: Canvas/Icon"));
+  EXPECT_TRUE(Names(problems, "where a picture belongs: Canvas/Flare"));
   EXPECT_FALSE(Names(problems, "Shade"));
   EXPECT_FALSE(Names(problems, "Rule"));
   EXPECT_FALSE(Names(problems, "Catcher"));
