@@ -122,10 +122,11 @@ void BuildHudButton(engine::Engine& e, Achievement& board) {
   GameObject* hud = e.FindObject("HUD");
   if (hud == nullptr) return;
   // Long and low as its picture, so that its label keeps between the ends;
-  // a gap below the rune button.
+  // a gap below the rune button, and above where the story's dialogue box
+  // comes.
   engine::Button& open = BoardButton(e, "AchieveBtn", *hud, {1, 1}, {190, 76}, "board.button"_text, board,
                                      [](Achievement& b) { b.On(); });
-  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {190, 76}, {-105, -480});
+  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {190, 76}, {-105, -440});
   GameObject& badge = Picture(e, "AchAlarm", open.gameObject(), {0.92f, 0.85f}, {30, 30}, {1, 0.25f, 0.2f, 1})
                           .gameObject();
   badge.SetActive(board.alarmShown);

@@ -2,8 +2,9 @@
 // quest mark out: from spots all over the square, with the quest caption up
 // and without, every station's sign and
 // every keeper's name that shows reads whole, none lies over another or half
-// under a widget of the HUD; and a story line's box never shares the screen
-// with the quest caption, which is back as it was once the line is gone.
+// under a widget of the HUD; and a story line's boxes never share the screen
+// with the quest caption or the HUD's buttons, which are back as they were
+// once the line is gone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -121,7 +122,7 @@ TEST_F(TownSignsScreenTest, SignsAndNamesReadFromAllOverTheSquareInBothLanguages
   }
 }
 
-TEST_F(TownSignsScreenTest, AStoryLineAndTheQuestCaptionNeverShareTheScreen) {
+TEST_F(TownSignsScreenTest, AStoryLinesBoxesShareTheScreenWithNeitherTheCaptionNorTheButtons) {
   for (int language : {0, 1}) {
     SCOPED_TRACE(language);
     Town(language);
@@ -137,14 +138,30 @@ TEST_F(TownSignsScreenTest, AStoryLineAndTheQuestCaptionNeverShareTheScreen) {
     const size_t shown = DrawnBoxes(caption).size();
     EXPECT_GE(shown, 2u);  // its shade and its line
     director->MonoLine("story line");
+    director->DiaLine("story line");
     Frames(2);
     ASSERT_FALSE(DrawnBoxes(box).empty());
     EXPECT_EQ(DrawnBoxes(caption).size(), 0u);
+    // Nor does anything else of the screen lie under the boxes' frames.
+    const engine::GameObject* overlay = director->self.get();
+    const engine::GameObject* dia = director->dia.get();
+    for (const engine::GameObject* frame : {box, dia}) {
+      const engine::UiBox outline = DrawnBoxes(frame).front();
+      for (const engine::DrawItem& item : Host().ui().BuildDrawList()) {
+        bool story = false;
+        for (const engine::GameObject* o = item.object; o != nullptr && !story; o = o->parent()) story = o == overlay;
+        const engine::UiBox meet = item.rect.Intersect(outline);
+        const bool seen = item.color.a >= 0.05f && item.rect.w * item.rect.h < 0.9f * 540 * 960;  // not a shade
+        if (story || item.worldSpace || !seen || meet.w < 2 || meet.h < 2) continue;
+        ADD_FAILURE() << app::PathOf(item.object) << " lies under " << frame->name();
+      }
+    }
     // A new caption while the line plays waits for it too.
     director->What(text);
     Frames(2);
     EXPECT_EQ(DrawnBoxes(caption).size(), 0u);
     game::TutorialMgr::Show(director->mono, false);
+    game::TutorialMgr::Show(director->dia, false);
     game::TutorialMgr::Show(director->self, false);
     Frames(2);
     EXPECT_EQ(DrawnBoxes(caption).size(), shown);

@@ -45,6 +45,10 @@ constexpr const char* kGoldRows[] = {"goldIcon",   "ShowGold",         "goldGet"
                                      "PlayerExpBar", "PlayerLvTxt",    "totalTxt",  "soonTxt",
                                      "BuffBtn",    "DiffBtn",          "GemBtn"};
 
+// The HUD's groups of buttons that lie under the story's boxes: the town's
+// menu column and the fight buttons.
+constexpr const char* kUnderTheBoxes[] = {"HubMenu", "HeroButtons"};
+
 // A child of `parent` by name, switched on or not.
 GameObject* ChildNamed(GameObject& parent, std::string_view name) {
   for (int i = 0; i < parent.transform.childCount(); ++i) {
@@ -190,9 +194,13 @@ void BuildStoryOverlay(engine::Engine& e, GameObject& hud, TutorialMgr& d) {
   d.slotDia = &slotDia;
   d.diaName = &diaName;
   d.diaImage = &diaImage;
-  // The quest caption lies where the monologue box is: it gives way while a
-  // line plays and is back, as it was, after.
+  // The quest caption lies where the monologue box is, the HUD's button
+  // columns under the ends of both boxes (the overlay takes their taps while a
+  // line plays): they give way while a line plays and are back, as they were,
+  // after.
   if (GameObject* caption = d.ing.get()) caption->AddComponent<GivesWay>().over = &self;
+  for (const char* group : kUnderTheBoxes)
+    if (GameObject* o = e.FindObject(group)) o->AddComponent<GivesWay>().over = &self;
 }
 
 void BuildOpeningObjects(engine::Engine& e, TutorialMgr& d, const OpeningLayout& layout) {
