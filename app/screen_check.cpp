@@ -115,7 +115,8 @@ std::vector<std::string> ScreenCheck::Problems(const Renderer::FrameReport& fram
     for (const DrawnImage& image : frame.images) {
       if (image.picture || image.alpha < kUnseen || image.box.w <= 0 || image.box.h <= 0) continue;
       if (!image.named) {
-        if ((image.dark && image.alpha < kShade) || image.box.w * image.box.h >= 0.9f * screen) continue;
+        if (image.alpha < kTint || (image.dark && image.alpha < kShade)) continue;
+        if (image.box.w * image.box.h >= 0.9f * screen) continue;
         if (image.box.w < smallest || image.box.h < smallest) continue;
       }
       if (HiddenBetween(frame.images, image.order, kLast, image.box)) continue;

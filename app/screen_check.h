@@ -25,10 +25,12 @@ struct ScreenCheck {
   // What a flat (pictureless) image may be. One that names a sprite wants a
   // picture: drawn flat, it is a stand-in whatever its size or alpha (unless
   // it is all but invisible, below `kUnseen`). One that names none is a
-  // stand-in unless it is a shade (dark and below `kShade`: it dims what
-  // lies under it), a backdrop or a flash (it fills the picture), or a line
-  // or a dot (narrower or lower than `kSmallest` pixels of a 960-pixel-high
-  // picture). A bright see-through square (a glow) is a stand-in.
+  // stand-in unless it is a tint (below `kTint`: a flash that lights what
+  // lies under it), a shade (dark and below `kShade`: it dims what lies
+  // under it), a backdrop (it fills the picture), or a line or a dot
+  // (narrower or lower than `kSmallest` pixels of a 960-pixel-high picture).
+  // A bright square one sees through but also sees (a glow) is a stand-in.
+  static constexpr float kTint = 0.3f;
   static constexpr float kShade = 0.6f;
   static constexpr float kUnseen = 0.05f;
   static constexpr float kSmallest = 8;

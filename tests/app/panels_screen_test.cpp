@@ -1,7 +1,7 @@
 // Every panel and popup of the town's screens, opened one at a time as the
 // program draws it, in both languages: each of its texts fits its box, none
 // lies over another, and none of its widgets draws a flat stand-in where a
-// picture belongs; the town's HUD under them the same.
+// picture belongs, nor of the popups each holds; the town's HUD the same.
 // A panel here is a switched-off screen widget with a picture of its own, at
 // least a thirtieth of the screen, under one of the screen canvases. Panels
 // whose pictures their opener fills in (a row's icon, a portrait) are opened
@@ -108,6 +108,18 @@ TEST_F(PanelsScreenTest, EveryTownPanelIsReadableInBothLanguages) {
       SCOPED_TRACE(path + (language == 0 ? " ko" : " en"));
       Open(path, *panel);
       EXPECT_EQ(Problems(path), std::vector<std::string>{});
+      // The popups of the panel, each over it, but the spirit fusion's
+      // flash, which shows the spirit the fusion made.
+      std::vector<engine::GameObject*> popups;
+      Panels(*panel, popups);
+      for (engine::GameObject* popup : popups) {
+        const std::string inner = app::PathOf(popup);
+        if (inner == "ElementCanvas/ElementPanel/FadeInOutImg") continue;
+        SCOPED_TRACE(inner);
+        popup->SetActive(true);
+        EXPECT_EQ(Problems(inner), std::vector<std::string>{});
+        popup->SetActive(false);
+      }
       panel->SetActive(false);
     }
   }
