@@ -239,8 +239,9 @@ bool Renderer::PlaceLabel(engine::Vec2 centre, engine::Vec2 size, const std::vec
   return best >= 0;
 }
 
-std::vector<engine::UiBox> Renderer::HudBoxes(const std::vector<engine::DrawItem>& ui, const engine::UiBox& view) {
-  std::vector<engine::UiBox> boxes;
+void Renderer::HudBoxes(const std::vector<engine::DrawItem>& ui, const engine::UiBox& view,
+                        std::vector<engine::UiBox>& boxes) {
+  boxes.clear();
   const float whole = 0.9f * view.w * view.h;
   for (const engine::DrawItem& item : ui) {
     if (item.kind == engine::DrawItem::Kind::Image && item.color.a < 0.05f) continue;
@@ -253,7 +254,6 @@ std::vector<engine::UiBox> Renderer::HudBoxes(const std::vector<engine::DrawItem
     if (box.w <= 0 || box.h <= 0 || box.w * box.h >= whole) continue;
     boxes.push_back(box);
   }
-  return boxes;
 }
 
 void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
@@ -277,7 +277,7 @@ void Renderer::DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height,
     // Labels keep clear of what the HUD draws and of each other, on a dark
     // strip so that they read over any floor: the keepers' names (shown only
     // near the hero) first, then the signs from the middle of the view out.
-    keepOut_ = HudBoxes(ui, view);
+    HudBoxes(ui, view, keepOut_);
     labelBoxes_.clear();
     const float fontSize = std::max(12.0f, view.h / 60.0f);
     const int pixelSize = static_cast<int>(std::lround(fontSize));

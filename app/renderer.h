@@ -109,8 +109,9 @@ class Renderer {
                          const engine::UiBox& view, engine::UiBox& placed);
   // What the world's labels keep clear of in a frame of `view`: every image
   // and text of the UI draw list that shows, the bars over heads too (not a
-  // shade or backdrop over the whole picture).
-  static std::vector<engine::UiBox> HudBoxes(const std::vector<engine::DrawItem>& ui, const engine::UiBox& view);
+  // shade or backdrop over the whole picture), into `boxes` (emptied first).
+  static void HudBoxes(const std::vector<engine::DrawItem>& ui, const engine::UiBox& view,
+                       std::vector<engine::UiBox>& boxes);
 
  private:
   void DrawWorld(SDL_Renderer* r, GameHost& host, int width, int height, const std::vector<engine::DrawItem>& ui);
