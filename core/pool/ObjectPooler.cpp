@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound/SoundClips.h"
+#include "platform/device/audio_clip_library.h"
 #include "core/sound/SoundManager.h"
 #include "platform/runtime/engine.h"
 
@@ -12,6 +13,19 @@ engine::Ref<ObjectPooler> ObjectPooler::inst;
 
 namespace {
 constexpr double kSpawnSoundGap = 0.1;  // seconds of game time
+// A tag's sound objects made at its first sound, at most.
+constexpr int kMaxSpawnSoundObjects = 64;
+
+// A tag sounds at most once in kSpawnSoundGap, so no more of its sounds
+// overlap than its clip's length holds gaps, and one for the frame the
+// oldest ends in: their objects are made with the first sound instead of
+// one at a time as a fight grows. False while the effects are off.
+bool ReserveSpawnSounds(std::string_view tag, const engine::AudioClip& clip) {
+  SoundManager* sound = engine::FindExisting<SoundManager>();
+  if (sound == nullptr) return false;
+  const double overlap = clip.length > 0 ? clip.length / kSpawnSoundGap : 0;
+  return sound->ReserveOneShots(tag, std::min(kMaxSpawnSoundObjects, static_cast<int>(overlap) + 2));
+}
 }  // namespace
 
 void ObjectPooler::OnCreate() { inst = this; }
@@ -46,6 +60,7 @@ engine::GameObject& ObjectPooler::CreateNewObject(const std::string& tag, const 
   engine::GameObject& copy = engine().Instantiate(prefab, &gameObject());
   copy.SetName(tag);
   State(copy);
+  if (auto queue = poolDictionary.find(tag); queue != poolDictionary.end()) queue->second.Adopt();
   // Switching it off runs its return component, which queues it.
   copy.SetActive(false);
   return copy;
@@ -96,6 +111,7 @@ engine::GameObject* ObjectPooler::_SpawnFromPool(std::string_view tag, engine::V
   if (sound != spawnSounds_.end()) {
     const double now = engine().time().time;
     if (sound->second.last < 0 || now - sound->second.last >= kSpawnSoundGap) {
+      if (!sound->second.reserved) sound->second.reserved = ReserveSpawnSounds(tag, *sound->second.clip);
       sound->second.last = now;
       PlayClip(tag, sound->second.clip);
     }

@@ -117,6 +117,7 @@ class ObjectPooler : public engine::Component {
   struct SpawnSound {
     const engine::AudioClip* clip = nullptr;
     double last = -1;  // game time it last sounded
+    bool reserved = false;  // its sound objects made (ReserveSpawnSounds)
   };
   std::unordered_map<std::string, SpawnSound, StringHash, std::equal_to<>> spawnSounds_;
 };

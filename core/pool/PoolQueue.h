@@ -27,6 +27,13 @@ class PoolQueue {
     head_ = 0;
   }
 
+  // One more copy belongs to this queue: the ring keeps room for every copy,
+  // so it grows when the pool does and never when a copy comes back.
+  void Adopt() {
+    ++copies_;
+    Reserve(copies_);
+  }
+
   // Appends at the back (the copy idle for the shortest time).
   void Enqueue(engine::GameObject* copy) {
     if (count_ == ring_.size()) Reserve(count_ + 1);
@@ -51,6 +58,7 @@ class PoolQueue {
   std::vector<engine::Ref<engine::GameObject>> ring_;
   size_t head_ = 0;
   size_t count_ = 0;
+  size_t copies_ = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/sound/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,25 +81,37 @@ void SoundManager::SFXPlay(std::string_view name, const engine::AudioClip* clip)
   sound.Invoke(done, static_cast<float>(clip->length));
 }
 
-OneShotSound& SoundManager::IdleOneShot(std::string_view name) {
+std::vector<engine::Ref<engine::GameObject>>& SoundManager::Kept(std::string_view name) {
   auto it = oneShots_.find(name);
   if (it == oneShots_.end()) it = oneShots_.emplace(std::string(name), std::vector<engine::Ref<engine::GameObject>>{}).first;
   std::vector<engine::Ref<engine::GameObject>>& kept = it->second;
-  for (size_t i = 0; i < kept.size();) {
-    engine::GameObject* object = kept[i].get();
-    if (object == nullptr) {  // gone with a scene load
-      kept[i] = std::move(kept.back());
-      kept.pop_back();
-      continue;
-    }
-    if (!object->activeSelf() && !object->destroyPending()) {
-      if (OneShotSound* sound = object->GetComponent<OneShotSound>()) return *sound;
-    }
-    ++i;
-  }
+  std::erase_if(kept, [](const engine::Ref<engine::GameObject>& object) { return object.get() == nullptr; });  // gone with a scene load
+  return kept;
+}
+
+OneShotSound& SoundManager::NewOneShot(std::string_view name, std::vector<engine::Ref<engine::GameObject>>& kept) {
   engine::GameObject& object = engine().CreateObject(std::string(name) + "Sound");
   kept.emplace_back(&object);
   return object.AddComponent<OneShotSound>();
+}
+
+OneShotSound& SoundManager::IdleOneShot(std::string_view name) {
+  std::vector<engine::Ref<engine::GameObject>>& kept = Kept(name);
+  for (const engine::Ref<engine::GameObject>& ref : kept) {
+    engine::GameObject* object = ref.get();
+    if (!object->activeSelf() && !object->destroyPending()) {
+      if (OneShotSound* sound = object->GetComponent<OneShotSound>()) return *sound;
+    }
+  }
+  return NewOneShot(name, kept);
+}
+
+bool SoundManager::ReserveOneShots(std::string_view name, int count) {
+  if (sfxSet == 0) return false;
+  std::vector<engine::Ref<engine::GameObject>>& kept = Kept(name);
+  kept.reserve(static_cast<size_t>(std::max(count, 0)));
+  while (static_cast<int>(kept.size()) < count) NewOneShot(name, kept).gameObject().SetActive(false);
+  return true;
 }
 
 void SoundManager::BGMPlay(const engine::AudioClip* clip) {

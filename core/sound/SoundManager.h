@@ -62,6 +62,11 @@ class SoundManager : public engine::Component {
   // new one when all of that name are sounding); nothing while the effects
   // are off.
   void SFXPlay(std::string_view name, const engine::AudioClip* clip);
+  // Makes sure `count` objects of `name` are there for SFXPlay, the ones
+  // made idle: for a caller that knows how many of its sounds can overlap,
+  // so that a fight does not make them one by one as it grows. False (and
+  // nothing made) while the effects are off.
+  bool ReserveOneShots(std::string_view name, int count);
   // Makes `clip` the looping music, starting 2 s from now.
   void BGMPlay(const engine::AudioClip* clip);
 
@@ -90,6 +95,9 @@ class SoundManager : public engine::Component {
   engine::Ref<engine::GameObject> eff;
   // The effects' objects by name (switched off between their sounds).
   std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> oneShots_;
+  // The objects of `name`, the ones a scene load took dropped.
+  std::vector<engine::Ref<engine::GameObject>>& Kept(std::string_view name);
+  class OneShotSound& NewOneShot(std::string_view name, std::vector<engine::Ref<engine::GameObject>>& kept);
   class OneShotSound& IdleOneShot(std::string_view name);
 };
 

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+AudioPlayback::AudioPlayback(const AudioMixer* mixer) : mixer_(mixer) {
+  voices_.reserve(kVoiceRoom);
+  clips_.reserve(kVoiceRoom);
+  freeClips_.reserve(kVoiceRoom);
+  log_.reserve(kLogLimit);
+}
+
 AudioPlayback::~AudioPlayback() { StopAll(); }
 
 void AudioPlayback::SetBackend(AudioBackend* backend) {
@@ -34,7 +41,9 @@ int AudioPlayback::Start(const AudioClip& clip, const AudioMixerGroup* group, bo
   voice.id = nextId_++;
   if (freeClips_.empty()) {
     freeClips_.push_back(clips_.size());
-    clips_.emplace_back();
+    AudioClip& slot = clips_.emplace_back();
+    slot.name.reserve(kClipNameRoom);
+    slot.path.reserve(kClipPathRoom);
   }
   voice.clip = freeClips_.back();
   freeClips_.pop_back();

@@ -27,7 +27,7 @@ struct PlaybackEntry {
 
 class AudioPlayback {
  public:
-  explicit AudioPlayback(const AudioMixer* mixer = nullptr) : mixer_(mixer) {}
+  explicit AudioPlayback(const AudioMixer* mixer = nullptr);
   ~AudioPlayback();
   AudioPlayback(const AudioPlayback&) = delete;
   AudioPlayback& operator=(const AudioPlayback&) = delete;
@@ -41,6 +41,12 @@ class AudioPlayback {
 
   // Oldest first; past kLogLimit entries the older half is dropped.
   static constexpr size_t kLogLimit = 4096;
+  // Voices, and room in each kept clip copy's name and file path, made
+  // before the first sound: a fight's sounds at once stay under it, so
+  // starting one does not grow a list or a string.
+  static constexpr size_t kVoiceRoom = 256;
+  static constexpr size_t kClipNameRoom = 32;
+  static constexpr size_t kClipPathRoom = 256;
   const std::vector<PlaybackEntry>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
   // The sounds playing now (started and not ended), oldest first.

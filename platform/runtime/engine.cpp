@@ -94,8 +94,15 @@ void Engine::PhysicsPhase() {
 }
 
 void Engine::RunStarts() {
+  if (startQueue_.empty()) return;
+  // Starts that queue more go round again; the queue and a spare buffer
+  // trade places, both keeping their room for the next frame (no allocation
+  // in steady state, even after a Start switched something on). A start
+  // that runs the starts itself finds no spare and takes a buffer of its own.
+  std::vector<Ref<Component>> queue = std::move(startSpare_);
+  startSpare_.clear();
   while (!startQueue_.empty()) {
-    std::vector<Ref<Component>> queue;
+    queue.clear();
     queue.swap(startQueue_);
     for (Ref<Component>& ref : queue) {
       Component* c = ref.get();
@@ -105,12 +112,10 @@ void Engine::RunStarts() {
       c->started_ = true;
       Guarded("Start", c, [c] { c->Start(); });
     }
-    // Keep the buffer for the next frame: no allocation in steady state.
-    if (startQueue_.empty()) {
-      queue.clear();
-      startQueue_.swap(queue);
-    }
   }
+  queue.clear();
+  if (queue.capacity() > startQueue_.capacity()) startQueue_.swap(queue);
+  if (queue.capacity() > startSpare_.capacity()) startSpare_ = std::move(queue);
 }
 
 void Engine::RunList(int which) {

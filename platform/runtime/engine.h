@@ -309,6 +309,7 @@ class Engine {
   std::vector<Component*> lists_[3];
   int listHoles_[3] = {0, 0, 0};
   std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> startSpare_;  // RunStarts' second buffer, kept empty between frames
 
   std::vector<PendingCall> calls_;
   size_t cancelledCalls_ = 0;  // dead entries still in calls_

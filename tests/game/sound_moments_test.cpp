@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/pool/ObjectPooler.h"
+#include "core/sound/OneShotSound.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/bars/HpBar.h"
 #include "enemies/enemy_fixture.h"
@@ -82,6 +83,30 @@ TEST_F(SoundMomentsTest, MomentsAreHeardOnceEachAndNotWithTheEffectsOff) {
   ObjectPooler::SpawnFromPool("Hit", {0, 1, 0});
   Run(0.1f);
   EXPECT_EQ(Played("hit"), hits);
+}
+
+// A pooled effect sounds at most every 0.1 s, so its first sound makes all
+// the objects its overlapping sounds need (the "Hit" clip is 0.507 s: five
+// gaps and one more for the frame the oldest ends in), and a steady flurry
+// of hits makes none afterwards.
+TEST_F(SoundMomentsTest, APooledEffectsFirstSoundMakesTheObjectsItsOverlapNeeds) {
+  HeroAt({0, 0, -15});
+  Run(0.2f);
+  const auto hitSounds = [this] {
+    int n = 0;
+    for (OneShotSound* s : engine_->FindObjectsOfType<OneShotSound>(true)) n += s->gameObject().name() == "HitSound";
+    return n;
+  };
+  ASSERT_EQ(hitSounds(), 0);
+  ObjectPooler::SpawnFromPool("Hit", {0, 1, 0});
+  EXPECT_EQ(hitSounds(), 7);
+  const int before = Played("hit");
+  for (int i = 0; i < 30; ++i) {
+    ObjectPooler::SpawnFromPool("Hit", {0, 1, 0});
+    Run(0.1f);
+  }
+  EXPECT_GE(Played("hit"), before + 25);
+  EXPECT_EQ(hitSounds(), 7);
 }
 
 }  // namespace

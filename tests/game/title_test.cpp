@@ -608,6 +608,26 @@ TEST_F(SoundTest, OneShotsFollowOnlyTheEffectsSwitch) {
   EXPECT_EQ(CountPlayed("get"), 3);
 }
 
+TEST_F(SoundTest, ReservedOneShotsWaitIdleAndCarryTheNextEffects) {
+  SoundManager& sound = StartWorld();
+  const size_t before = engine_->FindObjectsOfType<OneShotSound>(true).size();
+  ASSERT_TRUE(sound.ReserveOneShots("hit", 3));
+  EXPECT_EQ(engine_->FindObjectsOfType<OneShotSound>(true).size(), before + 3);
+  EXPECT_EQ(engine_->FindObject("hitSound"), nullptr);  // made idle: nothing sounds
+  EXPECT_EQ(CountPlayed("get"), 0);
+  for (int i = 0; i < 3; ++i) sound.SFXPlay("hit", sound.get);
+  EXPECT_EQ(CountPlayed("get"), 3);
+  EXPECT_EQ(engine_->FindObjectsOfType<OneShotSound>(true).size(), before + 3);  // the reserved ones sound
+  sound.SFXPlay("hit", sound.get);  // all of them sounding: one more is made
+  EXPECT_EQ(engine_->FindObjectsOfType<OneShotSound>(true).size(), before + 4);
+  EXPECT_TRUE(sound.ReserveOneShots("hit", 2));  // already there
+  EXPECT_EQ(engine_->FindObjectsOfType<OneShotSound>(true).size(), before + 4);
+
+  sound.SFXOFf();
+  EXPECT_FALSE(sound.ReserveOneShots("miss", 2));
+  EXPECT_EQ(engine_->FindObjectsOfType<OneShotSound>(true).size(), before + 4);
+}
+
 TEST_F(SoundTest, MusicAtStartOnlyAfterTheIntro) {
   StartWorld({{"tut0", "0"}});
   EXPECT_EQ(CountPlayed("bgm_town"), 0);
