@@ -39,8 +39,18 @@ void DmgText::OnDisable() {
 }
 
 void DmgText::PhysicsStep() {
+  // Up its own up axis, written in its parent's frame: the parent's turn
+  // cancels out of the move, only its scale divides it. The same move as a
+  // translation in the world, without working out the world's pose twice
+  // (a fight keeps a thousand numbers rising).
   engine::Transform& t = transform();
-  t.Translate(t.up() * (static_cast<float>(cri + 2) * engine::Time::deltaTime()));
+  engine::Vec3 rise = t.localRotation() * engine::Vec3::Up() * (static_cast<float>(cri + 2) * engine::Time::deltaTime());
+  if (const engine::Transform* parent = t.parent()) {
+    const engine::Vec3 s = parent->lossyScale();
+    const auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    rise = {div(rise.x, s.x), div(rise.y, s.y), div(rise.z, s.z)};
+  }
+  t.SetLocalPosition(t.localPosition() + rise);
 }
 
 void DmgText::OnCopied(const engine::CopyMap& map) {

@@ -17,10 +17,16 @@
 // by ascending sortOrder, ties in hierarchy order; within a canvas in
 // hierarchy order (parents before children, earlier siblings first). Later
 // drawn is on top and is hit first.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "platform/runtime/component.h"
 #include "platform/runtime/math.h"
 
 namespace engine {
+
+class UiSystem;
 
 enum class CanvasMode { ScreenSpace, WorldSpace };
 
@@ -42,6 +48,19 @@ class Canvas : public Component {
   // A subclass that overrides these calls them.
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class UiSystem;
+  // Where the canvas stands in each UI system's list while it is listed, so
+  // that switching it on and off finds its place at once (a fight's floating
+  // numbers are thousands of canvases). A copy starts unlisted.
+  struct Listing {
+    std::vector<std::pair<const UiSystem*, size_t>> at;
+    Listing() = default;
+    Listing(const Listing&) : at() {}
+    Listing& operator=(const Listing&) { return *this; }
+  };
+  Listing listing_;
 };
 
 }  // namespace engine

@@ -73,29 +73,41 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
   Live().push_back(this);
   // Canvases switched on before this system existed; later ones list themselves.
   for (Canvas* c : engine_.FindObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled()) canvases_.push_back(c);
+    if (c->isActiveAndEnabled()) List(*c);
+  }
+}
+
+void UiSystem::List(Canvas& canvas) {
+  canvas.listing_.at.emplace_back(this, canvases_.size());
+  canvases_.push_back(&canvas);
+}
+
+void UiSystem::Unlist(size_t i) {
+  Canvas* moved = canvases_.back();
+  canvases_[i] = moved;
+  canvases_.pop_back();
+  for (auto& [ui, at] : moved->listing_.at) {
+    if (ui == this) at = i;
   }
 }
 
 void UiSystem::CanvasEnabled(Canvas& canvas) {
   for (UiSystem* ui : Live()) {
     if (&ui->engine_ != &canvas.engine()) continue;
-    auto& list = ui->canvases_;
-    if (std::find(list.begin(), list.end(), &canvas) == list.end()) list.push_back(&canvas);
+    const auto& at = canvas.listing_.at;
+    const bool listed = std::any_of(at.begin(), at.end(), [ui](const auto& entry) { return entry.first == ui; });
+    if (!listed) ui->List(canvas);
   }
 }
 
 void UiSystem::CanvasDisabled(Canvas& canvas) {
-  for (UiSystem* ui : Live()) {
-    auto& list = ui->canvases_;
-    auto it = std::find(list.begin(), list.end(), &canvas);
-    if (it == list.end()) continue;
-    *it = list.back();
-    list.pop_back();
-  }
+  // Each entry's system is alive: a system that goes takes its entries with it.
+  for (const auto& [ui, at] : canvas.listing_.at) const_cast<UiSystem*>(ui)->Unlist(at);
+  canvas.listing_.at.clear();
 }
 
 UiSystem::~UiSystem() {
+  for (Canvas* c : canvases_) std::erase_if(c->listing_.at, [this](const auto& entry) { return entry.first == this; });
   engine_.RemoveSystem(this);
   auto& live = Live();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());

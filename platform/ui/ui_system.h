@@ -126,6 +126,10 @@ class UiSystem : public EngineSystem {
   void Walk(const std::function<void(const Visit&)>& fn) const;
   // The root canvases in draw order.
   void DrawOrder(std::vector<Canvas*>& out) const;
+  // Lists a canvas not yet in canvases_; takes out the one at `i` (the last
+  // one takes its place).
+  void List(Canvas& canvas);
+  void Unlist(size_t i);
   const Press* FindPress(int id) const;
   Press* FindPress(int id);
   void Release(int id, std::optional<Vec2> at);
