@@ -74,9 +74,10 @@ BuffOn& BuildRunes(engine::Engine& e, engine::GameObject& hud) {
     if (BuffOn* r = runesRef.get(); r != nullptr && shown != nullptr && shown->activeInHierarchy()) r->helpClose();
   });
 
-  // The HUD's rune button, a gap under the options button, with the rune hint.
-  engine::Button& open = Button(e, "BuffBtn", hud, {1, 1}, {120, 90}, "runes.button"_text);
-  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {120, 90}, {-80, -345});
+  // The HUD's rune button, a gap under the options button, with the rune hint;
+  // shaped as the options and goals buttons, so that it wears their picture.
+  engine::Button& open = Button(e, "BuffBtn", hud, {1, 1}, {190, 76}, "runes.button"_text);
+  open.gameObject().GetComponent<engine::UiRect>()->Place({1, 1}, {190, 76}, {-105, -345});
   open.AddCall(buff, "Pop");
   engine::GameObject& hint = Picture(e, "ReqBuff", open.gameObject(), {1, 1}, {30, 30}, {0.9f, 0.15f, 0.15f, 1}).gameObject();
   hint.SetActive(false);
