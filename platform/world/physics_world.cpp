@@ -637,9 +637,9 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   touches_.clear();
   world_->SetContinuousPhysics(NeedsTimeOfImpact(fixedDelta / parts));
   for (int i = 0; i < parts; ++i) {
-    StaticTriggers(i);
+    StaticTriggers();
     world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
-    CollectTouches(i);
+    CollectTouches();
   }
   SyncOut();
   Contacts();
@@ -761,14 +761,14 @@ void PhysicsWorld::SyncOut() {
   }
 }
 
-void PhysicsWorld::CollectTouches(int part) {
+void PhysicsWorld::CollectTouches() {
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (a == b) continue;
     if (a->id_ > b->id_) std::swap(a, b);
-    Touch t{PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, part, {}, {}, {}};
+    Touch t{PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, {}, {}, {}};
     if (!t.trigger) {
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
@@ -782,16 +782,20 @@ void PhysicsWorld::CollectTouches(int part) {
     }
     touches_.push_back(t);
   }
-  KinematicTriggers(part);
+  KinematicTriggers();
 }
 
 void PhysicsWorld::Contacts() {
-  // The earliest touch of a pair in the step is the one reported.
-  std::sort(touches_.begin(), touches_.end(),
-            [](const Touch& x, const Touch& y) { return x.key < y.key || (x.key == y.key && x.part < y.part); });
-  touches_.erase(std::unique(touches_.begin(), touches_.end(),
-                             [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                 touches_.end());
+  // The earliest touch of a pair in the step is the one reported: the
+  // touches lie in the order of the step's parts, so the first by place.
+  // Their keys and places are sorted, not the touches themselves (a crowd
+  // makes thousands a step, each many times the size of its key).
+  order_.clear();
+  for (size_t k = 0; k < touches_.size(); ++k) order_.push_back({touches_[k].key, static_cast<uint32_t>(k)});
+  std::sort(order_.begin(), order_.end());
+  order_.erase(std::unique(order_.begin(), order_.end(),
+                           [](const TouchOrder& x, const TouchOrder& y) { return x.key == y.key; }),
+               order_.end());
 
   events_.clear();
   nextPairs_.clear();
@@ -810,20 +814,20 @@ void PhysicsWorld::Contacts() {
     nextPairs_.push_back({t.key, t.a, t.b, t.trigger, false});
   };
   size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < touches_.size()) {
+  while (i < pairs_.size() || j < order_.size()) {
     if (i < pairs_.size() && pairs_[i].dead) {
       ++i;
       continue;
     }
-    if (j == touches_.size() || (i < pairs_.size() && pairs_[i].key < touches_[j].key)) {
+    if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < order_[j].key)) {
       const Pair& p = pairs_[i++];
       --p.a->pairCount_;
       --p.b->pairCount_;
       events_.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), Hook::Exit, p.trigger, {}, {}, {}, 0});
-    } else if (i == pairs_.size() || touches_[j].key < pairs_[i].key) {
-      touching(touches_[j++], true);
+    } else if (i == pairs_.size() || order_[j].key < pairs_[i].key) {
+      touching(touches_[order_[j++].at], true);
     } else {
-      touching(touches_[j++], false);
+      touching(touches_[order_[j++].at], false);
       ++i;
     }
   }
@@ -868,7 +872,7 @@ void PhysicsWorld::Contacts() {
 // do when the shapes do, so the pairs are the ones its contacts gave; one
 // query per trigger and step, instead of a contact per occupant that every
 // new pair near the room walked.
-void PhysicsWorld::StaticTriggers(int part) {
+void PhysicsWorld::StaticTriggers() {
   struct Query : b2QueryCallback {
     std::vector<b2Fixture*>* found;
     bool ReportFixture(b2Fixture* f) override {
@@ -894,7 +898,7 @@ void PhysicsWorld::StaticTriggers(int part) {
           continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
         Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, part, {}, {}, {}});
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}});
       }
     }
   }
@@ -903,7 +907,7 @@ void PhysicsWorld::StaticTriggers(int part) {
 // Box2D only makes contacts where a dynamic body takes part; kinematic bodies
 // with triggers only are dynamic in Box2D for that reason. A kinematic body
 // with a solid collider still meets static and kinematic triggers here.
-void PhysicsWorld::KinematicTriggers(int part) {
+void PhysicsWorld::KinematicTriggers() {
   struct Query : b2QueryCallback {
     std::vector<b2Fixture*>* found;
     bool ReportFixture(b2Fixture* f) override {
@@ -929,7 +933,7 @@ void PhysicsWorld::KinematicTriggers(int part) {
         if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
         Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, part, {}, {}, {}});
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}});
       }
     }
   }

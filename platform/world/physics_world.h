@@ -118,11 +118,16 @@ class PhysicsWorld : public EngineSystem {
     Collider* a;
     Collider* b;
     bool trigger;
-    int part;  // of the step, see OnPhysicsStep
     // Solid pairs: as in Collision, for a.
     Vec3 point;
     Vec3 normal;
     Vec3 relVelocity;
+  };
+  // A touch's key and its place in touches_ (the step's parts in order).
+  struct TouchOrder {
+    uint64_t key;
+    uint32_t at;
+    bool operator<(const TouchOrder& o) const { return key < o.key || (key == o.key && at < o.at); }
   };
   enum class Hook : uint8_t { Enter, Stay, Exit };
   struct Event;
@@ -152,10 +157,10 @@ class PhysicsWorld : public EngineSystem {
   void SyncIn();
   void SyncOut();
   bool NeedsTimeOfImpact(float dt);
-  void CollectTouches(int part);
+  void CollectTouches();
   void Contacts();
-  void KinematicTriggers(int part);
-  void StaticTriggers(int part);
+  void KinematicTriggers();
+  void StaticTriggers();
   void Deliver(const Event& e, Collider& self, Collider& other);
   static bool ListensForStay(Collider& c, bool trigger);
 
@@ -176,6 +181,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<RigidBody*> bodies_;    // taking part
   std::vector<Pair> pairs_;           // sorted by key
   std::vector<Touch> touches_;        // scratch
+  std::vector<TouchOrder> order_;     // scratch
   std::vector<Pair> nextPairs_;       // scratch
   std::vector<Event> events_;         // scratch
   std::vector<Event> leaving_;        // exits of colliders leaving the world
