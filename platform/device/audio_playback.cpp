@@ -40,10 +40,15 @@ int AudioPlayback::Start(const AudioClip& clip, const AudioMixerGroup* group, bo
   Voice voice;
   voice.id = nextId_++;
   if (freeClips_.empty()) {
-    freeClips_.push_back(clips_.size());
-    AudioClip& slot = clips_.emplace_back();
-    slot.name.reserve(kClipNameRoom);
-    slot.path.reserve(kClipPathRoom);
+    // The first sound makes kVoiceRoom slots at once, later ones one at a
+    // time past that: a fight's sounds at once find theirs made.
+    const size_t more = clips_.empty() ? kVoiceRoom : 1;
+    for (size_t i = 0; i < more; ++i) {
+      freeClips_.push_back(clips_.size());
+      AudioClip& slot = clips_.emplace_back();
+      slot.name.reserve(kClipNameRoom);
+      slot.path.reserve(kClipPathRoom);
+    }
   }
   voice.clip = freeClips_.back();
   freeClips_.pop_back();
