@@ -46,10 +46,11 @@ void BuildPackages(engine::Engine& e, Cash& cash, GameObject& tab) {
   static const char* const kLevels[Cash::kMilestones] = {"2", "4", "6", "8", "10", "15", "20", "25", "30", "35"};
   for (int n = 0; n < Cash::kMilestones; ++n) {
     const float x = 0.14f + 0.18f * static_cast<float>(n % 5);
-    const float y = n < 5 ? 0.55f : 0.44f;
+    const float y = n < 5 ? 0.56f : 0.44f;
     const std::string name = "LevelAch" + std::to_string(n);
     const std::string label = std::string("Lv ") + kLevels[n];
-    ShopButton(e, name.c_str(), tab, {x, y}, {170, 110}, TextPair{label, label}, [n](Cash& c) { c.LevelAch(n); });
+    // Square, as the slot frame they are drawn in (stretched wide, its inner lines ran across the label).
+    ShopButton(e, name.c_str(), tab, {x, y}, {140, 140}, TextPair{label, label}, [n](Cash& c) { c.LevelAch(n); });
   }
 }
 
