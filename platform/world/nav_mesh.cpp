@@ -27,6 +27,8 @@ using RecastPtr = std::unique_ptr<T, RecastFree>;
 
 constexpr int kMaxQueryNodes = 8192;
 constexpr float kClearance = 0.05f;
+// Far above the rounding of coordinates in the thousands, far below a cell.
+constexpr float kFloorInset = 1e-3f;
 // Detour's 32-bit polygon references: 12 bits of tile, 10 of polygon, the
 // rest a salt that tells a rebuilt tile's polygons from the old ones.
 constexpr int kMaxTiles = 4096;
@@ -39,8 +41,42 @@ int WalkableRadiusCells(const NavMeshSettings& s) {
   return static_cast<int>(std::ceil((s.agentRadius + kClearance) / s.cellSize));
 }
 
-// Appends the outline as a fan of upward-facing triangles.
-void AddTriangles(const std::vector<Vec3>& poly, std::vector<float>& verts, std::vector<int>& tris) {
+// The convex outline with each edge moved `by` inwards (in the ground plane).
+// The rasteriser counts every cell a floor reaches into, even one its edge
+// only touches; an edge on a cell boundary (a whole-unit floor's) then gave
+// the floor a whole cell more on one side or the other as rounding fell, and
+// the clearance kept from that edge was a cell short.
+std::vector<Vec3> Inset(const std::vector<Vec3>& poly, float by) {
+  const size_t n = poly.size();
+  float area = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Vec3& a = poly[i];
+    const Vec3& b = poly[(i + 1) % n];
+    area += a.x * b.z - b.x * a.z;
+  }
+  const float side = area > 0 ? 1.0f : -1.0f;  // the inside lies left of each edge when positive
+  auto inward = [side](Vec3 from, Vec3 to, Vec3& normal) {
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length < 1e-6f) return false;
+    normal = {-dz / length * side, 0, dx / length * side};
+    return true;
+  };
+  std::vector<Vec3> out = poly;
+  for (size_t i = 0; i < n; ++i) {
+    Vec3 before, after;
+    if (!inward(poly[(i + n - 1) % n], poly[i], before) || !inward(poly[i], poly[(i + 1) % n], after)) continue;
+    const float dot = before.x * after.x + before.z * after.z;
+    if (dot < -0.5f) continue;  // a spike: leave the point
+    out[i] = poly[i] + (before + after) * (by / (1 + dot));
+  }
+  return out;
+}
+
+// Appends the outline as a fan of upward-facing triangles, a hair inside
+// its edges (`Inset`).
+void AddTriangles(const std::vector<Vec3>& outline, std::vector<float>& verts, std::vector<int>& tris) {
+  const std::vector<Vec3> poly = Inset(outline, kFloorInset);
   const int base = static_cast<int>(verts.size() / 3);
   for (const Vec3& p : poly) {
     verts.push_back(p.x);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
@@ -101,6 +102,43 @@ TEST_F(NavigationTest, SamplingNeverReturnsAPointFartherThanTheRadius) {
         }
       }
     }
+  }
+}
+
+// Whole-unit floors wherever they lie: the walkable area keeps the agent's
+// radius and a little more from every edge, on each side alike (a floor edge
+// lying on a cell boundary gave the floor a cell more on one side or the
+// other as rounding fell, and bodies of the agent's radius touched walls
+// standing there).
+TEST(NavigationClearance, TheMeshKeepsMoreThanTheRadiusFromEveryEdgeOfAWholeUnitFloor) {
+  const struct {
+    float x, z;
+  } corners[] = {{0, 0}, {168, 396}, {167, 403}, {-37, 12}, {189, 332}, {1003, -611}};
+  for (const auto& c : corners) {
+    Engine engine;
+    NavigationWorld nav{engine};
+    nav.AddFloorRect(c.x, c.z, c.x + 5, c.z + 7);
+    ASSERT_TRUE(nav.Build());
+    const float least = nav.settings().agentRadius + 0.05f;
+    // The first and last points on the mesh along a line across the middle.
+    auto span = [&nav](Vec3 from, Vec3 step, int n) {
+      float first = -1, last = -1;
+      for (int i = 0; i <= n; ++i) {
+        NavMeshHit hit;
+        if (!nav.SamplePosition(from + step * static_cast<float>(i), 0.005f, hit)) continue;
+        if (first < 0) first = static_cast<float>(i);
+        last = static_cast<float>(i);
+      }
+      return std::pair<float, float>{first, last};
+    };
+    const auto [x0, x1] = span({c.x, 0, c.z + 3.5f}, {0.01f, 0, 0}, 500);
+    ASSERT_GE(x0, 0) << "no mesh on the floor at " << c.x << "," << c.z;
+    EXPECT_GE(x0 * 0.01f, least) << "west edge of the floor at " << c.x << "," << c.z;
+    EXPECT_GE(5 - x1 * 0.01f, least) << "east edge of the floor at " << c.x << "," << c.z;
+    const auto [z0, z1] = span({c.x + 2.5f, 0, c.z}, {0, 0, 0.01f}, 700);
+    ASSERT_GE(z0, 0);
+    EXPECT_GE(z0 * 0.01f, least) << "south edge of the floor at " << c.x << "," << c.z;
+    EXPECT_GE(7 - z1 * 0.01f, least) << "north edge of the floor at " << c.x << "," << c.z;
   }
 }
 
