@@ -5,9 +5,13 @@
 // its walk ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "army/AlliedTwin.h"
 #include "army/units/RaisedUnit.h"
@@ -181,24 +185,42 @@ TEST_F(AutoBattleTest, ATapOnTheFloorBetweenTwoShotsLeavesAutoBattleFightingOn) 
 
 // ---- the sweep: every area by auto battle with a large army ----
 
-// Area `GetParam()`, reached as a player reaches it: the areas before it
+// An area of the sweep, under the fixture's seed (0) or another one.
+struct SweepCase {
+  int area = 0;
+  uint32_t seed = 0;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << "area " << c.area << ", seed " << c.seed; }
+
+// Area `GetParam().area`, reached as a player reaches it: the areas before it
 // cleared, its own story waiting (it plays on entry where it has one).
-class AutoBattleSweep : public AutoBattleTest, public ::testing::WithParamInterface<int> {
+class AutoBattleSweep : public AutoBattleTest, public ::testing::WithParamInterface<SweepCase> {
  protected:
   AutoBattleSweep() {
-    for (int a = 0; a < GetParam(); ++a) stored_["tut" + std::to_string(a)] = "3";
-    if (GetParam() > 0) stored_["tut" + std::to_string(GetParam())] = "1";
+    const int area = GetParam().area;
+    if (GetParam().seed != 0) {
+      options_.seed = GetParam().seed;
+    } else if (const char* seed = std::getenv("AUTO_BATTLE_SWEEP_SEED")) {
+      // A local run may sweep every area under another seed:
+      // AUTO_BATTLE_SWEEP_SEED=5 ctest -R Areas/AutoBattleSweep
+      options_.seed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+    }
+    for (int a = 0; a < area; ++a) stored_["tut" + std::to_string(a)] = "3";
+    if (area > 0) stored_["tut" + std::to_string(area)] = "1";
   }
 };
 
 // What a player met: idle allies in the mouth of a way wedged the hero for
-// good, and bodies waiting to be raised stopped his shots, so a run never
-// finished. Thirty units strong, every fallen enemy left lying to be raised,
-// the area is finished by auto battle and auto-move alone.
+// good, bodies waiting to be raised stopped his shots, and the wall beside a
+// way's mouth threw him back each time his path brushed its corner (the mesh
+// let his body touch it), so a run never finished. Thirty units strong,
+// every fallen enemy left lying to be raised, the area is finished by auto
+// battle and auto-move alone.
 TEST_P(AutoBattleSweep, ALargeArmyFinishesTheArea) {
   constexpr int kArmy = 30;
   constexpr float kLimit = 150;  // game seconds; a wedged hero stood 300-550 s
-  const int area = GetParam();
+  const int area = GetParam().area;
   // The fights are not what this weighs: the hero hits hard and never runs
   // short of mana.
   Record().dmg = 1e9f;
@@ -223,8 +245,23 @@ TEST_P(AutoBattleSweep, ALargeArmyFinishesTheArea) {
   EXPECT_EQ(bodies.second, 0) << "solid colliders on the bodies waiting to be raised";
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, AutoBattleSweep, ::testing::Range(0, MapScore::kAreas),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Area" + std::to_string(info.param); });
+std::vector<SweepCase> EveryArea() {
+  std::vector<SweepCase> cases;
+  for (int area = 0; area < MapScore::kAreas; ++area) cases.push_back({area, 0});
+  return cases;
+}
+
+std::string SweepName(const ::testing::TestParamInfo<SweepCase>& info) {
+  const SweepCase& c = info.param;
+  return "Area" + std::to_string(c.area) + (c.seed != 0 ? "Seed" + std::to_string(c.seed) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, AutoBattleSweep, ::testing::ValuesIn(EveryArea()), SweepName);
+
+// Under these seeds the hero's path into area 27's last room brushed the
+// corner of its gate's mouth: thrown back by the wall at every try, he stood
+// there for good.
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoBattleSweep, ::testing::Values(SweepCase{27, 3}, SweepCase{27, 4}), SweepName);
 
 }  // namespace
 }  // namespace game::testing
