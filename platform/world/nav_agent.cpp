@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/game_object.h"
@@ -176,34 +177,43 @@ bool NavAgent::SetDestination(Vec3 target) {
     });
     return false;
   }
-  const NavMesh& mesh = world_->mesh();
-  const NavMeshSettings& s = world_->settings();
-  const float h = s.agentRadius + kDestinationReach;
-  const float ext[3] = {h, s.agentHeight, h};
   dtPolyRef ref = 0;
   float point[3];
-  if (!Nearest(mesh, target, ext, mesh.filter(), ref, point) &&
-      !Nearest(mesh, target, ext, mesh.anyWayFilter(), ref, point)) {
+  if (!GoalOnMesh(target, ref, point)) {
     gameObject().WarnOnce("nav.destination.unreachable",
                           [&] { return "navigation: destination of '" + name() + "' is off the mesh"; });
     return false;
   }
-  return Plan(target);
+  // The point just found is where the path ends: it is not sought again.
+  return Plan(target, ref, point);
+}
+
+static_assert(std::is_same_v<dtPolyRef, uint32_t>);
+
+bool NavAgent::GoalOnMesh(Vec3 goal, uint32_t& ref, float* point) const {
+  const NavMesh& mesh = world_->mesh();
+  const NavMeshSettings& s = world_->settings();
+  const float h = s.agentRadius + kDestinationReach;
+  const float ext[3] = {h, s.agentHeight, h};
+  return Nearest(mesh, goal, ext, mesh.filter(), ref, point) || Nearest(mesh, goal, ext, mesh.anyWayFilter(), ref, point);
 }
 
 bool NavAgent::Plan(Vec3 goal) {
+  dtPolyRef endRef = 0;
+  float end[3];
+  if (!GoalOnMesh(goal, endRef, end)) {
+    ResetPath();
+    goal_ = goal;
+    return false;
+  }
+  return Plan(goal, endRef, end);
+}
+
+bool NavAgent::Plan(Vec3 goal, uint32_t endRef, float* end) {
   ResetPath();
   goal_ = goal;
   const NavMesh& mesh = world_->mesh();
   dtNavMeshQuery* q = mesh.query();
-  const NavMeshSettings& s = world_->settings();
-  const float h = s.agentRadius + kDestinationReach;
-  const float ext[3] = {h, s.agentHeight, h};
-  dtPolyRef endRef = 0;
-  float end[3];
-  if (!Nearest(mesh, goal, ext, mesh.filter(), endRef, end) && !Nearest(mesh, goal, ext, mesh.anyWayFilter(), endRef, end)) {
-    return false;
-  }
   dtCrowdAgent* ag = world_->crowd_->getEditableAgent(crowdIndex_);
   const dtPolyRef startRef = ag->corridor.getFirstPoly();
   std::vector<dtPolyRef>& path = PathScratch(0);

@@ -79,6 +79,12 @@ class NavAgent : public Component {
   bool Snap(Vec3 position, float reach);
   void Leave();
   bool Plan(Vec3 goal);
+  // The path to `goal`, whose nearest point on the mesh (`endRef`, `end`) was
+  // found already.
+  bool Plan(Vec3 goal, uint32_t endRef, float* end);
+  // The nearest point on the mesh to `goal` within reach, by the open ways
+  // or else by any.
+  bool GoalOnMesh(Vec3 goal, uint32_t& ref, float* point) const;
   void BeforeCrowd(float delta);
   void AfterCrowd(float delta);
   void UpdateRemaining();
