@@ -9,6 +9,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/guard.h"
 #include "platform/runtime/log.h"
+#include "platform/world/box2d_units.h"
 #include "platform/world/camera.h"
 #include "platform/world/collider.h"
 #include "platform/world/collision.h"
@@ -20,8 +21,11 @@ namespace {
 PhysicsWorld* g_current = nullptr;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-// Travel per Box2D step kept below its cap, with room for contact pushes.
-constexpr float kStepReach = 0.75f * b2_maxTranslation;
+// Travel per Box2D step (in its lengths): 1.5 units, below Box2D's cap with
+// room for contact pushes; a fast trigger shot moves no farther between the
+// looks at what it overlaps.
+constexpr float kStepReach = 1.5f * box2d_units::kBoxPerUnit;
+static_assert(kStepReach <= 0.75f * b2_maxTranslation);
 constexpr int kMaxSubsteps = 16;
 
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
@@ -36,7 +40,9 @@ float YawOf(Quat q) {
   return std::atan2(f.x, f.z) * kRad2Deg;
 }
 
-Vec3 ToVec3(b2Vec2 v, float y = 0) { return {v.x, y, v.y}; }
+using box2d_units::kBoxPerUnit;
+using box2d_units::ToBox;
+Vec3 ToVec3(b2Vec2 v, float y = 0) { return box2d_units::ToWorld(v, y); }
 
 // Whether `box` lies wholly inside the convex polygon `shape` placed at
 // `xf`: then whatever shape the box bounds overlaps the polygon. A room's
@@ -86,13 +92,13 @@ void PlaceBody(Transform& t, b2Body* body, Vec3& synced, Quat& syncedRotation, b
   if (!force && p.x == synced.x && p.z == synced.z && SameRotation(q, syncedRotation)) return;
   if (!p.IsFinite()) {
     log::Warning("physics: '" + t.gameObject().name() + "' was moved to a non-finite position; it stays where it was");
-    b2Vec2 bp = body->GetPosition();
-    t.SetPosition({bp.x, std::isfinite(p.y) ? p.y : synced.y, bp.y});
+    const Vec3 bp = ToVec3(body->GetPosition());
+    t.SetPosition({bp.x, std::isfinite(p.y) ? p.y : synced.y, bp.z});
     synced = t.position();
     syncedRotation = t.rotation();
     return;
   }
-  body->SetTransform(b2Vec2(p.x, p.z), -YawOf(q) * kDeg2Rad);
+  body->SetTransform(ToBox(p.x, p.z), -YawOf(q) * kDeg2Rad);
   synced = p;
   syncedRotation = q;
 }
@@ -430,7 +436,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
   c.riderYaw_ = 0;
   if (c.static_) {
     const float yaw = YawOf(c.syncedRotation_);
-    origin = b2Vec2(c.syncedPosition_.x, c.syncedPosition_.z);
+    origin = ToBox(c.syncedPosition_.x, c.syncedPosition_.z);
     angle = -yaw * kDeg2Rad;
     c.riderPosition_ = c.syncedPosition_;
     c.riderYaw_ = yaw;
@@ -439,14 +445,15 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     const Vec3 d = t.position() - bt.position();
     const float bodyYaw = YawOf(bt.rotation());
     const float yaw = std::remainder(YawOf(t.rotation()) - bodyYaw, 360.0f);
-    origin = b2MulT(b2Rot(-bodyYaw * kDeg2Rad), b2Vec2(d.x, d.z));
+    const b2Vec2 local = b2MulT(b2Rot(-bodyYaw * kDeg2Rad), b2Vec2(d.x, d.z));
+    origin = ToBox(local.x, local.y);
     angle = -yaw * kDeg2Rad;
-    c.riderPosition_ = {origin.x, 0, origin.y};
+    c.riderPosition_ = {local.x, 0, local.y};
     c.riderYaw_ = yaw;
   }
   const b2Rot turn(angle);
   auto at = [&](b2Vec2 local) { return origin + b2Mul(turn, local); };
-  const b2Vec2 offset(c.center_.x * scale.x, c.center_.z * scale.z);
+  const b2Vec2 offset = ToBox(c.center_.x * scale.x, c.center_.z * scale.z);
 
   b2FixtureDef def;
   def.density = 1.0f;
@@ -457,13 +464,16 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
   auto addCircle = [&](b2Vec2 local, float r) {
     b2CircleShape s;
     s.m_p = at(local);
-    s.m_radius = r;
+    s.m_radius = ToBox(r);
     def.shape = &s;
     c.fixtures_.push_back(c.body_->CreateFixture(&def));
   };
   auto addBox = [&](b2Vec2 local, float hx, float hz) {
     b2PolygonShape s;
-    s.SetAsBox(hx, hz, at(local), angle);
+    s.SetAsBox(ToBox(hx), ToBox(hz), at(local), angle);
+    // The skin Box2D keeps round a box, as thick in world units as at one
+    // unit to its metre: where a body touches a wall stays where it was.
+    s.m_radius = ToBox(b2_polygonRadius);
     def.shape = &s;
     c.fixtures_.push_back(c.body_->CreateFixture(&def));
   };
@@ -473,7 +483,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     case ColliderShape::Box:
       addBox(offset, 0.5f * c.size_.x * sx, 0.5f * c.size_.z * sz);
       for (const ColliderBox& b : c.moreBoxes_) {
-        addBox(b2Vec2(b.center.x * scale.x, b.center.z * scale.z), 0.5f * b.size.x * sx, 0.5f * b.size.z * sz);
+        addBox(ToBox(b.center.x * scale.x, b.center.z * scale.z), 0.5f * b.size.x * sx, 0.5f * b.size.z * sz);
       }
       break;
     case ColliderShape::Capsule: {
@@ -493,7 +503,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
         addCircle(offset, r);
         break;
       }
-      const b2Vec2 axis = alongX ? b2Vec2(half, 0) : b2Vec2(0, half);
+      const b2Vec2 axis = alongX ? ToBox(half, 0) : ToBox(0, half);
       addCircle(offset + axis, r);
       addCircle(offset - axis, r);
       addBox(offset, alongX ? half : r, alongX ? r : half);
@@ -524,13 +534,13 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
   }
   b2BodyDef def;
   def.type = rb.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
-  def.position.Set(p.x, p.z);
+  def.position = ToBox(p.x, p.z);
   rb.syncedRotation_ = t.rotation();
   def.angle = -YawOf(rb.syncedRotation_) * kDeg2Rad;
   def.fixedRotation = rb.freezeRotation_;
   def.linearDamping = rb.kinematic_ ? 0.0f : rb.drag_;
   def.allowSleep = false;  // a moved static volume must still find a resting body
-  def.linearVelocity.Set(rb.velocity_.x, rb.velocity_.z);
+  def.linearVelocity = ToBox(rb.velocity_.x, rb.velocity_.z);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = world_->CreateBody(&def);
   rb.syncedPosition_ = p;
@@ -616,7 +626,7 @@ void PhysicsWorld::ApplyMass(RigidBody& rb) {
   if (md.mass > 0) {
     md.I *= mass / md.mass;
   } else {
-    md.I = mass * 0.5f;
+    md.I = mass * 0.5f * kBoxPerUnit * kBoxPerUnit;
   }
   md.mass = mass;
   body->SetMassData(&md);
@@ -744,7 +754,8 @@ void PhysicsWorld::SyncIn() {
 void PhysicsWorld::SyncOut() {
   for (RigidBody* rb : bodies_) {
     Transform& t = rb->transform();
-    const b2Vec2 bp = rb->body_->GetPosition();
+    const Vec3 at = ToVec3(rb->body_->GetPosition());
+    const b2Vec2 bp(at.x, at.z);
     Vec3 p = t.position();
     if (bp.x != p.x || bp.y != p.z) {
       t.SetPosition({bp.x, p.y, bp.y});
@@ -775,10 +786,8 @@ void PhysicsWorld::CollectTouches() {
       const b2Vec2 n = ColliderOf(contact->GetFixtureA()) == a ? -wm.normal : wm.normal;
       t.normal = {n.x, 0, n.y};
       const Vec3 at = a->transform().position();
-      const b2Vec2 p = contact->GetManifold()->pointCount > 0 ? wm.points[0] : b2Vec2(at.x, at.z);
-      t.point = {p.x, a->transform().position().y, p.y};
-      const b2Vec2 va = a->body_->GetLinearVelocity(), vb = b->body_->GetLinearVelocity();
-      t.relVelocity = {vb.x - va.x, 0, vb.y - va.y};
+      t.point = contact->GetManifold()->pointCount > 0 ? ToVec3(wm.points[0], at.y) : at;
+      t.relVelocity = ToVec3(b->body_->GetLinearVelocity() - a->body_->GetLinearVelocity());
     }
     touches_.push_back(t);
   }
@@ -1031,10 +1040,11 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, u
   }
   // Every collider whose footprint lies under the ray's ground track.
   const Vec3 end = o + dir * best;
-  const b2Vec2 p1(o.x, o.z), p2(end.x, end.z);
+  const b2Vec2 p1 = ToBox(o.x, o.z), p2 = ToBox(end.x, end.z);
   b2AABB box;
-  box.lowerBound.Set(std::min(p1.x, p2.x) - 0.01f, std::min(p1.y, p2.y) - 0.01f);
-  box.upperBound.Set(std::max(p1.x, p2.x) + 0.01f, std::max(p1.y, p2.y) + 0.01f);
+  const float pad = ToBox(0.01f);
+  box.lowerBound.Set(std::min(p1.x, p2.x) - pad, std::min(p1.y, p2.y) - pad);
+  box.upperBound.Set(std::max(p1.x, p2.x) + pad, std::max(p1.y, p2.y) + pad);
   FixtureList list;
   world_->QueryAABB(&list, box);
   const float track = b2Distance(p1, p2);
@@ -1063,7 +1073,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, u
     auto tryFace = [&](float at, Vec3 n) {
       if (at < 0 || at > best || (t >= 0 && at >= t)) return;
       const Vec3 p = ray.GetPoint(at);
-      if (f->TestPoint(b2Vec2(p.x, p.z))) {
+      if (f->TestPoint(ToBox(p.x, p.z))) {
         t = at;
         normal = n;
       }
@@ -1097,12 +1107,12 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec3 center, float radius, ui
     return out;
   }
   b2CircleShape circle;
-  circle.m_radius = radius;
+  circle.m_radius = ToBox(radius);
   b2Transform at;
-  at.Set(b2Vec2(center.x, center.z), 0);
+  at.Set(ToBox(center.x, center.z), 0);
   b2AABB box;
-  box.lowerBound.Set(center.x - radius, center.z - radius);
-  box.upperBound.Set(center.x + radius, center.z + radius);
+  box.lowerBound = ToBox(center.x - radius, center.z - radius);
+  box.upperBound = ToBox(center.x + radius, center.z + radius);
   FixtureList list;
   world_->QueryAABB(&list, box);
   for (b2Fixture* f : list.found) {

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/log.h"
+#include "platform/world/box2d_units.h"
 #include "platform/world/physics_world.h"
 
 namespace engine {
@@ -33,8 +34,7 @@ void RigidBody::OnDisable() {
 
 Vec3 RigidBody::velocity() const {
   if (body_ == nullptr) return {velocity_.x, 0, velocity_.z};
-  const b2Vec2 v = body_->GetLinearVelocity();
-  return {v.x, 0, v.y};
+  return box2d_units::ToWorld(body_->GetLinearVelocity());
 }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
@@ -43,7 +43,7 @@ void RigidBody::SetVelocity(Vec3 velocity) {
     return;
   }
   velocity_ = velocity;
-  if (body_) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.z));
+  if (body_) body_->SetLinearVelocity(box2d_units::ToBox(velocity.x, velocity.z));
 }
 
 void RigidBody::SetKinematic(bool kinematic) {

@@ -411,11 +411,13 @@ TEST_F(PhysicsTest, BodyFollowsCodeMovesAndObjectFollowsPhysics) {
   EXPECT_NEAR(ball.transform.position().x, -10.0f + 3.0f / 60.0f, 1e-3f);
   EXPECT_NEAR(ball.transform.position().z, 4.0f, 1e-4f);
 
-  // A wall that code moves into the ball's way blocks it.
+  // A wall that code moves into the ball's way blocks it: its edge stops at
+  // the wall's face (x -8.5), a hundredth of a unit at most beyond it (the
+  // overlap Box2D leaves resting shapes); unblocked it would be at -6.95.
   GameObject& wall = Static("Wall", {50, 0, 0}, {1, 3, 10}, false);
   wall.transform.SetPosition({-8, 0, 4});
   Frames(60);
-  EXPECT_LT(ball.transform.position().x, -9.0f);
+  EXPECT_LT(ball.transform.position().x, -8.99f);
 }
 
 TEST_F(PhysicsTest, FastBodiesKeepTheSpeedTheyWereGiven) {
