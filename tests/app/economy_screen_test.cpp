@@ -40,15 +40,9 @@ class EconomyScreenTest : public game::testing::WorldTest {
   }
   // The frame's problems, the frame kept as `name`.png.
   std::vector<std::string> Shot(const std::string& name) {
-    app::Renderer renderer;
-    renderer.report = true;
-    const char* keep = std::getenv("ECONOMY_SHOTS");
-    const std::string dir = keep ? keep : folder_->path().string();
-    std::string error;
-    EXPECT_TRUE(renderer.Screenshot(Host(), 540, 960, dir + "/" + name + ".png", &error)) << error;
     // What these panels show; the town and the HUD around them have checks of their own.
     std::vector<std::string> ours;
-    for (const std::string& p : app::ScreenCheck{}.Problems(renderer.lastFrame())) {
+    for (const std::string& p : Unreadable(name)) {
       const bool panel = p.find("DeckMgr") != std::string::npos || p.find("CanvasUI") != std::string::npos;
       if (panel) ours.push_back(p);
     }
@@ -61,14 +55,7 @@ class EconomyScreenTest : public game::testing::WorldTest {
   void Check(const std::vector<Screen>& screens) {
     if (app::Renderer::DefaultFont().empty()) GTEST_SKIP() << "no font installed";
     for (int language : {0, 1}) {
-      // A first start in that language.
-      game::SaveStore::Close();
-      engine::Services::Reset();
-      std::filesystem::remove_all(folder_->path() / "save");
-      app::Options options = HostOptions();
-      options.language = language;
-      ASSERT_TRUE(StartHost(options));
-      EnterTown(7);
+      ASSERT_TRUE(StartInTown(language));
       for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(s.name) + (language == 0 ? " ko" : " en"));
         s.open();

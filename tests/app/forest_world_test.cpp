@@ -36,15 +36,6 @@ class ForestWorldTest : public game::testing::WorldTest {
       Host().Step(kFrame);
     }
   }
-  std::vector<std::string> Unreadable(const std::string& name) {
-    app::Renderer renderer;
-    renderer.report = true;
-    std::string error;
-    const char* keep = std::getenv("SHOTS_DIR");
-    const std::string path = keep ? std::string(keep) + "/" + name + ".png" : "";
-    EXPECT_TRUE(renderer.Screenshot(Host(), 540, 960, path, &error)) << error;
-    return app::ScreenCheck{}.Problems(renderer.lastFrame());
-  }
 };
 
 TEST_F(ForestWorldTest, FromTheTownZoneToTheTreesFallAndBackToTown) {

@@ -9,6 +9,7 @@
 // (a shop's stock, a book page) have their own screen tests beside this one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,12 +73,10 @@ class PanelsScreenTest : public game::testing::WorldTest {
       Host().BeginFrame();
       Host().Step(kFrame);
     }
-    app::Renderer renderer;
-    renderer.report = true;
-    std::string error;
-    EXPECT_TRUE(renderer.Screenshot(Host(), 540, 960, "", &error)) << error;
+    std::string shot = "panel_" + path;
+    std::replace(shot.begin(), shot.end(), '/', '_');
     std::vector<std::string> ours;
-    for (const std::string& p : app::ScreenCheck{}.Problems(renderer.lastFrame()))
+    for (const std::string& p : Unreadable(shot))
       if (p.find(path) != std::string::npos) ours.push_back(p);
     return ours;
   }
@@ -86,13 +85,7 @@ class PanelsScreenTest : public game::testing::WorldTest {
 TEST_F(PanelsScreenTest, EveryTownPanelIsReadableInBothLanguages) {
   if (app::Renderer::DefaultFont().empty()) GTEST_SKIP() << "no font installed";
   for (int language : {0, 1}) {
-    game::SaveStore::Close();
-    engine::Services::Reset();
-    std::filesystem::remove_all(folder_->path() / "save");
-    app::Options options = HostOptions();
-    options.language = language;
-    ASSERT_TRUE(StartHost(options));
-    EnterTown(7);
+    ASSERT_TRUE(StartInTown(language));
     std::vector<engine::GameObject*> panels;
     for (engine::GameObject* root : Host().engine().roots()) {
       const engine::Canvas* canvas = root->GetComponent<engine::Canvas>();

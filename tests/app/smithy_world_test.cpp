@@ -56,16 +56,6 @@ class SmithyWorldTest : public game::testing::WorldTest {
   std::string CellPath(int index) {
     return "Cells/Slot" + std::to_string(game::Inventory::instance->CellOf(&At(index)));
   }
-  // What a player cannot read on the frame now; the frame kept for review.
-  std::vector<std::string> Unreadable(const std::string& name) {
-    app::Renderer renderer;
-    renderer.report = true;
-    std::string error;
-    const char* keep = std::getenv("SHOTS_DIR");
-    const std::string path = keep ? std::string(keep) + "/" + name + ".png" : "";
-    EXPECT_TRUE(renderer.Screenshot(Host(), 540, 960, path, &error)) << error;
-    return app::ScreenCheck{}.Problems(renderer.lastFrame());
-  }
 };
 
 TEST_F(SmithyWorldTest, EnhanceFuseAndFindItAllAfterARestart) {

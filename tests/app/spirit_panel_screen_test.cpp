@@ -33,32 +33,13 @@ class SpiritPanelScreenTest : public game::testing::WorldTest {
     }
   }
   bool Click(const char* path) { return engine::ui::Click(Host().engine(), path); }
-  // What a player cannot read on the frame now; the frame kept as `name`.
-  std::vector<std::string> Problems(const std::string& name) {
-    app::Renderer renderer;
-    renderer.report = true;
-    std::string error;
-    const std::string path = folder_->path().string() + "/" + name;
-    EXPECT_TRUE(renderer.Screenshot(Host(), Host().screenWidth(), Host().screenHeight(), path, &error)) << error;
-    if (const char* keep = std::getenv("SPIRIT_SHOTS")) {
-      std::string copy = std::string(keep) + "/" + name;
-      renderer.Screenshot(Host(), Host().screenWidth(), Host().screenHeight(), copy, &error);
-    }
-    return app::ScreenCheck{}.Problems(renderer.lastFrame());
-  }
 };
 
 TEST_F(SpiritPanelScreenTest, ThePanelAndItsPopupsReadInBothLanguages) {
   for (int language : {0, 1}) {
     SCOPED_TRACE(language);
     // Each language from a first start of its own.
-    game::SaveStore::Close();
-    engine::Services::Reset();
-    std::filesystem::remove_all(folder_->path() / "save");
-    app::Options options = HostOptions();
-    options.language = language;
-    ASSERT_TRUE(StartHost(options));
-    EnterTown(7);
+    ASSERT_TRUE(StartInTown(language));
     game::State().story.Set(game::StoryProgress::kForest, game::StoryProgress::kOpen);
     Frames(2);
     game::ElementDatabase& db = *game::ElementDatabase::instance;
@@ -70,7 +51,7 @@ TEST_F(SpiritPanelScreenTest, ThePanelAndItsPopupsReadInBothLanguages) {
     ASSERT_TRUE(Click("SpiritBtn"));
     Frames(3);
     const std::string lang = language == 0 ? "ko" : "en";
-    for (const std::string& p : Problems("spirits_" + lang + ".png")) ADD_FAILURE() << p;
+    for (const std::string& p : Unreadable("spirits_" + lang)) ADD_FAILURE() << p;
     // A spirit's popup, an egg's, the worn spirit's, the altar's purchase and the help.
     struct Popup {
       const char* open;
@@ -82,8 +63,8 @@ TEST_F(SpiritPanelScreenTest, ThePanelAndItsPopupsReadInBothLanguages) {
       SCOPED_TRACE(p.open);
       ASSERT_TRUE(Click(p.open));
       Frames(2);
-      const std::string name = std::string("spirits_") + lang + "_" + std::to_string(std::string(p.close).size()) + ".png";
-      for (const std::string& problem : Problems(name)) ADD_FAILURE() << problem;
+      const std::string name = std::string("spirits_") + lang + "_" + std::to_string(std::string(p.close).size());
+      for (const std::string& problem : Unreadable(name)) ADD_FAILURE() << problem;
       ASSERT_TRUE(Click(p.close));
       Frames(2);
     }
@@ -92,10 +73,10 @@ TEST_F(SpiritPanelScreenTest, ThePanelAndItsPopupsReadInBothLanguages) {
     Frames(2);
     game::State().panels.Open(game::panels::kSpiritShop);
     Frames(3);
-    for (const std::string& problem : Problems("shop_" + lang + ".png")) ADD_FAILURE() << problem;
+    for (const std::string& problem : Unreadable("shop_" + lang)) ADD_FAILURE() << problem;
     ASSERT_TRUE(Click("Offer4/BuyBtn"));
     Frames(2);
-    for (const std::string& problem : Problems("shop_" + lang + "_buy.png")) ADD_FAILURE() << problem;
+    for (const std::string& problem : Unreadable("shop_" + lang + "_buy")) ADD_FAILURE() << problem;
   }
 }
 

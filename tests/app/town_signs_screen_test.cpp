@@ -45,29 +45,6 @@ class TownSignsScreenTest : public game::testing::WorldTest {
       Host().Step(kFrame);
     }
   }
-  // A fresh save in `language` (0 Korean, 1 English), in the town.
-  void Town(int language) {
-    game::SaveStore::Close();
-    engine::Services::Reset();
-    std::filesystem::remove_all(folder_->path() / "save");
-    app::Options options = HostOptions();
-    options.language = language;
-    ASSERT_TRUE(StartHost(options));
-    EnterTown(7);
-  }
-  // What a player cannot read in this frame (kept as `name`.png where
-  // SHOTS_DIR says).
-  std::vector<std::string> Unreadable(const std::string& name) {
-    app::Renderer renderer;
-    renderer.report = true;
-    std::string error;
-    const char* keep = std::getenv("SHOTS_DIR");
-    const std::string path = keep ? std::string(keep) + "/" + name + ".png" : "";
-    EXPECT_TRUE(renderer.Screenshot(Host(), 540, 960, path, &error)) << error;
-    app::ScreenCheck check;
-    check.art = false;
-    return check.Problems(renderer.lastFrame());
-  }
   // The screen boxes drawn this frame of `object` and of what lies below it.
   std::vector<engine::UiBox> DrawnBoxes(const engine::GameObject* object) {
     std::vector<engine::UiBox> boxes;
@@ -96,7 +73,7 @@ TEST_F(TownSignsScreenTest, SignsAndNamesReadFromAllOverTheSquareInBothLanguages
       {"altars", -7, -16},    {"spirit_shop", 7, -16}, {"sanctuary", 0, -11},
   };
   for (int language : {0, 1}) {
-    Town(language);
+    ASSERT_TRUE(StartInTown(language));
     game::TutorialMgr* director = Engine().FindObjectOfType<game::TutorialMgr>();
     ASSERT_NE(director, nullptr);
     engine::GameObject* hero = Engine().FindObjectWithTag("Player");
@@ -116,7 +93,7 @@ TEST_F(TownSignsScreenTest, SignsAndNamesReadFromAllOverTheSquareInBothLanguages
           engine::ShowIfAlive(arrival->questArti, true);
         }
         Frames(2);
-        EXPECT_EQ(Unreadable(name), std::vector<std::string>{});
+        EXPECT_EQ(Unreadable(name, false), std::vector<std::string>{});
       }
     }
   }
@@ -125,7 +102,7 @@ TEST_F(TownSignsScreenTest, SignsAndNamesReadFromAllOverTheSquareInBothLanguages
 TEST_F(TownSignsScreenTest, AStoryLinesBoxesShareTheScreenWithNeitherTheCaptionNorTheButtons) {
   for (int language : {0, 1}) {
     SCOPED_TRACE(language);
-    Town(language);
+    ASSERT_TRUE(StartInTown(language));
     game::TutorialMgr* director = Engine().FindObjectOfType<game::TutorialMgr>();
     ASSERT_NE(director, nullptr);
     const engine::GameObject* caption = director->ing.get();

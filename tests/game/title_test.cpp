@@ -49,7 +49,6 @@
 namespace game::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,9 +1,16 @@
 // The program's host for the app's world tests, and its pictures.
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/renderer.h"
+#include "app/screen_check.h"
+#include "platform/device/services.h"
 #include "state/SaveStore.h"
 #include "platform/ui/ui_find.h"
 #include "world/world_test.h"
@@ -43,6 +50,29 @@ void WorldTest::EnterTown(double until) {
   SaveStore::SetString("tut0", "1");
   ASSERT_TRUE(engine::ui::Click(host_->engine(), "StartBtn"));
   RunHostTo(until);
+}
+
+bool WorldTest::StartInTown(int language) {
+  SaveStore::Close();
+  engine::Services::Reset();
+  std::filesystem::remove_all(folder_->path() / "save");
+  app::Options options = HostOptions();
+  options.language = language;
+  if (!StartHost(options)) return false;
+  EnterTown(7);
+  return !::testing::Test::HasFatalFailure();
+}
+
+std::vector<std::string> WorldTest::Unreadable(const std::string& name, bool art) {
+  app::Renderer renderer;
+  renderer.report = true;
+  std::string error;
+  const char* keep = std::getenv("SHOTS_DIR");
+  const std::string path = keep ? std::string(keep) + "/" + name + ".png" : "";
+  EXPECT_TRUE(renderer.Screenshot(*host_, 540, 960, path, &error)) << error;
+  app::ScreenCheck check;
+  check.art = art;
+  return check.Problems(renderer.lastFrame());
 }
 
 Picture::Picture(app::GameHost& host, int w, int h) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/engine.h"
@@ -142,6 +143,13 @@ class WorldTest : public ::testing::Test {
   // From the title at 0.5 s through START into the town with the opening
   // seen; then on to `until` seconds (past the camera's opening fade).
   void EnterTown(double until = 6);
+  // A first start in `language` (0 Korean, 1 English) on a fresh save, on
+  // into the town (EnterTown(7)); false when the host refused to start.
+  [[nodiscard]] bool StartInTown(int language);
+  // What a player cannot read on the host's frame now (the screen check,
+  // pictures too unless `art` is off); the frame is kept as `name`.png in
+  // the folder SHOTS_DIR names, for review.
+  std::vector<std::string> Unreadable(const std::string& name, bool art = true);
 
   WorldOptions options_;
   std::unique_ptr<TempFolder> folder_;
