@@ -49,7 +49,6 @@
 namespace game::testing {
 namespace {
 
-
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
