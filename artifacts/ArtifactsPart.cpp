@@ -8,8 +8,6 @@
 #include "core/language/Texts.h"
 #include "core/pool/Deactive.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/list_layout.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
 #include "state/GameState.h"
 
@@ -99,17 +97,7 @@ void BuildPanel(engine::Engine& e, Character& collection) {
   // The list: as many slots as the largest grade, those of the shown grade on.
   GameObject& view = widgets::Widget(e, "List", panel, {0.5f, 0.505f}, {1020, 1160});
   view.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.07f, 0.55f};
-  engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
-  GameObject& content = e.CreateObject("Content", &view);
-  engine::UiRect& rect = content.AddComponent<engine::UiRect>();
-  rect.anchorMin = {0, 1};
-  rect.anchorMax = {1, 1};
-  rect.pivot = {0.5f, 1};
-  rect.sizeDelta = {0, 0};
-  engine::ListLayout& list = content.AddComponent<engine::ListLayout>();
-  list.padding = {10, 8};
-  list.spacing = {0, 10};
-  scroll.content = &rect;
+  GameObject& content = widgets::ScrollRows(e, view, {10, 8}, {0, 10}).content;
   for (int i = 0; i < Character::kSlots; ++i) BuildSlot(e, collection, content, i);
   collection.activeEff = &Glow(e, "PageGlow", panel, {0.5f, 0.505f}, {1020, 1160}, {1, 0.9f, 0.5f, 0.12f});
 

@@ -6,8 +6,6 @@
 #include "core/language/Texts.h"
 #include "core/pool/Deactive.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/list_layout.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_rect.h"
 #include "rewards/Achievement.h"
@@ -98,17 +96,7 @@ void BuildPanel(engine::Engine& e, Achievement& board) {
 
   GameObject& view = widgets::Widget(e, "List", panel, {0.5f, 0.43f}, {1020, 1560});
   view.AddComponent<engine::Image>().color = {0.06f, 0.06f, 0.08f, 1};
-  engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
-  GameObject& content = e.CreateObject("Content", &view);
-  engine::UiRect& rect = content.AddComponent<engine::UiRect>();
-  rect.anchorMin = {0, 1};
-  rect.anchorMax = {1, 1};
-  rect.pivot = {0.5f, 1};
-  rect.sizeDelta = {0, 0};
-  engine::ListLayout& list = content.AddComponent<engine::ListLayout>();
-  list.padding = {10, 8};
-  list.spacing = {0, 10};
-  scroll.content = &rect;
+  GameObject& content = widgets::ScrollRows(e, view, {10, 8}, {0, 10}).content;
   for (int n = 0; n < Achievement::kCount; ++n) BuildRow(e, board, content, n);
 
   GameObject& glow = Picture(e, "FinishEff", panel, {0.5f, 0.5f}, {1080, 1920}, {1, 0.9f, 0.5f, 0.15f}).gameObject();

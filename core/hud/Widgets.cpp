@@ -2,6 +2,7 @@
 
 #include "core/language/TransUI.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
 
 namespace game::widgets {
@@ -109,6 +110,42 @@ engine::GameObject& Framed(engine::Engine& e, const char* name, engine::GameObje
 engine::Button& Small(engine::Button& button, float font) {
   if (engine::Text* label = ButtonLabel(button)) label->fontSize = font;
   return button;
+}
+
+Scrolling ScrollRows(engine::Engine& e, engine::GameObject& view, engine::Vec2 padding, engine::Vec2 spacing) {
+  engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
+  engine::GameObject& content = e.CreateObject("Content", &view);
+  engine::UiRect& rect = content.AddComponent<engine::UiRect>();
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.sizeDelta = {0, 0};
+  engine::ListLayout& layout = content.AddComponent<engine::ListLayout>();
+  layout.padding = padding;
+  layout.spacing = spacing;
+  scroll.content = &rect;
+  return {content, layout};
+}
+
+Scrolling ScrollGrid(engine::Engine& e, engine::GameObject& view, int columns, engine::Vec2 cell, float gap,
+                     float width) {
+  engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
+  engine::GameObject& content = e.CreateObject("Cells", &view);
+  engine::UiRect& rect = content.AddComponent<engine::UiRect>();
+  // From the view's top left; the layout sizes it to its rows.
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {0, 1};
+  rect.pivot = {0, 1};
+  rect.sizeDelta = {width, 0};
+  engine::ListLayout& layout = content.AddComponent<engine::ListLayout>();
+  layout.axis = engine::ListAxis::Grid;
+  layout.columns = columns;
+  layout.cellSize = cell;
+  layout.spacing = {gap, gap};
+  const float count = static_cast<float>(columns);
+  layout.padding = {(width - count * cell.x - (count - 1) * gap) / 2, gap};
+  scroll.content = &rect;
+  return {content, layout};
 }
 
 }  // namespace game::widgets

@@ -10,6 +10,7 @@
 #include "platform/runtime/math.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/list_layout.h"
 #include "platform/ui/text.h"
 
 namespace game::widgets {
@@ -74,6 +75,20 @@ engine::Image& GradeBadge(engine::Engine& e, const char* name, engine::GameObjec
                           engine::Vec2 size, engine::Vec2 position = {});
 // Shows `sprite` on a badge made by GradeBadge, its letter with it.
 void ShowGrade(engine::Image* badge, const std::string& sprite);
+
+// What a scrolling list is built into: the content that scrolls inside its
+// view, and the layout that places the entries added to it.
+struct Scrolling {
+  engine::GameObject& content;
+  engine::ListLayout& layout;
+};
+// Makes `view` (a widget with an image that takes the drags) scroll a list of
+// rows, each as wide as the view, from its top ("Content").
+Scrolling ScrollRows(engine::Engine& e, engine::GameObject& view, engine::Vec2 padding, engine::Vec2 spacing);
+// Makes `view` scroll a grid of `columns` cells of `cell`, `gap` apart and
+// centred across `width`, from its top left ("Cells").
+Scrolling ScrollGrid(engine::Engine& e, engine::GameObject& view, int columns, engine::Vec2 cell, float gap,
+                     float width = 1040);
 
 // Sets the text of a widget that may be unset.
 inline void SetText(engine::Text* t, const std::string& text) {

@@ -10,8 +10,6 @@
 #include "items/model/BookMarks.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/list_layout.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "state/GameState.h"
@@ -109,22 +107,9 @@ void BuildBookPart(engine::Engine& e) {
   gridRect.anchoredPosition = {0, 40};
   gridRect.sizeDelta = {-40, 1400};
   grid.AddComponent<engine::Image>().color = {0, 0, 0, 0.25f};
-  engine::ScrollView& scroll = grid.AddComponent<engine::ScrollView>();
-  GameObject& content = e.CreateObject("Cells", &grid);
-  engine::UiRect& contentRect = content.AddComponent<engine::UiRect>();
-  contentRect.anchorMin = {0, 1};
-  contentRect.anchorMax = {0, 1};
-  contentRect.pivot = {0, 1};
-  contentRect.sizeDelta = {1040, 0};
-  engine::ListLayout& layout = content.AddComponent<engine::ListLayout>();
-  layout.axis = engine::ListAxis::Grid;
-  layout.columns = kColumns;
-  layout.cellSize = kCell;
-  layout.spacing = {kGap, kGap};
-  layout.padding = {(1040 - kColumns * kCell.x - (kColumns - 1) * kGap) / 2, kGap};
-  scroll.content = &contentRect;
-  for (int i = 0; i < kCells; ++i) BuildCell(e, content, book, i);
-  layout.Apply();
+  const widgets::Scrolling cells = widgets::ScrollGrid(e, grid, kColumns, kCell, kGap);
+  for (int i = 0; i < kCells; ++i) BuildCell(e, cells.content, book, i);
+  cells.layout.Apply();
 
   GameObject& help = Framed(e, "BookHelp", panel, {0.5f, 0.5f}, {920, 760}, "hub.popup", false);
   widgets::Line(e, "Text", help, {0.5f, 0.58f}, {820, 480}, 32, "book.help"_text);

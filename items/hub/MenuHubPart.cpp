@@ -14,8 +14,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/list_layout.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "state/GameState.h"
@@ -131,23 +129,9 @@ void BuildBag(engine::Engine& e, GameObject& frame, InventoryUI& hub, ItemPopups
   grid.AddComponent<engine::UiRect>();
   // Takes the drags between the cells.
   grid.AddComponent<engine::Image>().color = {0, 0, 0, 0.25f};
-  engine::ScrollView& scroll = grid.AddComponent<engine::ScrollView>();
-  GameObject& content = e.CreateObject("Cells", &grid);
-  engine::UiRect& contentRect = content.AddComponent<engine::UiRect>();
-  // From the grid's top left; the layout sizes it to its rows.
-  contentRect.anchorMin = {0, 1};
-  contentRect.anchorMax = {0, 1};
-  contentRect.pivot = {0, 1};
-  engine::ListLayout& layout = content.AddComponent<engine::ListLayout>();
-  layout.axis = engine::ListAxis::Grid;
-  layout.columns = kColumns;
-  layout.cellSize = {kCell, kCell};
-  layout.spacing = {kGap, kGap};
-  layout.padding = {(1040 - kColumns * kCell - (kColumns - 1) * kGap) / 2, kGap};
-  contentRect.sizeDelta = {1040, 0};
-  scroll.content = &contentRect;
-  for (int i = 0; i < kCells; ++i) BuildCell(e, content, i, hub, popups);
-  layout.Apply();
+  const widgets::Scrolling cells = widgets::ScrollGrid(e, grid, kColumns, {kCell, kCell}, kGap);
+  for (int i = 0; i < kCells; ++i) BuildCell(e, cells.content, i, hub, popups);
+  cells.layout.Apply();
   hub.inventoryPanel = &grid;
 }
 

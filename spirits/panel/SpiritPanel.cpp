@@ -12,8 +12,6 @@
 #include "items/hub/InventoryUI.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/list_layout.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
 #include "spirits/ElementInventory.h"
 #include "spirits/altars/ElementFusionData.h"
@@ -92,22 +90,9 @@ void BuildGrid(engine::Engine& e, GameObject& panel, const engine::AudioClip* cl
   GameObject& grid = e.CreateObject("ElementGrid", &panel);
   grid.AddComponent<engine::UiRect>().Place({0.5f, 0.285f}, {1040, 1030});
   grid.AddComponent<engine::Image>().color = {0, 0, 0, 0.25f};
-  engine::ScrollView& scroll = grid.AddComponent<engine::ScrollView>();
-  GameObject& content = e.CreateObject("Cells", &grid);
-  engine::UiRect& rect = content.AddComponent<engine::UiRect>();
-  rect.anchorMin = {0, 1};
-  rect.anchorMax = {0, 1};
-  rect.pivot = {0, 1};
-  engine::ListLayout& layout = content.AddComponent<engine::ListLayout>();
-  layout.axis = engine::ListAxis::Grid;
-  layout.columns = kColumns;
-  layout.cellSize = {kCell, kCell};
-  layout.spacing = {kGap, kGap};
-  layout.padding = {(1040 - kColumns * kCell - (kColumns - 1) * kGap) / 2, kGap};
-  rect.sizeDelta = {1040, 0};
-  scroll.content = &rect;
-  for (int i = 0; i < kCells; ++i) BuildCell(e, content, i, clip);
-  layout.Apply();
+  const widgets::Scrolling cells = widgets::ScrollGrid(e, grid, kColumns, {kCell, kCell}, kGap);
+  for (int i = 0; i < kCells; ++i) BuildCell(e, cells.content, i, clip);
+  cells.layout.Apply();
 }
 
 // ---- the equip slots ----

@@ -11,8 +11,6 @@
 #include "core/sound/SoundClips.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/list_layout.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
 #include "spirits/shop/ElementShopSlot.h"
 #include "state/GameState.h"
@@ -132,19 +130,9 @@ void BuildSpiritShopPart(engine::Engine& e) {
 
   GameObject& view = Widget(e, "Offers", panel, {0.5f, 0.43f}, {1020, 1560});
   view.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.07f, 0.55f};
-  engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
-  GameObject& content = e.CreateObject("Content", &view);
-  engine::UiRect& rect = content.AddComponent<engine::UiRect>();
-  rect.anchorMin = {0, 1};
-  rect.anchorMax = {1, 1};
-  rect.pivot = {0.5f, 1};
-  rect.sizeDelta = {0, 0};
-  engine::ListLayout& list = content.AddComponent<engine::ListLayout>();
-  list.padding = {10, 6};
-  list.spacing = {0, 6};
-  scroll.content = &rect;
-  for (int i = 0; i < ElementShopSlot::kOffers; ++i) BuildRow(e, content, i, clip);
-  list.Apply();
+  const widgets::Scrolling list = widgets::ScrollRows(e, view, {10, 6}, {0, 6});
+  for (int i = 0; i < ElementShopSlot::kOffers; ++i) BuildRow(e, list.content, i, clip);
+  list.layout.Apply();
 
   // The buy popup acts on the offer last tapped; the help.
   GameObject& buy = Framed(e, "ElementBuy", panel, {0.5f, 0.5f}, {900, 520}, "hub.popup", false);
