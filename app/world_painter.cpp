@@ -177,28 +177,32 @@ void WorldPainter::Floor(SDL_Renderer* r, const engine::Look& look) {
       const float fz0 = static_cast<float>(j) / nz, fz1 = std::min(1.0f, static_cast<float>(j + 1) / nz);
       const engine::Vec3 w[4] = {corners[0] + across * fx0 + up * fz0, corners[0] + across * fx1 + up * fz0,
                                  corners[0] + across * fx1 + up * fz1, corners[0] + across * fx0 + up * fz1};
-      SDL_FPoint p[4];
-      float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-      for (int k = 0; k < 4; ++k) {
-        p[k] = Project(w[k]);
-        minX = std::min(minX, p[k].x);
-        maxX = std::max(maxX, p[k].x);
-        minY = std::min(minY, p[k].y);
-        maxY = std::max(maxY, p[k].y);
-      }
-      if (maxX < 0 || minX > width_ || maxY < 0 || minY > height_) continue;
-      const int base = static_cast<int>(vertices_.size());
-      vertices_.push_back({p[0], tint, {u0, v1}});
-      vertices_.push_back({p[1], tint, {u1, v1}});
-      vertices_.push_back({p[2], tint, {u1, v0}});
-      vertices_.push_back({p[3], tint, {u0, v0}});
-      indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      AddQuad(w, tint, u0, u1, v0, v1);
     }
   }
   if (!indices_.empty()) {
     SDL_RenderGeometry(r, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
   }
+}
+
+void WorldPainter::AddQuad(const engine::Vec3 (&w)[4], SDL_Color tint, float u0, float u1, float v0, float v1) {
+  SDL_FPoint p[4];
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (int k = 0; k < 4; ++k) {
+    p[k] = Project(w[k]);
+    minX = std::min(minX, p[k].x);
+    maxX = std::max(maxX, p[k].x);
+    minY = std::min(minY, p[k].y);
+    maxY = std::max(maxY, p[k].y);
+  }
+  if (maxX < 0 || minX > width_ || maxY < 0 || minY > height_) return;
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.push_back({p[0], tint, {u0, v1}});
+  vertices_.push_back({p[1], tint, {u1, v1}});
+  vertices_.push_back({p[2], tint, {u1, v0}});
+  vertices_.push_back({p[3], tint, {u0, v0}});
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void WorldPainter::Surround(SDL_Renderer* r, const ArtPlace& place, engine::Vec3 centre) {
@@ -222,22 +226,7 @@ void WorldPainter::Surround(SDL_Renderer* r, const ArtPlace& place, engine::Vec3
                                  centre + engine::Vec3{(i + 1) * cell, 0, j * cell},
                                  centre + engine::Vec3{(i + 1) * cell, 0, (j + 1) * cell},
                                  centre + engine::Vec3{i * cell, 0, (j + 1) * cell}};
-      SDL_FPoint p[4];
-      float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-      for (int k = 0; k < 4; ++k) {
-        p[k] = Project(w[k]);
-        minX = std::min(minX, p[k].x);
-        maxX = std::max(maxX, p[k].x);
-        minY = std::min(minY, p[k].y);
-        maxY = std::max(maxY, p[k].y);
-      }
-      if (maxX < 0 || minX > width_ || maxY < 0 || minY > height_) continue;
-      const int base = static_cast<int>(vertices_.size());
-      vertices_.push_back({p[0], tint, {u0, v1}});
-      vertices_.push_back({p[1], tint, {u1, v1}});
-      vertices_.push_back({p[2], tint, {u1, v0}});
-      vertices_.push_back({p[3], tint, {u0, v0}});
-      indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      AddQuad(w, tint, u0, u1, v0, v1);
     }
   }
   if (!indices_.empty()) {

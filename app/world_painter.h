@@ -72,6 +72,10 @@ class WorldPainter {
     std::deque<Sample> path;  // where it stood lately, oldest first
   };
   SDL_FPoint Project(engine::Vec3 world) const;
+  // Adds the quad of world corners `w` (counter-clockwise from its first) to
+  // the scratch geometry with the crop u0..u1, v0..v1 of its texture, unless
+  // it lies wholly off the view.
+  void AddQuad(const engine::Vec3 (&w)[4], SDL_Color tint, float u0, float u1, float v0, float v1);
   float Depth(engine::Vec3 world) const;
   void Floor(SDL_Renderer* r, const engine::Look& look);
   // The ground all around a place whose look has a surround (the fields
