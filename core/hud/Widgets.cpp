@@ -1,6 +1,7 @@
 #include "core/hud/Widgets.h"
 
 #include "core/language/TransUI.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
@@ -110,6 +111,19 @@ engine::GameObject& Framed(engine::Engine& e, const char* name, engine::GameObje
 engine::Button& Small(engine::Button& button, float font) {
   if (engine::Text* label = ButtonLabel(button)) label->fontSize = font;
   return button;
+}
+
+engine::Text& DropName(engine::Engine& e, engine::GameObject& drop) {
+  engine::GameObject& label = e.CreateObject("Label", &drop);
+  label.transform.SetLocalPosition({0, 1.4f, 0});
+  engine::Canvas& canvas = label.AddComponent<engine::Canvas>();
+  canvas.renderMode = engine::CanvasMode::WorldSpace;
+  canvas.sortOrder = 9;
+  label.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {420, 60});
+  engine::Text& text = label.AddComponent<engine::Text>();
+  text.fontSize = 34;
+  text.raycastTarget = false;
+  return text;
 }
 
 Scrolling ScrollRows(engine::Engine& e, engine::GameObject& view, engine::Vec2 padding, engine::Vec2 spacing) {

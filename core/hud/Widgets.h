@@ -76,6 +76,10 @@ engine::Image& GradeBadge(engine::Engine& e, const char* name, engine::GameObjec
 // Shows `sprite` on a badge made by GradeBadge, its letter with it.
 void ShowGrade(engine::Image* badge, const std::string& sprite);
 
+// The name floating over a drop lying in the field ("Label"): a small world
+// canvas that is its own text.
+engine::Text& DropName(engine::Engine& e, engine::GameObject& drop);
+
 // What a scrolling list is built into: the content that scrolls inside its
 // view, and the layout that places the entries added to it.
 struct Scrolling {

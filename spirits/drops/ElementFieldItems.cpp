@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/hud/EffectSet.h"
+#include "core/hud/Widgets.h"
 #include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/pool/PoolList.h"
@@ -12,8 +13,6 @@
 #include "platform/render/look.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/random.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/world/collider.h"
 #include "platform/world/rigid_body.h"
 #include "spirits/ElementDatabase.h"
@@ -40,16 +39,7 @@ void Body(engine::GameObject& root, const DataTable::Row&) {
   look.color = {0.55f, 0.8f, 1, 1};
   look.width = 2 * kRadius;
   look.order = 6;
-  // The name over the drop: a small world canvas that is its own text.
-  engine::GameObject& label = e.CreateObject("Label", &root);
-  label.transform.SetLocalPosition({0, 1.4f, 0});
-  engine::Canvas& canvas = label.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::CanvasMode::WorldSpace;
-  canvas.sortOrder = 9;
-  label.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {420, 60});
-  engine::Text& text = label.AddComponent<engine::Text>();
-  text.fontSize = 34;
-  text.raycastTarget = false;
+  engine::Text& text = widgets::DropName(e, root);
   ElementFieldItems& drop = root.AddComponent<ElementFieldItems>();
   drop.itemName = &text;
   drop.get = SoundClips::Shipped().Clip("get");
