@@ -113,6 +113,15 @@ engine::Button& Small(engine::Button& button, float font) {
   return button;
 }
 
+engine::GameObject& ScreenFrame(engine::Engine& e, const char* canvasName, const char* name, int sortOrder) {
+  engine::GameObject& canvas = e.CreateObject(canvasName);
+  canvas.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+  canvas.AddComponent<engine::UiRect>().Stretch();
+  engine::GameObject& panel = Framed(e, name, canvas, {0.5f, 0.5f}, kScreen, "hub.frame", false);
+  if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Stretch();
+  return panel;
+}
+
 engine::Text& DropName(engine::Engine& e, engine::GameObject& drop) {
   engine::GameObject& label = e.CreateObject("Label", &drop);
   label.transform.SetLocalPosition({0, 1.4f, 0});

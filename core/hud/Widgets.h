@@ -65,6 +65,9 @@ engine::Image& Picture(engine::Engine& e, const char* name, engine::GameObject& 
 // frames and boxes of the panels.
 engine::GameObject& Framed(engine::Engine& e, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
                            engine::Vec2 size, const char* sprite, bool shown = true);
+// A hidden panel over the whole screen in the hub's frame ("hub.frame"), on
+// a canvas of its own (`canvasName`) drawn at `sortOrder`.
+engine::GameObject& ScreenFrame(engine::Engine& e, const char* canvasName, const char* name, int sortOrder);
 // `button` with its label at `font` points.
 engine::Button& Small(engine::Button& button, float font = 30);
 

@@ -11,7 +11,6 @@
 #include "core/sound/SoundClips.h"
 #include "items/hub/InventoryUI.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "spirits/ElementInventory.h"
 #include "spirits/altars/ElementFusionData.h"
@@ -227,11 +226,8 @@ bool SpiritPanelShown() {
 void BuildSpiritPanelPart(engine::Engine& e) {
   Links() = PanelLinks{};
   const engine::AudioClip* clip = SoundClips::Shipped().Clip("menuClick");
-  GameObject& canvas = e.CreateObject("ElementCanvas");
-  canvas.AddComponent<engine::Canvas>().sortOrder = kSortOrder;
-  canvas.AddComponent<engine::UiRect>().Stretch();
-  GameObject& panel = Framed(e, "ElementPanel", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
-  if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Stretch();
+  GameObject& panel = widgets::ScreenFrame(e, "ElementCanvas", "ElementPanel", kSortOrder);
+  GameObject& canvas = *panel.parent();
   Links().panel = &panel;
   GameObject& holders = Widget(e, "Lists", panel, {0, 0}, {0, 0});
   ElementEquipData& equipData = holders.AddComponent<ElementEquipData>();

@@ -10,7 +10,6 @@
 #include "core/record/PlayerData.h"
 #include "core/sound/SoundClips.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "spirits/shop/ElementShopSlot.h"
 #include "state/GameState.h"
@@ -117,11 +116,7 @@ bool SpiritShopShown() {
 void BuildSpiritShopPart(engine::Engine& e) {
   Links() = ShopLinks{};
   const engine::AudioClip* clip = SoundClips::Shipped().Clip("menuClick");
-  GameObject& canvas = e.CreateObject("ElementShopCanvas");
-  canvas.AddComponent<engine::Canvas>().sortOrder = kSortOrder;
-  canvas.AddComponent<engine::UiRect>().Stretch();
-  GameObject& panel = Framed(e, "ElementShop", canvas, {0.5f, 0.5f}, widgets::kScreen, "hub.frame", false);
-  if (engine::UiRect* rect = panel.GetComponent<engine::UiRect>()) rect->Stretch();
+  GameObject& panel = widgets::ScreenFrame(e, "ElementShopCanvas", "ElementShop", kSortOrder);
   Links().panel = &panel;
   widgets::Line(e, "Title", panel, {0.5f, 0.955f}, {600, 90}, 56, "spirit.shop.title"_text);
   widgets::MakeButton(e, "ShopClose", panel, {0.92f, 0.955f}, {110, 110}, "X").AddListener([] { CloseSpiritShop(); });
