@@ -14,5 +14,8 @@ inline constexpr int kEnemyAttack = 9;
 inline constexpr int kShot = 12;
 // The raised units' bodies and hitboxes.
 inline constexpr int kUnit = 12;
+// A fallen enemy lying to be raised: it touches nothing (the enemies' part
+// clears its row), so a room full of corpses costs the crowd no contacts.
+inline constexpr int kCorpse = 11;
 
 }  // namespace game::layers

@@ -10,6 +10,9 @@ void BuildEnemiesPart(engine::Engine&) {
     engine::LayerMatrix& matrix = physics->layers();
     matrix.Set(layers::kEnemyAttack, layers::kEnemy, false);
     matrix.Set(layers::kEnemyAttack, layers::kEnemyAttack, false);
+    // Nothing reads what a corpse touches: hits and shots go by the
+    // "Monster" tag it loses, and its own hooks stop once it is dead.
+    for (int other = 0; other < engine::LayerMatrix::kLayers; ++other) matrix.Set(layers::kCorpse, other, false);
   }
 }
 

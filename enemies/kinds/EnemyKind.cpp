@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/GameState.h"
+#include "core/PhysicsLayers.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/language/Texts.h"
 #include "core/pool/ObjectPooler.h"
@@ -271,7 +272,7 @@ template <class Fsm>
 void EnemyKind<Fsm>::MarkDead(bool countKill) {
   engine::GameObject& body = this->gameObject();
   body.SetTag("Untagged");
-  body.SetLayer(0);
+  body.SetLayer(layers::kCorpse);
   LeaveNothingSolid(body);
   PlayerTargeting& targeting = PlayerTargeting::Instance();
   targeting.RemoveMonster(Root());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/GameState.h"
+#include "core/PhysicsLayers.h"
 #include "core/hud/PlayerHpBar.h"
 #include "core/pool/ObjectPooler.h"
 #include "core/record/PlayerData.h"
@@ -92,7 +93,7 @@ void EnemySummon::Die() {
   PlayerTargeting& targeting = PlayerTargeting::Instance();
   targeting.RemoveMonster(Root());
   targeting.idxAtk = -1;
-  body.SetLayer(0);
+  body.SetLayer(layers::kCorpse);
   LeaveNothingSolid(body);
   dead = true;
   engine::ShowIfAlive(atkBtn, false);
