@@ -115,6 +115,7 @@ void NavAgent::Leave() {
   hasPath_ = false;
   morePath_ = false;
   remaining_ = 0;
+  remainingStale_ = false;
   velocityOverride_ = false;
 }
 
@@ -161,6 +162,7 @@ void NavAgent::ResetPath() {
   hasPath_ = false;
   morePath_ = false;
   remaining_ = 0;
+  remainingStale_ = false;
   if (onMesh_) world_->crowd_->resetMoveTarget(crowdIndex_);
 }
 
@@ -251,7 +253,7 @@ bool NavAgent::Plan(Vec3 goal, uint32_t endRef, float* end) {
   ag->targetPathqRef = DT_PATHQ_INVALID;
   ag->partial = !reached;
   hasPath_ = true;
-  UpdateRemaining();
+  PathChanged();
   return true;
 }
 
@@ -265,7 +267,13 @@ void NavAgent::SetVelocity(Vec3 velocity) {
   velocityOverride_ = true;
 }
 
-void NavAgent::UpdateRemaining() {
+float NavAgent::remainingDistance() const {
+  if (remainingStale_) MeasureRemaining();
+  return remaining_;
+}
+
+void NavAgent::MeasureRemaining() const {
+  remainingStale_ = false;
   if (!hasPath_ || !onMesh_) {
     remaining_ = 0;
     return;
@@ -286,6 +294,17 @@ void NavAgent::UpdateRemaining() {
   // Past the corners seen: straight on to where the path ends.
   if (n == 0 || (flags[n - 1] & DT_STRAIGHTPATH_END) == 0 || morePath_) sum += Flat(from, destination_);
   remaining_ = sum;
+}
+
+bool NavAgent::SurelyFartherThan(float limit) const {
+  if (!hasPath_ || !onMesh_) return false;
+  // The path runs from here to the destination, or to the end of the
+  // crowd's corridor when that is where the corners end: it is no shorter
+  // than the straight line to the nearer of the two. The margin covers the
+  // rounding of a sum of up to nine pieces.
+  const dtCrowdAgent* ag = world_->crowd_->getAgent(crowdIndex_);
+  const float line = std::min(Flat(position_, destination_), Flat(position_, V(ag->corridor.getTarget())));
+  return line * 0.9999f - 1e-3f > limit;
 }
 
 void NavAgent::MoveOnMesh(Vec3 goal) {
@@ -323,13 +342,17 @@ void NavAgent::BeforeCrowd(float delta) {
   // Read only now: placing the agent anew may have grown the crowd.
   dtCrowd* crowd = world_->crowd_;
   if (hasPath_ && morePath_ && crowd->getAgent(crowdIndex_)->corridor.getPathCount() < kPlanAhead) Plan(goal_);
-  // Unmoved since the last frame's walk (and every new path measures
-  // itself): the remaining distance is still right.
-  if (moved) UpdateRemaining();
-  const bool walking = hasPath_ && !isStopped && speed > 0 && delta > 0 && !velocityOverride_ &&
-                       remaining_ > stoppingDistance;
+  if (moved) PathChanged();
+  bool walking = hasPath_ && !isStopped && speed > 0 && delta > 0 && !velocityOverride_;
   // The last bit is walked here, to stop exactly at the stopping distance.
-  finalStep_ = walking && remaining_ - stoppingDistance <= speed * delta;
+  // Far from the end the straight line tells as much: the path is not
+  // measured for an agent in mid-walk.
+  const float step = speed * delta;
+  if (walking && !SurelyFartherThan(stoppingDistance + step)) {
+    const float left = remainingDistance();
+    walking = left > stoppingDistance;
+    finalStep_ = walking && left - stoppingDistance <= step;
+  }
   crowdSpeed_ = walking && !finalStep_ ? speed : 0;
   dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
   const dtCrowdAgentParams want = CrowdParams();
@@ -392,7 +415,7 @@ void NavAgent::AfterCrowd(float delta) {
     const float step = std::fabs(turn) <= maxTurn ? turn : (turn > 0 ? maxTurn : -maxTurn);
     if (std::fabs(step) > 1e-4f) t.SetRotation(Quat::AngleAxis(step, Vec3::Up()) * t.rotation());
   }
-  UpdateRemaining();
+  PathChanged();
 
   // A push given to the body dies away.
   if (pushDrag > 0 && delta > 0) {

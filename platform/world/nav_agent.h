@@ -60,7 +60,7 @@ class NavAgent : public Component {
   bool pathPending() const { return false; }
   void ResetPath();
   // Along the path to the destination; 0 without a path.
-  float remainingDistance() const { return remaining_; }
+  float remainingDistance() const;
 
   Vec3 velocity() const { return velocity_; }
   // Replaces the velocity for this frame.
@@ -87,7 +87,13 @@ class NavAgent : public Component {
   bool GoalOnMesh(Vec3 goal, uint32_t& ref, float* point) const;
   void BeforeCrowd(float delta);
   void AfterCrowd(float delta);
-  void UpdateRemaining();
+  // The remaining distance is measured when it is read, once after each
+  // change of the path or the agent's place.
+  void PathChanged() { remainingStale_ = true; }
+  void MeasureRemaining() const;
+  // True only when the remaining distance is surely more than `limit`: the
+  // straight line to the path's end already is (no path is shorter).
+  bool SurelyFartherThan(float limit) const;
   void MoveOnMesh(Vec3 goal);
   dtCrowdAgentParams CrowdParams() const;
 
@@ -106,7 +112,8 @@ class NavAgent : public Component {
   Vec3 override_{};
   bool velocityOverride_ = false;
   bool finalStep_ = false;
-  float remaining_ = 0;
+  mutable float remaining_ = 0;
+  mutable bool remainingStale_ = false;
   float crowdSpeed_ = 0;  // the crowd's top speed for this agent this frame
 };
 

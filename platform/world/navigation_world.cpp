@@ -43,6 +43,7 @@ NavigationWorld::NavigationWorld(Engine& engine) : engine_(&engine) {
 }
 
 NavigationWorld::~NavigationWorld() {
+  SettleRemaining();
   for (NavAgent* agent : agents_) {
     agent->world_ = nullptr;
     agent->index_ = -1;
@@ -163,6 +164,7 @@ void NavigationWorld::DropMesh() {
     agent->hasPath_ = false;
     agent->morePath_ = false;
     agent->remaining_ = 0;
+    agent->remainingStale_ = false;
   }
   dtFreeCrowd(crowd_);
   crowd_ = nullptr;
@@ -265,6 +267,7 @@ std::vector<int> NavigationWorld::BuildTiles(std::vector<std::pair<int, int>> ti
     for (std::thread& helper : helpers) helper.join();
   }
   std::vector<int> polygons(jobs.size(), 0);
+  SettleRemaining();
   for (size_t i = 0; i < jobs.size(); ++i) polygons[i] = PlaceTile(jobs[i], made[i]);
   AfterTilesChanged();
   return polygons;
@@ -429,6 +432,7 @@ int NavigationWorld::AddToCrowd(const float* position, NavAgent& agent) {
 // A crowd holds a fixed number of agents: a fuller one is made anew and
 // every agent moved over with its path.
 void NavigationWorld::GrowCrowd() {
+  SettleRemaining();
   dtCrowd* old = crowd_;
   dtCrowd* grown = dtAllocCrowd();
   const int capacity = crowdCapacity_ * 2;
@@ -463,6 +467,14 @@ void NavigationWorld::GrowCrowd() {
   crowdCapacity_ = capacity;
 }
 
+// An agent's remaining distance is measured when read; before the mesh or
+// the crowd under the agents changes, it is measured on what it was found on.
+void NavigationWorld::SettleRemaining() {
+  for (NavAgent* agent : agents_) {
+    if (agent->remainingStale_) agent->MeasureRemaining();
+  }
+}
+
 void NavigationWorld::AfterTilesChanged() {
   const dtNavMesh* m = mesh_.detourMesh();
   for (NavAgent* agent : agents_) {
@@ -485,6 +497,7 @@ void NavigationWorld::AddAgent(NavAgent& agent) {
   agent.onMesh_ = false;
   agent.hasPath_ = false;
   agent.remaining_ = 0;
+  agent.remainingStale_ = false;
   if (mesh_.built()) agent.Snap(agent.transform().position(), kEnableReach);
 }
 

@@ -151,6 +151,7 @@ class NavigationWorld : public EngineSystem {
   // of the sorted list without repeats.
   std::vector<int> BuildTiles(std::vector<std::pair<int, int>> tiles);
   static bool AnyPolygons(const std::vector<int>& polygons);
+  void SettleRemaining();
   void AfterTilesChanged();
   void AddAgent(NavAgent& agent);
   void RemoveAgent(NavAgent& agent);

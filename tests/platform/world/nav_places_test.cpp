@@ -147,6 +147,24 @@ TEST_F(OnlyGateTest, BehindAClosedGateTheAgentWalksUpToItAndThroughOnceOpen) {
   EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
 }
 
+// The crowd finds the way anew when the gate closes in front of the agent:
+// its walk now ends at the gate, far short of the point it was sent to, and
+// it stops its stopping distance before the gate as it would at any end.
+TEST_F(OnlyGateTest, AGateClosingAheadEndsTheWalkItsStoppingDistanceBeforeTheGate) {
+  nav.SetBlocked(gate, false);
+  NavAgent& a = Agent({4, 0, 16});
+  a.stoppingDistance = 1;
+  ASSERT_TRUE(a.SetDestination({25, 0, 16}));
+  engine.StepFrames(20);
+  ASSERT_LT(a.transform().position().x, 10.0f);
+  nav.SetBlocked(gate, true);
+  engine.StepFrames(240);
+  const Vec3 stopped = a.transform().position();
+  EXPECT_NEAR(stopped.x, 13.0f, 0.1f);
+  EXPECT_NEAR(a.remainingDistance(), 1.0f, 0.1f);
+  EXPECT_EQ(a.velocity().SqrLength(), 0.0f);
+}
+
 TEST_F(NavPlacesTest, APathOfMoreThanACorridorOfPolygonsIsFollowedToTheEnd) {
   // Small tiles make a long corridor of many polygons.
   nav.settings().tileSize = 4;
