@@ -243,6 +243,69 @@ TEST_F(ContactRulesTest, BodiesAddedOrTakenAwayUnderACollidersFeetKeepItsPairs) 
   EXPECT_EQ(world.bodyCount(), 1);
 }
 
+// Writes the exits it hears; hearing that `trigger` left, it switches
+// `victim` off from inside the hook.
+struct ExitLog : Component {
+  std::vector<std::string>* log = nullptr;
+  std::string trigger;
+  GameObject* victim = nullptr;
+  void OnTriggerExit(Collider& other) override {
+    log->push_back(gameObject().name() + " " + other.name());
+    if (victim && other.name() == trigger) victim->SetActive(false);
+  }
+};
+
+TEST_F(ContactRulesTest, ACollidersExitsGoInPairOrderWithExitsItsHooksCauseInBetween) {
+  std::vector<std::string> log;
+  auto logged = [&](GameObject& o) -> ExitLog& {
+    auto& l = o.AddComponent<ExitLog>();
+    l.log = &log;
+    return l;
+  };
+  GameObject& z1 = Zone("Z1", {0, 0, 0}, {10, 2, 10});
+  GameObject& z2 = Zone("Z2", {0, 0, 0}, {10, 2, 10});
+  GameObject& z3 = Zone("Z3", {-3, 0, 0}, {2, 2, 2});
+  GameObject& z4 = Zone("Z4", {30, 0, 0}, {4, 2, 4});
+  GameObject& b = Unit("B", {-3, 0, 0});
+  GameObject& c = Unit("C", {3, 0, 0});
+  Unit("D", {30, 0, 0});  // a pair of others beside theirs
+  GameObject& z5 = Zone("Z5", {-3, 0, 0}, {2, 2, 2});  // made after B
+  ExitLog& first = logged(z1);
+  first.trigger = "B";
+  first.victim = &c;
+  logged(z2);
+  logged(z3);
+  logged(z4);
+  logged(z5);
+  logged(b);
+  engine.StepFrames(2);
+  ASSERT_EQ(world.pairCount(), 7);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    log.clear();
+    b.SetActive(false);
+    const std::vector<std::string> expected = {"Z1 B", "Z1 C", "Z2 C", "Z2 B", "Z3 B", "Z5 B"};
+    EXPECT_EQ(log, expected);
+    engine.StepFrames(2);
+    EXPECT_EQ(world.pairCount(), 1);
+    b.SetActive(true);
+    c.SetActive(true);
+    engine.StepFrames(2);
+    EXPECT_EQ(world.pairCount(), 7);
+  }
+  // Z3 leaving, the older side of its one pair (made again since B came
+  // back, elsewhere in the list now that C is gone), ends that pair alone.
+  c.SetActive(false);
+  engine.StepFrames(2);
+  ASSERT_EQ(world.pairCount(), 5);
+  log.clear();
+  z3.SetActive(false);
+  EXPECT_EQ(log, std::vector<std::string>{"B Z3"});
+  engine.StepFrames(2);
+  EXPECT_EQ(world.pairCount(), 4);
+  EXPECT_EQ(log, std::vector<std::string>{"B Z3"});
+}
+
 TEST_F(ContactRulesTest, ObjectsDestroyedWhileSwitchedOffLeaveNothingBehind) {
   GameObject& room = Zone("Room", {0, 0, 0}, {10, 2, 10});
   auto& hooks = room.AddComponent<Hooks>();
