@@ -72,7 +72,8 @@ class Collider : public Component {
 
   // The rigid body of this object, if any.
   RigidBody* attachedRigidbody() const;
-  // True while it takes part in physics (registered with a valid shape).
+  // True while it takes part in physics (registered with a valid shape, on a
+  // layer that touches some layer).
   bool inWorld() const { return !fixtures_.empty() && !parked_; }
 
   void OnEnable() override;
@@ -100,6 +101,7 @@ class Collider : public Component {
   std::vector<b2Fixture*> fixtures_;
   uint32_t id_ = 0;
   int layer_ = 0;
+  bool idle_ = false;     // its layer touches no layer: no shapes in Box2D
   int index_ = -1;        // in the world's taking-part list
   int staticIndex_ = -1;  // in the world's list of static colliders
   int riderIndex_ = -1;   // in its rigid body's riders

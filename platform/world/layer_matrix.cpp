@@ -32,6 +32,11 @@ bool LayerMatrix::Touches(int a, int b) const {
   return (rows_[a] >> b) & 1u;
 }
 
+bool LayerMatrix::TouchesAny(int a) const {
+  if (a < 0 || a >= kLayers) return true;
+  return rows_[a] != 0;
+}
+
 namespace {
 bool NextInt(std::string_view& text, int& out) {
   size_t start = text.find_first_not_of(" \t\r");

@@ -20,6 +20,8 @@ class LayerMatrix {
   void Reset();
   void Set(int a, int b, bool touch);
   bool Touches(int a, int b) const;
+  // False when layer `a` touches no layer, itself included.
+  bool TouchesAny(int a) const;
   // Applies the lines of `text` on top of the current matrix; a bad line is
   // skipped with a warning and makes the result false.
   bool Load(std::string_view text);

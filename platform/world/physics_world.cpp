@@ -210,6 +210,9 @@ PhysicsWorld::~PhysicsWorld() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) forget(*ColliderOf(f));
     if (RigidBody* rb = RigidBodyOf(b)) {
+      // Riders with no shape (on a layer that touches nothing) too, parked
+      // ones among them.
+      for (Collider* c : rb->riders_) forget(*c);
       rb->velocity_ = ToVec3(b->GetLinearVelocity());
       rb->world_ = nullptr;
       rb->body_ = nullptr;
@@ -261,6 +264,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     RigidBody* target = RideTarget(c);
     const bool same = target == c.rigidBody_;
     for (b2Fixture* f : c.fixtures_) f->Refilter();
+    if (same) Refit(c);
     Activate(c);
     if (!same) {
       Unhang(c);
@@ -369,6 +373,13 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
   if (c.rigidBody_) UpdateBodyType(*c.rigidBody_);
 }
 
+bool PhysicsWorld::Refit(Collider& c) {
+  if (c.idle_ == !layers_.TouchesAny(c.layer_) || c.body_ == nullptr) return false;
+  BuildFixtures(c);
+  if (c.rigidBody_) UpdateBodyType(*c.rigidBody_);
+  return true;
+}
+
 void PhysicsWorld::LeavePairs(Collider& c, bool sendExits) {
   if (c.pairCount_ == 0) return;
   // The exits wait on a stack of their own: a hook they reach may switch
@@ -400,6 +411,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 void PhysicsWorld::BuildFixtures(Collider& c) {
   DestroyFixtures(c);
   if (c.static_) staticsChanged_ = true;
+  c.idle_ = !layers_.TouchesAny(c.layer_);
   const Transform& t = c.transform();
   const Vec3 scale = t.lossyScale();
   const float sx = std::fabs(scale.x), sz = std::fabs(scale.z);
@@ -426,6 +438,9 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     log::Warning("physics: collider on '" + c.name() + "' has no size in the ground plane; it takes no part in physics");
     return;
   }
+  // On a layer that touches nothing it would only be found by every moving
+  // shape near it, for the filter to turn each pair away.
+  if (c.idle_) return;
 
   // Where the shape sits in its body: at the object's own origin for its own
   // body or its object's rigid body; for a body of an ancestor, at the
@@ -710,7 +725,8 @@ void PhysicsWorld::SyncIn() {
       const int layer = c->gameObject().layer();
       if (layer != c->layer_ || matrixChanged) {
         c->layer_ = layer;
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        if (!Refit(*c))
+          for (b2Fixture* f : c->fixtures_) f->Refilter();
       }
     }
   }

@@ -41,6 +41,11 @@
 //   A collider that is switched off or destroyed during play ends its pairs
 //   at once with an Exit to the other side (so that occupants can be counted
 //   by Enter and Exit); its own components, off by then, get none.
+// A collider whose layer touches no layer in the matrix (its row is empty)
+// has no shape in Box2D while that lasts: it makes no pairs, costs the pair
+// finding nothing, and ray casts and overlap queries do not find it either;
+// its rigid body moves on as before. A layer change or a matrix change that
+// lets it touch again puts its shapes back (at the next step).
 // Solid contacts need a dynamic body on one side (as in Box2D); trigger
 // pairs need a rigid body of either kind on one side. Two colliders without a
 // rigid body never touch.
@@ -139,6 +144,9 @@ class PhysicsWorld : public EngineSystem {
   void RemoveCollider(Collider& c);
   void ForgetCollider(Collider& c);  // its component goes
   void RebuildCollider(Collider& c);
+  // Its shapes built anew when its layer came to touch no layer or to touch
+  // again; true when they were.
+  bool Refit(Collider& c);
   RigidBody* RideTarget(const Collider& c) const;
   void Hang(Collider& c);    // on the body it should ride, or a static body of its own
   void Unhang(Collider& c);  // fixtures (and its own body) gone; pairs kept

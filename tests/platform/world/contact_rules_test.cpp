@@ -3,6 +3,7 @@
 // or several.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -353,19 +354,76 @@ TEST_F(ContactRulesTest, StaticCollidersFollowTheirObjectAndItsAncestorsWhenMove
   EXPECT_EQ(hooks.exits, 2);
 }
 
-TEST(ContactRulesWorld, AWorldGoneBeforeItsSwitchedOffObjectsLeavesThemSafe) {
-  Engine engine;
-  GameObject* o = nullptr;
-  {
-    PhysicsWorld world(engine);
-    o = &engine.CreateObject("Pooled");
-    o->AddComponent<RigidBody>();
-    o->AddComponent<Collider>();
-    engine.StepFrames(2);
-    o->SetActive(false);
-  }
-  engine.Destroy(o);
+// A layer whose row of the matrix is empty takes its colliders out of the
+// pair finding: their pairs end, queries miss them, their bodies move on; a
+// layer or matrix change, also while switched off, brings them back.
+TEST_F(ContactRulesTest, AColliderOnALayerThatTouchesNothingTakesNoPartUntilItsLayerTouchesAgain) {
+  constexpr int kNowhere = 7;
+  for (int other = 0; other < LayerMatrix::kLayers; ++other) world.layers().Set(kNowhere, other, false);
+  GameObject& body = Unit("Body", {0, 0, 0});
+  Collider& shape = *body.GetComponent<Collider>();
+  GameObject& volume = Unit("Volume", {0.4f, 0, 0}, true);
+  volume.GetComponent<Collider>()->SetTrigger(true);
+  auto& hooks = volume.AddComponent<Hooks>();
+  engine.StepFrames(2);
+  ASSERT_EQ(hooks.enters, 1);
+
+  body.SetLayer(kNowhere);
+  body.GetComponent<RigidBody>()->SetVelocity({0.5f, 0, 0});
+  engine.StepFrames(3);
+  EXPECT_EQ(hooks.exits, 1);
+  EXPECT_EQ(world.pairCount(), 0);
+  EXPECT_FALSE(shape.inWorld());
+  EXPECT_GT(body.transform.position().x, 0.0f) << "its body moves on";
+  const std::vector<Collider*> found = world.OverlapCircle(body.transform.position(), 1);
+  EXPECT_EQ(std::count(found.begin(), found.end(), &shape), 0);
+  body.GetComponent<RigidBody>()->SetVelocity({});
+
+  body.SetLayer(0);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.enters, 2);
+  EXPECT_TRUE(shape.inWorld());
+
+  // The matrix lets its layer touch the volume's again.
+  body.SetLayer(kNowhere);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.exits, 2);
+  world.layers().Set(kNowhere, 0, true);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.enters, 3);
+  world.layers().Set(kNowhere, 0, false);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.exits, 3);
+
+  // Its layer changed back while it was switched off (a pooled object).
+  body.SetActive(false);
   engine.StepFrames(1);
+  body.SetLayer(0);
+  body.SetActive(true);
+  engine.StepFrames(2);
+  EXPECT_EQ(hooks.enters, 4);
+  EXPECT_TRUE(shape.inWorld());
+}
+
+TEST(ContactRulesWorld, AWorldGoneBeforeItsSwitchedOffObjectsLeavesThemSafe) {
+  // Also one whose layer touches nothing, so that it has no shape in Box2D.
+  for (const bool shapeless : {false, true}) {
+    Engine engine;
+    GameObject* o = nullptr;
+    {
+      PhysicsWorld world(engine);
+      if (shapeless)
+        for (int other = 0; other < LayerMatrix::kLayers; ++other) world.layers().Set(5, other, false);
+      o = &engine.CreateObject("Pooled");
+      o->SetLayer(shapeless ? 5 : 0);
+      o->AddComponent<RigidBody>();
+      o->AddComponent<Collider>();
+      engine.StepFrames(2);
+      o->SetActive(false);
+    }
+    engine.Destroy(o);
+    engine.StepFrames(1);
+  }
   SUCCEED();
 }
 
