@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 #include <vector>
@@ -197,7 +198,28 @@ bool NavAgent::GoalOnMesh(Vec3 goal, uint32_t& ref, float* point) const {
   const NavMeshSettings& s = world_->settings();
   const float h = s.agentRadius + kDestinationReach;
   const float ext[3] = {h, s.agentHeight, h};
-  return Nearest(mesh, goal, ext, mesh.filter(), ref, point) || Nearest(mesh, goal, ext, mesh.anyWayFilter(), ref, point);
+  // The same point on the same mesh has the same answer: asked again, it is
+  // not sought again.
+  const uint32_t bits[3] = {std::bit_cast<uint32_t>(goal.x), std::bit_cast<uint32_t>(goal.y),
+                            std::bit_cast<uint32_t>(goal.z)};
+  const uint32_t reach[2] = {std::bit_cast<uint32_t>(h), std::bit_cast<uint32_t>(s.agentHeight)};
+  const uint32_t mix = bits[0] * 0x9E3779B1u ^ bits[1] * 0x85EBCA77u ^ bits[2] * 0xC2B2AE3Du;
+  NavigationWorld::GoalAnswer& kept = world_->goalAnswers_[(mix >> 16) % NavigationWorld::kGoalAnswers];
+  if (kept.version == mesh.version() && std::equal(bits, bits + 3, kept.goal) &&
+      std::equal(reach, reach + 2, kept.reach)) {
+    ref = kept.ref;
+    std::copy(kept.point, kept.point + 3, point);
+    return kept.found;
+  }
+  const bool found =
+      Nearest(mesh, goal, ext, mesh.filter(), ref, point) || Nearest(mesh, goal, ext, mesh.anyWayFilter(), ref, point);
+  kept.version = mesh.version();
+  std::copy(bits, bits + 3, kept.goal);
+  std::copy(reach, reach + 2, kept.reach);
+  kept.found = found;
+  kept.ref = found ? ref : 0;
+  if (found) std::copy(point, point + 3, kept.point);
+  return found;
 }
 
 bool NavAgent::Plan(Vec3 goal) {

@@ -125,6 +125,7 @@ void NavMesh::Clear() {
   query_ = nullptr;
   mesh_ = nullptr;
   tiles_ = 0;
+  ++version_;
 }
 
 bool NavMesh::Init(const NavMeshSettings& s) {
@@ -171,6 +172,7 @@ int NavMesh::polygonCount() const {
 void NavMesh::RemoveTile(int tx, int tz) {
   if (!mesh_) return;
   const dtTileRef ref = mesh_->getTileRefAt(tx, tz, 0);
+  ++version_;
   if (ref != 0 && dtStatusSucceed(mesh_->removeTile(ref, nullptr, nullptr))) --tiles_;
 }
 
@@ -208,6 +210,7 @@ int NavMesh::BuildTile(int tx, int tz, const NavTileInput& input) {
 int NavMesh::AddTile(NavTile& tile) {
   if (!mesh_) return 0;
   RemoveTile(tile.tx, tile.tz);
+  ++version_;
   if (!tile.warning.empty()) log::Warning(tile.warning);
   if (tile.data_ == nullptr) return 0;
   if (dtStatusFailed(mesh_->addTile(tile.data_, tile.size_, DT_TILE_FREE_DATA, 0, nullptr))) {
@@ -355,6 +358,7 @@ void NavMesh::SetBarrierFlags(int tx, int tz, int barrier, bool blocked) {
   if (tile == nullptr || tile->header == nullptr) return;
   const dtPolyRef base = mesh_->getPolyRefBase(tile);
   const unsigned char area = static_cast<unsigned char>(barrier + 1);
+  ++version_;
   for (int i = 0; i < tile->header->polyCount; ++i) {
     if (tile->polys[i].getArea() == area) mesh_->setPolyFlags(base | static_cast<dtPolyRef>(i), blocked ? kBlocked : kOpen);
   }

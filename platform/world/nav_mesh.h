@@ -122,6 +122,9 @@ class NavMesh {
   const dtQueryFilter& filter() const { return *filter_; }
   // Open and blocked polygons.
   const dtQueryFilter& anyWayFilter() const { return *anyWay_; }
+  // Grows with every change of the tiles or of their polygons' flags: an
+  // answer found on the mesh holds while this stays the same.
+  uint64_t version() const { return version_; }
 
  private:
   dtNavMesh* mesh_ = nullptr;
@@ -132,6 +135,7 @@ class NavMesh {
   float tileWorld_ = 0;
   int tileCells_ = 0;
   int tiles_ = 0;
+  uint64_t version_ = 1;
 };
 
 }  // namespace engine

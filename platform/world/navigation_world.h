@@ -22,6 +22,7 @@
 //
 // Agents move their objects each frame in OnUpdate, on scaled time, together
 // (DetourCrowd), so they keep apart from each other.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -160,8 +161,23 @@ class NavigationWorld : public EngineSystem {
   int AddToCrowd(const float* position, NavAgent& agent);
   void GrowCrowd();
 
+  // The nearest mesh points found for the destinations asked for lately
+  // (NavAgent::GoalOnMesh): the enemies chasing one target all ask for the
+  // same point in a frame, and a standing target is asked for frame after
+  // frame. An answer holds while the mesh's version stays the same.
+  struct GoalAnswer {
+    uint64_t version = 0;  // 0: none yet
+    uint32_t goal[3] = {};  // the point's bits
+    uint32_t reach[2] = {};  // the search box's bits
+    bool found = false;
+    uint32_t ref = 0;
+    float point[3] = {};
+  };
+  static constexpr size_t kGoalAnswers = 16;
+
   Engine* engine_;
   NavigationWorld* previous_ = nullptr;
+  std::array<GoalAnswer, kGoalAnswers> goalAnswers_{};
   NavMeshSettings settings_;
   std::unordered_map<std::string, Place> places_;
   std::vector<std::string> placeOrder_;

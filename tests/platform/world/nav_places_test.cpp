@@ -119,6 +119,22 @@ TEST_F(GateTest, AClosedGateIsWalkedAroundAndAnOpenOneThrough) {
   EXPECT_TRUE(WalkTo(a, {8, 0, 16}, 0.05f, 300));
 }
 
+// The point nearest a destination on the gate is the gate's edge while it is
+// closed and the point itself once it is open; a tile built anew under it
+// holds new polygons. Asked for again, the destination is found anew.
+TEST_F(GateTest, ADestinationAskedAgainIsFoundOnTheMeshAsItIsNow) {
+  NavAgent& a = Agent({8, 0, 16});
+  const Vec3 onGate{15, 0, 16};
+  ASSERT_TRUE(a.SetDestination(onGate));
+  EXPECT_LE(a.destination().x, 14.01f);
+  nav.SetBlocked(gate, false);
+  ASSERT_TRUE(a.SetDestination(onGate));
+  EXPECT_NEAR(Flat(a.destination(), onGate), 0.0f, 0.01f);
+  ASSERT_TRUE(nav.RebuildTileAt(onGate));
+  ASSERT_TRUE(a.SetDestination(onGate));
+  EXPECT_TRUE(WalkTo(a, onGate, 0.05f, 300));
+}
+
 class OnlyGateTest : public GateTest {
  protected:
   OnlyGateTest() { withSouth = false; }
