@@ -50,6 +50,31 @@ Vec3 ToVec3(b2Vec2 v, float y = 0) { return box2d_units::ToWorld(v, y); }
 // of the exact overlap test.
 bool InsidePolygon(const b2Shape& shape, const b2Transform& xf, const b2AABB& box) {
   if (shape.GetType() != b2Shape::e_polygon) return false;
+  if (xf.q.c == 1 && xf.q.s == 0) {
+    // An unturned body (a static volume's own, at the origin): a corner's
+    // place in the shape is the corner less the body's place, and a side
+    // along an axis is decided by one comparison, the one the point test
+    // makes for the corner farthest out along the side's normal.
+    const b2PolygonShape& polygon = static_cast<const b2PolygonShape&>(shape);
+    const float left = box.lowerBound.x - xf.p.x, right = box.upperBound.x - xf.p.x;
+    const float bottom = box.lowerBound.y - xf.p.y, top = box.upperBound.y - xf.p.y;
+    bool sidesAlongAxes = true;
+    for (int i = 0; i < polygon.m_count; ++i) {
+      const b2Vec2 n = polygon.m_normals[i], v = polygon.m_vertices[i];
+      if (n.y == 0 && n.x == 1) {
+        if (right > v.x) return false;
+      } else if (n.y == 0 && n.x == -1) {
+        if (left < v.x) return false;
+      } else if (n.x == 0 && n.y == 1) {
+        if (top > v.y) return false;
+      } else if (n.x == 0 && n.y == -1) {
+        if (bottom < v.y) return false;
+      } else {
+        sidesAlongAxes = false;
+      }
+    }
+    if (sidesAlongAxes) return true;
+  }
   const b2Vec2 corners[4] = {box.lowerBound, {box.upperBound.x, box.lowerBound.y}, box.upperBound,
                              {box.lowerBound.x, box.upperBound.y}};
   for (const b2Vec2& corner : corners) {

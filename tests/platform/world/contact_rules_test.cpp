@@ -117,6 +117,34 @@ TEST_F(ContactRulesTest, RoomVolumeCountsOccupantsByEnterAndExit) {
   EXPECT_EQ(hooks.enters - hooks.exits, 3);
 }
 
+TEST_F(ContactRulesTest, AVolumeHoldsWhatLiesInsideItsSidesAndNothingJustOutside) {
+  // Units a tenth of a unit inside and outside each side of a volume, unturned
+  // and turned: those inside enter, those outside (their boxes in reach of
+  // the volume's) never do.
+  for (float yaw : {0.0f, 30.0f}) {
+    SCOPED_TRACE(yaw);
+    const Quat turn = Quat::AngleAxis(yaw, Vec3::Up());
+    const Vec3 center{5, 0, 5};
+    GameObject& volume = Zone("Volume", center, {4, 2, 4});
+    volume.transform.SetRotation(turn);
+    auto& hooks = volume.AddComponent<Hooks>();
+    std::vector<GameObject*> units;
+    for (float reach : {1.4f, 2.6f}) {  // edges 0.1 inside, 0.1 outside
+      const char* where = reach < 2 ? "In" : "Out";
+      for (Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+        units.push_back(&Unit(where, center + turn * (side * reach)));
+      }
+    }
+    engine.StepFrames(3);
+    std::vector<std::string> expected(4, "In");
+    EXPECT_EQ(hooks.from, expected);
+    EXPECT_EQ(hooks.exits, 0);
+    engine.Destroy(&volume);
+    for (GameObject* u : units) engine.Destroy(u);
+    engine.StepFrames(1);
+  }
+}
+
 TEST_F(ContactRulesTest, AChildColliderRidesItsParentsBodyAndNeverTouchesIt) {
   GameObject& enemy = Unit("Enemy", {0, 0, 0});
   GameObject& hitbox = engine.CreateObject("Hitbox", &enemy);
