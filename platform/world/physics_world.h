@@ -14,9 +14,9 @@
 //   1. bodies that code moved or turned are placed anew, static colliders
 //      that code moved or turned are built anew in their new place; layer
 //      changes are applied
-//   2. Box2D steps (in its metres, two world units to one: see
+//   2. Box2D steps (in its metres, four world units to one: see
 //      box2d_units.h), in up to 16 parts when a body moves more than 1.5
-//      units in one (Box2D lets a body move 2 of its metres, 4 units, in one
+//      units in one (Box2D lets a body move 2 of its metres, 8 units, in one
 //      of its steps): velocities are kept as set up to 16 x 1.5 units per
 //      physics step (1200 units/s at 0.02 s); a pair that touched after any
 //      of the parts touched in this step.
