@@ -338,6 +338,17 @@ void NavAgent::MoveOnMesh(Vec3 goal) {
   position_ = V(ag->npos);
 }
 
+// Components are only ever added after the others, so the first rigid body
+// of the object stays the first while it lives.
+RigidBody* NavAgent::Body() {
+  RigidBody* rb = body_.get();
+  if (rb == nullptr || rb->destroyPending()) {
+    rb = gameObject().GetComponent<RigidBody>();
+    body_ = rb;
+  }
+  return rb;
+}
+
 void NavAgent::BeforeCrowd(float delta) {
   finalStep_ = false;
   if (!onMesh_ || world_ == nullptr || !world_->mesh().built()) return;
@@ -441,7 +452,7 @@ void NavAgent::AfterCrowd(float delta) {
 
   // A push given to the body dies away.
   if (pushDrag > 0 && delta > 0) {
-    RigidBody* rb = gameObject().GetComponent<RigidBody>();
+    RigidBody* rb = Body();
     if (rb && rb->isActiveAndEnabled() && !rb->isKinematic()) {
       Vec3 v = rb->velocity();
       if (v.SqrLength() > 0) {

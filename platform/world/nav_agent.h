@@ -21,6 +21,7 @@
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/math.h"
+#include "platform/runtime/ref.h"
 
 struct dtCrowdAgentParams;
 
@@ -96,6 +97,9 @@ class NavAgent : public Component {
   bool SurelyFartherThan(float limit) const;
   void MoveOnMesh(Vec3 goal);
   dtCrowdAgentParams CrowdParams() const;
+  // The object's rigid body, looked up again only when the one found last is
+  // gone or going.
+  RigidBody* Body();
 
   NavigationWorld* world_ = nullptr;
   int index_ = -1;
@@ -115,6 +119,7 @@ class NavAgent : public Component {
   mutable float remaining_ = 0;
   mutable bool remainingStale_ = false;
   float crowdSpeed_ = 0;  // the crowd's top speed for this agent this frame
+  Ref<RigidBody> body_;
 };
 
 }  // namespace engine

@@ -236,6 +236,16 @@ TEST_F(NavPlacesTest, AKnockBackOnAStandingAgentDiesAway) {
   engine.StepFrames(180);
   EXPECT_EQ(body.velocity(), Vec3());
   EXPECT_NEAR(a.transform().position().x, after1s.x, 0.01f);
+
+  // A body given to the agent in place of the first: its push dies away too.
+  engine.Destroy(&body);
+  engine.StepFrames(1);
+  auto& second = a.gameObject().AddComponent<RigidBody>();
+  second.SetFreezeRotation(true);
+  second.SetVelocity({0, 0, 5});
+  engine.StepFrames(60);
+  EXPECT_GT(a.transform().position().z, 15.3f);
+  EXPECT_LT(second.velocity().Length(), 0.05f);
 }
 
 TEST_F(NavPlacesTest, ManyAgentsGrowTheCrowd) {
