@@ -17,5 +17,9 @@ inline constexpr int kUnit = 12;
 // A fallen enemy lying to be raised: it touches nothing (the enemies' part
 // clears its row), so a room full of corpses costs the crowd no contacts.
 inline constexpr int kCorpse = 11;
+// What lies on the floor for the hero to pick up (coins, hit points, gear
+// and spirit drops): it answers him alone, so it touches only his layers
+// (the hero's part sets them).
+inline constexpr int kPickup = 13;
 
 }  // namespace game::layers

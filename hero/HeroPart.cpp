@@ -175,6 +175,11 @@ void BuildHeroPart(engine::Engine& e, engine::Vec3 start) {
     // His shots never touch him, his allies or one another.
     for (int other : {shots::kLayer, PlayerMovement::kLayer, PlayerMovement::kDashLayer, layers::kUnit})
       matrix.Set(shots::kLayer, other, false);
+    // A pickup is his alone, dashing or not: the crowd and the bodies around
+    // it would only make pairs nobody reads.
+    for (int other = 0; other < engine::LayerMatrix::kLayers; ++other) {
+      matrix.Set(layers::kPickup, other, other == PlayerMovement::kLayer || other == PlayerMovement::kDashLayer);
+    }
   }
   GameObject& hero = e.CreateObject("Player");
   hero.SetTag("Player");

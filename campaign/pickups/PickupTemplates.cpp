@@ -2,6 +2,7 @@
 
 #include "campaign/pickups/CoinGet.h"
 #include "campaign/pickups/HpGet.h"
+#include "core/PhysicsLayers.h"
 #include "core/sound/SoundClips.h"
 #include "platform/render/look.h"
 #include "platform/runtime/game_object.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kRadius = 0.6f;
 
 void Body(engine::GameObject& root, engine::Color color) {
+  root.SetLayer(layers::kPickup);
   engine::Look& look = root.AddComponent<engine::Look>();
   look.shape = engine::Look::Shape::Disc;
   look.color = color;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PhysicsLayers.h"
 #include "core/hud/EffectSet.h"
 #include "core/hud/Widgets.h"
 #include "core/language/Texts.h"
@@ -35,6 +36,7 @@ constexpr int kLoots = 8;
 
 void Body(engine::GameObject& root, const DataTable::Row&) {
   engine::Engine& e = root.engine();
+  root.SetLayer(layers::kPickup);
   engine::RigidBody& body = root.AddComponent<engine::RigidBody>();
   body.SetKinematic(true);
   body.SetFreezeRotation(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PhysicsLayers.h"
 #include "core/hud/EffectSet.h"
 #include "core/hud/Widgets.h"
 #include "core/language/Texts.h"
@@ -28,6 +29,7 @@ constexpr float kRadius = 0.6f;
 
 void Body(engine::GameObject& root, const DataTable::Row&) {
   engine::Engine& e = root.engine();
+  root.SetLayer(layers::kPickup);
   engine::RigidBody& body = root.AddComponent<engine::RigidBody>();
   body.SetKinematic(true);
   body.SetFreezeRotation(true);

@@ -3,13 +3,21 @@
 // back to their pool; a homing object flies only once its room is clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "campaign/pickups/CoinGet.h"
 #include "campaign/pickups/HpGet.h"
 #include "campaign/pickups/ItemExp.h"
+#include "core/PhysicsLayers.h"
 #include "core/hud/EffectSet.h"
 #include "core/pool/ObjectPooler.h"
 #include "state/SaveStore.h"
 #include "game/campaign/campaign_fixture.h"
+#include "hero/PlayerMovement.h"
+#include "platform/world/collider.h"
+#include "platform/world/rigid_body.h"
 
 namespace game::testing {
 namespace {
@@ -24,6 +32,51 @@ class PickupTest : public CampaignTest {
   engine::Vec3 HeroAt() { return Hero().transform.position(); }
   float Distance(const engine::GameObject& o) { return (o.transform.position() - HeroAt()).Length(); }
 };
+
+// Notes every object whose collider it meets.
+struct Toucher : engine::Component {
+  std::vector<const engine::GameObject*> met;
+  void OnTriggerEnter(engine::Collider& other) override { met.push_back(&other.gameObject()); }
+};
+
+// What lies to be picked up answers the hero alone: the enemies, their
+// attacks, the units and everything on the common layer pass over it without
+// a contact, and the hero gathers it dashing as well as walking.
+TEST_F(PickupTest, ADropTouchesOnlyTheHero) {
+  std::vector<Toucher*> probes;
+  for (int layer : {0, layers::kEnemy, layers::kEnemyAttack, layers::kUnit}) {
+    engine::GameObject& o = engine_->CreateObject("probe " + std::to_string(layer));
+    o.SetLayer(layer);
+    o.AddComponent<engine::RigidBody>();
+    engine::Collider& volume = o.AddComponent<engine::Collider>();
+    volume.SetSphere(1.5f);
+    volume.SetTrigger(true);
+    probes.push_back(&o.AddComponent<Toucher>());
+  }
+  const engine::Vec3 away = HeroAt() + engine::Vec3{8, 0, 0};
+  for (const char* tag : {"CoinUp", "HpUp", "FieldItem", "ElementFieldItem"}) {
+    SCOPED_TRACE(tag);
+    engine::Ref<engine::GameObject> drop = ObjectPooler::SpawnFromPool(tag, away);
+    ASSERT_TRUE(drop);
+    for (Toucher* probe : probes) {
+      probe->met.clear();
+      probe->transform().SetPosition(away);
+    }
+    Frames(3);
+    for (Toucher* probe : probes)
+      EXPECT_EQ(std::count(probe->met.begin(), probe->met.end(), drop.get()), 0) << probe->gameObject().name();
+    drop->SetActive(false);
+  }
+  for (Toucher* probe : probes) engine_->Destroy(&probe->gameObject());
+
+  Hero().SetLayer(PlayerMovement::kDashLayer);
+  const float gold = Record().gold;
+  engine::Ref<engine::GameObject> coin = ObjectPooler::SpawnFromPool("CoinUp", HeroAt());
+  ASSERT_TRUE(coin);
+  Run(0.2f);
+  EXPECT_GT(Record().gold, gold);
+  EXPECT_FALSE(coin->activeSelf());
+}
 
 TEST_F(PickupTest, GoldPaysOneHundredAndFivePerSlotCounterWithFiveGems) {
   struct Case {
