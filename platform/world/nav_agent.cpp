@@ -242,7 +242,7 @@ bool NavAgent::Plan(Vec3 goal, uint32_t endRef, float* end) {
   const dtPolyRef startRef = ag->corridor.getFirstPoly();
   std::vector<dtPolyRef>& path = PathScratch(0);
   int count = 0;
-  const dtStatus status = q->findPath(startRef, endRef, ag->npos, end, &mesh.filter(), path.data(), &count, kMaxPlan);
+  const dtStatus status = mesh.FindPath(startRef, endRef, ag->npos, end, mesh.filter(), path.data(), &count, kMaxPlan);
   if (count == 0) return false;
   const bool reached = path[static_cast<size_t>(count - 1)] == endRef;
   const bool longer = !reached && (dtStatusDetail(status, DT_OUT_OF_NODES) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL));
@@ -251,7 +251,8 @@ bool NavAgent::Plan(Vec3 goal, uint32_t endRef, float* end) {
     // open ways go. Not joined at all (another place, an island): no path.
     std::vector<dtPolyRef>& any = PathScratch(1);
     int anyCount = 0;
-    const dtStatus st = q->findPath(startRef, endRef, ag->npos, end, &mesh.anyWayFilter(), any.data(), &anyCount, kMaxPlan);
+    const dtStatus st =
+        mesh.FindPath(startRef, endRef, ag->npos, end, mesh.anyWayFilter(), any.data(), &anyCount, kMaxPlan);
     const bool joined = anyCount > 0 && (any[static_cast<size_t>(anyCount - 1)] == endRef ||
                                          dtStatusDetail(st, DT_OUT_OF_NODES) || dtStatusDetail(st, DT_BUFFER_TOO_SMALL));
     if (!joined) return false;

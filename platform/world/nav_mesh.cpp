@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include "platform/runtime/log.h"
 
@@ -26,6 +27,9 @@ template <class T>
 using RecastPtr = std::unique_ptr<T, RecastFree>;
 
 constexpr int kMaxQueryNodes = 8192;
+// The short query's pool: a search within a room or two fits, and clearing
+// its node hash costs a fraction of the full pool's.
+constexpr int kShortQueryNodes = 512;
 constexpr float kClearance = 0.05f;
 // Far above the rounding of coordinates in the thousands, far below a cell.
 constexpr float kFloorInset = 1e-3f;
@@ -121,8 +125,10 @@ NavMesh::~NavMesh() {
 
 void NavMesh::Clear() {
   dtFreeNavMeshQuery(query_);
+  dtFreeNavMeshQuery(shortQuery_);
   dtFreeNavMesh(mesh_);
   query_ = nullptr;
+  shortQuery_ = nullptr;
   mesh_ = nullptr;
   tiles_ = 0;
   ++version_;
@@ -147,6 +153,12 @@ bool NavMesh::Init(const NavMeshSettings& s) {
   }
   query_ = dtAllocNavMeshQuery();
   if (!query_ || dtStatusFailed(query_->init(mesh_, kMaxQueryNodes))) {
+    Clear();
+    log::Warning("navigation: the mesh query could not be set up");
+    return false;
+  }
+  shortQuery_ = dtAllocNavMeshQuery();
+  if (!shortQuery_ || dtStatusFailed(shortQuery_->init(mesh_, kShortQueryNodes))) {
     Clear();
     log::Warning("navigation: the mesh query could not be set up");
     return false;
@@ -374,6 +386,26 @@ bool NavMesh::FindNearest(Vec3 position, Vec3 halfExtents, uint32_t& polygon, Ve
   polygon = ref;
   point = {nearest[0], nearest[1], nearest[2]};
   return true;
+}
+
+static_assert(std::is_same_v<dtStatus, uint32_t> && std::is_same_v<dtPolyRef, uint32_t>);
+
+uint32_t NavMesh::FindPath(uint32_t startRef, uint32_t endRef, const float* startPos, const float* endPos,
+                           const dtQueryFilter& filter, uint32_t* path, int* count, int maxPath) const {
+  // Both queries run the same A* over the same polygons: nodes are handed
+  // out in the order they are met and the open list is a heap that knows
+  // nothing of its capacity, so the pool's size changes only the buckets of
+  // its node hash, never which node is found. Until the short pool runs out
+  // its search is the full one step for step, with the same path and status;
+  // once it runs out (it then skips polygons) or anything fails, the answer
+  // is the full query's own. Clearing the short pool's hash is what is saved.
+  if (shortQuery_) {
+    const dtStatus status = shortQuery_->findPath(startRef, endRef, startPos, endPos, &filter, path, count, maxPath);
+    if (dtStatusSucceed(status) && !dtStatusDetail(status, DT_OUT_OF_NODES)) return status;
+  }
+  *count = 0;
+  if (!query_) return DT_FAILURE;
+  return query_->findPath(startRef, endRef, startPos, endPos, &filter, path, count, maxPath);
 }
 
 bool NavMesh::SamplePosition(Vec3 position, float maxDistance, NavMeshHit& hit) const {

@@ -118,6 +118,14 @@ class NavMesh {
 
   dtNavMesh* detourMesh() const { return mesh_; }
   dtNavMeshQuery* query() const { return query_; }
+  // A second query on the same mesh with a small node pool, for path
+  // searches that stay near their start (see FindPath).
+  dtNavMeshQuery* shortQuery() const { return shortQuery_; }
+  // A path search from startRef to endRef, as the full query finds it: the
+  // short query is tried first and the full one asked again only when the
+  // short one ran out of nodes or failed.
+  uint32_t FindPath(uint32_t startRef, uint32_t endRef, const float* startPos, const float* endPos,
+                    const dtQueryFilter& filter, uint32_t* path, int* count, int maxPath) const;
   // Open polygons only.
   const dtQueryFilter& filter() const { return *filter_; }
   // Open and blocked polygons.
@@ -129,6 +137,7 @@ class NavMesh {
  private:
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
+  dtNavMeshQuery* shortQuery_ = nullptr;
   dtQueryFilter* filter_;
   dtQueryFilter* anyWay_;
   NavMeshSettings settings_;

@@ -1,7 +1,9 @@
+#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/engine.h"
 #include "platform/runtime/log.h"
@@ -220,6 +222,54 @@ TEST_F(NavigationTest, APointNoWayReachesIsRefusedAndTheAgentStays) {
   // The island itself is on the mesh: an agent there walks on it.
   NavAgent& islander = Agent({42, 0, 5});
   EXPECT_TRUE(islander.SetDestination({48, 0, 5}));
+}
+
+// A long search over a field of pillars needs more nodes than the short
+// query holds: the path found is still the full query's, whole, and a short
+// search gives the full query's answer too.
+TEST(NavigationLongSearch, APathNeedingMoreNodesThanTheShortQueryIsTheFullQuerys) {
+  Engine engine;
+  NavigationWorld nav{engine};
+  nav.AddPlaceFloorRect("field", 0, 0, 74, 74);
+  for (int i = 0; i < 24; ++i) {
+    for (int j = 0; j < 24; ++j) {
+      const float x = 3.0f * static_cast<float>(i) + 2, z = 3.0f * static_cast<float>(j) + 2;
+      nav.AddPlaceWallRect("field", x, z, x + 1, z + 1);
+    }
+  }
+  ASSERT_TRUE(nav.BuildPlace("field"));
+  const NavMesh& mesh = nav.mesh();
+  struct Case {
+    Vec3 from, to;
+    bool outgrowsShortQuery;
+  };
+  const Case cases[] = {
+      {{1, 0, 1}, {73, 0, 73}, true},
+      {{73, 0, 1}, {1, 0, 73}, true},
+      {{1, 0, 1}, {7, 0, 4}, false},
+  };
+  for (const Case& c : cases) {
+    uint32_t start = 0, end = 0;
+    Vec3 a, b;
+    ASSERT_TRUE(mesh.FindNearest(c.from, {1, 2, 1}, start, a));
+    ASSERT_TRUE(mesh.FindNearest(c.to, {1, 2, 1}, end, b));
+    const float pa[3] = {a.x, a.y, a.z}, pb[3] = {b.x, b.y, b.z};
+    std::vector<dtPolyRef> full(4096), got(4096), alone(4096);
+    int fullCount = 0, gotCount = 0, aloneCount = 0;
+    const dtStatus fullStatus =
+        mesh.query()->findPath(start, end, pa, pb, &mesh.filter(), full.data(), &fullCount, 4096);
+    const dtStatus aloneStatus =
+        mesh.shortQuery()->findPath(start, end, pa, pb, &mesh.filter(), alone.data(), &aloneCount, 4096);
+    ASSERT_EQ(dtStatusDetail(aloneStatus, DT_OUT_OF_NODES), c.outgrowsShortQuery);
+    const dtStatus gotStatus = mesh.FindPath(start, end, pa, pb, mesh.filter(), got.data(), &gotCount, 4096);
+    EXPECT_EQ(gotStatus, fullStatus);
+    ASSERT_EQ(gotCount, fullCount);
+    full.resize(static_cast<size_t>(fullCount));
+    got.resize(static_cast<size_t>(gotCount));
+    EXPECT_EQ(got, full);
+    ASSERT_GT(gotCount, 0);
+    EXPECT_EQ(got.back(), end);
+  }
 }
 
 TEST(NavigationScene, FloorRegisteredByTheSceneIsBuiltWhenTheSceneIsLoaded) {
