@@ -113,10 +113,7 @@ void NavAgent::Leave() {
   if (crowdIndex_ >= 0 && world_ && world_->crowd_) world_->crowd_->removeAgent(crowdIndex_);
   crowdIndex_ = -1;
   onMesh_ = false;
-  hasPath_ = false;
-  morePath_ = false;
-  remaining_ = 0;
-  remainingStale_ = false;
+  ForgetPath();
   velocityOverride_ = false;
 }
 
@@ -159,11 +156,15 @@ bool NavAgent::Warp(Vec3 position) {
   return true;
 }
 
-void NavAgent::ResetPath() {
+void NavAgent::ForgetPath() {
   hasPath_ = false;
   morePath_ = false;
   remaining_ = 0;
   remainingStale_ = false;
+}
+
+void NavAgent::ResetPath() {
+  ForgetPath();
   if (onMesh_) world_->crowd_->resetMoveTarget(crowdIndex_);
 }
 

@@ -91,6 +91,8 @@ class NavAgent : public Component {
   // The remaining distance is measured when it is read, once after each
   // change of the path or the agent's place.
   void PathChanged() { remainingStale_ = true; }
+  // No path, nothing left to walk (the crowd is not told).
+  void ForgetPath();
   void MeasureRemaining() const;
   // True only when the remaining distance is surely more than `limit`: the
   // straight line to the path's end already is (no path is shorter).

@@ -161,10 +161,7 @@ void NavigationWorld::DropMesh() {
   for (NavAgent* agent : agents_) {
     agent->crowdIndex_ = -1;
     agent->onMesh_ = false;
-    agent->hasPath_ = false;
-    agent->morePath_ = false;
-    agent->remaining_ = 0;
-    agent->remainingStale_ = false;
+    agent->ForgetPath();
   }
   dtFreeCrowd(crowd_);
   crowd_ = nullptr;
@@ -495,9 +492,7 @@ void NavigationWorld::AddAgent(NavAgent& agent) {
   agents_.push_back(&agent);
   agent.crowdIndex_ = -1;
   agent.onMesh_ = false;
-  agent.hasPath_ = false;
-  agent.remaining_ = 0;
-  agent.remainingStale_ = false;
+  agent.ForgetPath();
   if (mesh_.built()) agent.Snap(agent.transform().position(), kEnableReach);
 }
 
