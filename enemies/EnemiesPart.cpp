@@ -12,7 +12,7 @@ void BuildEnemiesPart(engine::Engine&) {
     matrix.Set(layers::kEnemyAttack, layers::kEnemyAttack, false);
     // Nothing reads what a corpse touches: hits and shots go by the
     // "Monster" tag it loses, and its own hooks stop once it is dead.
-    for (int other = 0; other < engine::LayerMatrix::kLayers; ++other) matrix.Set(layers::kCorpse, other, false);
+    matrix.TouchOnly(layers::kCorpse, 0);
   }
 }
 

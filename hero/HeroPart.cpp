@@ -177,9 +177,7 @@ void BuildHeroPart(engine::Engine& e, engine::Vec3 start) {
       matrix.Set(shots::kLayer, other, false);
     // A pickup is his alone, dashing or not: the crowd and the bodies around
     // it would only make pairs nobody reads.
-    for (int other = 0; other < engine::LayerMatrix::kLayers; ++other) {
-      matrix.Set(layers::kPickup, other, other == PlayerMovement::kLayer || other == PlayerMovement::kDashLayer);
-    }
+    matrix.TouchOnly(layers::kPickup, (1u << PlayerMovement::kLayer) | (1u << PlayerMovement::kDashLayer));
   }
   GameObject& hero = e.CreateObject("Player");
   hero.SetTag("Player");

@@ -27,6 +27,10 @@ void LayerMatrix::Set(int a, int b, bool touch) {
   ++version_;
 }
 
+void LayerMatrix::TouchOnly(int a, uint32_t touched) {
+  for (int b = 0; b < kLayers; ++b) Set(a, b, (touched >> b) & 1u);
+}
+
 bool LayerMatrix::Touches(int a, int b) const {
   if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return true;
   return (rows_[a] >> b) & 1u;

@@ -19,6 +19,9 @@ class LayerMatrix {
   LayerMatrix() { Reset(); }
   void Reset();
   void Set(int a, int b, bool touch);
+  // Layer `a` touches exactly the layers whose bits `touched` holds (bit b
+  // for layer b; 0: none at all), both ways.
+  void TouchOnly(int a, uint32_t touched);
   bool Touches(int a, int b) const;
   // False when layer `a` touches no layer, itself included.
   bool TouchesAny(int a) const;

@@ -387,7 +387,7 @@ TEST_F(ContactRulesTest, StaticCollidersFollowTheirObjectAndItsAncestorsWhenMove
 // layer or matrix change, also while switched off, brings them back.
 TEST_F(ContactRulesTest, AColliderOnALayerThatTouchesNothingTakesNoPartUntilItsLayerTouchesAgain) {
   constexpr int kNowhere = 7;
-  for (int other = 0; other < LayerMatrix::kLayers; ++other) world.layers().Set(kNowhere, other, false);
+  world.layers().TouchOnly(kNowhere, 0);
   GameObject& body = Unit("Body", {0, 0, 0});
   Collider& shape = *body.GetComponent<Collider>();
   GameObject& volume = Unit("Volume", {0.4f, 0, 0}, true);
@@ -441,7 +441,7 @@ TEST(ContactRulesWorld, AWorldGoneBeforeItsSwitchedOffObjectsLeavesThemSafe) {
     {
       PhysicsWorld world(engine);
       if (shapeless)
-        for (int other = 0; other < LayerMatrix::kLayers; ++other) world.layers().Set(5, other, false);
+        world.layers().TouchOnly(5, 0);
       o = &engine.CreateObject("Pooled");
       o->SetLayer(shapeless ? 5 : 0);
       o->AddComponent<RigidBody>();

@@ -223,6 +223,21 @@ TEST_F(PhysicsTest, HooksReachEveryActiveEnabledComponentOfTheObject) {
   EXPECT_EQ(off.log.size(), 0u);
 }
 
+TEST(LayerMatrixTest, ALayerSetToTouchOnlySomeLayersTouchesThoseBothWaysAndNoOther) {
+  LayerMatrix matrix;
+  matrix.TouchOnly(5, (1u << 3) | (1u << 7));
+  for (int other = 0; other < LayerMatrix::kLayers; ++other) {
+    const bool touched = other == 3 || other == 7;
+    EXPECT_EQ(matrix.Touches(5, other), touched) << other;
+    EXPECT_EQ(matrix.Touches(other, 5), touched) << other;
+  }
+  EXPECT_TRUE(matrix.Touches(3, 7));  // the other rows keep what they had
+  EXPECT_TRUE(matrix.TouchesAny(5));
+  matrix.TouchOnly(5, 0);
+  EXPECT_FALSE(matrix.TouchesAny(5));
+  EXPECT_FALSE(matrix.Touches(3, 5));
+}
+
 TEST_F(PhysicsTest, LayerMatrixLetsTheDashingHeroPassThroughEnemies) {
   ASSERT_TRUE(world.layers().Load("# dash\n10 8\n10 9   # attacks\n"));
   EXPECT_FALSE(world.layers().Touches(8, 10));
