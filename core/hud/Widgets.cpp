@@ -135,40 +135,42 @@ engine::Text& DropName(engine::Engine& e, engine::GameObject& drop) {
   return text;
 }
 
-Scrolling ScrollRows(engine::Engine& e, engine::GameObject& view, engine::Vec2 padding, engine::Vec2 spacing) {
+namespace {
+// A scroll view's content, hung from the view's top: across the whole view
+// (`width` 0), or `width` wide from its top left; the layout on it sizes it
+// to what it holds.
+Scrolling ScrollContent(engine::Engine& e, engine::GameObject& view, const char* name, float width) {
   engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
-  engine::GameObject& content = e.CreateObject("Content", &view);
+  engine::GameObject& content = e.CreateObject(name, &view);
   engine::UiRect& rect = content.AddComponent<engine::UiRect>();
+  const bool across = width == 0;
   rect.anchorMin = {0, 1};
-  rect.anchorMax = {1, 1};
-  rect.pivot = {0.5f, 1};
-  rect.sizeDelta = {0, 0};
-  engine::ListLayout& layout = content.AddComponent<engine::ListLayout>();
-  layout.padding = padding;
-  layout.spacing = spacing;
+  rect.anchorMax = {across ? 1.0f : 0.0f, 1};
+  rect.pivot = {across ? 0.5f : 0.0f, 1};
+  rect.sizeDelta = {width, 0};
   scroll.content = &rect;
-  return {content, layout};
+  return {content, content.AddComponent<engine::ListLayout>()};
+}
+}  // namespace
+
+Scrolling ScrollRows(engine::Engine& e, engine::GameObject& view, engine::Vec2 padding, engine::Vec2 spacing) {
+  Scrolling rows = ScrollContent(e, view, "Content", 0);
+  rows.layout.padding = padding;
+  rows.layout.spacing = spacing;
+  return rows;
 }
 
 Scrolling ScrollGrid(engine::Engine& e, engine::GameObject& view, int columns, engine::Vec2 cell, float gap,
                      float width) {
-  engine::ScrollView& scroll = view.AddComponent<engine::ScrollView>();
-  engine::GameObject& content = e.CreateObject("Cells", &view);
-  engine::UiRect& rect = content.AddComponent<engine::UiRect>();
-  // From the view's top left; the layout sizes it to its rows.
-  rect.anchorMin = {0, 1};
-  rect.anchorMax = {0, 1};
-  rect.pivot = {0, 1};
-  rect.sizeDelta = {width, 0};
-  engine::ListLayout& layout = content.AddComponent<engine::ListLayout>();
+  Scrolling grid = ScrollContent(e, view, "Cells", width);
+  engine::ListLayout& layout = grid.layout;
   layout.axis = engine::ListAxis::Grid;
   layout.columns = columns;
   layout.cellSize = cell;
   layout.spacing = {gap, gap};
   const float count = static_cast<float>(columns);
   layout.padding = {(width - count * cell.x - (count - 1) * gap) / 2, gap};
-  scroll.content = &rect;
-  return {content, layout};
+  return grid;
 }
 
 }  // namespace game::widgets
