@@ -274,6 +274,8 @@ void EnemyKind<Fsm>::MarkDead(bool countKill) {
   body.SetTag("Untagged");
   body.SetLayer(layers::kCorpse);
   LeaveNothingSolid(body);
+  // The living still walk round the body, but no longer shove it about.
+  if (engine::NavAgent* agent = this->nvAgent.get()) agent->pushedWhenStopped = false;
   PlayerTargeting& targeting = PlayerTargeting::Instance();
   targeting.RemoveMonster(Root());
   targeting.idxAtk = -1;

@@ -69,6 +69,7 @@ NavAgent::NavAgent(const NavAgent& other)
       pushDrag(other.pushDrag),
       updateRotation(other.updateRotation),
       isStopped(other.isStopped),
+      pushedWhenStopped(other.pushedWhenStopped),
       avoidsOthers(other.avoidsOthers) {}
 
 NavAgent::~NavAgent() {
@@ -112,6 +113,7 @@ dtCrowdAgentParams NavAgent::CrowdParams() const {
 void NavAgent::Leave() {
   if (crowdIndex_ >= 0 && world_ && world_->crowd_) world_->crowd_->removeAgent(crowdIndex_);
   crowdIndex_ = -1;
+  leftStill_ = false;
   onMesh_ = false;
   ForgetPath();
   velocityOverride_ = false;
@@ -397,6 +399,16 @@ void NavAgent::BeforeCrowd(float delta) {
     crowd->updateAgentParameters(crowdIndex_, &want);
   }
   if (crowdSpeed_ == 0) dtVset(ag->vel, 0, 0, 0);  // standing agents stop at once
+  // The crowd still puts an agent it leaves out in its neighbour grid, where
+  // the others find it, but neither steers, pushes nor moves it.
+  const bool still = isStopped && !pushedWhenStopped && crowdSpeed_ == 0;
+  if (still && !leftStill_ && ag->state == DT_CROWDAGENT_STATE_WALKING) {
+    ag->state = DT_CROWDAGENT_STATE_INVALID;
+    leftStill_ = true;
+  } else if (!still && leftStill_) {
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
+    leftStill_ = false;
+  }
   before_ = position_;
 }
 

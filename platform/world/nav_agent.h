@@ -6,7 +6,8 @@
 // distance along the path is `stoppingDistance` or less.
 //
 // Agents walk together (DetourCrowd): each keeps `radius` from the others,
-// steering around them and pushed aside by them, walking or standing.
+// steering around them and pushed aside by them, walking or standing (a
+// stopped agent with `pushedWhenStopped` off only stands in their way).
 //
 // Who moves the object: the agent places it each frame. A rigid body on the
 // same object is pushed by contacts and by velocities game code gives it (a
@@ -46,6 +47,11 @@ class NavAgent : public Component {
   bool updateRotation = true;
   // Stopped agents keep their path and stand still.
   bool isStopped = false;
+  // False: while stopped it is only something the others walk round (they
+  // still see it, steer round it and make way); nobody pushes it and the
+  // crowd does no work for it (a body lying where it fell). Released, it
+  // walks and is pushed as any agent.
+  bool pushedWhenStopped = true;
   // False: it neither steers round other agents nor is pushed by them; they
   // see it and make way (a hero who walks through his own followers).
   bool avoidsOthers = true;
@@ -121,6 +127,7 @@ class NavAgent : public Component {
   mutable float remaining_ = 0;
   mutable bool remainingStale_ = false;
   float crowdSpeed_ = 0;  // the crowd's top speed for this agent this frame
+  bool leftStill_ = false;  // left out of the crowd's own work, standing firm
   Ref<RigidBody> body_;
 };
 

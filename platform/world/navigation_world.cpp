@@ -445,6 +445,7 @@ void NavigationWorld::GrowCrowd() {
     dtCrowdAgentParams params = from->params;
     const int idx = grown->addAgent(from->npos, &params);
     agent->crowdIndex_ = idx;
+    agent->leftStill_ = false;  // walking again in the new crowd until its next frame
     if (idx < 0) {
       agent->onMesh_ = false;
       agent->hasPath_ = false;

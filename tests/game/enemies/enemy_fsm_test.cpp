@@ -128,6 +128,7 @@ TEST_F(FsmTest, StunDuringThePostAttackWaitWaitsForItAndRangedEnemyRisesIntoIdle
   EXPECT_TRUE(mage.stun);
   EXPECT_EQ(mage.currentState, FSMState::Idle);
   EXPECT_TRUE(mage.nvAgent->isStopped);
+  EXPECT_TRUE(mage.nvAgent->pushedWhenStopped) << "a knocked-down enemy is shoved as before";
   Run(6.0f);
   EXPECT_FALSE(duck.stun);
   EXPECT_FALSE(mage.stun);

@@ -10,6 +10,7 @@
 #include "enemies/bars/HpBar.h"
 #include "enemies/kinds/EnemyBeginner.h"
 #include "enemies/kinds/EnemyDuck.h"
+#include "platform/world/nav_agent.h"
 #include "state/SaveStore.h"
 #include "hero/MeleeDmg.h"
 #include "enemies/kinds/EnemyDuckBoss.h"
@@ -123,6 +124,9 @@ TEST_F(KindTest, DeadEnemyCountsLeavesTheRoomAndRisesForExactlyItsCost) {
   Run(0.2f);
   EXPECT_TRUE(duck.dead);
   EXPECT_EQ(duck.gameObject().tag(), "Untagged");
+  // The body lies where it fell: the living walk round it, none shoves it.
+  EXPECT_TRUE(duck.nvAgent->isStopped);
+  EXPECT_FALSE(duck.nvAgent->pushedWhenStopped);
   EXPECT_TRUE(targeting->MonsterList.empty());
   EXPECT_EQ(targeting->idxAtk, -1);
   EXPECT_EQ(player->monsterKill, kills + 1);

@@ -192,6 +192,47 @@ TEST_F(NavigationTest, DisabledOrStoppedAgentsLeaveTheirObjectWhereItIs) {
   EXPECT_NEAR(Flat(agent.transform().position(), {1, 0, 1}), 0.0f, 1e-4f);
 }
 
+// A stopped agent that is not to be pushed (a fallen body) is still walked
+// round: a walker whose way runs through it steers past without shoving it,
+// and once released it walks to its destination as any agent. A stopped agent
+// that may be pushed is shoved aside, as before.
+TEST_F(NavigationTest, AStoppedAgentIsWalkedRoundAndPushedOnlyWhenItMayBe) {
+  for (const bool pushed : {false, true}) {
+    SCOPED_TRACE(pushed ? "pushed when stopped" : "stands firm");
+    NavAgent& lying = Agent({5, 0, 5});
+    ASSERT_TRUE(lying.SetDestination({8, 0, 8}));
+    lying.isStopped = true;
+    lying.pushedWhenStopped = pushed;
+    engine.Step(1.0f / 60.0f);
+    const Vec3 there = lying.transform().position();
+
+    NavAgent& walker = Agent({1, 0, 5.2f}, 3);
+    ASSERT_TRUE(walker.SetDestination({9, 0, 5}));
+    float nearest = 100, aside = 0;
+    for (int i = 0; i < 600 && walker.remainingDistance() > 0; ++i) {
+      engine.Step(1.0f / 60.0f);
+      nearest = std::fmin(nearest, Flat(walker.transform().position(), lying.transform().position()));
+      aside = std::fmax(aside, std::fabs(walker.transform().position().z - 5));
+    }
+    EXPECT_NEAR(Flat(walker.transform().position(), {9, 0, 5}), 0.0f, 0.05f);
+    EXPECT_GT(nearest, 0.6f);
+    const float shoved = Flat(lying.transform().position(), there);
+    if (pushed) {
+      EXPECT_GT(shoved, 0.1f);
+    } else {
+      EXPECT_EQ(lying.transform().position(), there);
+      EXPECT_GT(aside, 0.6f);  // the walker went round it
+    }
+    EXPECT_TRUE(lying.hasPath());
+
+    lying.isStopped = false;
+    for (int i = 0; i < 600 && lying.remainingDistance() > 0; ++i) engine.Step(1.0f / 60.0f);
+    EXPECT_NEAR(Flat(lying.transform().position(), {8, 0, 8}), 0.0f, 0.05f);
+    lying.gameObject().SetActive(false);
+    walker.gameObject().SetActive(false);
+  }
+}
+
 TEST_F(NavigationTest, MovedByOthersTheAgentFollowsAndWarpsStayOnTheMesh) {
   NavAgent& agent = Agent({2, 0, 5}, 2);
   ASSERT_TRUE(agent.SetDestination({8, 0, 5}));
