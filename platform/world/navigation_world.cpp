@@ -3,7 +3,6 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
-#include <DetourProximityGrid.h>
 
 #include <algorithm>
 #include <atomic>
@@ -534,43 +533,3 @@ bool NavigationWorld::SamplePosition(Vec3 position, float maxDistance, NavMeshHi
 }
 
 }  // namespace engine
-
-// The crowd's neighbour grid, asked by every agent every frame for the agents
-// near it. This definition takes the place of Detour's own (the library calls
-// it through its symbol table, so the program's definition is the one bound)
-// and answers exactly as it does: the same cells in the same order, each
-// cell's items in its bucket's order, an agent met in an earlier cell left out,
-// and the walk ended at the first agent beyond `maxIds`. Detour looked every
-// item up among all ids found so far; an agent is put into a cell once, so
-// only the ids of the earlier cells can repeat, and the first cell of a query
-// (where a crowded room fills the answer) needs no look-up at all.
-
-int dtProximityGrid::queryItems(const float minx, const float miny, const float maxx, const float maxy,
-                                unsigned short* ids, const int maxIds) const {
-  const int iminx = static_cast<int>(std::floor(minx * m_invCellSize));
-  const int iminy = static_cast<int>(std::floor(miny * m_invCellSize));
-  const int imaxx = static_cast<int>(std::floor(maxx * m_invCellSize));
-  const int imaxy = static_cast<int>(std::floor(maxy * m_invCellSize));
-  const unsigned mask = static_cast<unsigned>(m_bucketsSize - 1);
-  int n = 0;
-  for (int y = iminy; y <= imaxy; ++y) {
-    for (int x = iminx; x <= imaxx; ++x) {
-      // Detour's hash, in unsigned arithmetic (the same bits, no overflow).
-      const unsigned h = ((static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u)) & mask;
-      const int earlier = n;  // ids found in the cells before this one
-      for (unsigned short idx = m_buckets[h]; idx != 0xffff;) {
-        const Item& item = m_pool[idx];
-        if (item.x == x && item.y == y) {
-          int i = 0;
-          while (i != earlier && ids[i] != item.id) ++i;
-          if (i == earlier) {
-            if (n >= maxIds) return n;
-            ids[n++] = item.id;
-          }
-        }
-        idx = item.next;
-      }
-    }
-  }
-  return n;
-}
