@@ -102,6 +102,12 @@ class Collider : public Component {
   uint32_t id_ = 0;
   int layer_ = 0;
   bool idle_ = false;     // its layer touches no layer: no shapes in Box2D
+  // A trigger found by query (see physics_world.h): its fixtures hang on a
+  // disabled body of their own (shelf_), out of the broad phase, in the
+  // places they would have on body_.
+  bool queried_ = false;
+  b2Body* shelf_ = nullptr;
+  int queryIndex_ = -1;   // in the world's list of triggers found by query
   int index_ = -1;        // in the world's taking-part list
   int staticIndex_ = -1;  // in the world's list of static colliders
   int riderIndex_ = -1;   // in its rigid body's riders

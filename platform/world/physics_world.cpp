@@ -193,6 +193,11 @@ class PhysicsWorld::Filter : public b2ContactFilter {
   const LayerMatrix& layers_;
 };
 
+struct PhysicsWorld::Partner {
+  b2AABB box;  // its proxy's box: the shape where it stands, swept over the last step
+  b2Fixture* fixture;
+};
+
 struct PhysicsWorld::Event {
   Ref<Collider> a;
   Ref<Collider> b;
@@ -230,6 +235,9 @@ PhysicsWorld::~PhysicsWorld() {
     c.index_ = c.staticIndex_ = c.riderIndex_ = -1;
     c.pairCount_ = 0;
     c.parked_ = false;
+    c.queried_ = false;
+    c.shelf_ = nullptr;
+    c.queryIndex_ = -1;
   };
   // Parked ones too: every fixture and body of the Box2D world.
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
@@ -399,7 +407,9 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 }
 
 bool PhysicsWorld::Refit(Collider& c) {
-  if (c.idle_ == !layers_.TouchesAny(c.layer_) || c.body_ == nullptr) return false;
+  if (c.body_ == nullptr) return false;
+  const bool idleChanged = c.idle_ != !layers_.TouchesAny(c.layer_);
+  if (!idleChanged && (c.fixtures_.empty() || c.queried_ == WantsQuery(c))) return false;
   BuildFixtures(c);
   if (c.rigidBody_) UpdateBodyType(*c.rigidBody_);
   return true;
@@ -429,8 +439,40 @@ void PhysicsWorld::LeavePairs(Collider& c, bool sendExits) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
-  for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+  if (c.shelf_) {
+    world_->DestroyBody(c.shelf_);  // its fixtures with it
+    c.shelf_ = nullptr;
+    TakeOut(queried_, c, &Collider::queryIndex_);
+  } else {
+    for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+  }
   c.fixtures_.clear();
+  c.queried_ = false;
+}
+
+uint32_t PhysicsWorld::QueryLayers() {
+  if (queryLayersVersion_ == layers_.version()) return queryLayers_;
+  queryLayersVersion_ = layers_.version();
+  queryLayers_ = 0;
+  for (int layer = 0; layer < LayerMatrix::kLayers; ++layer) {
+    if (!layers_.TouchesAny(layer) || layers_.Touches(layer, layer)) continue;
+    bool alone = true;
+    for (int earlier = 0; earlier < layer && alone; ++earlier) {
+      alone = ((queryLayers_ >> earlier) & 1u) == 0 || !layers_.Touches(layer, earlier);
+    }
+    if (alone) queryLayers_ |= 1u << layer;
+  }
+  return queryLayers_;
+}
+
+bool PhysicsWorld::WantsQuery(const Collider& c) {
+  return c.trigger_ && !c.static_ && c.rigidBody_ != nullptr && !c.rigidBody_->kinematic_ &&
+         ((QueryLayers() >> c.layer_) & 1u) != 0;
+}
+
+const b2Transform& PhysicsWorld::PlaceOf(const b2Fixture* f) {
+  const Collider* c = ColliderOf(const_cast<b2Fixture*>(f));
+  return c->shelf_ ? c->body_->GetTransform() : f->GetBody()->GetTransform();
 }
 
 void PhysicsWorld::BuildFixtures(Collider& c) {
@@ -501,12 +543,21 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
   def.restitution = 0.0f;
   def.isSensor = c.trigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  b2Body* holder = c.body_;
+  if (WantsQuery(c)) {
+    b2BodyDef shelf;
+    shelf.type = b2_staticBody;
+    shelf.enabled = false;  // no proxies: out of the broad phase
+    c.shelf_ = holder = world_->CreateBody(&shelf);
+    c.queried_ = true;
+    PutIn(queried_, c, &Collider::queryIndex_);
+  }
   auto addCircle = [&](b2Vec2 local, float r) {
     b2CircleShape s;
     s.m_p = at(local);
     s.m_radius = ToBox(r);
     def.shape = &s;
-    c.fixtures_.push_back(c.body_->CreateFixture(&def));
+    c.fixtures_.push_back(holder->CreateFixture(&def));
   };
   auto addBox = [&](b2Vec2 local, float hx, float hz) {
     b2PolygonShape s;
@@ -515,7 +566,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     // unit to its metre: where a body touches a wall stays where it was.
     s.m_radius = ToBox(b2_polygonRadius);
     def.shape = &s;
-    c.fixtures_.push_back(c.body_->CreateFixture(&def));
+    c.fixtures_.push_back(holder->CreateFixture(&def));
   };
 
   switch (c.shape_) {
@@ -618,7 +669,11 @@ void PhysicsWorld::ForgetBody(RigidBody& rb) {
   std::vector<Collider*> riders;
   riders.swap(rb.riders_);
   for (Collider* c : riders) {
-    c->fixtures_.clear();  // go with the body
+    if (c->shelf_) {
+      DestroyFixtures(*c);
+    } else {
+      c->fixtures_.clear();  // go with the body
+    }
     c->body_ = nullptr;
     c->rigidBody_ = nullptr;
     c->riderIndex_ = -1;
@@ -653,6 +708,11 @@ void PhysicsWorld::UpdateBodyType(RigidBody& rb) {
     body->SetLinearVelocity(v);
   }
   body->SetLinearDamping(rb.kinematic_ ? 0.0f : rb.drag_);
+  // A body made kinematic or not again takes its triggers out of the
+  // query or into it.
+  for (Collider* c : rb.riders_) {
+    if (!c->fixtures_.empty() && c->queried_ != WantsQuery(*c)) BuildFixtures(*c);
+  }
   ApplyMass(rb);
 }
 
@@ -662,6 +722,20 @@ void PhysicsWorld::ApplyMass(RigidBody& rb) {
   body->ResetMassData();
   b2MassData md;
   body->GetMassData(&md);
+  // Shapes of triggers found by query weigh on the body as if they hung on
+  // it (all about the body's origin).
+  for (const Collider* c : rb.riders_) {
+    if (c->shelf_ == nullptr) continue;
+    for (const b2Fixture* f : c->fixtures_) {
+      b2MassData part;
+      f->GetMassData(&part);
+      const float total = md.mass + part.mass;
+      if (total <= 0) continue;
+      md.center = (md.mass / total) * md.center + (part.mass / total) * part.center;
+      md.I += part.I;
+      md.mass = total;
+    }
+  }
   const float mass = rb.mass_ > 0 && std::isfinite(rb.mass_) ? rb.mass_ : 1.0f;
   if (md.mass > 0) {
     md.I *= mass / md.mass;
@@ -688,6 +762,7 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
   world_->SetContinuousPhysics(NeedsTimeOfImpact(fixedDelta / parts));
   for (int i = 0; i < parts; ++i) {
     StaticTriggers();
+    QueriedTriggers();
     world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
     CollectTouches();
   }
@@ -954,6 +1029,78 @@ void PhysicsWorld::StaticTriggers() {
   }
 }
 
+// What each trigger found by query overlaps as a part of the step begins
+// (see StaticTriggers): the shapes in the broad phase of other bodies whose
+// layers touch, by Box2D's overlap test (a static volume's by the test
+// StaticTriggers makes). Its body is dynamic, so Box2D would have made a
+// contact with each of them; two triggers found by query never touch.
+void PhysicsWorld::QueriedTriggers() {
+  if (queried_.empty()) return;
+  // What they can meet: the shapes in the broad phase on a layer that touches
+  // a query layer (at 200 enemies the hero, the walls, the room's volume and
+  // the shots, against the crowd's 400 shapes round every hitbox). While
+  // they are few, their boxes are compared with each trigger's box (a
+  // query of the crowded broad phase costs some 200 such comparisons);
+  // when many, each trigger queries the broad phase.
+  constexpr size_t kMostPartners = 256;
+  uint32_t partnerLayers = 0;
+  const uint32_t queryLayers = QueryLayers();
+  for (int layer = 0; layer < LayerMatrix::kLayers; ++layer) {
+    if (((queryLayers >> layer) & 1u) == 0) continue;
+    for (int other = 0; other < LayerMatrix::kLayers; ++other) {
+      if (layers_.Touches(layer, other)) partnerLayers |= 1u << other;
+    }
+  }
+  partners_.clear();
+  for (Collider* c : colliders_) {
+    if (c->queried_ || ((partnerLayers >> c->layer_) & 1u) == 0) continue;
+    for (b2Fixture* f : c->fixtures_) {
+      if (f->GetBody()->IsEnabled()) partners_.push_back({f->GetAABB(0), f});
+    }
+  }
+  const bool compare = partners_.size() <= kMostPartners;
+  struct Query : b2QueryCallback {
+    std::vector<b2Fixture*>* found;
+    bool ReportFixture(b2Fixture* f) override {
+      found->push_back(f);
+      return true;
+    }
+  };
+  Query query;
+  query.found = &scratch_;
+  for (Collider* a : queried_) {
+    const b2Body* body = a->body_;
+    if (a->index_ < 0 || body == nullptr || !body->IsEnabled()) continue;
+    const b2Transform& xf = body->GetTransform();
+    for (b2Fixture* f : a->fixtures_) {
+      const b2Shape* shape = f->GetShape();
+      b2AABB box;
+      shape->ComputeAABB(&box, xf, 0);
+      scratch_.clear();
+      if (compare) {
+        for (const Partner& p : partners_) {
+          if (b2TestOverlap(box, p.box)) scratch_.push_back(p.fixture);
+        }
+      } else {
+        world_->QueryAABB(&query, box);
+      }
+      for (b2Fixture* g : scratch_) {
+        const b2Body* other = g->GetBody();
+        if (other == body) continue;
+        Collider* b = ColliderOf(g);
+        if (!layers_.Touches(a->layer_, b->layer_)) continue;
+        const b2Transform& at = other->GetTransform();
+        if (!(OwnTrigger(g) && InsidePolygon(*g->GetShape(), at, box)) &&
+            !b2TestOverlap(shape, 0, g->GetShape(), 0, xf, at))
+          continue;
+        Collider* lo = a->id_ < b->id_ ? a : b;
+        Collider* hi = lo == a ? b : a;
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}});
+      }
+    }
+  }
+}
+
 // Box2D only makes contacts where a dynamic body takes part; kinematic bodies
 // with triggers only are dynamic in Box2D for that reason. A kinematic body
 // with a solid collider still meets static and kinematic triggers here.
@@ -1055,6 +1202,19 @@ void HeightRange(const Collider& c, float& bottom, float& top) {
 }
 }  // namespace
 
+// The fixtures of triggers found by query (out of the broad phase) whose
+// boxes overlap `box`, after the broad phase's own.
+void PhysicsWorld::AddShelved(const b2AABB& box, std::vector<b2Fixture*>& found) const {
+  for (const Collider* c : queried_) {
+    if (c->index_ < 0 || c->body_ == nullptr || !c->body_->IsEnabled()) continue;
+    for (b2Fixture* f : c->fixtures_) {
+      b2AABB own;
+      f->GetShape()->ComputeAABB(&own, c->body_->GetTransform(), 0);
+      if (b2TestOverlap(own, box)) found.push_back(f);
+    }
+  }
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask,
                            bool hitTriggers) const {
   if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || !std::isfinite(maxDistance) || maxDistance < 0) {
@@ -1088,10 +1248,13 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, u
   box.upperBound.Set(std::max(p1.x, p2.x) + pad, std::max(p1.y, p2.y) + pad);
   FixtureList list;
   world_->QueryAABB(&list, box);
+  if (hitTriggers) AddShelved(box, list.found);
   const float track = b2Distance(p1, p2);
+  const float reach = best;  // the ray's length from p1 to p2; best shrinks as hits are found
   for (b2Fixture* f : list.found) {
     const Collider* c = ColliderOf(f);
     if (f->IsSensor() && !hitTriggers) continue;
+    const b2Transform& xf = PlaceOf(f);
     if (((layerMask >> c->layer_) & 1u) == 0) continue;
     float bottom, top;
     HeightRange(*c, bottom, top);
@@ -1101,8 +1264,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, u
     if (track > 1e-6f) {
       b2RayCastInput in{p1, p2, 1.0f};
       b2RayCastOutput out;
-      if (f->RayCast(&out, in, 0)) {
-        const float at = out.fraction * best;
+      if (f->GetShape()->RayCast(&out, in, xf, 0)) {
+        const float at = out.fraction * reach;
         const float y = o.y + dir.y * at;
         if (y >= bottom && y <= top) {
           t = at;
@@ -1114,7 +1277,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, u
     auto tryFace = [&](float at, Vec3 n) {
       if (at < 0 || at > best || (t >= 0 && at >= t)) return;
       const Vec3 p = ray.GetPoint(at);
-      if (f->TestPoint(ToBox(p.x, p.z))) {
+      if (f->GetShape()->TestPoint(xf, ToBox(p.x, p.z))) {
         t = at;
         normal = n;
       }
@@ -1156,12 +1319,13 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec3 center, float radius, ui
   box.upperBound = ToBox(center.x + radius, center.z + radius);
   FixtureList list;
   world_->QueryAABB(&list, box);
+  if (includeTriggers) AddShelved(box, list.found);
   for (b2Fixture* f : list.found) {
     Collider* c = ColliderOf(f);
     if (f->IsSensor() && !includeTriggers) continue;
     if (((layerMask >> c->layer_) & 1u) == 0) continue;
     if (std::find(out.begin(), out.end(), c) != out.end()) continue;
-    if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) out.push_back(c);
+    if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, PlaceOf(f))) out.push_back(c);
   }
   return out;
 }

@@ -46,6 +46,18 @@
 // finding nothing, and ray casts and overlap queries do not find it either;
 // its rigid body moves on as before. A layer change or a matrix change that
 // lets it touch again puts its shapes back (at the next step).
+// A trigger riding a rigid body that is not kinematic, on a query layer, is
+// kept out of Box2D's broad phase: each part of the step it looks for what
+// its shapes overlap by one query of the broad phase (layers that touch, the
+// same exact overlap test) and its pairs are those Box2D's contacts gave.
+// A moving trigger (a melee hitbox carried by its walker) otherwise left its
+// fattened box every few steps and was paired again with every body near
+// it, for the layer matrix to turn nearly all of them away. Query layers are
+// taken from layer 0 up: a layer that touches some layer but not itself nor
+// an earlier query layer (so two triggers found by query never need to find
+// each other). A layer or matrix change, a change of the trigger flag or of
+// the body's kind moves a collider in or out. Ray casts and overlap queries
+// that take triggers find them too (after the others).
 // Solid contacts need a dynamic body on one side (as in Box2D); trigger
 // pairs need a rigid body of either kind on one side. Two colliders without a
 // rigid body never touch.
@@ -61,6 +73,8 @@
 class b2Body;
 class b2Fixture;
 class b2World;
+struct b2AABB;
+struct b2Transform;
 
 namespace engine {
 
@@ -105,6 +119,8 @@ class PhysicsWorld : public EngineSystem {
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
   // Touching pairs after the last step.
   int pairCount() const { return static_cast<int>(pairs_.size()); }
+  // Triggers kept out of Box2D's broad phase and found by query.
+  int queriedTriggerCount() const { return static_cast<int>(queried_.size()); }
 
   void OnPhysicsStep(float fixedDelta) override;
 
@@ -171,6 +187,15 @@ class PhysicsWorld : public EngineSystem {
   void Contacts();
   void KinematicTriggers();
   void StaticTriggers();
+  void QueriedTriggers();
+  // Layers whose triggers on moving bodies are found by query (bit per layer).
+  uint32_t QueryLayers();
+  bool WantsQuery(const Collider& c);
+  // The transform of the body a fixture's shape is placed on (a shelved
+  // fixture's is its collider's body).
+  static const b2Transform& PlaceOf(const b2Fixture* f);
+  // The fixtures of triggers found by query whose boxes overlap `box`.
+  void AddShelved(const b2AABB& box, std::vector<b2Fixture*>& found) const;
   void Deliver(const Event& e, Collider& self, Collider& other);
   static bool ListensForStay(Collider& c, bool trigger);
 
@@ -188,6 +213,9 @@ class PhysicsWorld : public EngineSystem {
   uint32_t nextId_ = 1;
   std::vector<Collider*> colliders_;  // taking part
   std::vector<Collider*> statics_;    // taking part on a static body of their own
+  std::vector<Collider*> queried_;    // triggers found by query, shelved fixtures built
+  uint32_t queryLayers_ = 0;
+  uint32_t queryLayersVersion_ = ~0u;
   std::vector<RigidBody*> bodies_;    // taking part
   std::vector<Pair> pairs_;           // sorted by key
   std::vector<Touch> touches_;        // scratch
@@ -196,6 +224,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Event> events_;         // scratch
   std::vector<Event> leaving_;        // exits of colliders leaving the world
   std::vector<b2Fixture*> scratch_;
+  struct Partner;
+  std::vector<Partner> partners_;  // scratch: what triggers found by query may meet
 };
 
 }  // namespace engine

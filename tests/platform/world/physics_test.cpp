@@ -565,6 +565,28 @@ TEST_F(PhysicsTest, RayFromTheCameraHitsTheFirstColliderOrTheFloor) {
   EXPECT_EQ(hit.normal, Vec3::Up());
 }
 
+// A ray through a row of boxes stops at the nearest, at its true distance,
+// whichever way it runs along the row (the boxes are then met in the other
+// order).
+TEST_F(PhysicsTest, RayThroughSeveralCollidersStopsAtTheNearestAtItsDistance) {
+  for (float x : {2.0f, 5.0f, 8.0f, 11.0f}) Static("Box" + std::to_string(static_cast<int>(x)), {x, 0, 0}, {1, 2, 1}, false);
+  struct Case {
+    Vec3 from, dir;
+    const char* nearest;
+    float distance;
+  };
+  const Case cases[] = {{{0, 0, 0}, {1, 0, 0}, "Box2", 1.5f}, {{13, 0, 0}, {-1, 0, 0}, "Box11", 1.5f},
+                        {{6.5f, 0, 0}, {1, 0, 0}, "Box8", 1.0f}, {{6.5f, 0, 0}, {-1, 0, 0}, "Box5", 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nearest);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({c.from, c.dir}, 20, hit));
+    ASSERT_NE(hit.collider, nullptr);
+    EXPECT_EQ(hit.collider->name(), c.nearest);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  }
+}
+
 TEST_F(PhysicsTest, OverlapFindsFootprintsInTheCircle) {
   Static("Near", {1, 0, 0}, {1, 1, 1}, false);
   Static("Zone", {0, 0, 1}, {1, 1, 1}, true);
@@ -623,6 +645,108 @@ TEST(PhysicsWorldAccess, CurrentIsTheNewestWorldAndPicksUpEnabledColliders) {
   EXPECT_EQ(PhysicsWorld::Current(), nullptr);
   EXPECT_FALSE(c.inWorld());
   engine.Step(0.1f);  // no world: nothing to do, nothing breaks
+}
+
+// A walker carries a trigger in front of it past a standing body, a kinematic
+// post, a wall and a room's volume, and past a body on a layer its trigger
+// does not touch; the trigger is switched off and on, the walker too, and
+// the matrix moves the trigger's layer in and out of the query. Run with the
+// trigger's layer touching itself (Box2D's contacts find its pairs) and not
+// (it is kept out of the broad phase and found by query), every side hears
+// the same hooks at the same steps.
+TEST(QueriedTriggerTest, MovingTriggerFoundByQueryMeetsWhatABox2DTriggerMet) {
+  constexpr int kWalker = 8, kStrike = 9;
+  struct Run {
+    std::vector<std::string> log;
+    int queriedAtStart = 0;
+    int foundByCircle = 0;
+    int hitByRay = 0;
+  };
+  auto run = [](bool strikeTouchesItself) {
+    Run out;
+    Engine engine;
+    engine.time().fixedDelta = 1.0f / 60.0f;
+    PhysicsWorld world{engine};
+    world.layers().Set(kStrike, kWalker, false);
+    world.layers().Set(kStrike, kStrike, strikeTouchesItself);
+    std::vector<Recorder*> hooks;
+    auto place = [&](const std::string& name, Vec3 at, int layer) -> GameObject& {
+      GameObject& o = engine.CreateObject(name);
+      o.transform.SetPosition(at);
+      o.SetLayer(layer);
+      hooks.push_back(&o.AddComponent<Recorder>());
+      return o;
+    };
+    GameObject& walker = place("Walker", {0, 0, 0}, kWalker);
+    walker.AddComponent<Collider>().SetSphere(0.5f);
+    RigidBody& legs = walker.AddComponent<RigidBody>();
+    legs.SetFreezeRotation(true);
+    legs.SetVelocity({0, 0, 3});
+    GameObject& strike = engine.CreateObject("Strike", &walker);
+    strike.SetLayer(kStrike);
+    strike.transform.SetLocalPosition({0, 0, 1});
+    Collider& reach = strike.AddComponent<Collider>();
+    reach.SetSphere(1.5f);
+    reach.SetTrigger(true);
+    hooks.push_back(&strike.AddComponent<Recorder>());
+    place("Standing", {1.6f, 0, 5}, 0).AddComponent<Collider>().SetSphere(0.4f);
+    hooks.back()->gameObject().AddComponent<RigidBody>().SetMass(50);
+    GameObject& post = place("Post", {-1.7f, 0, 9}, 0);
+    post.AddComponent<Collider>().SetSphere(0.3f);
+    post.AddComponent<RigidBody>().SetKinematic(true);
+    place("Wall", {1.8f, 0, 13}, 0).AddComponent<Collider>().SetBox({1, 1, 4});
+    Collider& room = place("Room", {0, 0, 18}, 0).AddComponent<Collider>();
+    room.SetBox({6, 1, 4});
+    room.SetTrigger(true);
+    place("Friend", {1.5f, 0, 7}, kWalker).AddComponent<Collider>().SetSphere(0.4f);
+    hooks.back()->gameObject().AddComponent<RigidBody>();
+
+    engine.StepFrames(1, 1.0f / 60.0f);
+    out.queriedAtStart = world.queriedTriggerCount();
+    for (int frame = 1; frame < 480; ++frame) {
+      if (frame == 100) strike.SetActive(false);  // mid-overlap with Standing
+      if (frame == 110) strike.SetActive(true);
+      if (frame == 170) walker.SetActive(false);  // the whole walker, parked
+      if (frame == 175) walker.SetActive(true);
+      if (frame == 200) world.layers().Set(kStrike, kStrike, !strikeTouchesItself);
+      if (frame == 230) world.layers().Set(kStrike, kStrike, strikeTouchesItself);
+      if (frame == 250) reach.SetTrigger(false);  // solid for a while: no longer a trigger
+      if (frame == 255) reach.SetTrigger(true);
+      if (frame == 300) legs.SetKinematic(true);
+      if (frame == 320) legs.SetKinematic(false);
+      if (frame == 330) legs.SetVelocity({0, 0, -3});  // back through the room
+      engine.StepFrames(1, 1.0f / 60.0f);
+      const Vec3 at = strike.transform.position();
+      for (Collider* c : world.OverlapCircle(at, 0.1f)) out.foundByCircle += c == &reach;
+      RaycastHit hit;
+      if (world.Raycast({at + Vec3{-5, 0, 0}, {1, 0, 0}}, 10, hit, kAllLayers, true) && hit.collider == &reach)
+        ++out.hitByRay;
+    }
+    for (const Recorder* r : hooks) {
+      for (const Recorder::Entry& e : r->log) {
+        out.log.push_back(r->gameObject().name() + " " + e.hook + " " + e.other + " " + std::to_string(e.step));
+      }
+    }
+    return out;
+  };
+  const Run box2d = run(true);
+  const Run queried = run(false);
+  EXPECT_EQ(box2d.queriedAtStart, 0);
+  EXPECT_EQ(queried.queriedAtStart, 1);
+  EXPECT_EQ(queried.log, box2d.log);
+  // Each of them met every side it should, and the walker's friend never.
+  for (const char* other : {"Standing", "Post", "Wall", "Room"}) {
+    const std::string enter = std::string("Strike TriggerEnter ") + other;
+    EXPECT_TRUE(std::any_of(box2d.log.begin(), box2d.log.end(),
+                            [&](const std::string& line) { return line.rfind(enter, 0) == 0; }))
+        << other;
+  }
+  for (const std::string& line : box2d.log) EXPECT_EQ(line.find("Friend"), std::string::npos) << line;
+  // Ray casts and overlap queries that take triggers find it in both.
+  EXPECT_GT(box2d.foundByCircle, 400);
+  EXPECT_EQ(queried.foundByCircle, box2d.foundByCircle);
+  EXPECT_GT(box2d.hitByRay, 400);
+  EXPECT_EQ(queried.hitByRay, box2d.hitByRay);
 }
 
 }  // namespace
