@@ -723,18 +723,32 @@ void PhysicsWorld::ApplyMass(RigidBody& rb) {
   b2MassData md;
   body->GetMassData(&md);
   // Shapes of triggers found by query weigh on the body as if they hung on
-  // it (all about the body's origin).
-  for (const Collider* c : rb.riders_) {
-    if (c->shelf_ == nullptr) continue;
-    for (const b2Fixture* f : c->fixtures_) {
+  // it, summed as Box2D sums a body's fixtures (the newest first: a trigger
+  // is switched on after its body's own shapes were made), so the body
+  // moves exactly as it did with them.
+  bool shelved = false;
+  for (const Collider* c : rb.riders_) shelved = shelved || c->shelf_ != nullptr;
+  if (shelved) {
+    float total = 0, turning = 0;
+    b2Vec2 center(0, 0);
+    auto add = [&](const b2Fixture* f) {
+      if (f->GetDensity() == 0) return;
       b2MassData part;
       f->GetMassData(&part);
-      const float total = md.mass + part.mass;
-      if (total <= 0) continue;
-      md.center = (md.mass / total) * md.center + (part.mass / total) * part.center;
-      md.I += part.I;
-      md.mass = total;
+      total += part.mass;
+      center += part.mass * part.center;
+      turning += part.I;
+    };
+    for (auto c = rb.riders_.rbegin(); c != rb.riders_.rend(); ++c) {
+      if ((*c)->shelf_ == nullptr) continue;
+      for (auto f = (*c)->fixtures_.rbegin(); f != (*c)->fixtures_.rend(); ++f) add(*f);
     }
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) add(f);
+    if (total > 0) center *= 1.0f / total;
+    const float own = turning > 0 && !body->IsFixedRotation() ? turning - total * b2Dot(center, center) : 0.0f;
+    md.mass = total;
+    md.center = center;
+    md.I = own + total * b2Dot(center, center);
   }
   const float mass = rb.mass_ > 0 && std::isfinite(rb.mass_) ? rb.mass_ : 1.0f;
   if (md.mass > 0) {
