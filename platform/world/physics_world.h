@@ -47,9 +47,10 @@
 // its rigid body moves on as before. A layer change or a matrix change that
 // lets it touch again puts its shapes back (at the next step).
 // A trigger riding a rigid body that is not kinematic, on a query layer, is
-// kept out of Box2D's broad phase: each part of the step it looks for what
-// its shapes overlap by one query of the broad phase (layers that touch, the
-// same exact overlap test) and its pairs are those Box2D's contacts gave.
+// kept out of Box2D's broad phase: each part of the step its box is compared
+// with the boxes of the shapes on layers it touches (one query of the broad
+// phase instead when those are many), with the same exact overlap test, and
+// its pairs are those Box2D's contacts gave.
 // A moving trigger (a melee hitbox carried by its walker) otherwise left its
 // fattened box every few steps and was paired again with every body near
 // it, for the layer matrix to turn nearly all of them away. Query layers are
