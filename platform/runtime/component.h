@@ -84,7 +84,8 @@ class Component {
 
   const MethodTable& methods() const { return *methods_; }
   // Whether the component's type overrides the hook (a HookBit).
-  bool Overrides(uint8_t hook) const { return (hookMask_ & hook) != 0; }
+  bool Overrides(uint16_t hook) const { return (hookMask_ & hook) != 0; }
+  uint16_t hookMask() const { return hookMask_; }
   LifeToken* life_token() const { return life_.token(); }
   Engine& engine() const;
 
@@ -130,7 +131,7 @@ class Component {
   bool destroyPending_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  uint8_t hookMask_ = 0;  // which hooks of HookBit the type overrides
+  uint16_t hookMask_ = 0;  // which hooks of HookBit the type overrides
   int listIndex_[3] = {-1, -1, -1};
   std::vector<RoutineSlot*> routines_;
   int pendingInvokes_ = 0;
@@ -139,12 +140,18 @@ class Component {
   uint64_t firstCallOrder_ = 0, lastCallOrder_ = 0;
 };
 
-enum HookBit : uint8_t {
+enum HookBit : uint16_t {
   kHookUpdate = 1,
   kHookPhysics = 2,
   kHookLate = 4,
-  kHookCollisionStay = 8,  // the contact hooks the physics world builds only for those who listen
+  // The contact hooks: the physics world builds stays only for objects with
+  // a component that listens, and hands each hook only to those that do.
+  kHookCollisionStay = 8,
   kHookTriggerStay = 16,
+  kHookCollisionEnter = 32,
+  kHookCollisionExit = 64,
+  kHookTriggerEnter = 128,
+  kHookTriggerExit = 256,
 };
 
 // Maps objects and components of a copied tree to their copies.

@@ -175,7 +175,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::BindComponent(Component& c, const MethodTable& table, Component* (*copy)(const Component&),
-                               uint8_t hooks) {
+                               uint16_t hooks) {
   c.object_ = this;
   c.methods_ = &table;
   c.copy_ = copy;

@@ -267,7 +267,7 @@ class GameObject {
   bool FirstWarning(const char* kind, uint64_t detail);
   bool Deliver(Name name, Component& component, const MethodEntry& entry, MethodArg arg);
   void BindComponent(Component& c, const MethodTable& table, Component* (*copy)(const Component&),
-                     uint8_t hooks);
+                     uint16_t hooks);
 
   LifeOwner life_;
   Engine& engine_;
@@ -323,14 +323,32 @@ T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T& component = *owned;
-  uint8_t hooks = 0;
+  uint16_t hooks = 0;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (Component::*)()>) hooks |= kHookPhysics;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLate;
-  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)>) {
+  // A contact hook the type overrides: its member is not Component's (one
+  // it made protected or private cannot be named here, and is its own too).
+  using CollisionHook = void (Component::*)(const Collision&);
+  using TriggerHook = void (Component::*)(Collider&);
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook>; }) {
+    hooks |= kHookCollisionEnter;
+  }
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook>; }) {
     hooks |= kHookCollisionStay;
   }
-  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) hooks |= kHookTriggerStay;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>; }) {
+    hooks |= kHookCollisionExit;
+  }
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>; }) {
+    hooks |= kHookTriggerEnter;
+  }
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>; }) {
+    hooks |= kHookTriggerStay;
+  }
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>; }) {
+    hooks |= kHookTriggerExit;
+  }
   components_.push_back(std::move(owned));
   ++componentsVersion_;
   BindComponent(component, MethodTableOf<T>(), &detail::CopyComponent<T>, hooks);

@@ -118,10 +118,10 @@ class Collider : public Component {
   Vec3 syncedPosition_{};
   Quat syncedRotation_{};
   uint64_t syncedChange_ = 0;  // the object's Transform::lastChange() then
-  // Whether a component of its object overrides a stay hook (bit 0 the
-  // collision's, bit 1 the trigger's), as of the object's components version.
-  uint8_t stayHooks_ = 0;
-  uint32_t stayVersion_ = ~0u;
+  // The contact hooks (HookBit) some component of its object overrides, as
+  // of the object's components version.
+  uint16_t contactHooks_ = 0;
+  uint32_t hooksVersion_ = ~0u;
   // Riding a body of an ancestor, or static: its pose in the body (the world
   // for static ones) when last built.
   Vec3 riderPosition_{};

@@ -139,19 +139,22 @@ bool Leaving(const Collider& c) {
 
 }  // namespace
 
-// Whether a component of the collider's object listens for stays of that
-// kind; looked up again only when the object's components change.
-bool PhysicsWorld::ListensForStay(Collider& c, bool trigger) {
+// The contact hooks some component of the collider's object overrides;
+// looked up again only when the object's components change.
+uint16_t PhysicsWorld::ContactHooks(Collider& c) {
   const GameObject& o = c.gameObject();
-  if (c.stayVersion_ != o.componentsVersion()) {
-    c.stayVersion_ = o.componentsVersion();
-    c.stayHooks_ = 0;
-    for (const auto& component : o.components()) {
-      if (component->Overrides(kHookCollisionStay)) c.stayHooks_ |= 1;
-      if (component->Overrides(kHookTriggerStay)) c.stayHooks_ |= 2;
-    }
+  if (c.hooksVersion_ != o.componentsVersion()) {
+    constexpr uint16_t kContactHooks = kHookCollisionEnter | kHookCollisionStay | kHookCollisionExit |
+                                       kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit;
+    c.hooksVersion_ = o.componentsVersion();
+    c.contactHooks_ = 0;
+    for (const auto& component : o.components()) c.contactHooks_ |= component->hookMask() & kContactHooks;
   }
-  return (c.stayHooks_ & (trigger ? 2 : 1)) != 0;
+  return c.contactHooks_;
+}
+
+bool PhysicsWorld::ListensForStay(Collider& c, bool trigger) {
+  return (ContactHooks(c) & (trigger ? kHookTriggerStay : kHookCollisionStay)) != 0;
 }
 
 namespace {
@@ -778,7 +781,7 @@ void PhysicsWorld::OnPhysicsStep(float fixedDelta) {
     StaticTriggers();
     QueriedTriggers();
     world_->Step(fixedDelta / parts, kVelocityIterations, kPositionIterations);
-    CollectTouches();
+    CollectTouches(i + 1 == parts);
   }
   SyncOut();
   Contacts();
@@ -902,26 +905,39 @@ void PhysicsWorld::SyncOut() {
   }
 }
 
-void PhysicsWorld::CollectTouches() {
+// A solid touch's point, normal and velocities are read from Box2D only for
+// the touches that turn into an Enter or a Stay: most touches of a crowd go
+// on from the step before and nobody listens to their stays. Those of the
+// step's last part are read when the events are built (Box2D keeps the
+// contact and both bodies as they were until the next step); those of
+// earlier parts at once.
+void PhysicsWorld::CollectTouches(bool lastPart) {
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (a == b) continue;
     if (a->id_ > b->id_) std::swap(a, b);
-    Touch t{PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, {}, {}, {}};
+    Touch t{PairKey(a->id_, b->id_), a, b, a->trigger_ || b->trigger_, {}, {}, {}, nullptr};
     if (!t.trigger) {
-      b2WorldManifold wm;
-      contact->GetWorldManifold(&wm);
-      const b2Vec2 n = ColliderOf(contact->GetFixtureA()) == a ? -wm.normal : wm.normal;
-      t.normal = {n.x, 0, n.y};
-      const Vec3 at = a->transform().position();
-      t.point = contact->GetManifold()->pointCount > 0 ? ToVec3(wm.points[0], at.y) : at;
-      t.relVelocity = ToVec3(b->body_->GetLinearVelocity() - a->body_->GetLinearVelocity());
+      t.point = a->transform().position();
+      t.contact = contact;
+      if (!lastPart) Measure(t);
     }
     touches_.push_back(t);
   }
   KinematicTriggers();
+}
+
+void PhysicsWorld::Measure(Touch& t) {
+  b2Contact* contact = t.contact;
+  t.contact = nullptr;
+  b2WorldManifold wm;
+  contact->GetWorldManifold(&wm);
+  const b2Vec2 n = ColliderOf(contact->GetFixtureA()) == t.a ? -wm.normal : wm.normal;
+  t.normal = {n.x, 0, n.y};
+  if (contact->GetManifold()->pointCount > 0) t.point = ToVec3(wm.points[0], t.point.y);
+  t.relVelocity = ToVec3(t.b->body_->GetLinearVelocity() - t.a->body_->GetLinearVelocity());
 }
 
 void PhysicsWorld::Contacts() {
@@ -938,7 +954,9 @@ void PhysicsWorld::Contacts() {
 
   events_.clear();
   nextPairs_.clear();
-  auto touching = [&](const Touch& t, bool entered) {
+  auto touching = [&](Touch& t, bool entered) {
+    const bool stays = ListensForStay(*t.a, t.trigger) || ListensForStay(*t.b, t.trigger);
+    if (t.contact && (entered || stays)) Measure(t);
     if (entered) {
       events_.push_back({Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Enter, t.trigger, t.point, t.normal,
                          t.relVelocity, nextPairs_.size()});
@@ -946,7 +964,7 @@ void PhysicsWorld::Contacts() {
       ++t.b->pairCount_;
     }
     // Stays are built only for objects that listen for them.
-    if (ListensForStay(*t.a, t.trigger) || ListensForStay(*t.b, t.trigger)) {
+    if (stays) {
       events_.push_back({Ref<Collider>(t.a), Ref<Collider>(t.b), Hook::Stay, t.trigger, t.point, t.normal,
                          t.relVelocity, 0});
     }
@@ -1037,7 +1055,7 @@ void PhysicsWorld::StaticTriggers() {
           continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
         Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}});
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}, nullptr});
       }
     }
   }
@@ -1144,14 +1162,22 @@ void PhysicsWorld::KinematicTriggers() {
         if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
         Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}});
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}, nullptr});
       }
     }
   }
 }
 
 void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
-  if (Leaving(self)) return;
+  // Only components whose type overrides the hook hear it (the others' hooks
+  // do nothing), so an object with none of them is passed by.
+  uint16_t hook = 0;
+  switch (e.hook) {
+    case Hook::Enter: hook = e.trigger ? kHookTriggerEnter : kHookCollisionEnter; break;
+    case Hook::Stay: hook = e.trigger ? kHookTriggerStay : kHookCollisionStay; break;
+    case Hook::Exit: hook = e.trigger ? kHookTriggerExit : kHookCollisionExit; break;
+  }
+  if ((ContactHooks(self) & hook) == 0 || Leaving(self)) return;
   GameObject& object = self.gameObject();
   const Ref<GameObject> alive(&object);
   const Ref<Collider>& otherRef = (e.a.get() == &other) ? e.a : e.b;
@@ -1167,7 +1193,7 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
   }
   for (size_t i = 0; i < object.components().size(); ++i) {
     Component* c = object.components()[i].get();
-    if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
+    if (!c->Overrides(hook) || !c->isActiveAndEnabled() || c->destroyPending()) continue;
     Guarded(e.trigger ? "trigger contact" : "collision contact", c, [&] {
       if (e.trigger) {
         switch (e.hook) {

@@ -34,6 +34,9 @@
 //      on the first step a pair touches; Stay on every step it touches,
 //      the first included, and only to objects with a component that
 //      overrides the stay hook; Exit on the first step it no longer does.
+//      Each hook goes only to the components whose type overrides it (the
+//      others' do nothing); the point, normal and velocities of a solid
+//      touch are read from Box2D only for the Enters and Stays built.
 //      An event is skipped when either collider is no longer active and
 //      enabled or waits to be destroyed (its object or an ancestor); an event
 //      begun goes to both sides, and delivery to an object stops as soon as
@@ -72,6 +75,7 @@
 #include "platform/world/ray.h"
 
 class b2Body;
+class b2Contact;
 class b2Fixture;
 class b2World;
 struct b2AABB;
@@ -146,6 +150,8 @@ class PhysicsWorld : public EngineSystem {
     Vec3 point;
     Vec3 normal;
     Vec3 relVelocity;
+    // Solid pairs: the contact still to be measured (see Measure); then null.
+    b2Contact* contact;
   };
   // A touch's key and its place in touches_ (the step's parts in order).
   struct TouchOrder {
@@ -184,7 +190,8 @@ class PhysicsWorld : public EngineSystem {
   void SyncIn();
   void SyncOut();
   bool NeedsTimeOfImpact(float dt);
-  void CollectTouches();
+  void CollectTouches(bool lastPart);
+  static void Measure(Touch& t);
   void Contacts();
   void KinematicTriggers();
   void StaticTriggers();
@@ -198,6 +205,7 @@ class PhysicsWorld : public EngineSystem {
   // The fixtures of triggers found by query whose boxes overlap `box`.
   void AddShelved(const b2AABB& box, std::vector<b2Fixture*>& found) const;
   void Deliver(const Event& e, Collider& self, Collider& other);
+  static uint16_t ContactHooks(Collider& c);
   static bool ListensForStay(Collider& c, bool trigger);
 
   Engine* engine_;

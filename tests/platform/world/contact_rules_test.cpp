@@ -99,6 +99,47 @@ TEST_F(ContactRulesTest, ABoltThatDestroysItselfHitsOneOfTheTwoEnemiesItOverlaps
   }
 }
 
+// Its exit hook made protected: still its own, and still heard.
+struct ProtectedExit : Component {
+  int exits = 0;
+
+ protected:
+  void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+TEST_F(ContactRulesTest, AComponentAddedOrSwitchedOnAfterThePairBeganHearsItsStaysAndExit) {
+  GameObject& room = Zone("Room", {0, 0, 0}, {4, 2, 4});
+  auto& first = room.AddComponent<EnterOnly>();  // nobody there listens to stays or exits yet
+  GameObject& visitor = Unit("Visitor", {0, 0, 0});
+  engine.StepFrames(3);
+  ASSERT_EQ(first.enters, 1);
+
+  auto& late = room.AddComponent<Hooks>();
+  auto& hidden = room.AddComponent<ProtectedExit>();
+  auto& off = room.AddComponent<Hooks>();
+  off.SetEnabled(false);
+  int64_t steps0 = engine.time().physicsStepCount;
+  engine.StepFrames(6);
+  const int steps = static_cast<int>(engine.time().physicsStepCount - steps0);
+  ASSERT_GT(steps, 0);
+  EXPECT_EQ(late.enters, 0);  // the pair began before it was there
+  EXPECT_EQ(late.stays, steps);
+  EXPECT_EQ(off.stays, 0);
+
+  off.SetEnabled(true);
+  steps0 = engine.time().physicsStepCount;
+  engine.StepFrames(6);
+  EXPECT_EQ(off.stays, engine.time().physicsStepCount - steps0);
+  visitor.transform.SetPosition({20, 0, 0});
+  engine.StepFrames(3);
+  for (const Hooks* h : {&late, &off}) {
+    EXPECT_EQ(h->enters, 0);
+    EXPECT_EQ(h->exits, 1);
+  }
+  EXPECT_EQ(hidden.exits, 1);
+  EXPECT_EQ(first.enters, 1);
+}
+
 TEST_F(ContactRulesTest, RoomVolumeCountsOccupantsByEnterAndExit) {
   GameObject& room = Zone("Room", {0, 0, 0}, {10, 2, 10});
   auto& hooks = room.AddComponent<Hooks>();
