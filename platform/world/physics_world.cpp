@@ -1127,7 +1127,7 @@ void PhysicsWorld::QueriedTriggers() {
           continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
         Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}});
+        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}, nullptr});
       }
     }
   }
