@@ -176,6 +176,15 @@ void TakeOut(std::vector<T*>& list, T& item, int T::*slot) {
   at = -1;
 }
 
+// A broad-phase query's answer: every fixture whose fattened box overlaps.
+struct CollectFixtures : b2QueryCallback {
+  std::vector<b2Fixture*>* found = nullptr;
+  bool ReportFixture(b2Fixture* f) override {
+    found->push_back(f);
+    return true;
+  }
+};
+
 }  // namespace
 
 // A static trigger (a room's volume, a station) makes no Box2D contacts:
@@ -1030,14 +1039,7 @@ void PhysicsWorld::Contacts() {
 // query per trigger and step, instead of a contact per occupant that every
 // new pair near the room walked.
 void PhysicsWorld::StaticTriggers() {
-  struct Query : b2QueryCallback {
-    std::vector<b2Fixture*>* found;
-    bool ReportFixture(b2Fixture* f) override {
-      found->push_back(f);
-      return true;
-    }
-  };
-  Query query;
+  CollectFixtures query;
   query.found = &scratch_;
   for (Collider* a : statics_) {
     if (!a->trigger_) continue;
@@ -1091,14 +1093,7 @@ void PhysicsWorld::QueriedTriggers() {
     }
   }
   const bool compare = partners_.size() <= kMostPartners;
-  struct Query : b2QueryCallback {
-    std::vector<b2Fixture*>* found;
-    bool ReportFixture(b2Fixture* f) override {
-      found->push_back(f);
-      return true;
-    }
-  };
-  Query query;
+  CollectFixtures query;
   query.found = &scratch_;
   for (Collider* a : queried_) {
     const b2Body* body = a->body_;
@@ -1137,14 +1132,7 @@ void PhysicsWorld::QueriedTriggers() {
 // with triggers only are dynamic in Box2D for that reason. A kinematic body
 // with a solid collider still meets static and kinematic triggers here.
 void PhysicsWorld::KinematicTriggers() {
-  struct Query : b2QueryCallback {
-    std::vector<b2Fixture*>* found;
-    bool ReportFixture(b2Fixture* f) override {
-      found->push_back(f);
-      return true;
-    }
-  };
-  Query query;
+  CollectFixtures query;
   query.found = &scratch_;
   for (RigidBody* rb : bodies_) {
     if (!rb->kinematic_ || rb->sensorOnly_) continue;
