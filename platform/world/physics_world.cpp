@@ -1206,14 +1206,6 @@ void PhysicsWorld::Deliver(const Event& e, Collider& self, Collider& other) {
 // ---------------------------------------------------------------- queries
 
 namespace {
-struct FixtureList : b2QueryCallback {
-  std::vector<b2Fixture*> found;
-  bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
-    return true;
-  }
-};
-
 // Vertical extent of a collider's prism.
 void HeightRange(const Collider& c, float& bottom, float& top) {
   const Vec3 scale = c.transform().lossyScale();
@@ -1274,16 +1266,18 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, u
   const float pad = ToBox(0.01f);
   box.lowerBound.Set(std::min(p1.x, p2.x) - pad, std::min(p1.y, p2.y) - pad);
   box.upperBound.Set(std::max(p1.x, p2.x) + pad, std::max(p1.y, p2.y) + pad);
-  FixtureList list;
+  std::vector<b2Fixture*> near;
+  CollectFixtures list;
+  list.found = &near;
   world_->QueryAABB(&list, box);
-  if (hitTriggers) AddShelved(box, list.found);
+  if (hitTriggers) AddShelved(box, near);
   const float track = b2Distance(p1, p2);
   const float reach = best;  // the ray's length from p1 to p2; best shrinks as hits are found
-  for (b2Fixture* f : list.found) {
+  for (b2Fixture* f : near) {
     const Collider* c = ColliderOf(f);
     if (f->IsSensor() && !hitTriggers) continue;
-    const b2Transform& xf = PlaceOf(f);
     if (((layerMask >> c->layer_) & 1u) == 0) continue;
+    const b2Transform& xf = PlaceOf(f);
     float bottom, top;
     HeightRange(*c, bottom, top);
     float t = -1;
@@ -1345,10 +1339,12 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec3 center, float radius, ui
   b2AABB box;
   box.lowerBound = ToBox(center.x - radius, center.z - radius);
   box.upperBound = ToBox(center.x + radius, center.z + radius);
-  FixtureList list;
+  std::vector<b2Fixture*> found;
+  CollectFixtures list;
+  list.found = &found;
   world_->QueryAABB(&list, box);
-  if (includeTriggers) AddShelved(box, list.found);
-  for (b2Fixture* f : list.found) {
+  if (includeTriggers) AddShelved(box, found);
+  for (b2Fixture* f : found) {
     Collider* c = ColliderOf(f);
     if (f->IsSensor() && !includeTriggers) continue;
     if (((layerMask >> c->layer_) & 1u) == 0) continue;
