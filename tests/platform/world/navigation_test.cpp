@@ -252,6 +252,47 @@ TEST_F(NavigationTest, MovedByOthersTheAgentFollowsAndWarpsStayOnTheMesh) {
   EXPECT_LT(agent.transform().position().z, 10.0f);
 }
 
+// Shoved every frame as a crowd's contacts shove it, an agent keeps each shove,
+// walks on from where it was shoved and still stops at its stopping distance,
+// never nearer (the last bit is measured from where the shove left it).
+TEST_F(NavigationTest, ShovedEveryFrameTheAgentKeepsTheShovesAndStopsAtItsStoppingDistance) {
+  const float shoves[] = {0.0f, 0.01f, 0.03f};
+  std::vector<NavAgent*> agents;
+  for (int i = 0; i < 3; ++i) {
+    const float z = 1.0f + 2.5f * static_cast<float>(i);
+    NavAgent& agent = Agent({2, 0, z});
+    agent.stoppingDistance = 1.0f;
+    ASSERT_TRUE(agent.SetDestination({8, 0, z}));
+    agents.push_back(&agent);
+  }
+  float nearest[3] = {INFINITY, INFINITY, INFINITY};
+  for (int frame = 0; frame < 150; ++frame) {
+    float shovedTo[3];
+    for (int i = 0; i < 3; ++i) {
+      Transform& t = agents[static_cast<size_t>(i)]->transform();
+      if (frame < 90) t.SetPosition(t.position() + Vec3{0, 0, shoves[i]});
+      shovedTo[i] = t.position().z;
+    }
+    engine.Step(1.0f / 60.0f);
+    for (int i = 0; i < 3; ++i) {
+      const NavAgent& agent = *agents[static_cast<size_t>(i)];
+      const Vec3 p = agent.transform().position();
+      // Mid-walk it walks on from where it was shoved, not from where it was.
+      if (frame == 10) {
+        EXPECT_NEAR(p.z, shovedTo[i], 0.01f) << i;
+      }
+      nearest[i] = std::fmin(nearest[i], Flat(p, agent.destination()));
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    const NavAgent& agent = *agents[static_cast<size_t>(i)];
+    EXPECT_NEAR(agent.remainingDistance(), 1.0f, 2e-3f) << i;
+    EXPECT_GE(nearest[i], 1.0f - 2e-3f) << i;
+    EXPECT_LT(agent.transform().position().z, 10.0f) << i;
+  }
+  EXPECT_GT(agents[2]->transform().position().z, 6.0f + 0.5f);  // kept part of 2.7 units of shoves
+}
+
 TEST_F(NavigationTest, APointNoWayReachesIsRefusedAndTheAgentStays) {
   nav.AddFloorRect(40, 0, 50, 10);  // an island with no way in
   ASSERT_TRUE(nav.Build());
