@@ -1,6 +1,8 @@
 #include "platform/world/animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/runtime/game_object.h"
@@ -23,8 +25,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   hashes_.clear();
   values_.clear();
   transitions_.clear();
+  leastExit_.clear();
   state_ = -1;
   stateTime_ = 0;
+  settled_ = false;
   if (!controller_) return;
   const AnimatorController& c = *controller_;
   for (const AnimatorParameter& p : c.parameters) {
@@ -50,6 +54,16 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
       r.params.push_back(index);
     }
     transitions_.push_back(std::move(r));
+  }
+  leastExit_.assign(c.states.size(), std::numeric_limits<float>::infinity());
+  for (size_t i = 0; i < c.transitions.size(); ++i) {
+    const float exitTime = c.transitions[i].exitTime;
+    if (exitTime < 0) continue;
+    for (size_t s = 0; s < leastExit_.size(); ++s) {
+      if (transitions_[i].from == -1 || transitions_[i].from == static_cast<int>(s)) {
+        leastExit_[s] = std::min(leastExit_[s], exitTime);
+      }
+    }
   }
   state_ = c.states.empty() ? -1 : 0;
 }
@@ -77,7 +91,12 @@ int Animator::Find(int hash) const {
 }
 
 void Animator::Set(int index, float value) {
-  if (index >= 0) values_[static_cast<size_t>(index)] = value;
+  if (index < 0) return;
+  float& held = values_[static_cast<size_t>(index)];
+  // Every condition compares the value, so an equal one changes no answer
+  // (a machine sets its parameters frame after frame).
+  if (!(held == value)) settled_ = false;
+  held = value;
 }
 
 float Animator::Get(int index) const { return index >= 0 ? values_[static_cast<size_t>(index)] : 0.0f; }
@@ -102,6 +121,7 @@ bool Animator::Play(std::string_view state) {
     if (controller_->states[i].name == state) {
       state_ = static_cast<int>(i);
       stateTime_ = 0;
+      settled_ = false;
       return true;
     }
   }
@@ -138,6 +158,7 @@ bool Animator::Holds(size_t index) const {
 void Animator::Advance(float delta) {
   if (!controller_ || state_ < 0) return;
   stateTime_ += delta * speed_ * controller_->states[static_cast<size_t>(state_)].speed;
+  if (settled_ && stateTime_ < leastExit_[static_cast<size_t>(state_)]) return;
   const auto& all = controller_->transitions;
   int chosen = -1;
   for (int pass = 0; pass < 2 && chosen < 0; ++pass) {
@@ -151,7 +172,10 @@ void Animator::Advance(float delta) {
       }
     }
   }
-  if (chosen < 0) return;
+  if (chosen < 0) {
+    settled_ = true;
+    return;
+  }
   const Resolved& r = transitions_[static_cast<size_t>(chosen)];
   for (int p : r.params) {
     if (controller_->parameters[static_cast<size_t>(p)].type == AnimatorParameterType::Trigger) {
@@ -160,6 +184,7 @@ void Animator::Advance(float delta) {
   }
   state_ = r.to;
   stateTime_ = 0;
+  settled_ = false;
 }
 
 void Animator::LateUpdate() { Advance(Time::deltaTime()); }

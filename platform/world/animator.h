@@ -73,7 +73,14 @@ class Animator : public Component {
   std::vector<int> hashes_;
   std::vector<float> values_;
   std::vector<Resolved> transitions_;
+  // Per state: the least exit time of the transitions tried there (from it
+  // or from any state); infinity when none has one.
+  std::vector<float> leastExit_;
   int state_ = -1;
+  // The last update found no transition to take, and since then neither a
+  // parameter nor the state changed: until the state has played to its least
+  // exit time, no transition can hold, and the update has nothing to test.
+  bool settled_ = false;
   float stateTime_ = 0;
   float speed_ = 1;
 };

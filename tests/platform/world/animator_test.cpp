@@ -127,6 +127,46 @@ TEST_F(AnimatorTest, UnknownNamesWarnAndReadAsNothing) {
   EXPECT_EQ(broken.Check().size(), 2u);
 }
 
+// A machine that found nothing to do tests again only when something can
+// have changed: a parameter, the state, or its time reaching an exit time
+// (of a transition from its state or from any state, at any speed).
+TEST(AnimatorWaiting, ExitTimesParametersAndStatesWakeAWaitingMachine) {
+  auto c = std::make_shared<AnimatorController>();
+  c->parameters = {{"Go", Type::Bool}, {"Level", Type::Float}};
+  c->states = {{"a"}, {"b"}, {"c"}};
+  c->transitions = {{"", "c", {}, 1.0f, false},
+                    {"a", "b", {{"Go", Mode::If}}},
+                    {"b", "a", {{"Level", Mode::Less, -1}}}};
+  Engine engine;
+  auto& anim = engine.CreateObject("Machine").AddComponent<Animator>(c);
+  engine.StepFrames(30);
+  EXPECT_EQ(anim.currentState(), "a");
+  anim.SetBool("Go", false);  // the same value
+  anim.SetBool("Go", true);
+  engine.StepFrames(1);
+  EXPECT_EQ(anim.currentState(), "b");
+  engine.StepFrames(30);
+  anim.SetFloat("Level", -2);
+  engine.StepFrames(1);
+  EXPECT_EQ(anim.currentState(), "a");
+  anim.SetBool("Go", false);
+  // Backwards, the time never reaches the exit time; forwards again it does.
+  anim.SetSpeed(-1);
+  engine.StepFrames(90);
+  EXPECT_EQ(anim.currentState(), "a");
+  anim.SetSpeed(1);
+  engine.StepFrames(140);
+  EXPECT_EQ(anim.currentState(), "a");
+  engine.StepFrames(15);
+  EXPECT_EQ(anim.currentState(), "c");  // from any state, once played a second
+  anim.Play("b");
+  anim.SetFloat("Level", 0);
+  engine.StepFrames(59);
+  EXPECT_EQ(anim.currentState(), "b");
+  engine.StepFrames(2);
+  EXPECT_EQ(anim.currentState(), "c");
+}
+
 TEST(AnimatorBools, HeroWalkAndIdleBools) {
   auto c = std::make_shared<AnimatorController>();
   c->parameters = {{"Walk", Type::Bool}, {"Idle", Type::Bool, 1}};
