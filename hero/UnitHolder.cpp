@@ -1,6 +1,7 @@
 #include "hero/UnitHolder.h"
 
 #include "platform/runtime/engine.h"
+#include "platform/runtime/ref.h"
 
 namespace game {
 
@@ -12,12 +13,25 @@ engine::GameObject* HolderOf(engine::GameObject* hero) {
   return parent->children()[1];
 }
 
+// The hero as the tag search finds him (the active object tagged "Player"),
+// kept while he is still that: every fallen enemy asks for the holder, and a
+// search walks the whole world.
+engine::GameObject* Hero(engine::Engine& engine) {
+  static engine::Ref<engine::GameObject> kept;
+  engine::GameObject* hero = kept.get();
+  if (hero == nullptr || &hero->engine() != &engine || !hero->activeInHierarchy() || !hero->CompareTag("Player")) {
+    hero = engine.FindObjectWithTag("Player");
+    kept = hero;
+  }
+  return hero;
+}
+
 }  // namespace
 
 engine::GameObject* UnitHolder() {
   if (!engine::Engine::HasCurrent()) return nullptr;
   engine::Engine& engine = engine::Engine::Current();
-  if (engine::GameObject* holder = HolderOf(engine.FindObjectWithTag("Player"))) return holder;
+  if (engine::GameObject* holder = HolderOf(Hero(engine))) return holder;
   return engine.FindObject("Summon");
 }
 
