@@ -43,14 +43,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::SetPosition(Vec3 world) {
   const GameObject* p = owner_.parent_;
-  localPosition_ = p ? p->transform.InverseTransformPoint(world) : world;
-  Changed();
+  Assign(localPosition_, p ? p->transform.InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quat world) {
   const GameObject* p = owner_.parent_;
-  localRotation_ = (p ? p->transform.rotation().Inverse() * world : world).Normalized();
-  Changed();
+  Assign(localRotation_, (p ? p->transform.rotation().Inverse() * world : world).Normalized());
 }
 
 void Transform::LookAt(Vec3 target, Vec3 up) {

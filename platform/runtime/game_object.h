@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, a layer, an own active flag, a place in the
 // hierarchy, a transform and an ordered list of components.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,18 +37,11 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    Changed();
-  }
-  void SetLocalRotation(Quat q) {
-    localRotation_ = q.Normalized();
-    Changed();
-  }
-  void SetLocalScale(Vec3 s) {
-    localScale_ = s;
-    Changed();
-  }
+  // Setting the value a transform holds already (to the bit) changes
+  // nothing: its world values and lastChange() stay as they were.
+  void SetLocalPosition(Vec3 p) { Assign(localPosition_, p); }
+  void SetLocalRotation(Quat q) { Assign(localRotation_, q.Normalized()); }
+  void SetLocalScale(Vec3 s) { Assign(localScale_, s); }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
@@ -114,6 +108,12 @@ class Transform {
   void Changed() {
     changed_ = ++clock_;
     if (!stale_) MarkStale();
+  }
+  template <class V>
+  void Assign(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    Changed();
   }
   static inline uint64_t clock_ = 0;  // frame thread only
   GameObject& owner_;

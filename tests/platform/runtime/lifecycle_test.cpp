@@ -353,6 +353,11 @@ TEST_F(LifecycleTest, KeptWorldValuesFollowEveryChangeAboveThem) {
       {"it moves under another parent", [&] { c.transform.SetParent(&d.transform, false); }},
       {"the new parent moves", [&] { d.transform.Translate({0, 0, 5}); }},
       {"the old root moves (no effect)", [&] { a.transform.SetPosition({-9, 0, 0}); }},
+      {"the object is set where it stands (no effect)", [&] { c.transform.SetLocalPosition(c.transform.localPosition()); }},
+      {"the object is given the scale it has (no effect)", [&] { c.transform.SetLocalScale(c.transform.localScale()); }},
+      {"the parent is set where it stands (no effect)", [&] { d.transform.SetPosition({-3, 1, 7}); }},
+      {"the object moves to its parent's place", [&] { c.transform.SetLocalPosition({0, 0, 0}); }},
+      {"the object moves from 0 to -0", [&] { c.transform.SetLocalPosition({-0.0f, 0, 0}); }},
   };
   for (const auto& [what, change] : changes) {
     // Read first, so the values are kept; then change and read again.
