@@ -166,6 +166,7 @@ void RoutineScheduler::Resume(RoutineSlot& slot) {
   RoutineSlot* previous = current_;
   current_ = &slot;
   slot.running = true;
+  if (slot.wait == WaitKind::PhysicsStep) --physicsWaiters_;
   slot.wait = WaitKind::None;
   slot.test = nullptr;  // let go of what the last wait captured
   slot.handle.resume();
@@ -188,6 +189,8 @@ void RoutineScheduler::Finish(RoutineSlot& slot) {
   slot.handle = {};
   slot.owner = nullptr;
   slot.test = nullptr;
+  if (slot.wait == WaitKind::PhysicsStep) --physicsWaiters_;
+  slot.wait = WaitKind::None;
   ++holes_;
   if (handle) handle.destroy();
   if (waiter && waiter->id == waiterId && waiter->wait == WaitKind::Routine && waiter->awaitedId == id &&
@@ -242,6 +245,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return detail::Ro
 
 void RoutineScheduler::SetWait(RoutineSlot& slot, WaitKind kind, double until) {
   const TimeState& t = engine_.time();
+  if (slot.wait == WaitKind::PhysicsStep) --physicsWaiters_;
+  if (kind == WaitKind::PhysicsStep) ++physicsWaiters_;
   slot.wait = kind;
   slot.until = until;
   slot.suspendFrame = t.frameCount;
@@ -249,7 +254,19 @@ void RoutineScheduler::SetWait(RoutineSlot& slot, WaitKind kind, double until) {
   slot.test = nullptr;
 }
 
-bool RoutineScheduler::Due(RoutineSlot& slot) {
+bool RoutineScheduler::TestHolds(RoutineSlot& slot) {
+  if (!slot.test) return false;
+  bool holds = false;
+  // A test that throws ends its routine, as a throw inside the routine would.
+  if (!Guarded("routine wait test", slot.owner, [&] { holds = slot.test(); })) {
+    Finish(slot);
+    return false;
+  }
+  return holds;
+}
+
+// Small, so that the frame's walk over every routine tests in place.
+inline bool RoutineScheduler::Due(RoutineSlot& slot) {
   const TimeState& t = engine_.time();
   if (t.frameCount <= slot.suspendFrame) return false;
   constexpr double kEpsilon = 1e-6;
@@ -257,16 +274,7 @@ bool RoutineScheduler::Due(RoutineSlot& slot) {
     case WaitKind::Frame: return true;
     case WaitKind::Scaled: return t.time + kEpsilon >= slot.until;
     case WaitKind::Real: return t.unscaledTime + kEpsilon >= slot.until;
-    case WaitKind::Predicate: {
-      if (!slot.test) return false;
-      bool holds = false;
-      // A test that throws ends its routine, as a throw inside the routine would.
-      if (!Guarded("routine wait test", slot.owner, [&] { holds = slot.test(); })) {
-        Finish(slot);
-        return false;
-      }
-      return holds;
-    }
+    case WaitKind::Predicate: return TestHolds(slot);
     case WaitKind::Routine:
       return slot.awaitedSlot == nullptr || slot.awaitedSlot->id != slot.awaitedId;
     case WaitKind::None:
@@ -286,7 +294,8 @@ void RoutineScheduler::RunFrame() {
 
 void RoutineScheduler::RunPhysicsStep() {
   const int64_t step = engine_.time().physicsStepCount;
-  size_t count = active_.size();
+  // Nobody waits for a physics step: nothing to walk.
+  size_t count = physicsWaiters_ > 0 ? active_.size() : 0;
   for (size_t i = 0; i < count; ++i) {
     RoutineSlot* slot = active_[i];
     if (slot->id != 0 && !slot->running && slot->wait == WaitKind::PhysicsStep && step > slot->suspendStep) {

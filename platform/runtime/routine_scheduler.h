@@ -16,24 +16,26 @@ class Component;
 
 enum class WaitKind : uint8_t { None, Frame, Scaled, Real, PhysicsStep, Predicate, Routine };
 
-struct RoutineSlot {
-  Routine::Handle handle;
-  RoutineScheduler* scheduler = nullptr;
-  Component* owner = nullptr;
+// What the frame's walk over every routine reads (whether the slot is in use
+// and running, and its wait) comes first, in the slot's first cache line.
+struct alignas(64) RoutineSlot {
   uint64_t id = 0;  // 0: free
-  Name name;
   WaitKind wait = WaitKind::None;
+  bool running = false;
+  bool stopRequested = false;
   int64_t suspendFrame = 0;
   int64_t suspendStep = 0;
   double until = 0;
+  Routine::Handle handle;
+  RoutineScheduler* scheduler = nullptr;
+  Component* owner = nullptr;
+  Name name;
   std::function<bool()> test;
   uint64_t awaitedId = 0;  // routine this one waits for
   RoutineSlot* awaitedSlot = nullptr;  // its slot (slots are never freed, only reused)
   RoutineSlot* waiter = nullptr;
   uint64_t waiterId = 0;
   uint64_t stopMark = 0;  // set while a StopAll / StopNamed is about to stop it
-  bool running = false;
-  bool stopRequested = false;
 };
 
 class RoutineScheduler {
@@ -64,6 +66,7 @@ class RoutineScheduler {
   void Resume(RoutineSlot& slot);
   void Finish(RoutineSlot& slot);
   bool Due(RoutineSlot& slot);
+  bool TestHolds(RoutineSlot& slot);
   void Compact();
   void StopWhere(Component& owner, const Name* name);
 
@@ -72,6 +75,7 @@ class RoutineScheduler {
   std::vector<RoutineSlot*> free_;
   std::vector<RoutineSlot*> active_;
   size_t holes_ = 0;
+  size_t physicsWaiters_ = 0;  // slots whose wait is PhysicsStep
   uint64_t nextId_ = 1;
   uint64_t nextStopMark_ = 0;
   RoutineSlot* current_ = nullptr;
