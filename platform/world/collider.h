@@ -126,6 +126,12 @@ class Collider : public Component {
   // for static ones) when last built.
   Vec3 riderPosition_{};
   float riderYaw_ = 0;
+  // Riding the body of its parent: its pose in the parent and the body's
+  // scale when last compared with the pose it was built at.
+  bool riderLocalKnown_ = false;
+  Vec3 riderLocal_{};
+  Quat riderLocalRotation_{};
+  Vec3 riderBodyScale_{};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -114,6 +115,7 @@ void NavAgent::Leave() {
   if (crowdIndex_ >= 0 && world_ && world_->crowd_) world_->crowd_->removeAgent(crowdIndex_);
   crowdIndex_ = -1;
   leftStill_ = false;
+  paramsKnown_ = false;
   onMesh_ = false;
   ForgetPath();
   velocityOverride_ = false;
@@ -413,11 +415,18 @@ void NavAgent::BeforeCrowd(float delta) {
     finalStep_ = walking && left - stoppingDistance <= step;
   }
   crowdSpeed_ = walking && !finalStep_ ? speed : 0;
-  const dtCrowdAgentParams want = CrowdParams();
-  if (want.maxSpeed != ag->params.maxSpeed || want.maxAcceleration != ag->params.maxAcceleration ||
-      want.radius != ag->params.radius || want.height != ag->params.height ||
-      want.collisionQueryRange != ag->params.collisionQueryRange) {
-    crowd->updateAgentParameters(crowdIndex_, &want);
+  // The crowd's parameters are made again only when what they are made of
+  // changed since the crowd last had them.
+  const ParamsMadeOf of{radius, acceleration, crowdSpeed_, world_->settings().agentHeight, avoidsOthers};
+  if (!paramsKnown_ || !(of == paramsOf_)) {
+    const dtCrowdAgentParams want = CrowdParams();
+    if (want.maxSpeed != ag->params.maxSpeed || want.maxAcceleration != ag->params.maxAcceleration ||
+        want.radius != ag->params.radius || want.height != ag->params.height ||
+        want.collisionQueryRange != ag->params.collisionQueryRange) {
+      crowd->updateAgentParameters(crowdIndex_, &want);
+    }
+    paramsOf_ = of;
+    paramsKnown_ = true;
   }
   if (crowdSpeed_ == 0) dtVset(ag->vel, 0, 0, 0);  // standing agents stop at once
   // The crowd still puts an agent it leaves out in its neighbour grid, where
@@ -471,18 +480,31 @@ void NavAgent::AfterCrowd(float delta) {
   finalStep_ = false;
   velocity_ = delta > 0 ? Vec3{position_.x - before_.x, 0, position_.z - before_.z} / delta : Vec3{};
 
+  // The turn is worked out first and both are written before the object's
+  // pose is read back, which is then worked out once.
   Transform& t = transform();
   const Vec3 now = t.position();
-  t.SetPosition({position_.x, std::isfinite(now.y) ? now.y : 0.0f, position_.z});
-  written_ = t.position();
+  const Quat turned = t.rotation();
   facing.y = 0;
+  bool turns = false;
+  Quat next;
   if (updateRotation && facing.SqrLength() > 1e-6f && delta > 0) {
+    if (std::memcmp(&turned, &yawOf_, sizeof turned) != 0) {  // the same bits, the same yaw
+      yawOf_ = turned;
+      yaw_ = YawOf(turned);
+    }
     const float want = std::atan2(facing.x, facing.z) * kRad2Deg;
-    const float turn = std::remainder(want - YawOf(t.rotation()), 360.0f);
+    const float turn = std::remainder(want - yaw_, 360.0f);
     const float maxTurn = angularSpeed * delta;
     const float step = std::fabs(turn) <= maxTurn ? turn : (turn > 0 ? maxTurn : -maxTurn);
-    if (std::fabs(step) > 1e-4f) t.SetRotation(Quat::AngleAxis(step, Vec3::Up()) * t.rotation());
+    if (std::fabs(step) > 1e-4f) {
+      next = Quat::AngleAxis(step, Vec3::Up()) * turned;
+      turns = true;
+    }
   }
+  t.SetPosition({position_.x, std::isfinite(now.y) ? now.y : 0.0f, position_.z});
+  if (turns) t.SetRotation(next);
+  written_ = t.position();
   PathChanged();
 
   // A push given to the body dies away.

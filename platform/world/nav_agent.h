@@ -18,6 +18,7 @@
 // it; a disabled agent leaves the object where it is and forgets its path.
 // When something else moves the object (physics, code), the agent follows it
 // on the mesh. Distances are measured in the ground plane.
+#include <cmath>
 #include <cstdint>
 
 #include "platform/runtime/component.h"
@@ -128,6 +129,17 @@ class NavAgent : public Component {
   mutable bool remainingStale_ = false;
   float crowdSpeed_ = 0;  // the crowd's top speed for this agent this frame
   bool leftStill_ = false;  // left out of the crowd's own work, standing firm
+  // What the crowd's parameters for this agent were last made of.
+  struct ParamsMadeOf {
+    float radius, acceleration, speed, height;
+    bool avoidsOthers;
+    bool operator==(const ParamsMadeOf&) const = default;
+  };
+  ParamsMadeOf paramsOf_{};
+  bool paramsKnown_ = false;
+  // The object's turn when its yaw was last worked out, and that yaw.
+  Quat yawOf_{NAN, NAN, NAN, NAN};
+  float yaw_ = 0;
   Ref<RigidBody> body_;
 };
 

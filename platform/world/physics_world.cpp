@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/runtime/game_object.h"
@@ -111,7 +112,10 @@ float OuterReach(const b2Shape& shape) {
 bool SameRotation(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 // Places `body` where its object is, when code moved or turned the object.
-void PlaceBody(Transform& t, b2Body* body, Vec3& synced, Quat& syncedRotation, bool force = false) {
+// The body's angle is worked out again only when the object's turn is not the
+// one it was last placed with (`placed`, `placedAngle`).
+void PlaceBody(Transform& t, b2Body* body, Vec3& synced, Quat& syncedRotation, Quat& placed, float& placedAngle,
+               bool force = false) {
   const Vec3 p = t.position();
   const Quat q = t.rotation();
   if (!force && p.x == synced.x && p.z == synced.z && SameRotation(q, syncedRotation)) return;
@@ -123,7 +127,11 @@ void PlaceBody(Transform& t, b2Body* body, Vec3& synced, Quat& syncedRotation, b
     syncedRotation = t.rotation();
     return;
   }
-  body->SetTransform(ToBox(p.x, p.z), -YawOf(q) * kDeg2Rad);
+  if (std::memcmp(&q, &placed, sizeof q) != 0) {  // the same bits, the same angle
+    placed = q;
+    placedAngle = -YawOf(q) * kDeg2Rad;
+  }
+  body->SetTransform(ToBox(p.x, p.z), placedAngle);
   synced = p;
   syncedRotation = q;
 }
@@ -489,6 +497,7 @@ const b2Transform& PhysicsWorld::PlaceOf(const b2Fixture* f) {
 
 void PhysicsWorld::BuildFixtures(Collider& c) {
   DestroyFixtures(c);
+  c.riderLocalKnown_ = false;
   if (c.static_) staticsChanged_ = true;
   c.idle_ = !layers_.TouchesAny(c.layer_);
   const Transform& t = c.transform();
@@ -622,7 +631,7 @@ void PhysicsWorld::AddBody(RigidBody& rb) {
   if (rb.world_ == this && rb.parked_ && rb.body_) {
     // Back on (a pooled object): the same body, placed where its object is.
     rb.parked_ = false;
-    PlaceBody(t, rb.body_, rb.syncedPosition_, rb.syncedRotation_, true);
+    PlaceBody(t, rb.body_, rb.syncedPosition_, rb.syncedRotation_, rb.placedRotation_, rb.placedAngle_, true);
     rb.body_->SetEnabled(true);
     PutIn(bodies_, rb, &RigidBody::index_);
     return;
@@ -875,11 +884,25 @@ void PhysicsWorld::SyncIn() {
     BuildFixtures(*c);
   }
   for (RigidBody* rb : bodies_) {
-    PlaceBody(rb->transform(), rb->body_, rb->syncedPosition_, rb->syncedRotation_);
+    PlaceBody(rb->transform(), rb->body_, rb->syncedPosition_, rb->syncedRotation_, rb->placedRotation_,
+              rb->placedAngle_);
     // Riders on descendants: rebuilt when code moved them within the body.
     for (Collider* c : rb->riders_) {
       if (&c->gameObject() == &rb->gameObject() || c->fixtures_.empty()) continue;
       const Transform& bt = rb->transform();
+      // A child of an upright body's object whose own pose and the body's
+      // scale are as when last compared sits where it sat in the body, however
+      // the body moved or turned about the up axis.
+      const Transform& ct = c->transform();
+      const Quat bodyTurn = bt.rotation();
+      const bool child = ct.parent() == &bt && bodyTurn.x == 0 && bodyTurn.z == 0;
+      const Vec3 scale = bt.lossyScale();
+      const Vec3 inParent = ct.localPosition();
+      const Quat turnInParent = ct.localRotation();
+      if (child && c->riderLocalKnown_ && inParent == c->riderLocal_ &&
+          SameRotation(turnInParent, c->riderLocalRotation_) && scale == c->riderBodyScale_) {
+        continue;
+      }
       const Vec3 d = c->transform().position() - bt.position();
       const float bodyYaw = YawOf(bt.rotation());
       const b2Vec2 local = b2MulT(b2Rot(-bodyYaw * kDeg2Rad), b2Vec2(d.x, d.z));
@@ -888,6 +911,12 @@ void PhysicsWorld::SyncIn() {
           std::fabs(std::remainder(yaw - c->riderYaw_, 360.0f)) > 1e-3f) {
         BuildFixtures(*c);
         ApplyMass(*rb);
+      }
+      if (child) {
+        c->riderLocalKnown_ = true;
+        c->riderLocal_ = inParent;
+        c->riderLocalRotation_ = turnInParent;
+        c->riderBodyScale_ = scale;
       }
     }
   }

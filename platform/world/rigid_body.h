@@ -7,6 +7,7 @@
 // The body follows its object when code moves or turns the object, and the
 // object follows the body after each physics step. Velocities are 3D in and
 // out; only x and z are applied (y reads back as 0).
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,9 @@ class RigidBody : public Component {
   std::vector<Collider*> riders_;  // colliders whose fixtures hang on it
   Vec3 syncedPosition_{};
   Quat syncedRotation_{};
+  // The turn the body was last placed with and its Box2D angle (none yet).
+  Quat placedRotation_{NAN, NAN, NAN, NAN};
+  float placedAngle_ = 0;
 };
 
 }  // namespace engine

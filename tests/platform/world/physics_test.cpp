@@ -435,6 +435,49 @@ TEST_F(PhysicsTest, BodyFollowsCodeMovesAndObjectFollowsPhysics) {
   EXPECT_LT(ball.transform.position().x, -8.99f);
 }
 
+// A trigger on a child of a moving body rides it, and when code moves or turns
+// the child within the body, or scales the body's object, it is where the
+// child now is: a long thin box meets the post only at its new pose.
+TEST_F(PhysicsTest, AChildsTriggerMovedWithinItsMovingBodyIsWhereTheChildIs) {
+  struct Case {
+    const char* what;
+    Vec3 post;  // relative to the walker
+    void (*move)(Transform& walker, Transform& reach);
+  };
+  const Case cases[] = {
+      {"moved", {0, 0, 4.5f}, [](Transform&, Transform& reach) { reach.SetLocalPosition({0, 0, 3}); }},
+      {"turned", {1.5f, 0, 1}, [](Transform&, Transform& reach) { reach.SetLocalEulerAngles({0, 90, 0}); }},
+      {"scaled", {0, 0, 4.5f}, [](Transform& walker, Transform&) { walker.SetLocalScale({3, 3, 3}); }},
+      // Tipped forward (still facing ahead), the walker holds its reach half
+      // a unit ahead instead of one.
+      {"tipped", {0, 0, -1.35f}, [](Transform& walker, Transform&) { walker.SetLocalEulerAngles({60, 0, 0}); }},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    GameObject& walker = Body(std::string("Walker ") + c.what, {x, 0, -20}, 0.3f, {0, 0, 3});
+    walker.GetComponent<RigidBody>()->SetFreezeRotation(true);
+    GameObject& reach = engine.CreateObject("Reach", &walker);
+    reach.transform.SetLocalPosition({0, 0, 1});
+    Collider& box = reach.AddComponent<Collider>();
+    box.SetBox({0.2f, 1, 4});  // 4 units along z, thin across
+    box.SetTrigger(true);
+    auto& seen = reach.AddComponent<Recorder>();
+    Frames(30);  // rides the body some way first
+    const Vec3 at = walker.transform.position();
+    GameObject& post = engine.CreateObject(std::string("Post ") + c.what);
+    post.transform.SetPosition(at + c.post);
+    post.AddComponent<Collider>().SetSphere(0.2f);
+    post.AddComponent<RigidBody>().SetKinematic(true);
+    walker.GetComponent<RigidBody>()->SetVelocity({});
+    Frames(2);
+    EXPECT_EQ(seen.Count("TriggerEnter"), 0) << c.what;
+    c.move(walker.transform, reach.transform);
+    Frames(2);
+    EXPECT_EQ(seen.Count("TriggerEnter"), 1) << c.what;
+    x += 20;
+  }
+}
+
 TEST_F(PhysicsTest, FastBodiesKeepTheSpeedTheyWereGiven) {
   // Fast bolts (70 and more units a second) fly as fast as they were sent,
   // kinematic or not, and still stop at a wall.
