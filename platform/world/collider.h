@@ -112,6 +112,7 @@ class Collider : public Component {
   int staticIndex_ = -1;  // in the world's list of static colliders
   int riderIndex_ = -1;   // in its rigid body's riders
   int pairCount_ = 0;     // touching pairs it is in
+  uint32_t nearby_ = 0;  // a static trigger: the shapes its last look found near it
   // Switched off with its fixtures kept on a disabled body (a pooled object);
   // back on, it takes part again without being built anew.
   bool parked_ = false;

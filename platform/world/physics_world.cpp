@@ -84,6 +84,50 @@ bool InsidePolygon(const b2Shape& shape, const b2Transform& xf, const b2AABB& bo
   return true;
 }
 
+// The sides of a polygon on an unturned body when they all lie along the
+// axes (a room's volume): InsidePolygon's comparisons, with the sides looked
+// up once for a volume and a part of the step instead of once per occupant
+// (the room's volume holds every body in the room).
+struct AxisSides {
+  const b2Fixture* of = nullptr;  // the fixture they were found for
+  bool valid = false;
+  float left = 0, right = 0, bottom = 0, top = 0;
+  b2Vec2 at{0, 0};  // the body's place
+
+  void Find(const b2Fixture* fixture, const b2Transform& xf) {
+    of = fixture;
+    valid = false;
+    const b2Shape& shape = *fixture->GetShape();
+    if (shape.GetType() != b2Shape::e_polygon || xf.q.c != 1 || xf.q.s != 0) return;
+    const b2PolygonShape& polygon = static_cast<const b2PolygonShape&>(shape);
+    int found = 0;
+    for (int i = 0; i < polygon.m_count; ++i) {
+      const b2Vec2 n = polygon.m_normals[i], v = polygon.m_vertices[i];
+      if (n.y == 0 && n.x == 1) {
+        right = v.x;
+      } else if (n.y == 0 && n.x == -1) {
+        left = v.x;
+      } else if (n.x == 0 && n.y == 1) {
+        top = v.y;
+      } else if (n.x == 0 && n.y == -1) {
+        bottom = v.y;
+      } else {
+        return;
+      }
+      ++found;
+    }
+    // A convex polygon has at most one side each way: four found are all.
+    valid = found == 4;
+    at = xf.p;
+  }
+  // InsidePolygon(*of->GetShape(), xf, box), xf being what they were found with.
+  bool Inside(const b2Transform& xf, const b2AABB& box) const {
+    if (!valid) return InsidePolygon(*of->GetShape(), xf, box);
+    return !(box.upperBound.x - at.x > right) && !(box.lowerBound.x - at.x < left) &&
+           !(box.upperBound.y - at.y > top) && !(box.lowerBound.y - at.y < bottom);
+  }
+};
+
 // Half the thickness of a solid shape: the least distance from its centre
 // to its outline (a circle's radius, a box's smaller half side).
 float InnerRadius(const b2Shape& shape) {
@@ -1067,21 +1111,58 @@ void PhysicsWorld::Contacts() {
 // do when the shapes do, so the pairs are the ones its contacts gave; one
 // query per trigger and step, instead of a contact per occupant that every
 // new pair near the room walked.
+//
+// A room's volume overlaps nearly every moving shape in the room, and a query
+// of the broad phase walks the whole tree for it, some 75 instructions an
+// occupant at 200 enemies. A trigger whose last look found more than an
+// eighth of the rigid bodies' count near it compares its box with each
+// moving shape's box instead (listed once a part). Those boxes are the
+// shapes' own (the broad phase holds them fattened), so they are compared
+// with the trigger's box grown by a little more than the distance at which
+// Box2D's overlap test calls two shapes touching: every pair the tests below
+// would take is still met, and the tests decide as before. The touches come
+// in another order, which only orders a pair's repeats (all alike, being
+// triggers').
 void PhysicsWorld::StaticTriggers() {
   CollectFixtures query;
   query.found = &scratch_;
+  bool moversListed = false;
   for (Collider* a : statics_) {
     if (!a->trigger_) continue;
+    const bool crowded = 8 * static_cast<size_t>(a->nearby_) > bodies_.size();
+    if (crowded && !moversListed) {
+      moversListed = true;
+      movers_.clear();
+      for (const RigidBody* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* g = body->GetFixtureList(); g; g = g->GetNext()) movers_.push_back({g->GetAABB(0), g});
+      }
+    }
+    a->nearby_ = 0;
     for (b2Fixture* f : a->fixtures_) {
       scratch_.clear();
-      world_->QueryAABB(&query, f->GetAABB(0));
+      if (crowded) {
+        constexpr float kReach = b2_linearSlop;  // Box2D's overlap test takes 10 * b2_epsilon
+        b2AABB box = f->GetAABB(0);
+        box.lowerBound -= b2Vec2(kReach, kReach);
+        box.upperBound += b2Vec2(kReach, kReach);
+        for (const Partner& m : movers_) {
+          if (b2TestOverlap(box, m.box)) scratch_.push_back(m.fixture);
+        }
+      } else {
+        world_->QueryAABB(&query, f->GetAABB(0));
+      }
+      a->nearby_ += static_cast<uint32_t>(scratch_.size());
       const b2Body* body = f->GetBody();
+      AxisSides sides;
+      sides.Find(f, body->GetTransform());
       for (b2Fixture* g : scratch_) {
         const b2Body* other = g->GetBody();
         if (other->GetType() != b2_dynamicBody) continue;
         Collider* b = ColliderOf(g);
         if (!layers_.Touches(a->layer_, b->layer_)) continue;
-        if (!InsidePolygon(*f->GetShape(), body->GetTransform(), g->GetAABB(0)) &&
+        if (!sides.Inside(body->GetTransform(), g->GetAABB(0)) &&
             !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
           continue;
         Collider* lo = a->id_ < b->id_ ? a : b;
@@ -1124,6 +1205,7 @@ void PhysicsWorld::QueriedTriggers() {
   const bool compare = partners_.size() <= kMostPartners;
   CollectFixtures query;
   query.found = &scratch_;
+  AxisSides sides;  // of the last static volume met: nearly always the room's
   for (Collider* a : queried_) {
     const b2Body* body = a->body_;
     if (a->index_ < 0 || body == nullptr || !body->IsEnabled()) continue;
@@ -1146,7 +1228,9 @@ void PhysicsWorld::QueriedTriggers() {
         Collider* b = ColliderOf(g);
         if (!layers_.Touches(a->layer_, b->layer_)) continue;
         const b2Transform& at = other->GetTransform();
-        if (!(OwnTrigger(g) && InsidePolygon(*g->GetShape(), at, box)) &&
+        const bool volume = OwnTrigger(g);
+        if (volume && sides.of != g) sides.Find(g, at);
+        if (!(volume && sides.Inside(at, box)) &&
             !b2TestOverlap(shape, 0, g->GetShape(), 0, xf, at))
           continue;
         Collider* lo = a->id_ < b->id_ ? a : b;

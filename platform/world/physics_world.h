@@ -235,6 +235,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<b2Fixture*> scratch_;
   struct Partner;
   std::vector<Partner> partners_;  // scratch: what triggers found by query may meet
+  std::vector<Partner> movers_;    // scratch: the shapes of dynamic bodies, for crowded static triggers
 };
 
 }  // namespace engine

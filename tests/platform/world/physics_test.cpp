@@ -697,6 +697,54 @@ TEST(PhysicsWorldAccess, CurrentIsTheNewestWorldAndPicksUpEnabledColliders) {
 // trigger's layer touching itself (Box2D's contacts find its pairs) and not
 // (it is kept out of the broad phase and found by query), every side hears
 // the same hooks at the same steps.
+// A room's volume holding most of the bodies compares its box with every
+// moving shape instead of querying the broad phase; with the same walkers and
+// many more bodies far off it queries. Both hear the same comings and goings
+// at the same steps, bodies grazing its sides and corners among them.
+TEST(CrowdedVolumeTest, AVolumeFullOfBodiesHearsWhatItsQueryHeard) {
+  auto run = [](int farOff) {
+    Engine engine;
+    engine.time().fixedDelta = 1.0f / 60.0f;
+    PhysicsWorld world{engine};
+    GameObject& room = engine.CreateObject("Room");
+    room.transform.SetPosition({0, 0, 0});
+    Collider& volume = room.AddComponent<Collider>();
+    volume.SetBox({8, 1, 6});
+    volume.SetTrigger(true);
+    auto& hooks = room.AddComponent<Recorder>();
+    auto walker = [&](const std::string& name, Vec3 at, float radius, Vec3 velocity) {
+      GameObject& o = engine.CreateObject(name);
+      o.transform.SetPosition(at);
+      o.AddComponent<Collider>().SetSphere(radius);
+      o.AddComponent<RigidBody>().SetVelocity(velocity);
+    };
+    for (int i = 0; i < 6; ++i) {
+      walker("Across" + std::to_string(i), {-6.0f + 0.1f * i, 0, -2.5f + i}, 0.3f, {3, 0, 0});
+      walker("Along" + std::to_string(i), {-3.0f + i, 0, -5.0f - 0.3f * i}, 0.25f, {0, 0, 2.5f});
+    }
+    walker("Staying", {1, 0, 1}, 0.5f, {});
+    walker("Grazing", {-6, 0, 3.34f}, 0.3f, {2, 0, 0});  // passes 0.04 off the far side
+    walker("Corner", {-5, 0, -4}, 0.2f, {1.5f, 0, 1.5f});
+    for (int i = 0; i < farOff; ++i) walker("Far" + std::to_string(i), {100.0f + 2 * i, 0, 100}, 0.5f, {});
+    engine.StepFrames(360, 1.0f / 60.0f);
+    std::vector<std::string> log;
+    for (const Recorder::Entry& e : hooks.log) log.push_back(e.hook + " " + e.other + " " + std::to_string(e.step));
+    return log;
+  };
+  const std::vector<std::string> crowded = run(0);
+  const std::vector<std::string> queried = run(200);
+  EXPECT_EQ(crowded, queried);
+  auto heard = [&](const std::string& line) {
+    return std::any_of(crowded.begin(), crowded.end(), [&](const std::string& l) { return l.rfind(line, 0) == 0; });
+  };
+  EXPECT_TRUE(heard("TriggerEnter Across5"));
+  EXPECT_TRUE(heard("TriggerExit Along"));
+  EXPECT_TRUE(heard("TriggerStay Staying"));
+  EXPECT_TRUE(heard("TriggerEnter Corner"));
+  EXPECT_FALSE(heard("TriggerEnter Grazing"));
+  EXPECT_FALSE(heard("TriggerEnter Far"));
+}
+
 TEST(QueriedTriggerTest, MovingTriggerFoundByQueryMeetsWhatABox2DTriggerMet) {
   constexpr int kWalker = 8, kStrike = 9;
   struct Run {
