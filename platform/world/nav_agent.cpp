@@ -366,13 +366,9 @@ void NavAgent::BeforeCrowd(float delta) {
   }
   // Moved by physics or code since the last frame: follow on the mesh.
   const bool moved = now.x != written_.x || now.z != written_.z;
-  // How far the object was moved; followed on the mesh, it ends no farther
-  // than twice that from where it was put.
-  float moveSlack = 0;
   if (moved) {
-    const float shift = Flat(now, position_);
-    if (shift <= kFollowLimit) {
-      moveSlack = 2 * shift;
+    if (Flat(now, position_) <= kFollowLimit) {
+      MoveOnMesh(now);
     } else {
       const bool hadPath = hasPath_;
       if (!Snap(now, kWarpReach)) {
@@ -384,37 +380,20 @@ void NavAgent::BeforeCrowd(float delta) {
   }
   // Read only now: placing the agent anew may have grown the crowd.
   dtCrowd* crowd = world_->crowd_;
-  dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
-  const bool replan = hasPath_ && morePath_ && ag->corridor.getPathCount() < kPlanAhead;
-  bool walking = hasPath_ && !isStopped && speed > 0 && delta > 0 && !velocityOverride_;
-  const float step = speed * delta;
-  if (moveSlack > 0) {
-    // The crowd's own walk follows the mesh from where its corridor stands to
-    // where it moves the agent, so an agent it walks this frame is followed
-    // in that same move: it starts from the object's place. An agent whose
-    // path is planned or measured here is followed first.
-    const bool crowdWalks = delta > 0 && ag->state == DT_CROWDAGENT_STATE_WALKING &&
-                            !(isStopped && !pushedWhenStopped && !walking);
-    if (crowdWalks && !replan) {
-      position_ = {now.x, position_.y, now.z};
-      if (walking && !SurelyFartherThan(stoppingDistance + step + moveSlack)) MoveOnMesh(now);
-    } else {
-      MoveOnMesh(now);
-    }
-    const float at[3] = {position_.x, position_.y, position_.z};
-    dtVcopy(ag->npos, at);
-  }
-  if (replan) Plan(goal_);
+  if (hasPath_ && morePath_ && crowd->getAgent(crowdIndex_)->corridor.getPathCount() < kPlanAhead) Plan(goal_);
   if (moved) PathChanged();
+  bool walking = hasPath_ && !isStopped && speed > 0 && delta > 0 && !velocityOverride_;
   // The last bit is walked here, to stop exactly at the stopping distance.
   // Far from the end the straight line tells as much: the path is not
   // measured for an agent in mid-walk.
+  const float step = speed * delta;
   if (walking && !SurelyFartherThan(stoppingDistance + step)) {
     const float left = remainingDistance();
     walking = left > stoppingDistance;
     finalStep_ = walking && left - stoppingDistance <= step;
   }
   crowdSpeed_ = walking && !finalStep_ ? speed : 0;
+  dtCrowdAgent* ag = crowd->getEditableAgent(crowdIndex_);
   // The crowd's parameters are made again only when what they are made of
   // changed since the crowd last had them.
   const ParamsMadeOf of{radius, acceleration, crowdSpeed_, world_->settings().agentHeight, avoidsOthers};
