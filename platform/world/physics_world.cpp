@@ -518,13 +518,18 @@ uint32_t PhysicsWorld::QueryLayers() {
   if (queryLayersVersion_ == layers_.version()) return queryLayers_;
   queryLayersVersion_ = layers_.version();
   queryLayers_ = 0;
+  queryPartnerLayers_ = 0;
   for (int layer = 0; layer < LayerMatrix::kLayers; ++layer) {
     if (!layers_.TouchesAny(layer) || layers_.Touches(layer, layer)) continue;
     bool alone = true;
     for (int earlier = 0; earlier < layer && alone; ++earlier) {
       alone = ((queryLayers_ >> earlier) & 1u) == 0 || !layers_.Touches(layer, earlier);
     }
-    if (alone) queryLayers_ |= 1u << layer;
+    if (!alone) continue;
+    queryLayers_ |= 1u << layer;
+    for (int other = 0; other < LayerMatrix::kLayers; ++other) {
+      if (layers_.Touches(layer, other)) queryPartnerLayers_ |= 1u << other;
+    }
   }
   return queryLayers_;
 }
@@ -1022,6 +1027,13 @@ void PhysicsWorld::Measure(Touch& t) {
   t.relVelocity = ToVec3(t.b->body_->GetLinearVelocity() - t.a->body_->GetLinearVelocity());
 }
 
+// A trigger pair found by our own overlap tests, keyed as CollectTouches keys
+// Box2D's: the lower id first.
+void PhysicsWorld::AddTriggerTouch(Collider* a, Collider* b) {
+  if (a->id_ > b->id_) std::swap(a, b);
+  touches_.push_back({PairKey(a->id_, b->id_), a, b, true, {}, {}, {}, nullptr});
+}
+
 void PhysicsWorld::Contacts() {
   // The earliest touch of a pair in the step is the one reported: the
   // touches lie in the order of the step's parts, so the first by place.
@@ -1165,9 +1177,7 @@ void PhysicsWorld::StaticTriggers() {
         if (!sides.Inside(body->GetTransform(), g->GetAABB(0)) &&
             !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
           continue;
-        Collider* lo = a->id_ < b->id_ ? a : b;
-        Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}, nullptr});
+        AddTriggerTouch(a, b);
       }
     }
   }
@@ -1187,14 +1197,8 @@ void PhysicsWorld::QueriedTriggers() {
   // query of the crowded broad phase costs some 200 such comparisons);
   // when many, each trigger queries the broad phase.
   constexpr size_t kMostPartners = 256;
-  uint32_t partnerLayers = 0;
-  const uint32_t queryLayers = QueryLayers();
-  for (int layer = 0; layer < LayerMatrix::kLayers; ++layer) {
-    if (((queryLayers >> layer) & 1u) == 0) continue;
-    for (int other = 0; other < LayerMatrix::kLayers; ++other) {
-      if (layers_.Touches(layer, other)) partnerLayers |= 1u << other;
-    }
-  }
+  QueryLayers();  // brings queryPartnerLayers_ up to date with the matrix
+  const uint32_t partnerLayers = queryPartnerLayers_;
   partners_.clear();
   for (Collider* c : colliders_) {
     if (c->queried_ || ((partnerLayers >> c->layer_) & 1u) == 0) continue;
@@ -1233,9 +1237,7 @@ void PhysicsWorld::QueriedTriggers() {
         if (!(volume && sides.Inside(at, box)) &&
             !b2TestOverlap(shape, 0, g->GetShape(), 0, xf, at))
           continue;
-        Collider* lo = a->id_ < b->id_ ? a : b;
-        Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}, nullptr});
+        AddTriggerTouch(a, b);
       }
     }
   }
@@ -1261,9 +1263,7 @@ void PhysicsWorld::KinematicTriggers() {
         Collider* b = ColliderOf(g);
         if (a == b || !layers_.Touches(a->layer_, b->layer_)) continue;
         if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) continue;
-        Collider* lo = a->id_ < b->id_ ? a : b;
-        Collider* hi = lo == a ? b : a;
-        touches_.push_back({PairKey(lo->id_, hi->id_), lo, hi, true, {}, {}, {}, nullptr});
+        AddTriggerTouch(a, b);
       }
     }
   }

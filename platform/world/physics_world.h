@@ -198,6 +198,7 @@ class PhysicsWorld : public EngineSystem {
   void QueriedTriggers();
   // Layers whose triggers on moving bodies are found by query (bit per layer).
   uint32_t QueryLayers();
+  void AddTriggerTouch(Collider* a, Collider* b);
   bool WantsQuery(const Collider& c);
   // The transform of the body a fixture's shape is placed on (a shelved
   // fixture's is its collider's body).
@@ -224,6 +225,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider*> statics_;    // taking part on a static body of their own
   std::vector<Collider*> queried_;    // triggers found by query, shelved fixtures built
   uint32_t queryLayers_ = 0;
+  uint32_t queryPartnerLayers_ = 0;  // the layers the query layers touch
   uint32_t queryLayersVersion_ = ~0u;
   std::vector<RigidBody*> bodies_;    // taking part
   std::vector<Pair> pairs_;           // sorted by key
