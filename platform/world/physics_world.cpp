@@ -952,10 +952,10 @@ void PhysicsWorld::SyncIn() {
           SameRotation(turnInParent, c->riderLocalRotation_) && scale == c->riderBodyScale_) {
         continue;
       }
-      const Vec3 d = c->transform().position() - bt.position();
-      const float bodyYaw = YawOf(bt.rotation());
+      const Vec3 d = ct.position() - bt.position();
+      const float bodyYaw = YawOf(bodyTurn);
       const b2Vec2 local = b2MulT(b2Rot(-bodyYaw * kDeg2Rad), b2Vec2(d.x, d.z));
-      const float yaw = std::remainder(YawOf(c->transform().rotation()) - bodyYaw, 360.0f);
+      const float yaw = std::remainder(YawOf(ct.rotation()) - bodyYaw, 360.0f);
       if (std::fabs(local.x - c->riderPosition_.x) > 1e-4f || std::fabs(local.y - c->riderPosition_.z) > 1e-4f ||
           std::fabs(std::remainder(yaw - c->riderYaw_, 360.0f)) > 1e-3f) {
         BuildFixtures(*c);
